@@ -1,0 +1,61 @@
+// The splash screen's design and its two ways out.
+#include "app/frmSplash.h"
+
+#include "app/constants.h"
+#include "forms/registry.h"
+
+namespace app {
+
+using forms::Colour;
+using forms::Font;
+
+FrmSplash::FrmSplash()
+    : Form("frmSplash", {.caption = "", .width = 7500, .height = 4800, .titleBar = false, .keyPreview = true}),
+      Frame1{*this, "Frame1", {}, {150, 60, 7200, 4620}},
+      Picture1{*this, "Picture1", {.artwork = "oval", .container = "Frame1"}, {300, 300, 2700, 3000}},
+      Picture2{*this, "Picture2", {.artwork = "ball", .container = "Frame1"}, {4500, 300, 2550, 3000}},
+      lblCompanyProduct{*this,
+                        "lblCompanyProduct",
+                        {.caption = "Veltrick",
+                         .foreColour = Colour::rgb(0, 0, 128),
+                         .alignment = forms::Alignment::Centre,
+                         .font = Font{.face = "Arial", .size = 27.75, .bold = true},
+                         .container = "Frame1"},
+                        {3000, 1200, 1500, 720}},
+      Label1{*this,
+             "Label1",
+             {.caption = "Click to Continue...",
+              .alignment = forms::Alignment::Centre,
+              .font = Font{.face = "Arial", .size = 12, .bold = true},
+              .container = "Frame1"},
+             {300, 3480, 6750, 360}},
+      lblVersion{*this,
+                 "lblVersion",
+                 {.caption = "Version 1.3", .alignment = forms::Alignment::Right, .container = "Frame1"},
+                 {5100, 3960, 1950, 255}},
+      Label2{*this,
+             "Label2",
+             {.caption = std::string(kCreditLine), .container = "Frame1"},
+             {300, 3960, 4500, 255}} {
+    for (auto* handler : {&Frame1.onClick, &Picture1.onClick, &Picture2.onClick}) {
+        *handler = [this] { goOn(); };
+    }
+    for (auto* handler : {&lblCompanyProduct.onClick, &Label1.onClick, &lblVersion.onClick, &Label2.onClick}) {
+        *handler = [this] { goOn(); };
+    }
+}
+
+void FrmSplash::Form_KeyPress(int& keyAscii) {
+    (void)keyAscii;
+    // Only the splash goes; with no screen left the program ends.
+    forms::registry().destroy("frmSplash");
+}
+
+void FrmSplash::goOn() {
+    auto& screens = forms::registry();
+    screens.destroy("frmSplash");
+    screens.create("frmStart");
+    screens.show("frmStart");
+}
+
+}  // namespace app

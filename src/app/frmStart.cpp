@@ -1,0 +1,58 @@
+// The start screen's design and commands.
+#include "app/frmStart.h"
+
+#include "app/constants.h"
+#include "forms/registry.h"
+
+namespace app {
+
+using forms::Colour;
+using forms::Font;
+
+FrmStart::FrmStart()
+    : Form("frmStart", {.caption = "Veltrick", .width = 6000, .height = 5400}),
+      Picture1{*this, "Picture1", {.artwork = "oval"}, {240, 240, 5520, 2160}},
+      Frame1{*this, "Frame1", {}, {1440, 2520, 3120, 2040}},
+      lblTitle{*this,
+               "lblTitle",
+               {.caption = "Veltrick",
+                .foreColour = Colour::rgb(0, 0, 128),
+                .alignment = forms::Alignment::Centre,
+                .transparent = true,
+                .font = Font{.face = "Arial", .size = 24, .bold = true}},
+               {240, 960, 5520, 720}},
+      lblCredit{*this,
+                "lblCredit",
+                {.caption = std::string(kCreditLine), .alignment = forms::Alignment::Centre},
+                {240, 4800, 5520, 255}},
+      cmdNew{*this, "cmdNew", {.caption = "New Career", .isDefault = true, .container = "Frame1"}, {360, 240, 2400, 450}},
+      cmdLoad{*this, "cmdLoad", {.caption = "Load Career", .container = "Frame1"}, {360, 810, 2400, 450}},
+      cmdExit{*this, "cmdExit", {.caption = "Exit Game", .container = "Frame1"}, {360, 1380, 2400, 450}} {
+    cmdNew.onClick = [this] { cmdNew_Click(); };
+    cmdLoad.onClick = [this] { cmdLoad_Click(); };
+    cmdExit.onClick = [this] { cmdExit_Click(); };
+}
+
+std::function<void()>& FrmStart::loadCareer() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+void FrmStart::cmdNew_Click() {
+    auto& screens = forms::registry();
+    screens.create("frmSetup");
+    screens.show("frmSetup");
+    screens.destroy("frmStart");
+}
+
+void FrmStart::cmdLoad_Click() {
+    if (loadCareer()) {
+        loadCareer()();
+    }
+}
+
+void FrmStart::cmdExit_Click() {
+    forms::registry().end();
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+// The start screen: New Career, Load Career, Exit Game.
+#pragma once
+
+#include "forms/controls.h"
+#include "forms/form.h"
+
+#include <functional>
+
+namespace app {
+
+class FrmStart : public forms::Form {
+public:
+    FrmStart();
+
+    forms::Picture Picture1;
+    forms::Frame Frame1;
+    forms::Label lblTitle;
+    forms::Label lblCredit;
+    forms::Button cmdNew;
+    forms::Button cmdLoad;
+    forms::Button cmdExit;
+
+    // "Load Career" belongs to the career file's reader, which installs itself here.
+    static std::function<void()>& loadCareer();
+
+private:
+    void cmdNew_Click();
+    void cmdLoad_Click();
+    void cmdExit_Click();
+};
+
+}  // namespace app

@@ -1,0 +1,74 @@
+// CareerExit's two destroy orders and the career screen lock.
+#include "app/lifecycle.h"
+
+#include "forms/prompts.h"
+#include "forms/registry.h"
+
+#include <array>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+// The career's screens in the order the career screen's Exit destroys them; the dialogs that could
+// outlive a career (position change, draft camp, draft) go too, or they would write into the next one.
+inline constexpr std::array<std::string_view, 28> kCareerScreens = {
+    "frmSetup",        "frmMatch",          "frmSponsorship",   "frmStore",         "frmTraining",
+    "frmHealth",       "frmRecords",        "frmLadderStats",   "frmMatchRound",    "frmTeam",
+    "frmLadder",       "frmResults",        "frmRecordsTeam",   "frmContracts",     "frmAFLAwards",
+    "frmStateAwards",  "frmRegionalAwards", "frmLocalAwards",   "frmNewspaper",     "frmSponsorBoots",
+    "frmSponsorJumper", "frmSponsorMajor",  "frmSponsorShorts", "frmSponsorSocks",  "frmPosition",
+    "frmDraftCamp",    "frmDraft",          "frmMain",
+};
+static_assert(kCareerScreens.size() == 28);
+
+}  // namespace
+
+void CareerExit(ExitFrom from) {
+    using forms::Answer;
+    if (forms::ask("Are you sure you want to quit ?", "Veltrick Exit", forms::Icon::None, Answer::No) != Answer::Yes) {
+        return;
+    }
+    auto& screens = forms::registry();
+    screens.show("frmStart");
+    // From the club screen the same list runs with frmMain in the tenth place and frmTeam last.
+    for (std::string_view name : kCareerScreens) {
+        if (from == ExitFrom::ClubScreen && name == "frmTeam") {
+            screens.destroy("frmMain");
+            continue;
+        }
+        if (from == ExitFrom::ClubScreen && name == "frmMain") {
+            screens.destroy("frmTeam");
+            continue;
+        }
+        screens.destroy(name);
+    }
+}
+
+void CareerScreenLock::open(std::string_view dialog, std::string_view hub) {
+    auto& screens = forms::registry();
+    screens.show(dialog);
+    screens.disable(hub);
+}
+
+void CareerScreenLock::lock(std::string_view hub) {
+    forms::registry().disable(hub);
+}
+
+void CareerScreenLock::release(std::string_view hub) {
+    if (hub == "frmMain" && roundOpen()) {
+        return;
+    }
+    forms::registry().enable(hub);
+}
+
+void CareerScreenLock::releaseAtWeekClose() {
+    forms::registry().enable("frmMain");
+}
+
+bool CareerScreenLock::roundOpen() {
+    return forms::registry().isLive("frmMatchRound");
+}
+
+}  // namespace app

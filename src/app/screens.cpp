@@ -1,0 +1,87 @@
+// The registry of the game's 32 screens: one line a screen.
+#include "app/screens.h"
+
+#include "app/frmSplash.h"
+#include "app/frmStart.h"
+
+#include <array>
+#include <memory>
+#include <span>
+
+namespace app {
+
+namespace {
+
+using K = ScreenKind;
+
+template <class T>
+std::unique_ptr<forms::Form> make() {
+    return std::make_unique<T>();
+}
+
+// Names, window captions, kinds and load handlers of every screen.
+inline constexpr std::array<ScreenEntry, 32> kScreens = {{
+    {"frmSplash",         "",                                   K::StartUp, false, &make<FrmSplash>},
+    {"frmStart",          "Veltrick",                           K::StartUp, false, &make<FrmStart>},
+    {"frmSetup",          "Veltrick - Player Setup",            K::Data,    false, nullptr},
+    {"frmMain",           "Veltrick - Career",                  K::Data,    true, nullptr},
+    {"frmTeam",           "Veltrick - Team",                    K::Data,    false, nullptr},
+    {"frmContracts",      "Contract Offers",                    K::Data,    true, nullptr},
+    {"frmNewspaper",      "",                                   K::Data,    false, nullptr},
+    {"frmRecords",        "Veltrick - Statistics and Records",  K::Data,    false, nullptr},
+    {"frmRecordsTeam",    "Veltrick - Records and Statistics",  K::Data,    false, nullptr},
+    {"frmLadder",         "Veltrick - Ladder",                  K::Data,    false, nullptr},
+    {"frmLadderStats",    "Ladder Stats",                       K::Data,    false, nullptr},
+    {"frmResults",        "Veltrick - Fixture and Results",     K::Data,    false, nullptr},
+    {"frmSponsorship",    "Veltrick - Sponsorship",             K::Data,    false, nullptr},
+    {"frmSponsorMajor",   "Major Sponsor",                      K::Data,    false, nullptr},
+    {"frmSponsorJumper",  "Jumper Sponsorship",                 K::Data,    false, nullptr},
+    {"frmSponsorShorts",  "Shorts Sponsorship",                 K::Data,    false, nullptr},
+    {"frmSponsorBoots",   "Boot Sponsorship",                   K::Data,    false, nullptr},
+    {"frmSponsorSocks",   "Sock Sponsorship",                   K::Data,    false, nullptr},
+    {"frmLocalAwards",    "Local Reserves Awards",              K::Data,    false, nullptr},
+    {"frmRegionalAwards", "Local Firsts Awards",                K::Data,    false, nullptr},
+    {"frmStateAwards",    "State Awards",                       K::Data,    false, nullptr},
+    {"frmAFLAwards",      "AFL Awards",                         K::Data,    false, nullptr},
+    {"frmTraining",       "Veltrick - Training Centre",         K::Dialog,  false, nullptr},
+    {"frmStore",          "Veltrick - Football Store",          K::Dialog,  false, nullptr},
+    {"frmHealth",         "Veltrick - Health Care",             K::Dialog,  false, nullptr},
+    {"frmPosition",       "New Position",                       K::Dialog,  false, nullptr},
+    {"frmAbout",          "About Veltrick",                     K::Dialog,  true, nullptr},
+    {"frmAboutTeam",      "About Veltrick",                     K::Dialog,  true, nullptr},
+    {"frmMatchRound",     "Veltrick - Match Day: Round One",    K::Round,   true, nullptr},
+    {"frmMatch",          "Veltrick - Match Day",               K::Round,   true, nullptr},
+    {"frmDraftCamp",      "Veltrick - AFL Draft Camp",          K::Dialog,  true, nullptr},
+    {"frmDraft",          "Veltrick - AFL Draft",               K::Dialog,  true, nullptr},
+}};
+static_assert(kScreens.size() == 32);
+
+// A screen whose own design has not been built yet: its caption and no fields.
+forms::ScreenRegistry::Factory placeholder(const ScreenEntry& entry) {
+    return [entry] {
+        return std::make_unique<forms::Form>(std::string(entry.name), forms::FormDesign{.caption = std::string(entry.caption)});
+    };
+}
+
+
+}  // namespace
+
+std::span<const ScreenEntry> screenTable() {
+    return kScreens;
+}
+
+void registerScreens(forms::ScreenRegistry& registry) {
+    for (const ScreenEntry& entry : kScreens) {
+        registry.add(std::string(entry.name), entry.make != nullptr ? entry.make : placeholder(entry));
+    }
+}
+
+void startGame(forms::ScreenRegistry& registry) {
+    forms::ScreenRegistry::Scope scope(registry);
+    registry.dispatch([&registry] {
+        registry.create("frmSplash");
+        registry.show("frmSplash");
+    });
+}
+
+}  // namespace app

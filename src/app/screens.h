@@ -1,0 +1,31 @@
+// The game's 32 screens, registered in one place, and the start of a run.
+#pragma once
+
+#include "forms/registry.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace app {
+
+enum class ScreenKind { StartUp, Data, Round, Dialog };
+
+struct ScreenEntry {
+    std::string_view name;
+    std::string_view caption;
+    ScreenKind kind;
+    bool hasLoadHandler;
+    // Builds the screen with its design values; null while the screen's design is still to come.
+    std::unique_ptr<forms::Form> (*make)();
+};
+
+// Registers every screen of the game with the registry.
+void registerScreens(forms::ScreenRegistry& registry);
+// The table behind it, for tests and the view.
+std::span<const ScreenEntry> screenTable();
+
+// Starts a run: creates and shows the splash as one event.
+void startGame(forms::ScreenRegistry& registry);
+
+}  // namespace app

@@ -1,0 +1,109 @@
+// The base of every control: its name on its screen, design geometry and font, and its properties by name.
+#pragma once
+
+#include "forms/geometry.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+class Form;
+class Control;
+
+enum class ControlKind {
+    Label,
+    Button,
+    TextBox,
+    ChoiceList,
+    ScrollBar,
+    Spinner,
+    ProgressBar,
+    OptionButton,
+    Grid,
+    Timer,
+    Frame,
+    Picture,
+    Line,
+    Shape,
+};
+
+// One property under the platform's own name. A property without a setter is read-only.
+struct Property {
+    std::string_view name;
+    std::string (*get)(const Control&);
+    void (*set)(Control&, const std::string&);
+};
+
+// The properties every control has: Visible, Enabled, Left, Top, Width, Height.
+std::span<const Property> commonProperties();
+
+// Flags as the original platform writes them.
+std::string flagText(bool value);
+bool parseFlag(const std::string& text);
+
+class Control {
+public:
+    Control(Form& form, std::string name, Rect geometry, bool visible, bool enabled, Font font, std::string container);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control() = default;
+
+    const std::string& name() const { return m_name; }
+    Form& form() const { return m_form; }
+    // "SCREEN.FIELD", as messages and scripts name it.
+    std::string path() const;
+    virtual ControlKind kind() const = 0;
+
+    // The property that a bare field reference means (Caption of a label, Value of a bar...).
+    virtual std::string_view mainProperty() const = 0;
+    // The control's own properties; the common ones are looked up after them.
+    virtual std::span<const Property> ownProperties() const = 0;
+    std::string property(std::string_view name) const;
+    void setProperty(std::string_view name, const std::string& text);
+    std::string value() const { return property(mainProperty()); }
+    void setValueText(const std::string& text) { setProperty(mainProperty(), text); }
+    std::vector<std::string_view> propertyNames() const;
+
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    const Rect& geometry() const { return m_geometry; }
+    void setGeometry(const Rect& geometry);
+    const Font& font() const { return m_font; }
+    void setFont(const Font& font);
+    // The frame or picture this control sits in ("" for the screen itself).
+    const std::string& container() const { return m_container; }
+
+    // Whether a player could use it now: visible and enabled, and so is its container.
+    bool usable() const;
+
+protected:
+    // Every setter calls this after a real change, so the view knows to redraw.
+    void changed();
+
+private:
+    Form& m_form;
+    std::string m_name;
+    Rect m_geometry;
+    bool m_visible;
+    bool m_enabled;
+    Font m_font;
+    std::string m_container;
+};
+
+// Reads a property's control as its own type; the tables below are only ever given their own kind.
+template <class T>
+const T& as(const Control& control) {
+    return static_cast<const T&>(control);
+}
+template <class T>
+T& as(Control& control) {
+    return static_cast<T&>(control);
+}
+
+}  // namespace forms

@@ -1,0 +1,88 @@
+// A screen: a window of the game and at the same time a record of its state, one field per control.
+#pragma once
+
+#include "forms/geometry.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+class Button;
+class Control;
+
+struct FormDesign {
+    std::string caption{};
+    int width = 4800;   // client area, twips
+    int height = 3600;  // client area, twips
+    bool titleBar = true;
+    // The screen sees key presses before its controls do.
+    bool keyPreview = false;
+    Colour backColour = colours::kButtonFace;
+};
+
+// Key codes the game tells apart; key presses carry the character code instead.
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEscape = 27;
+
+class Form {
+public:
+    Form(std::string name, FormDesign design);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form();
+
+    const std::string& name() const { return m_name; }
+    const std::string& caption() const { return m_design.caption; }
+    void setCaption(std::string caption);
+    int width() const { return m_design.width; }
+    int height() const { return m_design.height; }
+    bool titleBar() const { return m_design.titleBar; }
+    bool keyPreview() const { return m_design.keyPreview; }
+    void setKeyPreview(bool on);
+    Colour backColour() const { return m_design.backColour; }
+
+    // Set by the registry only.
+    bool shown() const { return m_shown; }
+    bool enabled() const { return m_enabled; }
+
+    // The load handler, run by the registry once at every creation of the screen.
+    virtual bool hasLoadHandler() const { return false; }
+    virtual void Form_Load() {}
+    // With key preview on: every key press that produces a character (set keyAscii to 0 to swallow it),
+    // and every key down.
+    virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
+    virtual void Form_KeyDown(int keyCode, int shift) {
+        (void)keyCode;
+        (void)shift;
+    }
+
+    // Every control, in declaration order.
+    const std::vector<Control*>& controls() const { return m_controls; }
+    Control* findField(std::string_view name) const;
+    // An unknown name raises FieldError naming "SCREEN.FIELD".
+    Control& field(std::string_view name) const;
+    Button* defaultButton() const;
+    Button* cancelButton() const;
+
+    // Called by each control's constructor; a name used twice is a programmer error.
+    void registerControl(Control& control);
+    // Bumped at every change of a field or of the screen, so the view redraws only what moved.
+    std::uint64_t revision() const { return m_revision; }
+    void touch() { ++m_revision; }
+
+private:
+    friend class ScreenRegistry;
+    std::string m_name;
+    FormDesign m_design;
+    bool m_shown = false;
+    bool m_enabled = true;
+    std::uint64_t m_revision = 0;
+    std::vector<Control*> m_controls;
+    std::map<std::string, Control*, std::less<>> m_byName;
+};
+
+}  // namespace forms

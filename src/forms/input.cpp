@@ -1,0 +1,218 @@
+// A player's actions: checked as the platform would allow them, then run as one handler each.
+#include "forms/input.h"
+
+#include "forms/controls.h"
+#include "forms/errors.h"
+
+#include <cctype>
+
+namespace forms::input {
+
+namespace {
+
+// The screen if a player can act on it now, else why not.
+std::string screenRefusal(const ScreenRegistry& registry, std::string_view screen) {
+    Form* form = registry.find(screen);
+    if (form == nullptr) {
+        return std::string(screen) + " is not live";
+    }
+    if (!form->shown()) {
+        return std::string(screen) + " is not shown";
+    }
+    if (!form->enabled()) {
+        return std::string(screen) + " is disabled";
+    }
+    return {};
+}
+
+std::string controlRefusal(const ScreenRegistry& registry, std::string_view screen, std::string_view control,
+                           Control** found) {
+    if (std::string why = screenRefusal(registry, screen); !why.empty()) {
+        return why;
+    }
+    Control* field = registry.find(screen)->findField(control);
+    if (field == nullptr) {
+        return std::string(screen) + " has no field " + std::string(control);
+    }
+    if (!field->usable()) {
+        return field->path() + (field->visible() ? " is disabled" : " is hidden");
+    }
+    *found = field;
+    return {};
+}
+
+std::string run(ScreenRegistry& registry, const std::function<void()>& handler) {
+    registry.dispatch(handler);
+    return {};
+}
+
+}  // namespace
+
+bool usable(const ScreenRegistry& registry, std::string_view screen, std::string_view control) {
+    Control* found = nullptr;
+    return controlRefusal(registry, screen, control, &found).empty();
+}
+
+std::string click(ScreenRegistry& registry, std::string_view screen, std::string_view control) {
+    Control* field = nullptr;
+    if (std::string why = controlRefusal(registry, screen, control, &field); !why.empty()) {
+        return why;
+    }
+    switch (field->kind()) {
+    case ControlKind::Button:
+        return run(registry, [field] { as<Button>(*field).press(); });
+    case ControlKind::Label:
+        return run(registry, [field] {
+            if (as<Label>(*field).onClick) {
+                as<Label>(*field).onClick();
+            }
+        });
+    case ControlKind::OptionButton:
+        return run(registry, [field] { as<OptionButton>(*field).setValue(true); });
+    case ControlKind::Frame:
+        return run(registry, [field] {
+            if (as<Frame>(*field).onClick) {
+                as<Frame>(*field).onClick();
+            }
+        });
+    case ControlKind::Picture:
+        return run(registry, [field] {
+            if (as<Picture>(*field).onClick) {
+                as<Picture>(*field).onClick();
+            }
+        });
+    default:
+        return field->path() + " cannot be clicked";
+    }
+}
+
+std::string clickCell(ScreenRegistry& registry, std::string_view screen, std::string_view grid, int row, int col) {
+    Control* field = nullptr;
+    if (std::string why = controlRefusal(registry, screen, grid, &field); !why.empty()) {
+        return why;
+    }
+    if (field->kind() != ControlKind::Grid) {
+        return field->path() + " is not a grid";
+    }
+    auto& cells = as<Grid>(*field);
+    if (row < 0 || row >= cells.rows() || col < 0 || col >= cells.cols()) {
+        return field->path() + " has no cell (" + std::to_string(row) + "," + std::to_string(col) + ")";
+    }
+    return run(registry, [&cells, row, col] { cells.clickCell(row, col); });
+}
+
+std::string keyPress(ScreenRegistry& registry, std::string_view screen, int keyAscii) {
+    if (std::string why = screenRefusal(registry, screen); !why.empty()) {
+        return why;
+    }
+    Form* form = registry.find(screen);
+    Button* button = nullptr;
+    if (keyAscii == kKeyEnter) {
+        button = form->defaultButton();
+    } else if (keyAscii == kKeyEscape) {
+        button = form->cancelButton();
+    }
+    if (button != nullptr) {
+        if (!button->usable()) {
+            return {};
+        }
+        return run(registry, [button] { button->press(); });
+    }
+    if (!form->keyPreview()) {
+        return {};
+    }
+    return run(registry, [form, keyAscii] {
+        int key = keyAscii;
+        form->Form_KeyPress(key);
+    });
+}
+
+std::string keyDown(ScreenRegistry& registry, std::string_view screen, int keyCode, int shift) {
+    if (std::string why = screenRefusal(registry, screen); !why.empty()) {
+        return why;
+    }
+    Form* form = registry.find(screen);
+    if (!form->keyPreview()) {
+        return {};
+    }
+    return run(registry, [form, keyCode, shift] { form->Form_KeyDown(keyCode, shift); });
+}
+
+std::string accessKey(ScreenRegistry& registry, std::string_view screen, char letter) {
+    if (std::string why = screenRefusal(registry, screen); !why.empty()) {
+        return why;
+    }
+    char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    for (Control* control : registry.find(screen)->controls()) {
+        if (control->kind() == ControlKind::Button && as<Button>(*control).accessKey() == wanted &&
+            control->usable()) {
+            return run(registry, [control] { as<Button>(*control).press(); });
+        }
+    }
+    return std::string(screen) + " has no usable button for Alt+" + std::string(1, letter);
+}
+
+std::string type(ScreenRegistry& registry, std::string_view screen, std::string_view field, const std::string& text) {
+    Control* control = nullptr;
+    if (std::string why = controlRefusal(registry, screen, field, &control); !why.empty()) {
+        return why;
+    }
+    if (control->kind() == ControlKind::TextBox) {
+        return run(registry, [control, &text] { as<TextBox>(*control).setText(text); });
+    }
+    if (control->kind() == ControlKind::ChoiceList && as<ChoiceList>(*control).editable()) {
+        return run(registry, [control, &text] { as<ChoiceList>(*control).setText(text); });
+    }
+    return control->path() + " does not take typed text";
+}
+
+std::string choose(ScreenRegistry& registry, std::string_view screen, std::string_view list, const std::string& text) {
+    Control* control = nullptr;
+    if (std::string why = controlRefusal(registry, screen, list, &control); !why.empty()) {
+        return why;
+    }
+    if (control->kind() != ControlKind::ChoiceList) {
+        return control->path() + " is not a list";
+    }
+    auto& choices = as<ChoiceList>(*control);
+    if (!choices.contains(text)) {
+        return control->path() + " has no entry \"" + text + "\"";
+    }
+    return run(registry, [&choices, &text] { choices.setText(text); });
+}
+
+std::string setValue(ScreenRegistry& registry, std::string_view screen, std::string_view control, int value) {
+    Control* field = nullptr;
+    if (std::string why = controlRefusal(registry, screen, control, &field); !why.empty()) {
+        return why;
+    }
+    if (field->kind() != ControlKind::ScrollBar && field->kind() != ControlKind::Spinner) {
+        return field->path() + " has no value a player can step";
+    }
+    auto& range = as<RangeControl>(*field);
+    if (!range.inRange(value)) {
+        return field->path() + " cannot reach " + std::to_string(value);
+    }
+    return run(registry, [&range, value] { range.setValue(value); });
+}
+
+std::string tick(ScreenRegistry& registry, std::string_view screen, std::string_view timer) {
+    Form* form = registry.find(screen);
+    if (form == nullptr) {
+        return std::string(screen) + " is not live";
+    }
+    Control* control = form->findField(timer);
+    if (control == nullptr || control->kind() != ControlKind::Timer) {
+        return std::string(screen) + " has no timer " + std::string(timer);
+    }
+    if (!control->enabled()) {
+        return {};
+    }
+    return run(registry, [control] {
+        if (as<Timer>(*control).onTimer) {
+            as<Timer>(*control).onTimer();
+        }
+    });
+}
+
+}  // namespace forms::input

@@ -1,0 +1,30 @@
+// What a player can do to a screen, shared by the Qt view and the scenario runner so both refuse alike.
+#pragma once
+
+#include "forms/registry.h"
+
+#include <string>
+#include <string_view>
+
+namespace forms::input {
+
+// Each action runs its handler through the registry's dispatch and returns "" when done, or why a
+// player could not do it (screen not shown or disabled, control hidden or disabled, a wrong value).
+std::string click(ScreenRegistry& registry, std::string_view screen, std::string_view control);
+std::string clickCell(ScreenRegistry& registry, std::string_view screen, std::string_view grid, int row, int col);
+// A key that produces a character (kKeyEnter and kKeyEscape press the default and cancel buttons).
+std::string keyPress(ScreenRegistry& registry, std::string_view screen, int keyAscii);
+// A key down, seen by a screen with key preview.
+std::string keyDown(ScreenRegistry& registry, std::string_view screen, int keyCode, int shift);
+// Alt with a letter: presses the usable button whose caption marks that letter.
+std::string accessKey(ScreenRegistry& registry, std::string_view screen, char letter);
+std::string type(ScreenRegistry& registry, std::string_view screen, std::string_view field, const std::string& text);
+std::string choose(ScreenRegistry& registry, std::string_view screen, std::string_view list, const std::string& text);
+std::string setValue(ScreenRegistry& registry, std::string_view screen, std::string_view control, int value);
+// One tick of an enabled timer; a disabled one does nothing.
+std::string tick(ScreenRegistry& registry, std::string_view screen, std::string_view timer);
+
+// Whether a player could use the control now: screen live, shown and enabled; control usable.
+bool usable(const ScreenRegistry& registry, std::string_view screen, std::string_view control);
+
+}  // namespace forms::input

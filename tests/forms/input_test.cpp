@@ -1,0 +1,85 @@
+// A player's actions: refused on hidden or disabled screens and controls, keys to default and cancel buttons.
+#include "forms/input.h"
+#include "testforms.h"
+
+#include <gtest/gtest.h>
+
+using namespace testforms;
+namespace input = forms::input;
+
+TEST(Input, APlayerCannotUseWhatIsHiddenOrDisabled) {
+    Fixture f;
+    int clicks = 0;
+    f.alpha().cmdGo.onClick = [&] { ++clicks; };
+    EXPECT_EQ(input::click(f.registry, "frmAlpha", "cmdGo"), "frmAlpha is not shown");
+    f.registry.show("frmAlpha");
+    f.registry.disable("frmAlpha");
+    EXPECT_EQ(input::click(f.registry, "frmAlpha", "cmdGo"), "frmAlpha is disabled");
+    f.registry.enable("frmAlpha");
+    f.alpha().cmdGo.setEnabled(false);
+    EXPECT_EQ(input::click(f.registry, "frmAlpha", "cmdGo"), "frmAlpha.cmdGo is disabled");
+    EXPECT_EQ(input::keyPress(f.registry, "frmAlpha", forms::kKeyEnter), "");
+    f.alpha().cmdGo.setEnabled(true);
+    EXPECT_EQ(input::click(f.registry, "frmAlpha", "cmdGo"), "");
+    EXPECT_EQ(clicks, 1);
+    // A disabled frame takes its option buttons with it.
+    f.alpha().fraOther.setEnabled(false);
+    EXPECT_FALSE(input::usable(f.registry, "frmAlpha", "optOther"));
+}
+
+TEST(Input, EnterEscAndAccessLettersPressTheirButtons) {
+    Fixture f;
+    f.registry.show("frmAlpha");
+    std::string pressed;
+    f.alpha().cmdGo.onClick = [&] { pressed += "go "; };
+    f.alpha().cmdBack.onClick = [&] { pressed += "back "; };
+    EXPECT_EQ(input::keyPress(f.registry, "frmAlpha", forms::kKeyEnter), "");
+    EXPECT_EQ(input::keyPress(f.registry, "frmAlpha", forms::kKeyEscape), "");
+    EXPECT_EQ(input::accessKey(f.registry, "frmAlpha", 'B'), "");
+    EXPECT_EQ(pressed, "go back back ");
+}
+
+TEST(Input, KeyPreviewSeesCharacterKeys) {
+    Fixture f;
+    f.registry.show("frmBeta");
+    EXPECT_EQ(input::keyPress(f.registry, "frmBeta", 'x'), "");
+    EXPECT_EQ(f.beta().lastKey, 'x');
+}
+
+TEST(Input, ValuesAndChoicesMustBeOnesAPlayerCouldPick) {
+    Fixture f;
+    f.registry.show("frmAlpha");
+    f.registry.show("frmBeta");
+    EXPECT_NE(input::setValue(f.registry, "frmAlpha", "hsbSkill", 101), "");
+    EXPECT_EQ(input::setValue(f.registry, "frmAlpha", "hsbSkill", 50), "");
+    EXPECT_EQ(f.alpha().hsbSkill.value(), 50);
+    EXPECT_NE(input::choose(f.registry, "frmBeta", "lstHeight", "2 m"), "");
+    EXPECT_NE(input::type(f.registry, "frmBeta", "lstHeight", "170 cm"), "");
+    EXPECT_EQ(input::choose(f.registry, "frmBeta", "lstHeight", "170 cm"), "");
+}
+
+TEST(Input, AGridClickMakesTheCellCurrentBeforeTheHandler) {
+    Fixture f;
+    f.registry.show("frmBeta");
+    auto& grid = f.beta().grdLadder;
+    int rowSeen = -1;
+    grid.onClick = [&] { rowSeen = grid.row(); };
+    EXPECT_EQ(input::clickCell(f.registry, "frmBeta", "grdLadder", 4, 2), "");
+    EXPECT_EQ(rowSeen, 4);
+    EXPECT_NE(input::clickCell(f.registry, "frmBeta", "grdLadder", 9, 2), "");
+}
+
+TEST(Input, ATimerTicksOnlyWhileEnabledAndDiesWithItsScreen) {
+    Fixture f;
+    int ticks = 0;
+    f.beta().tmrClock.onTimer = [&] {
+        ++ticks;
+        f.beta().tmrClock.setEnabled(false);
+    };
+    f.registry.show("frmBeta");
+    EXPECT_EQ(input::tick(f.registry, "frmBeta", "tmrClock"), "");
+    EXPECT_EQ(input::tick(f.registry, "frmBeta", "tmrClock"), "");
+    EXPECT_EQ(ticks, 1);
+    f.registry.destroy("frmBeta");
+    EXPECT_EQ(input::tick(f.registry, "frmBeta", "tmrClock"), "frmBeta is not live");
+}

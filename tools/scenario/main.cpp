@@ -1,0 +1,55 @@
+// veltrick-scenario: runs scenario scripts headless (or through the Qt view with --gui).
+#include "scenario.h"
+
+#ifdef VELTRICK_HAVE_GUI
+#include "gui/view.h"
+#endif
+
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+int main(int argc, char** argv) {
+    scenario::Options options;
+    std::vector<std::string> scripts;
+    bool gui = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--gui") == 0) {
+            gui = true;
+        } else if (std::strcmp(argv[i], "--snaps") == 0 && i + 1 < argc) {
+            options.snapsFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--keep") == 0) {
+            options.keepFolder = true;
+        } else {
+            scripts.emplace_back(argv[i]);
+        }
+    }
+    if (scripts.empty()) {
+        std::cerr << "usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] SCRIPT...\n";
+        return 2;
+    }
+#ifdef VELTRICK_HAVE_GUI
+    std::unique_ptr<scenario::ViewHooks> view;
+    if (gui) {
+        view = gui::makeScenarioView(argc, argv);
+        options.view = view.get();
+        if (!options.snapsFolder.empty()) {
+            std::filesystem::create_directories(options.snapsFolder);
+        }
+    }
+#else
+    if (gui) {
+        std::cerr << "veltrick-scenario was built without the Qt view\n";
+        return 2;
+    }
+#endif
+    scenario::Outcome total;
+    for (const std::string& script : scripts) {
+        scenario::Outcome outcome = scenario::runScript(script, std::cout, options);
+        total.passed += outcome.passed;
+        total.failed += outcome.failed;
+    }
+    std::cout << total.passed << " passed, " << total.failed << " failed\n";
+    return total.failed == 0 ? 0 : 1;
+}
