@@ -1,6 +1,8 @@
 // The screen registry: at most one live instance of each screen, created on first reference.
 #pragma once
 
+#include "forms/control.h"
+#include "forms/errors.h"
 #include "forms/form.h"
 #include "forms/prompts.h"
 #include "forms/random.h"
@@ -112,6 +114,17 @@ template <class T>
 T& screen(std::string_view name) {
     return dynamic_cast<T&>(ScreenRegistry::current().get(name));
 }
+// A field of any screen by "SCREEN.FIELD", as its own control type; creates the screen if needed.
+// Areas reach each other's screens this way; a field of another type raises FieldError.
+template <class T>
+T& fieldAs(std::string_view path) {
+    Control& control = ScreenRegistry::current().field(path);
+    if (auto* typed = dynamic_cast<T*>(&control)) {
+        return *typed;
+    }
+    throw FieldError(std::string(path) + " is not a field of the expected kind");
+}
+
 inline ScreenRegistry& registry() {
     return ScreenRegistry::current();
 }
