@@ -3,6 +3,17 @@
 
 #include "app/frmSplash.h"
 #include "app/frmStart.h"
+#include "career/frmAbout.h"
+#include "career/frmAboutTeam.h"
+#include "career/frmLadder.h"
+#include "career/frmMain.h"
+#include "career/frmNewspaper.h"
+#include "career/frmRecords.h"
+#include "career/frmResults.h"
+#include "career/frmSetup.h"
+#include "career/frmTeam.h"
+#include "contracts/frmContracts.h"
+#include "contracts/frmLadderStats.h"
 
 #include <array>
 #include <memory>
@@ -23,16 +34,16 @@ std::unique_ptr<forms::Form> make() {
 inline constexpr std::array<ScreenEntry, 32> kScreens = {{
     {"frmSplash",         "",                                   K::StartUp, false, &make<FrmSplash>},
     {"frmStart",          "Veltrick",                           K::StartUp, false, &make<FrmStart>},
-    {"frmSetup",          "Veltrick - Player Setup",            K::Data,    false, nullptr},
-    {"frmMain",           "Veltrick - Career",                  K::Data,    true, nullptr},
-    {"frmTeam",           "Veltrick - Team",                    K::Data,    false, nullptr},
-    {"frmContracts",      "Contract Offers",                    K::Data,    true, nullptr},
-    {"frmNewspaper",      "",                                   K::Data,    false, nullptr},
-    {"frmRecords",        "Veltrick - Statistics and Records",  K::Data,    false, nullptr},
+    {"frmSetup",          "Veltrick - Player Setup",            K::Data,    false, &make<career::FrmSetup>},
+    {"frmMain",           "Veltrick - Career",                  K::Data,    true, &make<career::FrmMain>},
+    {"frmTeam",           "Veltrick - Team",                    K::Data,    false, &make<career::FrmTeam>},
+    {"frmContracts",      "Contract Offers",                    K::Data,    true, &make<contracts::FrmContracts>},
+    {"frmNewspaper",      "",                                   K::Data,    false, &make<career::FrmNewspaper>},
+    {"frmRecords",        "Veltrick - Statistics and Records",  K::Data,    false, &make<career::FrmRecords>},
     {"frmRecordsTeam",    "Veltrick - Records and Statistics",  K::Data,    false, nullptr},
-    {"frmLadder",         "Veltrick - Ladder",                  K::Data,    false, nullptr},
-    {"frmLadderStats",    "Ladder Stats",                       K::Data,    false, nullptr},
-    {"frmResults",        "Veltrick - Fixture and Results",     K::Data,    false, nullptr},
+    {"frmLadder",         "Veltrick - Ladder",                  K::Data,    false, &make<career::FrmLadder>},
+    {"frmLadderStats",    "Ladder Stats",                       K::Data,    false, &make<contracts::FrmLadderStats>},
+    {"frmResults",        "Veltrick - Fixture and Results",     K::Data,    false, &make<career::FrmResults>},
     {"frmSponsorship",    "Veltrick - Sponsorship",             K::Data,    false, nullptr},
     {"frmSponsorMajor",   "Major Sponsor",                      K::Data,    false, nullptr},
     {"frmSponsorJumper",  "Jumper Sponsorship",                 K::Data,    false, nullptr},
@@ -47,8 +58,8 @@ inline constexpr std::array<ScreenEntry, 32> kScreens = {{
     {"frmStore",          "Veltrick - Football Store",          K::Dialog,  false, nullptr},
     {"frmHealth",         "Veltrick - Health Care",             K::Dialog,  false, nullptr},
     {"frmPosition",       "New Position",                       K::Dialog,  false, nullptr},
-    {"frmAbout",          "About Veltrick",                     K::Dialog,  true, nullptr},
-    {"frmAboutTeam",      "About Veltrick",                     K::Dialog,  true, nullptr},
+    {"frmAbout",          "About Veltrick",                     K::Dialog,  true, &make<career::FrmAbout>},
+    {"frmAboutTeam",      "About Veltrick",                     K::Dialog,  true, &make<career::FrmAboutTeam>},
     {"frmMatchRound",     "Veltrick - Match Day: Round One",    K::Round,   true, nullptr},
     {"frmMatch",          "Veltrick - Match Day",               K::Round,   true, nullptr},
     {"frmDraftCamp",      "Veltrick - AFL Draft Camp",          K::Dialog,  true, nullptr},

@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
 
 struct Game {
     Game() : scope(registry) {
-        app::registerScreens(registry);
+        // Bare screens under the game's names: these rules only create, show and destroy them.
+        for (const app::ScreenEntry& entry : app::screenTable()) {
+            std::string name(entry.name);
+            registry.add(name, [name] { return std::make_unique<forms::Form>(name, forms::FormDesign{}); });
+        }
         registry.setPrompts(&prompts);
         // Follows the live screens, so the order in which they go can be read afterwards.
         registry.addObserver([this] {

@@ -1,0 +1,43 @@
+// The career hub's numbers: skill bars, name limits and the ladder lookup.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace career {
+
+// The setup's skill bars: 1 to 100, one a step on the arrows and ten on the track.
+inline constexpr int kSkillMin = 1;
+inline constexpr int kSkillMax = 100;
+inline constexpr int kSkillSmallStep = 1;
+inline constexpr int kSkillLargeStep = 10;
+
+// Weights of the overall rating: kicking and handballing count half as much again as the others.
+inline constexpr double kKickingWeight = 1.25;
+inline constexpr double kHandballingWeight = 1.25;
+inline constexpr double kTacklingWeight = 0.833;
+inline constexpr double kMarkingWeight = 0.833;
+inline constexpr double kRunningWeight = 0.833;
+inline constexpr double kSkillCount = 5;
+
+// The setup's height and weight entries, tallest and heaviest first.
+inline constexpr int kTallestHeight = 205;
+inline constexpr int kShortestHeight = 160;
+inline constexpr int kHeaviestWeight = 110;
+inline constexpr int kLightestWeight = 60;
+
+// Typed names become file names and quoted career-file texts, so both are kept short and plain.
+inline constexpr std::size_t kMaxPlayerNameLength = 64;
+inline constexpr std::size_t kMaxCareerNameLength = 64;
+
+// The ladder: sixteen clubs in rows 1 to 16, the club's name in column 1.
+inline constexpr int kLadderClubs = 16;
+inline constexpr int kLadderTeamColumn = 1;
+
+// The fixture viewer opens at round 1.
+inline constexpr int kFirstRound = 1;
+
+// No web address: the about boxes leave that line empty.
+inline constexpr std::string_view kWebAddress = "";
+
+}  // namespace career

@@ -1,0 +1,383 @@
+// The career screen's design, its load copy, its key shortcuts and its commands.
+#include "career/frmMain.h"
+
+#include "app/lifecycle.h"
+#include "career/frmSetup.h"
+#include "career/frmTeam.h"
+#include "career/ladderPlace.h"
+#include "career/constants.h"
+#include "career/play.h"
+#include "career/purchaseDialogs.h"
+#include "career/sponsorshipCommand.h"
+#include "forms/registry.h"
+
+namespace career {
+
+namespace {
+
+using forms::Colour;
+using forms::Font;
+
+constexpr Colour kPanel = Colour::rgb(0, 0, 64);
+// The two match-rating labels are drawn in this colour on the panel, so they cannot be read.
+constexpr Colour kDark = Colour::rgb(64, 0, 64);
+constexpr Colour kCaptionText = Colour::rgb(192, 192, 255);
+constexpr Colour kValueText = Colour::rgb(255, 255, 0);
+constexpr Colour kSingleBar = Colour::rgb(255, 255, 0);
+constexpr Colour kOverallBar = Colour::rgb(0, 0, 192);
+
+forms::FrameDesign frame(std::string text) {
+    return {.caption = std::move(text),
+            .foreColour = forms::colours::kWhite,
+            .backColour = kPanel,
+            .font = Font{.bold = true}};
+}
+
+forms::LabelDesign captionLabel(std::string text, std::string container) {
+    return {.caption = std::move(text),
+            .foreColour = kCaptionText,
+            .backColour = kPanel,
+            .transparent = true,
+            .container = std::move(container)};
+}
+
+forms::LabelDesign valueLabel(std::string text, std::string container) {
+    return {.caption = std::move(text),
+            .foreColour = kValueText,
+            .backColour = kPanel,
+            .transparent = true,
+            .font = Font{.bold = true},
+            .container = std::move(container)};
+}
+
+// Fields the game keeps here but never shows.
+forms::LabelDesign hidden(std::string text) {
+    return {.caption = std::move(text), .visible = false, .container = "fraSeason"};
+}
+
+forms::LabelDesign dark(std::string text) {
+    return {.caption = std::move(text),
+            .foreColour = kDark,
+            .backColour = kPanel,
+            .transparent = true,
+            .container = "fraFinances"};
+}
+
+forms::ProgressBarDesign bar(Colour fill, std::string container) {
+    return {.value = 100, .caption = "100", .foreColour = fill, .container = std::move(container)};
+}
+
+// Rows of the frames, in twips within their frame.
+constexpr int kFirstRow = 300;
+constexpr int kRowStep = 330;
+constexpr int kLabelHeight = 255;
+constexpr int row(int index) {
+    return kFirstRow + index * kRowStep;
+}
+
+// Profile frame columns.
+constexpr int kProfileCaptionWidth = 1560;
+constexpr int kProfileValueLeft = 1740;
+constexpr int kProfileValueWidth = 1800;
+forms::Rect profileCaption(int index) {
+    return {120, row(index), kProfileCaptionWidth, kLabelHeight};
+}
+forms::Rect profileValue(int index) {
+    return {kProfileValueLeft, row(index), kProfileValueWidth, kLabelHeight};
+}
+forms::Rect profileNumber(int index) {
+    return {kProfileValueLeft, row(index), 600, kLabelHeight};
+}
+forms::Rect profileUnit(int index) {
+    return {kProfileValueLeft + 660, row(index), 480, kLabelHeight};
+}
+
+// Season statistics columns.
+forms::Rect seasonCaption(int index) {
+    return {120, row(index), 1680, kLabelHeight};
+}
+forms::Rect seasonValue(int index) {
+    return {1860, row(index), 1020, kLabelHeight};
+}
+
+// Finances columns: caption, dollar sign, amount.
+constexpr int kMoneyStep = 300;
+forms::Rect moneyCaption(int index) {
+    return {120, kFirstRow + index * kMoneyStep, 1260, kLabelHeight};
+}
+forms::Rect moneyDollar(int index) {
+    return {1440, kFirstRow + index * kMoneyStep, 180, kLabelHeight};
+}
+forms::Rect moneyValue(int index) {
+    return {1620, kFirstRow + index * kMoneyStep, 1260, kLabelHeight};
+}
+
+// Bar frames: caption, then the bar.
+forms::Rect barCaption(int index) {
+    return {120, row(index) + 15, 900, kLabelHeight};
+}
+forms::Rect barGeometry(int index) {
+    return {1080, row(index), 1980, 285};
+}
+
+constexpr forms::Rect kHiddenSpot{120, 3000, 600, kLabelHeight};
+
+// The row of smaller commands along the bottom.
+constexpr int kCommandTop = 6120;
+constexpr int kCommandWidth = 1155;
+constexpr int kCommandGap = 120;
+forms::Rect command(int index) {
+    return {120 + index * (kCommandWidth + kCommandGap), kCommandTop, kCommandWidth, 450};
+}
+
+}  // namespace
+
+FrmMain::FrmMain()
+    : Form("frmMain", {.caption = "Veltrick - Career", .width = 10320, .height = 6720, .backColour = kPanel}),
+      lblHeading{*this,
+                 "lblHeading",
+                 {.caption = "Career Details",
+                  .foreColour = forms::colours::kWhite,
+                  .backColour = kPanel,
+                  .alignment = forms::Alignment::Centre,
+                  .transparent = true,
+                  .font = Font{.face = "Arial", .size = 18, .bold = true}},
+                 {120, 60, 10080, 480}},
+      fraProfile{*this, "fraProfile", frame("Profile"), {120, 600, 3660, 5040}},
+      lblNameCaption{*this, "lblNameCaption", captionLabel("Name:", "fraProfile"), profileCaption(0)},
+      lblName{*this, "lblName", valueLabel("Name Here", "fraProfile"), profileValue(0)},
+      lblTeamCaption{*this, "lblTeamCaption", captionLabel("Team:", "fraProfile"), profileCaption(1)},
+      lblTeam{*this, "lblTeam", valueLabel("Club Here", "fraProfile"), profileValue(1)},
+      lblStateCaption{*this, "lblStateCaption", captionLabel("State:", "fraProfile"), profileCaption(2)},
+      lblState{*this, "lblState", valueLabel("State Here", "fraProfile"), profileValue(2)},
+      lblHeightCaption{*this, "lblHeightCaption", captionLabel("Height:", "fraProfile"), profileCaption(3)},
+      lblHeight{*this, "lblHeight", valueLabel("0", "fraProfile"), profileNumber(3)},
+      lblHeightUnit{*this, "lblHeightUnit", captionLabel("cm", "fraProfile"), profileUnit(3)},
+      lblWeightCaption{*this, "lblWeightCaption", captionLabel("Weight:", "fraProfile"), profileCaption(4)},
+      lblWeight{*this, "lblWeight", valueLabel("0", "fraProfile"), profileNumber(4)},
+      lblWeightUnit{*this, "lblWeightUnit", captionLabel("kg", "fraProfile"), profileUnit(4)},
+      lblPositionCaption{*this, "lblPositionCaption", captionLabel("Preferred Position:", "fraProfile"), profileCaption(5)},
+      lblPosition{*this, "lblPosition", valueLabel("Position Here", "fraProfile"), profileValue(5)},
+      lblAgeCaption{*this, "lblAgeCaption", captionLabel("Age:", "fraProfile"), profileCaption(6)},
+      lblAge{*this, "lblAge", valueLabel("14", "fraProfile"), profileValue(6)},
+      lblLeagueCaption{*this, "lblLeagueCaption", captionLabel("League:", "fraProfile"), profileCaption(7)},
+      lblLeague{*this, "lblLeague", valueLabel("Local Reserves", "fraProfile"), profileValue(7)},
+      lblKickingCaption{*this, "lblKickingCaption", captionLabel("Kicking:", "fraProfile"), profileCaption(8)},
+      lblKicking{*this, "lblKicking", valueLabel("0", "fraProfile"), profileValue(8)},
+      lblHandballingCaption{*this, "lblHandballingCaption", captionLabel("Handballing:", "fraProfile"), profileCaption(9)},
+      lblHandballing{*this, "lblHandballing", valueLabel("0", "fraProfile"), profileValue(9)},
+      lblTacklingCaption{*this, "lblTacklingCaption", captionLabel("Tackling:", "fraProfile"), profileCaption(10)},
+      lblTackling{*this, "lblTackling", valueLabel("0", "fraProfile"), profileValue(10)},
+      lblMarkingCaption{*this, "lblMarkingCaption", captionLabel("Marking:", "fraProfile"), profileCaption(11)},
+      lblMarking{*this, "lblMarking", valueLabel("0", "fraProfile"), profileValue(11)},
+      lblRunningCaption{*this, "lblRunningCaption", captionLabel("Running:", "fraProfile"), profileCaption(12)},
+      lblRunning{*this, "lblRunning", valueLabel("0", "fraProfile"), profileValue(12)},
+      lblOverallCaption{*this, "lblOverallCaption", captionLabel("Overall:", "fraProfile"), profileCaption(13)},
+      lblOverall{*this, "lblOverall", valueLabel("0", "fraProfile"), profileValue(13)},
+      fraSeason{*this, "fraSeason", frame("Season Statistics"), {3900, 600, 3000, 3360}},
+      lblMatchesCaption{*this, "lblMatchesCaption", captionLabel("Matches:", "fraSeason"), seasonCaption(0)},
+      lblMatches{*this, "lblMatches", valueLabel("0", "fraSeason"), seasonValue(0)},
+      lblDisposalsCaption{*this, "lblDisposalsCaption", captionLabel("Disposals:", "fraSeason"), seasonCaption(1)},
+      lblDisposals{*this, "lblDisposals", valueLabel("0", "fraSeason"), seasonValue(1)},
+      lblGoalsCaption{*this, "lblGoalsCaption", captionLabel("Goals:", "fraSeason"), seasonCaption(2)},
+      lblGoals{*this, "lblGoals", valueLabel("0", "fraSeason"), seasonValue(2)},
+      lblBehindsCaption{*this, "lblBehindsCaption", captionLabel("Behinds:", "fraSeason"), seasonCaption(3)},
+      lblBehinds{*this, "lblBehinds", valueLabel("0", "fraSeason"), seasonValue(3)},
+      lblMostDisposalsCaption{*this,
+                              "lblMostDisposalsCaption",
+                              captionLabel("Most Disposals:", "fraSeason"),
+                              seasonCaption(4)},
+      lblMostDisposals{*this, "lblMostDisposals", valueLabel("0", "fraSeason"), seasonValue(4)},
+      lblMostGoalsCaption{*this, "lblMostGoalsCaption", captionLabel("Most Goals:", "fraSeason"), seasonCaption(5)},
+      lblMostGoals{*this, "lblMostGoals", valueLabel("0", "fraSeason"), seasonValue(5)},
+      lblAverageDisposalsCaption{*this,
+                                 "lblAverageDisposalsCaption",
+                                 captionLabel("Average Disposals:", "fraSeason"),
+                                 seasonCaption(6)},
+      lblAverageDisposals{*this, "lblAverageDisposals", valueLabel("0", "fraSeason"), seasonValue(6)},
+      lblAverageGoalsCaption{*this,
+                             "lblAverageGoalsCaption",
+                             captionLabel("Average Goals:", "fraSeason"),
+                             seasonCaption(7)},
+      lblAverageGoals{*this, "lblAverageGoals", valueLabel("0", "fraSeason"), seasonValue(7)},
+      lblBOGsCaption{*this, "lblBOGsCaption", captionLabel("B.O.G.'s:", "fraSeason"), seasonCaption(8)},
+      lblBOGs{*this, "lblBOGs", valueLabel("0", "fraSeason"), seasonValue(8)},
+      lblMatchesPlayed{*this, "lblMatchesPlayed", hidden("0"), kHiddenSpot},
+      lblBrownlow{*this, "lblBrownlow", hidden("0"), kHiddenSpot},
+      lblBrownlowEligible{*this, "lblBrownlowEligible", hidden("Y"), kHiddenSpot},
+      lblInjury{*this, "lblInjury", hidden("0"), kHiddenSpot},
+      lblSuspension{*this, "lblSuspension", hidden("0"), kHiddenSpot},
+      lblDraft{*this, "lblDraft", hidden("0"), kHiddenSpot},
+      fraFinances{*this, "fraFinances", frame("Finances"), {3900, 4080, 3000, 1560}},
+      lblWagesCaption{*this, "lblWagesCaption", captionLabel("Wages:", "fraFinances"), moneyCaption(0)},
+      lblWagesDollar{*this, "lblWagesDollar", captionLabel("$", "fraFinances"), moneyDollar(0)},
+      lblWages{*this, "lblWages", valueLabel("0", "fraFinances"), moneyValue(0)},
+      lblSponsorshipCaption{*this, "lblSponsorshipCaption", captionLabel("Sponsorship:", "fraFinances"), moneyCaption(1)},
+      lblSponsorshipDollar{*this, "lblSponsorshipDollar", captionLabel("$", "fraFinances"), moneyDollar(1)},
+      lblSponsorship{*this, "lblSponsorship", valueLabel("775", "fraFinances"), moneyValue(1)},
+      lblOtherIncomeCaption{*this, "lblOtherIncomeCaption", captionLabel("Other Income:", "fraFinances"), moneyCaption(2)},
+      lblOtherIncomeDollar{*this, "lblOtherIncomeDollar", captionLabel("$", "fraFinances"), moneyDollar(2)},
+      lblOtherIncome{*this, "lblOtherIncome", valueLabel("0", "fraFinances"), moneyValue(2)},
+      lblBankBalanceCaption{*this, "lblBankBalanceCaption", captionLabel("Bank Balance:", "fraFinances"), moneyCaption(3)},
+      lblBankBalanceDollar{*this, "lblBankBalanceDollar", captionLabel("$", "fraFinances"), moneyDollar(3)},
+      lblBankBalance{*this, "lblBankBalance", valueLabel("15000", "fraFinances"), moneyValue(3)},
+      lblMatchRating{*this, "lblMatchRating", dark("0"), {2940, 60, 30, 30}},
+      lblMatchRatingAverage{*this, "lblMatchRatingAverage", dark("0"), {2940, 120, 30, 30}},
+      fraGear{*this, "fraGear", frame("Match Gear"), {7020, 600, 3180, 2040}},
+      lblBootsCaption{*this, "lblBootsCaption", captionLabel("Boots:", "fraGear"), barCaption(0)},
+      pbBoots{*this, "pbBoots", bar(kSingleBar, "fraGear"), barGeometry(0)},
+      lblJumperCaption{*this, "lblJumperCaption", captionLabel("Jumper:", "fraGear"), barCaption(1)},
+      pbJumper{*this, "pbJumper", bar(kSingleBar, "fraGear"), barGeometry(1)},
+      lblShortsCaption{*this, "lblShortsCaption", captionLabel("Shorts:", "fraGear"), barCaption(2)},
+      pbShorts{*this, "pbShorts", bar(kSingleBar, "fraGear"), barGeometry(2)},
+      lblOtherCaption{*this, "lblOtherCaption", captionLabel("Other:", "fraGear"), barCaption(3)},
+      pbOther{*this, "pbOther", bar(kSingleBar, "fraGear"), barGeometry(3)},
+      lblGearOverallCaption{*this, "lblGearOverallCaption", captionLabel("Overall:", "fraGear"), barCaption(4)},
+      pbGearOverall{*this, "pbGearOverall", bar(kOverallBar, "fraGear"), barGeometry(4)},
+      fraHealth{*this, "fraHealth", frame("Health"), {7020, 2760, 3180, 1740}},
+      lblFitnessCaption{*this, "lblFitnessCaption", captionLabel("Fitness:", "fraHealth"), barCaption(0)},
+      pbFitness{*this, "pbFitness", bar(kSingleBar, "fraHealth"), barGeometry(0)},
+      lblHealthCaption{*this, "lblHealthCaption", captionLabel("Health:", "fraHealth"), barCaption(1)},
+      pbHealth{*this, "pbHealth", bar(kSingleBar, "fraHealth"), barGeometry(1)},
+      lblStaminaCaption{*this, "lblStaminaCaption", captionLabel("Stamina:", "fraHealth"), barCaption(2)},
+      pbStamina{*this, "pbStamina", bar(kSingleBar, "fraHealth"), barGeometry(2)},
+      lblHealthOverallCaption{*this, "lblHealthOverallCaption", captionLabel("Overall:", "fraHealth"), barCaption(3)},
+      pbHealthOverall{*this, "pbHealthOverall", bar(kOverallBar, "fraHealth"), barGeometry(3)},
+      cmdTeamDetails{*this, "cmdTeamDetails", {.caption = "TEAM DETAILS", .font = Font{.bold = true}}, {7020, 5400, 3180, 540}},
+      cmdExit{*this, "cmdExit", {.caption = "Exit"}, command(7)},
+      cmdAbout{*this, "cmdAbout", {.caption = "&About"}, command(6)},
+      cmdContract{*this, "cmdContract", {.caption = "&Contract"}, command(4)},
+      cmdSponsorship{*this, "cmdSponsorship", {.caption = "Sp&onsorship"}, command(3)},
+      cmdTraining{*this, "cmdTraining", {.caption = "&Training"}, command(0)},
+      cmdStore{*this, "cmdStore", {.caption = "&Store"}, command(1)},
+      cmdHealth{*this, "cmdHealth", {.caption = "&Health"}, command(2)},
+      cmdRecords{*this, "cmdRecords", {.caption = "&Records"}, command(5)},
+      cmdPlay{*this,
+              "cmdPlay",
+              {.caption = "PLAY", .isDefault = true, .font = Font{.face = "Arial", .size = 14, .bold = true}},
+              {7020, 4620, 3180, 660}} {
+    cmdTeamDetails.onClick = [this] { cmdTeamDetails_Click(); };
+    cmdExit.onClick = [this] { cmdExit_Click(); };
+    cmdAbout.onClick = [this] { cmdAbout_Click(); };
+    cmdContract.onClick = [this] { cmdContract_Click(); };
+    cmdSponsorship.onClick = [this] { cmdSponsorship_Click(); };
+    cmdTraining.onClick = [this] { cmdTraining_Click(); };
+    cmdStore.onClick = [this] { cmdStore_Click(); };
+    cmdHealth.onClick = [this] { cmdHealth_Click(); };
+    cmdRecords.onClick = [this] { cmdRecords_Click(); };
+    cmdPlay.onClick = [this] { cmdPlay_Click(); };
+}
+
+void FrmMain::Form_Load() {
+    // The shortcuts work whichever button holds the focus.
+    setKeyPreview(true);
+    // Copies of text, in this order; nothing is recomputed and the city is not copied.
+    FrmSetup& setup = frmSetup();
+    lblName.setCaption(setup.txtName.text());
+    lblState.setCaption(setup.txtState.text());
+    lblHeight.setCaption(setup.lstHeight.text());
+    lblWeight.setCaption(setup.lstWeight.text());
+    lblPosition.setCaption(setup.lstPosition.text());
+    lblKicking.setCaption(setup.lblKicking.caption());
+    lblHandballing.setCaption(setup.lblHandballing.caption());
+    lblTackling.setCaption(setup.lblTackling.caption());
+    lblMarking.setCaption(setup.lblMarking.caption());
+    lblRunning.setCaption(setup.lblRunning.caption());
+    lblOverall.setCaption(setup.lblOverall.caption());
+}
+
+void FrmMain::Form_KeyDown(int keyCode, int shift) {
+    // The key's code alone decides, and a shortcut runs even when its button is disabled.
+    (void)shift;
+    switch (keyCode) {
+    case 'A':
+        cmdAbout_Click();
+        break;
+    case 'C':
+        cmdContract_Click();
+        break;
+    case 'O':
+        cmdSponsorship_Click();
+        break;
+    case 'T':
+        cmdTraining_Click();
+        break;
+    case 'S':
+        cmdStore_Click();
+        break;
+    case 'H':
+        cmdHealth_Click();
+        break;
+    case 'R':
+        cmdRecords_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmMain::cmdTeamDetails_Click() {
+    auto& screens = forms::registry();
+    screens.hide("frmMain");
+    screens.show("frmTeam");
+    FrmTeam& team = frmTeam();
+    team.lblName.setCaption(lblName.caption());
+    team.lblTeam.setCaption(lblTeam.caption());
+    team.lblState.setCaption(lblState.caption());
+    team.lblLeague.setCaption(lblLeague.caption());
+    // Every row is looked at, and the grid is left at row 16 of the team column as the ladder expects.
+    auto& ladder = forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
+    ladder.setCol(kLadderTeamColumn);
+    for (int row = 1; row <= kLadderClubs; ++row) {
+        ladder.setRow(row);
+        if (ladder.text() == lblTeam.caption()) {
+            team.lblPosition.setCaption(std::string(ladderPlace(row)));
+        }
+    }
+}
+
+void FrmMain::cmdExit_Click() {
+    app::CareerExit(app::ExitFrom::CareerScreen);
+}
+
+void FrmMain::cmdAbout_Click() {
+    auto& screens = forms::registry();
+    screens.create("frmAbout");
+    app::CareerScreenLock::open("frmAbout");
+}
+
+void FrmMain::cmdContract_Click() {
+    // The career screen stays enabled behind the offers.
+    forms::registry().show("frmContracts");
+}
+
+void FrmMain::cmdSponsorship_Click() {
+    openSponsorship();
+}
+
+void FrmMain::cmdTraining_Click() {
+    openTraining();
+}
+
+void FrmMain::cmdStore_Click() {
+    openStore();
+}
+
+void FrmMain::cmdHealth_Click() {
+    openHealth();
+}
+
+void FrmMain::cmdRecords_Click() {
+    app::CareerScreenLock::open("frmRecords");
+    forms::fieldAs<forms::Label>("frmRecords.lblName").setCaption(lblName.caption());
+}
+
+void FrmMain::cmdPlay_Click() {
+    Play();
+}
+
+FrmMain& frmMain() {
+    return forms::screen<FrmMain>("frmMain");
+}
+
+}  // namespace career

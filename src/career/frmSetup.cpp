@@ -1,0 +1,230 @@
+// The setup screen's design, its skill bars and Start.
+#include "career/frmSetup.h"
+
+#include "career/constants.h"
+#include "career/overallRating.h"
+#include "career/setupChecks.h"
+#include "career/setup_table.h"
+#include "forms/prompts.h"
+#include "forms/registry.h"
+
+#include <string>
+#include <vector>
+
+namespace career {
+
+namespace {
+
+using forms::Colour;
+using forms::Font;
+
+template <std::size_t N>
+std::vector<std::string> entries(const std::array<std::string_view, N>& texts) {
+    return {texts.begin(), texts.end()};
+}
+
+forms::LabelDesign captionLabel(std::string text, std::string container) {
+    return {.caption = std::move(text), .transparent = true, .container = std::move(container)};
+}
+
+forms::LabelDesign skillValue() {
+    return {.caption = "1",
+            .alignment = forms::Alignment::Right,
+            .border = true,
+            .font = Font{.bold = true},
+            .container = "fraSkills"};
+}
+
+forms::RangeDesign skillBar() {
+    return {.min = kSkillMin,
+            .max = kSkillMax,
+            .smallChange = kSkillSmallStep,
+            .largeChange = kSkillLargeStep,
+            .value = kSkillMin,
+            .container = "fraSkills"};
+}
+
+forms::FrameDesign frame(std::string text) {
+    return {.caption = std::move(text), .foreColour = Colour::rgb(0, 0, 128), .font = Font{.bold = true}};
+}
+
+// Rows of the two upper frames, in twips within their frame.
+constexpr int kRowTop = 360;
+constexpr int kRowStep = 480;
+constexpr int rowTop(int row) {
+    return kRowTop + row * kRowStep;
+}
+
+}  // namespace
+
+FrmSetup::FrmSetup()
+    : Form("frmSetup", {.caption = "Veltrick - Player Setup", .width = 9120, .height = 5940}),
+      fraDetails{*this, "fraDetails", frame("PLAYER DETAILS"), {120, 120, 4500, 3480}},
+      lblNameCaption{*this, "lblNameCaption", captionLabel("Name:", "fraDetails"), {180, rowTop(0) + 45, 1500, 255}},
+      txtName{*this, "txtName", {.container = "fraDetails"}, {1740, rowTop(0), 2580, 315}},
+      lblCityCaption{*this, "lblCityCaption", captionLabel("City:", "fraDetails"), {180, rowTop(1) + 45, 1500, 255}},
+      txtCity{*this, "txtCity", {.container = "fraDetails"}, {1740, rowTop(1), 2580, 315}},
+      lblStateCaption{*this, "lblStateCaption", captionLabel("State:", "fraDetails"), {180, rowTop(2) + 45, 1500, 255}},
+      txtState{*this, "txtState", {.items = entries(kStates), .container = "fraDetails"}, {1740, rowTop(2), 2580, 315}},
+      lblHeightCaption{*this, "lblHeightCaption", captionLabel("Height:", "fraDetails"), {180, rowTop(3) + 45, 1500, 255}},
+      lstHeight{*this,
+                "lstHeight",
+                {.items = heightEntries(), .editable = false, .container = "fraDetails"},
+                {1740, rowTop(3), 1080, 315}},
+      lblHeightUnit{*this, "lblHeightUnit", captionLabel("cm", "fraDetails"), {2880, rowTop(3) + 45, 480, 255}},
+      lblWeightCaption{*this, "lblWeightCaption", captionLabel("Weight:", "fraDetails"), {180, rowTop(4) + 45, 1500, 255}},
+      lstWeight{*this,
+                "lstWeight",
+                {.items = weightEntries(), .editable = false, .container = "fraDetails"},
+                {1740, rowTop(4), 1080, 315}},
+      lblWeightUnit{*this, "lblWeightUnit", captionLabel("kg", "fraDetails"), {2880, rowTop(4) + 45, 480, 255}},
+      lblPositionCaption{*this,
+                         "lblPositionCaption",
+                         captionLabel("Favoured Position:", "fraDetails"),
+                         {180, rowTop(5) + 45, 1500, 255}},
+      lstPosition{*this,
+                  "lstPosition",
+                  {.items = entries(kPositions), .editable = false, .container = "fraDetails"},
+                  {1740, rowTop(5), 2580, 315}},
+      fraSkills{*this, "fraSkills", frame("SKILLS"), {4740, 120, 4260, 3480}},
+      lblKickingCaption{*this, "lblKickingCaption", captionLabel("Kicking:", "fraSkills"), {180, rowTop(0) + 30, 1080, 255}},
+      hsbKicking{*this, "hsbKicking", skillBar(), {1320, rowTop(0), 2100, 285}},
+      lblKicking{*this, "lblKicking", skillValue(), {3540, rowTop(0), 540, 285}},
+      lblHandballingCaption{*this,
+                            "lblHandballingCaption",
+                            captionLabel("Handballing:", "fraSkills"),
+                            {180, rowTop(1) + 30, 1080, 255}},
+      hsbHandBalling{*this, "hsbHandBalling", skillBar(), {1320, rowTop(1), 2100, 285}},
+      lblHandballing{*this, "lblHandballing", skillValue(), {3540, rowTop(1), 540, 285}},
+      lblTacklingCaption{*this, "lblTacklingCaption", captionLabel("Tackling:", "fraSkills"), {180, rowTop(2) + 30, 1080, 255}},
+      hsbTackling{*this, "hsbTackling", skillBar(), {1320, rowTop(2), 2100, 285}},
+      lblTackling{*this, "lblTackling", skillValue(), {3540, rowTop(2), 540, 285}},
+      lblMarkingCaption{*this, "lblMarkingCaption", captionLabel("Marking:", "fraSkills"), {180, rowTop(3) + 30, 1080, 255}},
+      hsbMarking{*this, "hsbMarking", skillBar(), {1320, rowTop(3), 2100, 285}},
+      lblMarking{*this, "lblMarking", skillValue(), {3540, rowTop(3), 540, 285}},
+      lblRunningCaption{*this, "lblRunningCaption", captionLabel("Running:", "fraSkills"), {180, rowTop(4) + 30, 1080, 255}},
+      hsbRunning{*this, "hsbRunning", skillBar(), {1320, rowTop(4), 2100, 285}},
+      lblRunning{*this, "lblRunning", skillValue(), {3540, rowTop(4), 540, 285}},
+      lblOverallCaption{*this,
+                        "lblOverallCaption",
+                        {.caption = "Player's Overall Skill:",
+                         .alignment = forms::Alignment::Right,
+                         .transparent = true,
+                         .font = Font{.bold = true},
+                         .container = "fraSkills"},
+                        {180, rowTop(5) + 300, 3240, 255}},
+      lblOverall{*this, "lblOverall", skillValue(), {3540, rowTop(5) + 270, 540, 285}},
+      fraFile{*this, "fraFile", frame("FILE OPTIONS"), {120, 3720, 8880, 1440}},
+      lblCareerCaption{*this, "lblCareerCaption", captionLabel("Career File Name:", "fraFile"), {180, 405, 1500, 255}},
+      txtCareer{*this, "txtCareer", {.container = "fraFile"}, {1740, 360, 2580, 315}},
+      lblCareerNote{*this,
+                    "lblCareerNote",
+                    {.caption = "You career will automatically be saved to a file with the above name after every "
+                                "match, so make sure it's unique (Eg. career1)",
+                     .wordWrap = true,
+                     .transparent = true,
+                     .container = "fraFile"},
+                    {180, 810, 8520, 480}},
+      cmdStart{*this, "cmdStart", {.caption = "Start", .isDefault = true}, {4920, 5340, 1260, 420}},
+      cmdBack{*this, "cmdBack", {.caption = "Back"}, {6300, 5340, 1260, 420}},
+      cmdExit{*this, "cmdExit", {.caption = "Exit"}, {7680, 5340, 1260, 420}} {
+    hsbKicking.onChange = [this] { hsbKicking_Change(); };
+    hsbHandBalling.onChange = [this] { hsbHandBalling_Change(); };
+    hsbTackling.onChange = [this] { hsbTackling_Change(); };
+    hsbMarking.onChange = [this] { hsbMarking_Change(); };
+    hsbRunning.onChange = [this] { hsbRunning_Change(); };
+    cmdStart.onClick = [this] { cmdStart_Click(); };
+    cmdBack.onClick = [this] { cmdBack_Click(); };
+    cmdExit.onClick = [this] { cmdExit_Click(); };
+}
+
+void FrmSetup::hsbKicking_Change() {
+    skillChanged(hsbKicking, lblKicking);
+}
+
+void FrmSetup::hsbHandBalling_Change() {
+    skillChanged(hsbHandBalling, lblHandballing);
+}
+
+void FrmSetup::hsbTackling_Change() {
+    skillChanged(hsbTackling, lblTackling);
+}
+
+void FrmSetup::hsbMarking_Change() {
+    skillChanged(hsbMarking, lblMarking);
+}
+
+void FrmSetup::hsbRunning_Change() {
+    skillChanged(hsbRunning, lblRunning);
+}
+
+void FrmSetup::cmdStart_Click() {
+    const bool started = startCareer();
+    applyHiddenNameCodes(started);
+}
+
+void FrmSetup::cmdBack_Click() {
+    auto& screens = forms::registry();
+    screens.create("frmStart");
+    screens.show("frmStart");
+    screens.destroy("frmSetup");
+}
+
+void FrmSetup::cmdExit_Click() {
+    forms::registry().end();
+}
+
+void FrmSetup::skillChanged(const forms::ScrollBar& bar, forms::Label& label) {
+    label.setCaption(std::to_string(bar.value()));
+    lblOverall.setCaption(overallRatingText({.kicking = lblKicking.number(),
+                                             .handballing = lblHandballing.number(),
+                                             .tackling = lblTackling.number(),
+                                             .marking = lblMarking.number(),
+                                             .running = lblRunning.number()}));
+}
+
+bool FrmSetup::startCareer() {
+    const SetupEntries entered{.name = txtName.text(),
+                               .career = txtCareer.text(),
+                               .city = txtCity.text(),
+                               .state = txtState.text(),
+                               .height = lstHeight.text(),
+                               .weight = lstWeight.text(),
+                               .position = lstPosition.text()};
+    if (auto refusal = setupRefusal(entered)) {
+        forms::messageBox(std::string(*refusal));
+        return false;
+    }
+    auto& screens = forms::registry();
+    screens.hide("frmSetup");
+    for (std::string_view name : kNewCareerScreens) {
+        screens.create(name);
+    }
+    screens.show("frmContracts");
+    return true;
+}
+
+void FrmSetup::applyHiddenNameCodes(bool careerStarted) {
+    for (const HiddenNameCode& code : kHiddenNameCodes) {
+        if (txtName.text() != code.name) {
+            continue;
+        }
+        if (!code.message.empty()) {
+            forms::messageBox(std::string(code.message));
+        }
+        // Writing before a successful Start would build the career screen from an unfinished setup.
+        if (!careerStarted) {
+            continue;
+        }
+        for (int i = 0; i < code.writeCount; ++i) {
+            const CodeWrite& write = code.writes[static_cast<std::size_t>(i)];
+            forms::registry().field("frmMain." + std::string(write.field)).setValueText(std::string(write.value));
+        }
+    }
+}
+
+FrmSetup& frmSetup() {
+    return forms::screen<FrmSetup>("frmSetup");
+}
+
+}  // namespace career

@@ -1,0 +1,169 @@
+// The club screen's design and its commands: back to the career, about, ladder, fixture and exit.
+#include "career/frmTeam.h"
+
+#include "app/lifecycle.h"
+#include "career/constants.h"
+#include "career/frmMain.h"
+#include "career/ladderPlace.h"
+#include "forms/registry.h"
+
+namespace career {
+
+namespace {
+
+using forms::Colour;
+using forms::Font;
+
+forms::FrameDesign frame(std::string text) {
+    return {.caption = std::move(text), .foreColour = Colour::rgb(0, 0, 128), .font = Font{.bold = true}};
+}
+
+forms::LabelDesign captionLabel(std::string text, std::string container) {
+    return {.caption = std::move(text), .transparent = true, .container = std::move(container)};
+}
+
+forms::LabelDesign valueLabel(std::string text, std::string container) {
+    return {.caption = std::move(text),
+            .foreColour = Colour::rgb(0, 0, 128),
+            .transparent = true,
+            .font = Font{.bold = true},
+            .container = std::move(container)};
+}
+
+forms::LabelDesign hiddenWord(std::string container) {
+    return {.caption = "HIDDEN",
+            .foreColour = Colour::rgb(128, 128, 128),
+            .alignment = forms::Alignment::Centre,
+            .transparent = true,
+            .font = Font{.bold = true},
+            .container = std::move(container)};
+}
+
+constexpr int kFirstRow = 300;
+constexpr int kRowStep = 330;
+constexpr int kLabelHeight = 255;
+forms::Rect rowCaption(int index) {
+    return {120, kFirstRow + index * kRowStep, 1560, kLabelHeight};
+}
+forms::Rect rowValue(int index) {
+    return {1740, kFirstRow + index * kRowStep, 2220, kLabelHeight};
+}
+
+constexpr forms::Rect kHiddenWord{120, 330, 3840, kLabelHeight};
+
+// The two rows of commands along the bottom.
+constexpr int kUpperRow = 5160;
+constexpr int kLowerRow = 5700;
+constexpr int kCommandHeight = 450;
+
+}  // namespace
+
+FrmTeam::FrmTeam()
+    : Form("frmTeam", {.caption = "Veltrick - Team", .width = 8520, .height = 6300}),
+      lblHeading{*this,
+                 "lblHeading",
+                 {.caption = "Team Details",
+                  .foreColour = Colour::rgb(0, 0, 128),
+                  .alignment = forms::Alignment::Centre,
+                  .transparent = true,
+                  .font = Font{.face = "Arial", .size = 18, .bold = true}},
+                 {120, 60, 8280, 480}},
+      fraInformation{*this, "fraInformation", frame("Team Information"), {120, 600, 4080, 1680}},
+      lblNameCaption{*this, "lblNameCaption", captionLabel("Name:", "fraInformation"), rowCaption(0)},
+      lblName{*this, "lblName", valueLabel("Name Here", "fraInformation"), rowValue(0)},
+      lblTeamCaption{*this, "lblTeamCaption", captionLabel("Team:", "fraInformation"), rowCaption(1)},
+      lblTeam{*this, "lblTeam", valueLabel("Club Here", "fraInformation"), rowValue(1)},
+      lblStateCaption{*this, "lblStateCaption", captionLabel("State:", "fraInformation"), rowCaption(2)},
+      lblState{*this, "lblState", valueLabel("State Here", "fraInformation"), rowValue(2)},
+      lblLeagueCaption{*this, "lblLeagueCaption", captionLabel("League:", "fraInformation"), rowCaption(3)},
+      lblLeague{*this, "lblLeague", valueLabel("Local Reserves", "fraInformation"), rowValue(3)},
+      fraStatistics{*this, "fraStatistics", frame("Season Statistics"), {120, 2400, 4080, 2640}},
+      lblMatchesCaption{*this, "lblMatchesCaption", captionLabel("Matches:", "fraStatistics"), rowCaption(0)},
+      lblMatches{*this, "lblMatches", valueLabel("0", "fraStatistics"), rowValue(0)},
+      lblWinsCaption{*this, "lblWinsCaption", captionLabel("Wins:", "fraStatistics"), rowCaption(1)},
+      lblWins{*this, "lblWins", valueLabel("0", "fraStatistics"), rowValue(1)},
+      lblLossesCaption{*this, "lblLossesCaption", captionLabel("Losses:", "fraStatistics"), rowCaption(2)},
+      lblLosses{*this, "lblLosses", valueLabel("0", "fraStatistics"), rowValue(2)},
+      lblDrawsCaption{*this, "lblDrawsCaption", captionLabel("Draws:", "fraStatistics"), rowCaption(3)},
+      lblDraws{*this, "lblDraws", valueLabel("0", "fraStatistics"), rowValue(3)},
+      lblGoalsCaption{*this, "lblGoalsCaption", captionLabel("Goals:", "fraStatistics"), rowCaption(4)},
+      lblGoals{*this, "lblGoals", valueLabel("0", "fraStatistics"), rowValue(4)},
+      lblBehindsCaption{*this, "lblBehindsCaption", captionLabel("Behinds:", "fraStatistics"), rowCaption(5)},
+      lblBehinds{*this, "lblBehinds", valueLabel("0", "fraStatistics"), rowValue(5)},
+      lblPositionCaption{*this, "lblPositionCaption", captionLabel("League Position:", "fraStatistics"), rowCaption(6)},
+      lblPosition{*this, "lblPosition", valueLabel("0", "fraStatistics"), rowValue(6)},
+      fraOperation{*this, "fraOperation", frame("Team Operation"), {4320, 600, 4080, 780}},
+      lblOperationHidden{*this, "lblOperationHidden", hiddenWord("fraOperation"), kHiddenWord},
+      fraCoach{*this, "fraCoach", frame("Coach Skill"), {4320, 1500, 4080, 780}},
+      lblCoachHidden{*this, "lblCoachHidden", hiddenWord("fraCoach"), kHiddenWord},
+      fraFinances{*this, "fraFinances", frame("Finances"), {4320, 2400, 4080, 780}},
+      lblFinancesHidden{*this, "lblFinancesHidden", hiddenWord("fraFinances"), kHiddenWord},
+      cmdCareerDetails{*this,
+                       "cmdCareerDetails",
+                       {.caption = "CAREER DETAILS", .isDefault = true, .font = Font{.bold = true}},
+                       {4320, 3360, 4080, 600}},
+      cmdPlay{*this,
+              "cmdPlay",
+              {.caption = "PLAY", .font = Font{.face = "Arial", .size = 14, .bold = true}, .enabled = false},
+              {4320, 4080, 4080, 660}},
+      cmdAbout{*this, "cmdAbout", {.caption = "&About"}, {120, kUpperRow, 1800, kCommandHeight}},
+      cmdLadder{*this, "cmdLadder", {.caption = "&Ladder"}, {2040, kUpperRow, 1800, kCommandHeight}},
+      cmdResults{*this, "cmdResults", {.caption = "&Fixture and Results"}, {3960, kUpperRow, 2520, kCommandHeight}},
+      cmdExit{*this, "cmdExit", {.caption = "Exit"}, {6600, kUpperRow, 1800, kCommandHeight}},
+      cmdSponsorship{*this,
+                     "cmdSponsorship",
+                     {.caption = "&Sponsorship", .enabled = false},
+                     {120, kLowerRow, 1980, kCommandHeight}},
+      cmdStore{*this, "cmdStore", {.caption = "&Training", .enabled = false}, {2220, kLowerRow, 1980, kCommandHeight}},
+      cmdManagement{*this,
+                    "cmdManagement",
+                    {.caption = "&Management", .enabled = false},
+                    {4320, kLowerRow, 1980, kCommandHeight}},
+      cmdRecords{*this, "cmdRecords", {.caption = "R&ecords", .enabled = false}, {6420, kLowerRow, 1980, kCommandHeight}} {
+    cmdCareerDetails.onClick = [this] { cmdCareerDetails_Click(); };
+    cmdAbout.onClick = [this] { cmdAbout_Click(); };
+    cmdLadder.onClick = [this] { cmdLadder_Click(); };
+    cmdResults.onClick = [this] { cmdResults_Click(); };
+    cmdExit.onClick = [this] { cmdExit_Click(); };
+}
+
+void FrmTeam::cmdCareerDetails_Click() {
+    auto& screens = forms::registry();
+    screens.hide("frmTeam");
+    screens.show("frmMain");
+}
+
+void FrmTeam::cmdAbout_Click() {
+    forms::registry().create("frmAboutTeam");
+    app::CareerScreenLock::open("frmAboutTeam", "frmTeam");
+}
+
+void FrmTeam::cmdLadder_Click() {
+    if (auto title = ladderTitle(lblLeague.caption())) {
+        forms::fieldAs<forms::Label>("frmLadder.lblTitle").setCaption(std::string(*title));
+    }
+    app::CareerScreenLock::open("frmLadder", "frmTeam");
+}
+
+void FrmTeam::cmdResults_Click() {
+    forms::fieldAs<forms::Label>("frmResults.lblName").setCaption(frmMain().lblName.caption());
+    forms::fieldAs<forms::Label>("frmResults.lblTeam").setCaption(frmMain().lblTeam.caption());
+    auto& chooser = forms::fieldAs<forms::ScrollBar>("frmResults.hsbRound");
+    chooser.setValue(kFirstRound);
+    forms::fieldAs<forms::Label>("frmResults.lblRound").setCaption(std::to_string(kFirstRound));
+    // The viewer fills round 1 even when its chooser already stood there, so its own change runs once more.
+    if (chooser.onChange) {
+        chooser.onChange();
+    }
+    app::CareerScreenLock::open("frmResults", "frmTeam");
+}
+
+void FrmTeam::cmdExit_Click() {
+    app::CareerExit(app::ExitFrom::ClubScreen);
+}
+
+FrmTeam& frmTeam() {
+    return forms::screen<FrmTeam>("frmTeam");
+}
+
+}  // namespace career

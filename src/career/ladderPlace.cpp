@@ -1,0 +1,22 @@
+// Ladder places and ladder titles.
+#include "career/ladderPlace.h"
+
+#include "forms/assert.h"
+
+namespace career {
+
+std::string_view ladderPlace(int row) {
+    VELTRICK_ASSERT(row >= 1 && row <= static_cast<int>(kLadderPlaces.size()));
+    return kLadderPlaces[static_cast<std::size_t>(row - 1)];
+}
+
+std::optional<std::string_view> ladderTitle(std::string_view league) {
+    for (const LeagueTitle& entry : kLadderTitles) {
+        if (entry.league == league) {
+            return entry.ladderTitle;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace career

@@ -1,0 +1,34 @@
+// Ladder places as the club screen shows them, and the ladder screen's title for a league.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace career {
+
+inline constexpr std::array<std::string_view, 16> kLadderPlaces = {
+    "1st", "2nd",  "3rd",  "4th",  "5th",  "6th",  "7th",  "8th",
+    "9th", "10th", "11th", "12th", "13th", "14th", "15th", "16th",
+};
+static_assert(kLadderPlaces.size() == 16);
+
+struct LeagueTitle {
+    std::string_view league;
+    std::string_view ladderTitle;
+};
+
+inline constexpr std::array<LeagueTitle, 4> kLadderTitles = {{
+    {"AFL",            "AFL Ladder"},
+    {"State",          "State Ladder"},
+    {"Local Firsts",   "Local Firsts Ladder"},
+    {"Local Reserves", "Local Reserves Ladder"},
+}};
+static_assert(kLadderTitles.size() == 4);
+
+// "1st" for row 1 to "16th" for row 16.
+std::string_view ladderPlace(int row);
+// The title of a league's ladder; nothing for a text that names no league exactly.
+std::optional<std::string_view> ladderTitle(std::string_view league);
+
+}  // namespace career

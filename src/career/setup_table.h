@@ -1,0 +1,76 @@
+// The setup screen's fixed entries, its messages, the hidden name codes and the screens a new career creates.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace career {
+
+inline constexpr std::string_view kFillOutMessage = "Please fill out the information correctly";
+inline constexpr std::string_view kCareerNameMissingMessage = "Please enter the career name you wish to use";
+inline constexpr std::string_view kCareerNamePlainMessage =
+    "Please enter a career name using only letters, digits, spaces, '-' and '_'";
+
+inline constexpr std::array<std::string_view, 8> kStates = {
+    "ACT",
+    "New South Wales",
+    "Northern Territory",
+    "Queensland",
+    "South Australia",
+    "Tasmania",
+    "Victoria",
+    "Western Australia",
+};
+static_assert(kStates.size() == 8);
+
+// In the order the setup's list offers them.
+inline constexpr std::array<std::string_view, 13> kPositions = {
+    "Centre",
+    "Rover",
+    "Ruck Rover",
+    "Wing",
+    "Ruck",
+    "Centre-Half-Forward",
+    "Forward Flank",
+    "Forward Pocket",
+    "Full Forward",
+    "Centre-Half-Back",
+    "Back Flank",
+    "Back Pocket",
+    "Full Back",
+};
+static_assert(kPositions.size() == 13);
+
+// A career-screen field a name code writes.
+struct CodeWrite {
+    std::string_view field;
+    std::string_view value;
+};
+
+// Player names with a fixed effect, tested in this order; an empty message shows nothing.
+struct HiddenNameCode {
+    std::string_view name;
+    std::string_view message;
+    std::array<CodeWrite, 2> writes;
+    int writeCount;
+};
+
+inline constexpr std::array<HiddenNameCode, 4> kHiddenNameCodes = {{
+    {"Gold Hoop",        "Dang... Well done", {{{"lblBankBalance", "1000000000"}, {}}},                        1},
+    {"Quick Elf",        "Nice try mate ;)",  {{{}, {}}},                                                       0},
+    {"Rapid Comet Wolf", "",                  {{{"lblLeague", "AFL"}, {}}},                                    1},
+    {"73 Month Big Ox",  "",                  {{{"lblAge", "40"}, {"lblBankBalance", "1000000000"}}},          2},
+}};
+static_assert(kHiddenNameCodes.size() == 4);
+
+// The data screens of a new career, created in this order: the contract screen's load forms the first
+// season before the career screen's load copies the setup.
+inline constexpr std::array<std::string_view, 18> kNewCareerScreens = {
+    "frmSponsorJumper", "frmSponsorShorts",  "frmSponsorBoots", "frmSponsorSocks", "frmSponsorMajor",
+    "frmContracts",     "frmLocalAwards",    "frmRegionalAwards", "frmStateAwards", "frmAFLAwards",
+    "frmMain",          "frmSponsorship",    "frmRecords",      "frmRecordsTeam",  "frmResults",
+    "frmLadder",        "frmLadderStats",    "frmTeam",
+};
+static_assert(kNewCareerScreens.size() == 18);
+
+}  // namespace career

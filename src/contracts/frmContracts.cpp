@@ -1,0 +1,134 @@
+// The contract offers screen's design, its first season, and picking, signing and leaving.
+#include "contracts/frmContracts.h"
+
+#include "app/lifecycle.h"
+#include "contracts/constants.h"
+#include "contracts/contract.h"
+#include "contracts/contract_table.h"
+#include "contracts/leagueSeasonSetup.h"
+#include "forms/numtext.h"
+#include "forms/prompts.h"
+#include "forms/registry.h"
+
+#include <string>
+
+namespace contracts {
+
+using forms::Alignment;
+using forms::Font;
+
+namespace {
+
+// The text that marks a career with no Local Reserves match played yet, compared as text.
+constexpr std::string_view kNoLocalMatches = "0";
+
+forms::Label& mainLabel(std::string_view path) {
+    return forms::fieldAs<forms::Label>(path);
+}
+
+}  // namespace
+
+FrmContracts::FrmContracts()
+    : Form("frmContracts", {.caption = "Contract Offers", .width = 5700, .height = 8160}),
+      lblTitle{*this,
+               "lblTitle",
+               {.caption = "LOCAL RESERVES CLUB OFFERS",
+                .alignment = Alignment::Centre,
+                .font = Font{.face = "Arial", .size = 12, .bold = true}},
+               {270, 120, 5160, 375}},
+      grdContracts{*this,
+                   "grdContracts",
+                   {.rows = kOfferGridRows, .cols = kOfferGridCols, .colWidths = {1200, 1200, 1000, 1680}},
+                   {270, 600, 5160, 4140}},
+      lblTeamContract{*this, "lblTeamContract", {.font = Font{.bold = true}}, {270, 4860, 1620, 255}},
+      lblOfferContract{*this,
+                       "lblOfferContract",
+                       {.caption = "Select Team By Clicking on Their Name", .alignment = Alignment::Centre},
+                       {1950, 4860, 3000, 255}},
+      lblLengthContract{*this, "lblLengthContract", {.alignment = Alignment::Right}, {5010, 4860, 420, 255}},
+      cmdSign{*this, "cmdSign", {.caption = "Sign", .enabled = false}, {2010, 5280, 1680, 375}},
+      Frame1{*this, "Frame1", {.caption = "CURRENT CONTRACT", .font = Font{.bold = true}}, {270, 5820, 5160, 1560}},
+      Label1{*this, "Label1", {.caption = "Team:", .container = "Frame1"}, {240, 300, 1800, 255}},
+      lblTeam{*this, "lblTeam", {.caption = "None", .container = "Frame1"}, {2160, 300, 2760, 255}},
+      Label2{*this, "Label2", {.caption = "Current Contract:", .container = "Frame1"}, {240, 600, 1800, 255}},
+      lblCurrent{*this, "lblCurrent", {.caption = "0", .container = "Frame1"}, {2160, 600, 2760, 255}},
+      Label3{*this, "Label3", {.caption = "Length:", .container = "Frame1"}, {240, 900, 1800, 255}},
+      lblLength{*this, "lblLength", {.caption = "0", .container = "Frame1"}, {2160, 900, 2760, 255}},
+      Label4{*this, "Label4", {.caption = "Matches Left:", .container = "Frame1"}, {240, 1200, 1800, 255}},
+      lblMatches{*this, "lblMatches", {.caption = "0", .container = "Frame1"}, {2160, 1200, 2760, 255}},
+      cmdOK{*this, "cmdOK", {.caption = "OK", .isDefault = true}, {2010, 7560, 1680, 375}} {
+    grdContracts.onClick = [this] { grdContracts_Click(); };
+    cmdSign.onClick = [this] { cmdSign_Click(); };
+    cmdOK.onClick = [this] { cmdOK_Click(); };
+}
+
+void FrmContracts::Form_Load() {
+    // Only a new career forms its season here: a career load runs this with no career name yet, and must
+    // neither form a season nor write a file.
+    if (mainLabel("frmRecords.lblLocalMatches").caption() != kNoLocalMatches) {
+        return;
+    }
+    if (forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").text().empty()) {
+        return;
+    }
+    LeagueSeasonSetup(localReservesNewCareer());
+}
+
+void FrmContracts::grdContracts_Click() {
+    if (!picksAnOffer(grdContracts.row(), grdContracts.col(), grdContracts.text())) {
+        return;
+    }
+    if (contractRunning(lblMatches.caption())) {
+        return;
+    }
+    // A retired player keeps his career screen's Contract command disabled: he cannot sign on again.
+    if (!forms::fieldAs<forms::Button>("frmMain.cmdContract").enabled()) {
+        return;
+    }
+    cmdSign.setEnabled(true);
+    lblTeamContract.setCaption(grdContracts.text());
+    grdContracts.setCol(kOfferColumn);
+    lblOfferContract.setCaption(grdContracts.text());
+    grdContracts.setCol(kSeasonsColumn);
+    lblLengthContract.setCaption(grdContracts.text());
+}
+
+void FrmContracts::cmdSign_Click() {
+    // Parsed before anything is written, so a seasons text that is no number leaves the contract whole.
+    const std::string rounds = contractRounds(lblLengthContract.caption());
+
+    mainLabel("frmMain.lblTeam").setCaption(lblTeamContract.caption());
+    mainLabel("frmMain.lblWages").setCaption(lblOfferContract.caption());
+    lblTeam.setCaption(lblTeamContract.caption());
+    lblLength.setCaption(lblLengthContract.caption());
+    lblCurrent.setCaption(lblOfferContract.caption());
+    lblMatches.setCaption(rounds);
+    cmdSign.setEnabled(false);
+    forms::fieldAs<forms::Button>("frmMain.cmdPlay").setEnabled(true);
+
+    if (isFirstContract(mainLabel("frmRecords.lblLocalMatches").caption())) {
+        const NewspaperStory story =
+            rookieSigningStory(forms::fieldAs<forms::TextBox>("frmSetup.txtName").text(), lblTeam.caption());
+        forms::registry().show("frmNewspaper");
+        mainLabel("frmNewspaper.lblHeadline").setCaption(story.headline);
+        mainLabel("frmNewspaper.lblText").setCaption(story.text);
+        app::CareerScreenLock::lock();
+    }
+}
+
+void FrmContracts::cmdOK_Click() {
+    if (forms::toNumber(lblMatches.caption(), "frmContracts.lblMatches") == 0) {
+        forms::messageBox(std::string(kPleaseSign));
+        return;
+    }
+    auto& screens = forms::registry();
+    screens.hide("frmContracts");
+    screens.show("frmMain");
+    app::CareerScreenLock::release();
+}
+
+FrmContracts& frmContracts() {
+    return forms::screen<FrmContracts>("frmContracts");
+}
+
+}  // namespace contracts

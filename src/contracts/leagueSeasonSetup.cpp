@@ -1,0 +1,160 @@
+// The league season set-up and its steps.
+#include "contracts/leagueSeasonSetup.h"
+
+#include "contracts/frmContracts.h"
+#include "contracts/frmLadderStats.h"
+#include "forms/assert.h"
+#include "forms/controls.h"
+#include "forms/random.h"
+#include "forms/registry.h"
+
+#include <string>
+
+namespace contracts {
+
+namespace {
+
+forms::Grid& ladderGrid() {
+    return forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
+}
+
+std::string careerName() {
+    return forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").text();
+}
+
+}  // namespace
+
+const SeasonSettings& localReservesNewCareer() {
+    static const SeasonSettings settings{
+        .offerScale = kLocalReservesOffers,
+        .seasonsRange = kNewCareerSeasonsRange,
+        .clubs = kLocalReservesClubs,
+        .slotRule = [](const ClubList& clubs, const SlotOrder&) { return slotRotation(clubs, forms::random()); },
+    };
+    return settings;
+}
+
+void LeagueSeasonSetup(const SeasonSettings& settings) {
+    forms::Random& random = forms::random();
+    forms::Grid& offers = frmContracts().grdContracts;
+    FrmLadderStats& stats = frmLadderStats();
+
+    const OfferCodes codes = drawOfferCodes(random);
+    writeOffers(offers, settings.offerScale, codes, settings.offerDrawOrder);
+    drawSeasons(offers, settings.seasonsRange, random);
+    writeOfferClubs(offers, settings.clubs);
+    sortOffers(offers);
+    writeOfferHeadings(offers);
+
+    writeSlotOrder(stats, settings.slotRule(settings.clubs, readSlotOrder(stats)));
+    writeFreshLadder(ladderGrid(), settings.clubs);
+
+    if (settings.offersTitle) {
+        frmContracts().lblTitle.setCaption(std::string(*settings.offersTitle));
+    }
+    if (settings.league) {
+        forms::fieldAs<forms::Label>("frmMain.lblLeague").setCaption(std::string(*settings.league));
+    }
+    // Last, from the captions just set: the file is the slots as the season will read them.
+    writeFixtureFile(careerName(), readSlotOrder(stats));
+}
+
+OfferCodes drawOfferCodes(forms::Random& random) {
+    random.reseed();
+    OfferCodes codes{};
+    for (int& code : codes) {
+        code = random.draw(kOfferCodes);
+    }
+    return codes;
+}
+
+void writeOffers(forms::Grid& offers, const OfferScale& scale, const OfferCodes& codes, const OfferDrawOrder& order) {
+    for (int row = 1; row <= kClubsPerLeague; ++row) {
+        const int drawn = order[row - 1];
+        VELTRICK_ASSERT(drawn >= 1 && drawn <= kClubsPerLeague);
+        offers.setCell(row, kOfferColumn, std::string(scale[codes[drawn - 1] - 1]));
+    }
+}
+
+void drawSeasons(forms::Grid& offers, int seasonsRange, forms::Random& random) {
+    random.reseed();
+    for (int row = 1; row <= kClubsPerLeague; ++row) {
+        offers.setCell(row, kSeasonsColumn, std::to_string(random.draw(seasonsRange)));
+    }
+}
+
+void writeOfferClubs(forms::Grid& offers, const ClubList& clubs) {
+    offers.setColWidth(kClubColumn, kClubColumnWidth);
+    for (int row = 1; row <= kClubsPerLeague; ++row) {
+        offers.setCell(row, kClubColumn, std::string(clubs[row - 1]));
+    }
+}
+
+void sortOffers(forms::Grid& offers) {
+    offers.setCol(kOfferColumn);
+    offers.sort(forms::SortOrder::Descending);
+}
+
+void writeOfferHeadings(forms::Grid& offers) {
+    for (int col = 0; col < kOfferGridCols; ++col) {
+        offers.setCell(0, col, std::string(kOfferHeadings[col]));
+    }
+    for (int row = 1; row <= kClubsPerLeague; ++row) {
+        offers.setCell(row, 0, "Team " + std::to_string(row));
+    }
+}
+
+SlotOrder rotateClubs(const ClubList& clubs, int k) {
+    VELTRICK_ASSERT(k >= 1 && k <= kClubsPerLeague);
+    SlotOrder slots;
+    for (int slot = 1; slot <= kClubsPerLeague; ++slot) {
+        slots[slot - 1] = std::string(clubs[(slot - 1 + k) % kClubsPerLeague]);
+    }
+    return slots;
+}
+
+SlotOrder slotRotation(const ClubList& clubs, forms::Random& random) {
+    random.reseed();
+    return rotateClubs(clubs, random.draw(kClubsPerLeague));
+}
+
+SlotOrder readSlotOrder(FrmLadderStats& stats) {
+    SlotOrder slots;
+    for (int slot = 1; slot <= kClubsPerLeague; ++slot) {
+        slots[slot - 1] = stats.slot(slot).caption();
+    }
+    return slots;
+}
+
+void writeSlotOrder(FrmLadderStats& stats, const SlotOrder& slots) {
+    for (int slot = 1; slot <= kClubsPerLeague; ++slot) {
+        stats.slot(slot).setCaption(slots[slot - 1]);
+    }
+}
+
+void writeFreshLadder(forms::Grid& ladder, std::span<const std::string_view> clubs) {
+    VELTRICK_ASSERT(clubs.size() == static_cast<std::size_t>(kClubsPerLeague));
+    for (int row = 1; row <= kClubsPerLeague; ++row) {
+        ladder.setCell(row, kLadderTeamColumn, std::string(clubs[row - 1]));
+    }
+    ladder.setColWidth(0, kLadderPlaceWidth);
+    ladder.setColWidth(kLadderTeamColumn, kLadderTeamWidth);
+    for (int col = kLadderFirstFigureColumn; col < kLadderCols; ++col) {
+        ladder.setColWidth(col, kLadderFigureWidth);
+    }
+    ladder.setCol(kLadderTeamColumn);
+    ladder.sort(forms::SortOrder::Ascending);
+    for (int col = 0; col < kLadderCols; ++col) {
+        ladder.setCell(0, col, std::string(kLadderHeadings[col]));
+    }
+    for (int row = 1; row <= kClubsPerLeague; ++row) {
+        ladder.setCell(row, 0, std::string(kLadderPlaces[row - 1]));
+    }
+    for (int col = kLadderFirstFigureColumn; col < kLadderCols; ++col) {
+        for (int row = 1; row <= kClubsPerLeague; ++row) {
+            ladder.setCell(row, col, "0");
+        }
+    }
+}
+
+}  // namespace contracts

@@ -1,0 +1,56 @@
+// The leagues' clubs and offer scales, and the fixed texts of the offers grid and the ladder.
+#pragma once
+
+#include "contracts/constants.h"
+
+#include <array>
+#include <string_view>
+
+namespace contracts {
+
+using ClubList = std::array<std::string_view, kClubsPerLeague>;
+using OfferScale = std::array<std::string_view, kOfferCodes>;
+
+// The Local Reserves clubs in list order: offer rows and the slot rotation follow it.
+inline constexpr ClubList kLocalReservesClubs = {
+    "West Coburg",    // club 1
+    "Lilydale",
+    "Marcellin",
+    "North Coburg",
+    "Gisborne",
+    "Lalor",
+    "Kangaroo Flat",
+    "Seaford",
+    "Frankston",
+    "Rosebud",
+    "Berwick",
+    "Belmont",
+    "Spotswood",
+    "Yarraville",
+    "Golden Grove",
+    "Broadview",      // club 16
+};
+static_assert(kLocalReservesClubs.size() == kClubsPerLeague);
+
+// Dollars per match by offer code 1 to 6; code 6 is the lowest amount, one step below code 1.
+inline constexpr OfferScale kLocalReservesOffers = {"2000", "2500", "3000", "3500", "4000", "1500"};
+static_assert(kLocalReservesOffers.size() == kOfferCodes);
+
+// Row 0 of the offers grid.
+inline constexpr std::array<std::string_view, kOfferGridCols> kOfferHeadings = {"Team", "Offer ($)", "Seasons", "Choice"};
+static_assert(kOfferHeadings.size() == kOfferGridCols);
+
+// Row 0 of the ladder.
+inline constexpr std::array<std::string_view, kLadderCols> kLadderHeadings = {
+    "Position", "Team", "Played", "Wins", "Losses", "Draws", "For", "Against", "%", "Points",
+};
+static_assert(kLadderHeadings.size() == kLadderCols);
+
+// Column 0 of the ladder, and the club screen's ladder place.
+inline constexpr std::array<std::string_view, kClubsPerLeague> kLadderPlaces = {
+    "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th",
+    "9th", "10th", "11th", "12th", "13th", "14th", "15th", "16th",
+};
+static_assert(kLadderPlaces.size() == kClubsPerLeague);
+
+}  // namespace contracts

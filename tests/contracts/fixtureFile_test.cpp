@@ -1,0 +1,62 @@
+// The fixture file: the body byte for byte, its name, and a rewrite that drops the finals of the season before.
+#include "contracts/fixtureFile.h"
+
+#include "contracts/leagueSeasonSetup.h"
+#include "forms/errors.h"
+#include "forms/textfile.h"
+#include "game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace contracts;
+using contracts_test::expectedFile;
+using contracts_test::slurp;
+
+namespace {
+
+long lines(const std::string& text) {
+    return std::count(text.begin(), text.end(), '\n');
+}
+
+}  // namespace
+
+TEST(FixtureFile, TheBodyMatchesTheDrawByteForByte) {
+    // The expected file was written by a separate script from the draw, for the rotation k = 5.
+    EXPECT_EQ(fixtureBody(rotateClubs(kLocalReservesClubs, 5)), expectedFile("contracts_fixture_k5.qzf"));
+}
+
+TEST(FixtureFile, HoldsRoundOneFirstAndEndsWithSlotSevenAgainstSlotEight) {
+    SlotOrder slots;
+    for (int slot = 1; slot <= kClubsPerLeague; ++slot) {
+        slots[slot - 1] = "S" + std::to_string(slot);
+    }
+    const std::string body = fixtureBody(slots);
+    EXPECT_EQ(lines(body), kFixtureValues);
+    EXPECT_EQ(body.substr(0, 30), "\"S1\"\r\n\"S2\"\r\n\"S3\"\r\n\"S4\"\r\n\"S5\"\r\n");
+    EXPECT_TRUE(body.ends_with("\"S8\"\r\n\"S7\"\r\n"));
+}
+
+TEST(FixtureFile, IsNamedFromTheCareerWithNothingBetween) {
+    EXPECT_EQ(fixtureFileName("Alpha"), "AlphaFixture.qzf");
+    EXPECT_EQ(fixtureFileName(""), "Fixture.qzf");
+}
+
+TEST(FixtureFile, ARewriteReplacesTheFinalsOfTheSeasonBefore) {
+    contracts_test::InTemporaryFolder folder;
+    const SlotOrder slots = rotateClubs(kLocalReservesClubs, 16);
+    writeFixtureFile("Alpha", slots);
+    forms::appendToFile(forms::gamePath("AlphaFixture.qzf"), "\"West Coburg\"\r\n\"Lilydale\"\r\n");
+    writeFixtureFile("Alpha", slots);
+    const std::string written = slurp(forms::gamePath("AlphaFixture.qzf"));
+    EXPECT_EQ(lines(written), kFixtureValues);
+    EXPECT_EQ(written, fixtureBody(slots));
+}
+
+TEST(FixtureFile, ACareerNameNeverLeadsOutOfTheCurrentFolder) {
+    contracts_test::InTemporaryFolder folder;
+    const SlotOrder slots = rotateClubs(kLocalReservesClubs, 16);
+    EXPECT_THROW(writeFixtureFile("../Alpha", slots), forms::FileError);
+    EXPECT_THROW(writeFixtureFile("a\\b", slots), forms::FileError);
+}
