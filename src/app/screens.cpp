@@ -14,6 +14,12 @@
 #include "career/frmTeam.h"
 #include "contracts/frmContracts.h"
 #include "contracts/frmLadderStats.h"
+#include "match/frmMatch.h"
+#include "round/frmMatchRound.h"
+#include "season/frmAFLAwards.h"
+#include "season/frmLocalAwards.h"
+#include "season/frmRegionalAwards.h"
+#include "season/frmStateAwards.h"
 
 #include <array>
 #include <memory>
@@ -50,18 +56,18 @@ inline constexpr std::array<ScreenEntry, 32> kScreens = {{
     {"frmSponsorShorts",  "Shorts Sponsorship",                 K::Data,    false, nullptr},
     {"frmSponsorBoots",   "Boot Sponsorship",                   K::Data,    false, nullptr},
     {"frmSponsorSocks",   "Sock Sponsorship",                   K::Data,    false, nullptr},
-    {"frmLocalAwards",    "Local Reserves Awards",              K::Data,    false, nullptr},
-    {"frmRegionalAwards", "Local Firsts Awards",                K::Data,    false, nullptr},
-    {"frmStateAwards",    "State Awards",                       K::Data,    false, nullptr},
-    {"frmAFLAwards",      "AFL Awards",                         K::Data,    false, nullptr},
+    {"frmLocalAwards",    "Local Reserves Awards",              K::Data,    false, &make<season::FrmLocalAwards>},
+    {"frmRegionalAwards", "Local Firsts Awards",                K::Data,    false, &make<season::FrmRegionalAwards>},
+    {"frmStateAwards",    "State Awards",                       K::Data,    false, &make<season::FrmStateAwards>},
+    {"frmAFLAwards",      "AFL Awards",                         K::Data,    false, &make<season::FrmAFLAwards>},
     {"frmTraining",       "Veltrick - Training Centre",         K::Dialog,  false, nullptr},
     {"frmStore",          "Veltrick - Football Store",          K::Dialog,  false, nullptr},
     {"frmHealth",         "Veltrick - Health Care",             K::Dialog,  false, nullptr},
     {"frmPosition",       "New Position",                       K::Dialog,  false, nullptr},
     {"frmAbout",          "About Veltrick",                     K::Dialog,  true, &make<career::FrmAbout>},
     {"frmAboutTeam",      "About Veltrick",                     K::Dialog,  true, &make<career::FrmAboutTeam>},
-    {"frmMatchRound",     "Veltrick - Match Day: Round One",    K::Round,   true, nullptr},
-    {"frmMatch",          "Veltrick - Match Day",               K::Round,   true, nullptr},
+    {"frmMatchRound",     "Veltrick - Match Day: Round One",    K::Round,   true, &make<rounds::FrmMatchRound>},
+    {"frmMatch",          "Veltrick - Match Day",               K::Round,   true, &make<match::FrmMatch>},
     {"frmDraftCamp",      "Veltrick - AFL Draft Camp",          K::Dialog,  true, nullptr},
     {"frmDraft",          "Veltrick - AFL Draft",               K::Dialog,  true, nullptr},
 }};

@@ -1,0 +1,56 @@
+// The cost of one quarter of the player's match: the quarter press and the clock's thirty minutes.
+#include "app/screens.h"
+#include "forms/controls.h"
+#include "forms/input.h"
+#include "forms/registry.h"
+#include "match/frmMatch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+void careerField(const std::string& field, const std::string& text) {
+    forms::fieldAs<forms::Label>("frmMain." + field).setCaption(text);
+}
+
+void oneQuarter(benchmark::State& state, const char* position) {
+    forms::ScreenRegistry registry;
+    forms::ScreenRegistry::Scope scope(registry);
+    app::registerScreens(registry);
+    registry.random().seed(1);
+    careerField("lblName", "Jack Smith");
+    careerField("lblTeam", "Gisborne");
+    careerField("lblPosition", position);
+    careerField("lblOverall", "150");
+    careerField("lblInjury", "-1");
+    careerField("lblSuspension", "-1");
+    forms::fieldAs<forms::Label>("frmLadderStats.lblFirst").setCaption("Gisborne");
+    forms::fieldAs<forms::Label>("frmLadderStats.lblSixteenth").setCaption("Rosebud");
+    match::FrmMatch& match = match::frmMatch();
+    match.lblTeamOne.setCaption("Gisborne");
+    match.lblTeamTwo.setCaption("Rosebud");
+    registry.show("frmMatch");
+
+    for (auto _ : state) {
+        // Every quarter is the first of a fresh match, so the line and the score never grow without bound.
+        state.PauseTiming();
+        match.lblQuarter.setCaption("0");
+        match.lblDisposals.setCaption("0");
+        match.lblGoals.setCaption("0");
+        match.lblBehinds.setCaption("0");
+        state.ResumeTiming();
+
+        benchmark::DoNotOptimize(forms::input::click(registry, "frmMatch", "cmdStart"));
+        for (int minute = 0; minute < 30; ++minute) {
+            benchmark::DoNotOptimize(forms::input::tick(registry, "frmMatch", "tmrMatch"));
+        }
+    }
+}
+
+BENCHMARK_CAPTURE(oneQuarter, Midfield, "Centre");
+BENCHMARK_CAPTURE(oneQuarter, FullBack, "Full Back");
+BENCHMARK_CAPTURE(oneQuarter, FullForward, "Full Forward");
+
+}  // namespace

@@ -1,0 +1,80 @@
+// Speed of the round: one simulated match, and a round's seven simulated matches clicked on the round screen.
+#include "app/screens.h"
+#include "forms/controls.h"
+#include "forms/registry.h"
+#include "forms/textfile.h"
+#include "round/frmMatchRound.h"
+#include "round/game.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+rounds::SlotNames slotNames() {
+    rounds::SlotNames slots;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        slots[i] = "Club " + std::to_string(i + 1);
+    }
+    return slots;
+}
+
+void SimulatedMatch(benchmark::State& state) {
+    const rounds::SlotNames slots = slotNames();
+    forms::Random random;
+    random.seed(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rounds::playGame("Club 3", "Club 14", slots, 0, {}, random));
+    }
+}
+BENCHMARK(SimulatedMatch);
+
+// The whole game's screens in a folder of its own, with a fixture file whose round 1 puts the
+// player's club in row 8, so each round is seven simulated matches and one hand-over.
+struct Round {
+    Round() : scope(registry) {
+        app::registerScreens(registry);
+        folder = std::filesystem::temp_directory_path() / "veltrick-round-bench";
+        std::filesystem::create_directories(folder);
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+        forms::RecordWriter fixture;
+        for (int value = 0; value < 352; ++value) {
+            fixture.quoted("Club " + std::to_string(value % 16 + 1));
+        }
+        forms::writeWholeFile(forms::gamePath("BenchFixture.qzf"), fixture.contents());
+        registry.random().seed(1);
+        registry.dispatch([] {
+            forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").setText("Bench");
+            forms::fieldAs<forms::Label>("frmMain.lblTeam").setCaption("Club 16");
+        });
+    }
+    ~Round() {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(folder);
+    }
+    forms::ScreenRegistry registry;
+    forms::ScreenRegistry::Scope scope;
+    std::filesystem::path folder;
+    std::filesystem::path previous;
+};
+
+void RoundOfSevenSimulatedMatches(benchmark::State& state) {
+    Round round;
+    for (auto _ : state) {
+        round.registry.dispatch([] {
+            forms::registry().show("frmMatchRound");
+            auto& screen = rounds::frmMatchRound();
+            for (int click = 0; click < 7; ++click) {
+                screen.cmdStart.press();
+            }
+            benchmark::DoNotOptimize(screen.row(7).lblPointsOne.caption());
+            forms::registry().destroy("frmMatchRound");
+        });
+    }
+}
+BENCHMARK(RoundOfSevenSimulatedMatches);
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The match day's numbers and colours, named once.
+#pragma once
+
+#include "forms/geometry.h"
+
+namespace match {
+
+// A match is four quarters of thirty match minutes, one clock tick a minute.
+inline constexpr int kQuarters = 4;
+inline constexpr int kMinutesPerQuarter = 30;
+// The view ticks the clock once a displayed frame, so the player sees the minutes and the score run.
+inline constexpr int kClockIntervalMs = 16;
+
+// Each minute's scoring roll is a draw of 1..120.
+inline constexpr int kScoringRollSides = 120;
+inline constexpr int kPointsPerGoal = 6;
+// Drawn late finals go to the first-named side: from round 24 on, rounds completed above 22.
+inline constexpr int kTieBreakAfterRoundsCompleted = 22;
+
+// The quarter share: a quarter of a whole-match figure, moved by a draw of 1..5.
+inline constexpr int kShareRollSides = 5;
+// The floor under a share that came out negative, and under disposals below the goals: 0, 1 or 2 more.
+inline constexpr int kFloorSpread = 3;
+// A full back's goal bonus: one chance in 48 a quarter, on the roll 6.
+inline constexpr int kGoalBonusSides = 48;
+inline constexpr int kGoalBonusRoll = 6;
+// A gear overall below 50 halves the figures.
+inline constexpr int kGearPenaltyBelow = 50;
+inline constexpr double kGearPenaltyFactor = 0.5;
+
+// Ratings are out of 10; a quarter's rating is projected to a whole match by these factors.
+inline constexpr double kRatingCap = 10;
+inline constexpr double kProjectionQuarterOne = 4;
+inline constexpr double kProjectionQuarterTwo = 2;
+// Not four thirds: the game's own constant, which shows 7.5 after three quarters as "10.0".
+inline constexpr double kProjectionQuarterThree = 1.33;
+
+// The commentary draws one of three sentences of its band.
+inline constexpr int kCommentaryDraws = 3;
+
+// The match screen's look.
+inline constexpr forms::Colour kGroundColour = forms::Colour::rgb(0, 0, 64);
+inline constexpr forms::Colour kFigureColour = forms::Colour::rgb(224, 224, 224);
+inline constexpr forms::Colour kPointsColour = forms::Colour::rgb(255, 255, 128);
+inline constexpr forms::Colour kTitleColour = forms::Colour::rgb(255, 255, 0);
+inline constexpr forms::Colour kPlayerColour = forms::Colour::rgb(128, 128, 255);
+
+}  // namespace match

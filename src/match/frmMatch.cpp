@@ -1,0 +1,489 @@
+// The match screen's design, its load, the quarter press, the match clock and the Finish.
+#include "match/frmMatch.h"
+
+#include "forms/numtext.h"
+#include "forms/registry.h"
+#include "match/commentary.h"
+#include "match/conditionScaling.h"
+#include "match/constants.h"
+#include "match/matchClock.h"
+#include "match/matchRating.h"
+#include "match/quarterRows_table.h"
+#include "match/quarterShare.h"
+#include "match/titles.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace match {
+
+namespace {
+
+using forms::Alignment;
+using forms::Colour;
+using forms::Font;
+using forms::Label;
+using forms::LabelDesign;
+using forms::ProgressBar;
+
+const Font kTitleFont{.face = "Century Gothic", .size = 14, .bold = true};
+const Font kBreakTitleFont{.face = "Century Gothic", .size = 12, .bold = true};
+const Font kPlayerFont{.face = "Century Gothic", .size = 11, .bold = true};
+const Font kFrameFont{.face = "Century Gothic", .size = 10, .bold = true};
+const Font kFigureFont{.face = "Arial", .size = 10, .bold = true};
+const Font kCaptionFont{.face = "Arial", .size = 9, .bold = true};
+const Font kCommentFont{.face = "Arial", .size = 9, .bold = false};
+
+constexpr std::string_view kScoreFrame = "Frame2";
+constexpr std::string_view kPlayerFrame = "Frame1";
+
+// Every label stands on the screen's dark blue ground.
+LabelDesign text(std::string caption, Colour fore, Font font, Alignment alignment = Alignment::Left,
+                 std::string_view container = "") {
+    return {.caption = std::move(caption),
+            .foreColour = fore,
+            .backColour = kGroundColour,
+            .alignment = alignment,
+            .font = std::move(font),
+            .container = std::string(container)};
+}
+// A figure or a caption of the break-score table.
+LabelDesign scoreCell(std::string caption, Colour fore = kFigureColour) {
+    return text(std::move(caption), fore, kFigureFont, Alignment::Centre, kScoreFrame);
+}
+// A store the player never sees.
+LabelDesign store(std::string caption, std::string_view container = "") {
+    LabelDesign design = text(std::move(caption), kFigureColour, kCaptionFont, Alignment::Left, container);
+    design.visible = false;
+    return design;
+}
+forms::LineDesign rule(int x1, int y1, int x2, int y2) {
+    return {.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .borderColour = kFigureColour, .container = std::string(kScoreFrame)};
+}
+
+// The break-score table's columns (twips within the "Team" frame): a G and a B column per quarter.
+constexpr int kNameLeft = 180;
+constexpr int kNameWidth = 2700;
+constexpr int kQuarterLeft = 3000;
+constexpr int kQuarterWidth = 1020;
+constexpr int kCellWidth = 480;
+constexpr int kTotalLeft = kQuarterLeft + 4 * kQuarterWidth + 120;
+constexpr int kTotalWidth = 1740;
+constexpr int kHeadingTop = 300;
+constexpr int kColumnTop = 600;
+constexpr int kRowOneTop = 1020;
+constexpr int kRowTwoTop = 1500;
+constexpr int kRowHeight = 330;
+constexpr int kTableBottom = 1920;
+constexpr int kTableRight = kTotalLeft + kTotalWidth;
+
+constexpr int goalLeft(int quarter) {
+    return kQuarterLeft + (quarter - 1) * kQuarterWidth;
+}
+constexpr int behindLeft(int quarter) {
+    return goalLeft(quarter) + kCellWidth;
+}
+constexpr int ruleLeft(int quarter) {
+    return goalLeft(quarter) - 30;
+}
+
+// The league's sixteen slots, in TeamSlot order.
+constexpr std::array<std::string_view, 16> kSlotFields{
+    "frmLadderStats.lblFirst",      "frmLadderStats.lblSecond",     "frmLadderStats.lblThird",
+    "frmLadderStats.lblFourth",     "frmLadderStats.lblFifth",      "frmLadderStats.lblSixth",
+    "frmLadderStats.lblSeventh",    "frmLadderStats.lblEighth",     "frmLadderStats.lblNinth",
+    "frmLadderStats.lblTenth",      "frmLadderStats.lblEleventh",   "frmLadderStats.lblTwelfth",
+    "frmLadderStats.lblThirteenth", "frmLadderStats.lblFourteenth", "frmLadderStats.lblFifteenth",
+    "frmLadderStats.lblSixteenth",
+};
+
+constexpr std::string_view kNotPlaying = "You are not playing.";
+constexpr std::string_view kNextQuarter = "Next Quarter";
+constexpr std::string_view kLastQuarterText = "4";
+
+Label& careerField(std::string_view name) {
+    return forms::fieldAs<Label>(std::string("frmMain.") + std::string(name));
+}
+
+int wholeNumber(const Label& label) {
+    return static_cast<int>(forms::roundHalfEven(label.number()));
+}
+
+void writeNumber(Label& label, double value) {
+    label.setCaption(forms::plainText(value));
+}
+
+// The TeamSlot holding the club, 0 for none.
+int slotOf(const std::string& club) {
+    for (std::size_t slot = 0; slot < kSlotFields.size(); ++slot) {
+        if (forms::fieldAs<Label>(kSlotFields[slot]).caption() == club) {
+            return static_cast<int>(slot) + 1;
+        }
+    }
+    return 0;
+}
+
+Condition playerCondition() {
+    return {.healthOverall = forms::fieldAs<ProgressBar>("frmMain.pbHealthOverall").value(),
+            .gearOverall = forms::fieldAs<ProgressBar>("frmMain.pbGearOverall").value(),
+            .age = careerField("lblAge").number()};
+}
+
+// Only the blocks whose top goal arm depends on the league read it.
+std::string leagueFor(const ShareRule& rule) {
+    return rule.lowLeaguesWithoutTopGoalArm > 0 ? careerField("lblLeague").caption() : std::string();
+}
+
+bool isPlayersClub(const Label& side) {
+    return side.caption() == careerField("lblTeam").caption();
+}
+
+}  // namespace
+
+FrmMatch::FrmMatch()
+    : Form("frmMatch", {.caption = "Veltrick - Match Day", .width = 9600, .height = 7680, .backColour = kGroundColour}),
+      lblTitle{*this, "lblTitle", text("MATCH STATISTICS", kTitleColour, kTitleFont, Alignment::Centre), {240, 120, 9120, 420}},
+      lblQuarterTitle{*this, "lblQuarterTitle", text("PRE-GAME", kTitleColour, kBreakTitleFont, Alignment::Centre), {240, 600, 9120, 360}},
+      lblName{*this, "lblName", text("Player Name", kPlayerColour, kPlayerFont), {240, 1080, 4440, 330}},
+      lblTeam{*this, "lblTeam", text("Player Team", kPlayerColour, kPlayerFont, Alignment::Right), {4920, 1080, 4440, 330}},
+      Label9{*this, "Label9", text("Position:", kFigureColour, kCaptionFont), {240, 1470, 1020, 270}},
+      lblPosition{*this, "lblPosition", text("Position", kFigureColour, kCaptionFont), {1260, 1470, 3000, 270}},
+      Frame2{*this, "Frame2", {.caption = "Team", .foreColour = kFigureColour, .backColour = kGroundColour, .font = kFrameFont},
+             {240, 1860, 9120, 2160}},
+      Label19{*this, "Label19", scoreCell("Q1"), {goalLeft(1), kHeadingTop, 2 * kCellWidth, 270}},
+      Label25{*this, "Label25", scoreCell("Q2"), {goalLeft(2), kHeadingTop, 2 * kCellWidth, 270}},
+      Label32{*this, "Label32", scoreCell("Q3"), {goalLeft(3), kHeadingTop, 2 * kCellWidth, 270}},
+      Label39{*this, "Label39", scoreCell("Q4"), {goalLeft(4), kHeadingTop, 2 * kCellWidth, 270}},
+      Label17{*this, "Label17", scoreCell("G"), {goalLeft(1), kColumnTop, kCellWidth, 270}},
+      Label15{*this, "Label15", scoreCell("B"), {behindLeft(1), kColumnTop, kCellWidth, 270}},
+      Label23{*this, "Label23", scoreCell("G"), {goalLeft(2), kColumnTop, kCellWidth, 270}},
+      Label22{*this, "Label22", scoreCell("B"), {behindLeft(2), kColumnTop, kCellWidth, 270}},
+      Label30{*this, "Label30", scoreCell("G"), {goalLeft(3), kColumnTop, kCellWidth, 270}},
+      Label29{*this, "Label29", scoreCell("B"), {behindLeft(3), kColumnTop, kCellWidth, 270}},
+      Label37{*this, "Label37", scoreCell("G"), {goalLeft(4), kColumnTop, kCellWidth, 270}},
+      Label36{*this, "Label36", scoreCell("B"), {behindLeft(4), kColumnTop, kCellWidth, 270}},
+      Label8{*this, "Label8", scoreCell("Total", kPointsColour), {kTotalLeft, kColumnTop, kTotalWidth, 270}},
+      lblTeamOne{*this, "lblTeamOne", text("Team One:", kFigureColour, kFigureFont, Alignment::Left, kScoreFrame),
+                 {kNameLeft, kRowOneTop, kNameWidth, kRowHeight}},
+      lblTeamTwo{*this, "lblTeamTwo", text("Opposition", kFigureColour, kFigureFont, Alignment::Left, kScoreFrame),
+                 {kNameLeft, kRowTwoTop, kNameWidth, kRowHeight}},
+      lblGoalsOne1{*this, "lblGoalsOne1", scoreCell("0"), {goalLeft(1), kRowOneTop, kCellWidth, kRowHeight}},
+      lblBehindsOne1{*this, "lblBehindsOne1", scoreCell("0"), {behindLeft(1), kRowOneTop, kCellWidth, kRowHeight}},
+      lblGoalsOne2{*this, "lblGoalsOne2", scoreCell("0"), {goalLeft(2), kRowOneTop, kCellWidth, kRowHeight}},
+      lblBehindsOne2{*this, "lblBehindsOne2", scoreCell("0"), {behindLeft(2), kRowOneTop, kCellWidth, kRowHeight}},
+      lblGoalsOne3{*this, "lblGoalsOne3", scoreCell("0"), {goalLeft(3), kRowOneTop, kCellWidth, kRowHeight}},
+      lblBehindsOne3{*this, "lblBehindsOne3", scoreCell("0"), {behindLeft(3), kRowOneTop, kCellWidth, kRowHeight}},
+      lblGoalsOne4{*this, "lblGoalsOne4", scoreCell("0"), {goalLeft(4), kRowOneTop, kCellWidth, kRowHeight}},
+      lblBehindsOne4{*this, "lblBehindsOne4", scoreCell("0"), {behindLeft(4), kRowOneTop, kCellWidth, kRowHeight}},
+      lblGoalsTwo1{*this, "lblGoalsTwo1", scoreCell("0"), {goalLeft(1), kRowTwoTop, kCellWidth, kRowHeight}},
+      lblBehindsTwo1{*this, "lblBehindsTwo1", scoreCell("0"), {behindLeft(1), kRowTwoTop, kCellWidth, kRowHeight}},
+      lblGoalsTwo2{*this, "lblGoalsTwo2", scoreCell("0"), {goalLeft(2), kRowTwoTop, kCellWidth, kRowHeight}},
+      lblBehindsTwo2{*this, "lblBehindsTwo2", scoreCell("0"), {behindLeft(2), kRowTwoTop, kCellWidth, kRowHeight}},
+      lblGoalsTwo3{*this, "lblGoalsTwo3", scoreCell("0"), {goalLeft(3), kRowTwoTop, kCellWidth, kRowHeight}},
+      lblBehindsTwo3{*this, "lblBehindsTwo3", scoreCell("0"), {behindLeft(3), kRowTwoTop, kCellWidth, kRowHeight}},
+      lblGoalsTwo4{*this, "lblGoalsTwo4", scoreCell("0"), {goalLeft(4), kRowTwoTop, kCellWidth, kRowHeight}},
+      lblBehindsTwo4{*this, "lblBehindsTwo4", scoreCell("0"), {behindLeft(4), kRowTwoTop, kCellWidth, kRowHeight}},
+      lblPointsOne{*this, "lblPointsOne", scoreCell("0", kPointsColour), {kTotalLeft, kRowOneTop, kTotalWidth, kRowHeight}},
+      lblPointsTwo{*this, "lblPointsTwo", scoreCell("0", kPointsColour), {kTotalLeft, kRowTwoTop, kTotalWidth, kRowHeight}},
+      Line1{*this, "Line1", rule(kNameLeft, 930, kTableRight, 930)},
+      Line2{*this, "Line2", rule(kNameLeft, 1425, kTableRight, 1425)},
+      Line3{*this, "Line3", rule(kNameLeft, kTableBottom, kTableRight, kTableBottom)},
+      Line4{*this, "Line4", rule(ruleLeft(1), kHeadingTop, ruleLeft(1), kTableBottom)},
+      Line5{*this, "Line5", rule(ruleLeft(2), kHeadingTop, ruleLeft(2), kTableBottom)},
+      Line6{*this, "Line6", rule(ruleLeft(3), kHeadingTop, ruleLeft(3), kTableBottom)},
+      Line7{*this, "Line7", rule(ruleLeft(4), kHeadingTop, ruleLeft(4), kTableBottom)},
+      Line8{*this, "Line8", rule(kTotalLeft - 60, kHeadingTop, kTotalLeft - 60, kTableBottom)},
+      Line9{*this, "Line9", rule(kTableRight, kHeadingTop, kTableRight, kTableBottom)},
+      Line10{*this, "Line10", rule(ruleLeft(1), kHeadingTop, kTableRight, kHeadingTop)},
+      Label14{*this, "Label14", store("G", kScoreFrame), {kTotalLeft, kHeadingTop, 240, 255}},
+      Label2{*this, "Label2", store("B", kScoreFrame), {kTotalLeft + 240, kHeadingTop, 240, 255}},
+      lblGoalsOne{*this, "lblGoalsOne", store("0", kScoreFrame), {kNameLeft, kTableBottom, 240, 180}},
+      lblBehindsOne{*this, "lblBehindsOne", store("0", kScoreFrame), {kNameLeft + 240, kTableBottom, 240, 180}},
+      lblGoalsTwo{*this, "lblGoalsTwo", store("0", kScoreFrame), {kNameLeft + 480, kTableBottom, 240, 180}},
+      lblBehindsTwo{*this, "lblBehindsTwo", store("0", kScoreFrame), {kNameLeft + 720, kTableBottom, 240, 180}},
+      // The minute shows beside "Time:", so the player sees the clock run.
+      Label16{*this, "Label16", text("Time:", kFigureColour, kCaptionFont, Alignment::Left, kScoreFrame), {kNameLeft, kHeadingTop, 600, 255}},
+      lblTime{*this, "lblTime", text("0", kFigureColour, kCaptionFont, Alignment::Left, kScoreFrame), {kNameLeft + 600, kHeadingTop, 480, 255}},
+      Frame1{*this, "Frame1", {.caption = "Individual", .foreColour = kFigureColour, .backColour = kGroundColour, .font = kFrameFont},
+             {240, 4140, 9120, 2760}},
+      Label4{*this, "Label4", text("Disposals:", kFigureColour, kCaptionFont, Alignment::Left, kPlayerFrame), {180, 360, 1500, 285}},
+      lblDisposals{*this, "lblDisposals", text("0", kFigureColour, kFigureFont, Alignment::Left, kPlayerFrame), {1740, 345, 720, 300}},
+      Label5{*this, "Label5", text("Goals:", kFigureColour, kCaptionFont, Alignment::Left, kPlayerFrame), {180, 765, 1500, 285}},
+      lblGoals{*this, "lblGoals", text("0", kFigureColour, kFigureFont, Alignment::Left, kPlayerFrame), {1740, 750, 720, 300}},
+      Label6{*this, "Label6", text("Behinds:", kFigureColour, kCaptionFont, Alignment::Left, kPlayerFrame), {180, 1170, 1500, 285}},
+      lblBehinds{*this, "lblBehinds", text("0", kFigureColour, kFigureFont, Alignment::Left, kPlayerFrame), {1740, 1155, 720, 300}},
+      Label7{*this, "Label7", text("Match Rating (Out of 10):", kPointsColour, kCaptionFont, Alignment::Left, kPlayerFrame),
+             {180, 1740, 2580, 285}},
+      lblMatchRating{*this, "lblMatchRating", text("0", kPointsColour, kFigureFont, Alignment::Left, kPlayerFrame),
+                     {2820, 1725, 720, 300}},
+      Label1{*this, "Label1", text("Comments:", kFigureColour, kCaptionFont, Alignment::Left, kPlayerFrame), {3720, 360, 1500, 285}},
+      lblComments{*this, "lblComments",
+                  {.caption = "None...",
+                   .foreColour = kFigureColour,
+                   .backColour = kGroundColour,
+                   .wordWrap = true,
+                   .font = kCommentFont,
+                   .container = std::string(kPlayerFrame)},
+                  {3720, 690, 5220, 1920}},
+      cmdStart{*this, "cmdStart", {.caption = "Start Match", .isDefault = true, .font = kCaptionFont}, {240, 7050, 2160, 450}},
+      cmdOK{*this, "cmdOK", {.caption = "Finish", .font = kCaptionFont, .visible = false}, {7200, 7050, 2160, 450}},
+      tmrMatch{*this, "tmrMatch", {.enabled = false, .interval = kClockIntervalMs}},
+      lblQuarter{*this, "lblQuarter", store("0"), {0, 0, 240, 180}},
+      lblMatch{*this, "lblMatch", store("1"), {0, 0, 240, 180}},
+      lblMVP{*this, "lblMVP", store("N"), {0, 0, 240, 180}},
+      lblBrownlow{*this, "lblBrownlow", store("N"), {0, 0, 240, 180}},
+      lblMostGoals{*this, "lblMostGoals", store("N"), {0, 0, 240, 180}},
+      lblColeman{*this, "lblColeman", store("N"), {0, 0, 240, 180}},
+      lblRookie{*this, "lblRookie", store("N"), {0, 0, 240, 180}},
+      lblRisingStar{*this, "lblRisingStar", store("N"), {0, 0, 240, 180}},
+      lblU21{*this, "lblU21", store("N"), {0, 0, 240, 180}},
+      lblBestAndFairest{*this, "lblBestAndFairest", store("N"), {0, 0, 240, 180}},
+      lblAllStar{*this, "lblAllStar", store("N"), {0, 0, 240, 180}},
+      lblVictoria{*this, "lblVictoria", store("N"), {0, 0, 240, 180}},
+      lblAustralia{*this, "lblAustralia", store("N"), {0, 0, 240, 180}},
+      lblVictoriaMatches{*this, "lblVictoriaMatches", store("N"), {0, 0, 240, 180}},
+      lblAustraliaMatches{*this, "lblAustraliaMatches", store("N"), {0, 0, 240, 180}},
+      lblCaptain{*this, "lblCaptain", store("N"), {0, 0, 240, 180}},
+      lblBrownlowVotes{*this, "lblBrownlowVotes", store("0"), {0, 0, 240, 180}},
+      lblBrownlowTopVotes{*this, "lblBrownlowTopVotes", store("0"), {0, 0, 240, 180}},
+      lblBrownlowPosition{*this, "lblBrownlowPosition", store("0"), {0, 0, 240, 180}} {
+    cmdStart.onClick = [this] { cmdStart_Click(); };
+    cmdOK.onClick = [this] { cmdOK_Click(); };
+    tmrMatch.onTimer = [this] { tmrMatch_Timer(); };
+}
+
+// The title is taken from the round counter when the screen is created, which is when PLAY opens
+// the round (or, at a season's rollover, its award-flag writes, before the counter goes back to 0).
+void FrmMatch::Form_Load() {
+    if (auto title = gameTitle(forms::roundHalfEven(careerField("lblMatches").number()))) {
+        lblTitle.setCaption(std::string(*title));
+    }
+    lblPosition.setCaption(careerField("lblPosition").caption());
+    lblName.setCaption(careerField("lblName").caption());
+    lblTeam.setCaption(careerField("lblTeam").caption());
+}
+
+void FrmMatch::cmdStart_Click() {
+    writeNumber(lblQuarter, lblQuarter.number() + 1);
+    cmdStart.setCaption(std::string(kNextQuarter));
+    Timer();
+    Quarter();
+    Comments();
+
+    lblMatchRating.setCaption(shownRating(lblMatchRating.caption(), lblQuarter.number()));
+
+    if (!fitToPlay(careerField("lblInjury").number(), careerField("lblSuspension").number())) {
+        writeLine({});
+        lblMatchRating.setCaption("0");
+        lblComments.setCaption(std::string(kNotPlaying));
+    }
+
+    if (auto title = breakTitle(lblQuarter.number())) {
+        lblQuarterTitle.setCaption(std::string(*title));
+    }
+
+    // No player has fewer disposals than goals: the goals plus 0, 1 or 2.
+    if (lblDisposals.number() < lblGoals.number()) {
+        forms::random().reseed();
+        writeNumber(lblDisposals, lblGoals.number() + forms::random().drawZero(kFloorSpread));
+    }
+}
+
+// The match's Finish: the score into the round's row of this match, the round screen given back,
+// the match screen put away.
+void FrmMatch::cmdOK_Click() {
+    const int row = wholeNumber(lblMatch) + 1;
+    const std::string suffix = row == 1 ? std::string() : std::to_string(row);
+    const auto roundField = [&suffix](std::string_view family, int quarter) -> Label& {
+        return forms::fieldAs<Label>("frmMatchRound." + std::string(family) + std::to_string(quarter) + suffix);
+    };
+    for (int q = 1; q <= kQuarters; ++q) {
+        const BreakColumn column = breakColumn(q);
+        roundField("lblGoalsOne", q).setCaption(column.goalsOne.caption());
+        roundField("lblBehindsOne", q).setCaption(column.behindsOne.caption());
+        roundField("lblGoalsTwo", q).setCaption(column.goalsTwo.caption());
+        roundField("lblBehindsTwo", q).setCaption(column.behindsTwo.caption());
+    }
+    forms::fieldAs<Label>("frmMatchRound.lblPointsOne" + suffix).setCaption(lblPointsOne.caption());
+    forms::fieldAs<Label>("frmMatchRound.lblPointsTwo" + suffix).setCaption(lblPointsTwo.caption());
+    forms::registry().enable("frmMatchRound");
+    forms::registry().hide("frmMatch");
+}
+
+// One match minute: the minute's roll for both clubs, and at minute 30 the quarter's end.
+void FrmMatch::tmrMatch_Timer() {
+    writeNumber(lblTime, lblTime.number() + 1);
+
+    forms::random().reseed();
+    const int roll = forms::random().draw(kScoringRollSides);
+
+    RunningScore score{wholeNumber(lblGoalsOne), wholeNumber(lblBehindsOne), wholeNumber(lblGoalsTwo),
+                       wholeNumber(lblBehindsTwo)};
+    MinuteSides sides{.oneIsPlayersClub = isPlayersClub(lblTeamOne),
+                      .twoIsPlayersClub = isPlayersClub(lblTeamTwo),
+                      .overallRating = careerField("lblOverall").number(),
+                      .fitToPlay = fitToPlay(careerField("lblInjury").number(), careerField("lblSuspension").number())};
+    if (rollNeedsSlots(roll)) {
+        sides.slotOne = slotOf(lblTeamOne.caption());
+        sides.slotTwo = slotOf(lblTeamTwo.caption());
+    }
+    scoreMinute(roll, sides, score);
+
+    const auto writeScore = [this, &score] {
+        writeNumber(lblGoalsOne, score.goalsOne);
+        writeNumber(lblBehindsOne, score.behindsOne);
+        writeNumber(lblGoalsTwo, score.goalsTwo);
+        writeNumber(lblBehindsTwo, score.behindsTwo);
+        writeNumber(lblPointsOne, points(score.goalsOne, score.behindsOne));
+        writeNumber(lblPointsTwo, points(score.goalsTwo, score.behindsTwo));
+    };
+    writeScore();
+
+    if (lblTime.number() != kMinutesPerQuarter) {
+        return;
+    }
+    const double quarter = lblQuarter.number();
+    for (int q = 1; q <= kQuarters; ++q) {
+        if (quarter == q) {
+            clubScoreFloor(q, sides.oneIsPlayersClub, sides.twoIsPlayersClub, wholeNumber(lblGoals),
+                           wholeNumber(lblBehinds), score);
+            writeScore();
+            const BreakColumn column = breakColumn(q);
+            column.goalsOne.setCaption(lblGoalsOne.caption());
+            column.behindsOne.setCaption(lblBehindsOne.caption());
+            column.goalsTwo.setCaption(lblGoalsTwo.caption());
+            column.behindsTwo.setCaption(lblBehindsTwo.caption());
+        }
+    }
+    cmdStart.setEnabled(true);
+    if (quarter == kQuarters) {
+        if (isTieBreakRound(careerField("lblMatches").number()) && lblPointsOne.caption() == lblPointsTwo.caption()) {
+            writeNumber(lblBehindsOne4, lblBehindsOne4.number() + 1);
+            writeNumber(lblPointsOne, lblPointsOne.number() + 1);
+        }
+        cmdStart.setEnabled(false);
+        // Finish waits for the final siren, so the match it closes has its last break score and result.
+        cmdOK.setVisible(true);
+    }
+    tmrMatch.setEnabled(false);
+}
+
+// The clock of the quarter just pressed; its first minute comes after the press has been handled.
+void FrmMatch::Timer() {
+    if (lblTime.number() == kMinutesPerQuarter) {
+        lblTime.setCaption("0");
+    }
+    cmdStart.setEnabled(false);
+    tmrMatch.setEnabled(true);
+}
+
+// The back and midfield positions' quarter: a fresh whole-match line from the engine, scaled for the
+// player's condition, a quarter's share of it onto the running line, and the rating of the line.
+void FrmMatch::Quarter() {
+    const PlayerMatchLine saved = readLine();
+    for (const BackQuarterRow& row : kBackQuarterRows) {
+        if (lblPosition.caption() != row.position) {
+            continue;
+        }
+        PlayerMatchLine whole = runEngine(row.group);
+        const ScaledFigures scaled = scaleForCondition(whole.disposals, whole.goals, playerCondition());
+        whole.disposals = scaled.disposals;
+        whole.goals = scaled.goals;
+        if (lblQuarter.number() != kQuarters) {
+            writeLine(quarterShare(row.share, saved, whole, leagueFor(row.share), forms::random()));
+        }
+        if (lblQuarter.caption() == kLastQuarterText) {
+            writeLine(quarterShare(row.share, saved, whole, leagueFor(row.share), forms::random()));
+            lastQuarterSwitch();
+        }
+        lblMatchRating.setCaption(backRating(row.rating, lblDisposals.number()));
+        if (row.goalBonus) {
+            forms::random().reseed();
+            if (forms::random().draw(kGoalBonusSides) == kGoalBonusRoll) {
+                writeNumber(lblGoals, lblGoals.number() + 1);
+            }
+        }
+    }
+    Quarter2();
+}
+
+// The forward positions' quarter, then the line cleared of negative figures for every position.
+void FrmMatch::Quarter2() {
+    const PlayerMatchLine saved = readLine();
+    for (const ForwardQuarterRow& row : kForwardQuarterRows) {
+        if (lblPosition.caption() != row.position) {
+            continue;
+        }
+        PlayerMatchLine whole = runEngine(row.group);
+        const ScaledFigures scaled = scaleForCondition(whole.disposals, whole.goals, playerCondition());
+        whole.disposals = scaled.disposals;
+        whole.goals = scaled.goals;
+        if (lblQuarter.number() != kQuarters) {
+            writeLine(quarterShare(row.earlyShare, saved, whole, leagueFor(row.earlyShare), forms::random()));
+        }
+        if (lblQuarter.caption() == kLastQuarterText) {
+            writeLine(quarterShare(row.lastShare, saved, whole, leagueFor(row.lastShare), forms::random()));
+            lastQuarterSwitch();
+        }
+        lblMatchRating.setCaption(forwardRating(row.rating, lblDisposals.number(), lblGoals.number()));
+    }
+
+    if (lblMatchRating.number() < 0) {
+        lblMatchRating.setCaption("0");
+    }
+    if (lblDisposals.number() < 0) {
+        lblDisposals.setCaption("0");
+    }
+    if (lblGoals.number() < 0) {
+        lblGoals.setCaption("0");
+    }
+}
+
+// A sentence on the quarter just started (or on the match), by the player's name as it stands now.
+void FrmMatch::Comments() {
+    forms::random().reseed();
+    const int draw = forms::random().draw(kCommentaryDraws);
+    const double quarter = lblQuarter.number();
+    const double disposals = quarter == kQuarters ? 0 : lblDisposals.number();
+    const double rating = quarter == kQuarters ? lblMatchRating.number() : 0;
+    if (auto band = commentaryBand(quarter, disposals, rating)) {
+        lblComments.setCaption(commentarySentence(quarter, *band, draw, careerField("lblName").caption()));
+    }
+}
+
+FrmMatch::BreakColumn FrmMatch::breakColumn(int quarter) {
+    switch (quarter) {
+        case 1: return {lblGoalsOne1, lblBehindsOne1, lblGoalsTwo1, lblBehindsTwo1};
+        case 2: return {lblGoalsOne2, lblBehindsOne2, lblGoalsTwo2, lblBehindsTwo2};
+        case 3: return {lblGoalsOne3, lblBehindsOne3, lblGoalsTwo3, lblBehindsTwo3};
+        default: return {lblGoalsOne4, lblBehindsOne4, lblGoalsTwo4, lblBehindsTwo4};
+    }
+}
+
+PlayerMatchLine FrmMatch::readLine() const {
+    return {wholeNumber(lblDisposals), wholeNumber(lblGoals), wholeNumber(lblBehinds)};
+}
+
+void FrmMatch::writeLine(const PlayerMatchLine& line) {
+    writeNumber(lblDisposals, line.disposals);
+    writeNumber(lblGoals, line.goals);
+    writeNumber(lblBehinds, line.behinds);
+}
+
+PlayerMatchLine FrmMatch::runEngine(PositionGroup group) {
+    return positionEngine(group, careerField("lblOverall").number(), readLine(), forms::random());
+}
+
+// The last press disables the quarter button for good; the rating and its caption were on show all match.
+void FrmMatch::lastQuarterSwitch() {
+    lblMatchRating.setVisible(true);
+    Label7.setVisible(true);
+    cmdStart.setEnabled(false);
+}
+
+FrmMatch& frmMatch() {
+    return forms::screen<FrmMatch>("frmMatch");
+}
+
+}  // namespace match

@@ -1,0 +1,60 @@
+// The round screen's numbers and colours, named once.
+#pragma once
+
+#include "forms/geometry.h"
+
+#include <array>
+
+namespace rounds {
+
+// A season: 22 home-and-away rounds, then four finals weeks.
+inline constexpr int kHomeAndAwayRounds = 22;
+inline constexpr int kRoundsInSeason = 26;
+inline constexpr int kMatchRows = 8;
+inline constexpr int kClubsInLeague = 16;
+inline constexpr int kQuarters = 4;
+// A round's pairings are sixteen names: eight rows, first-named then second-named.
+inline constexpr int kNamesPerRound = 2 * kMatchRows;
+// The fixture body's 22 rounds of sixteen names; the finals groups follow it.
+inline constexpr int kFixtureBodyValues = kHomeAndAwayRounds * kNamesPerRound;
+static_assert(kFixtureBodyValues == 352);
+
+// A simulated quarter has minutes 0 to 30: 31 scoring rolls, one more than the player's clock ticks.
+inline constexpr int kMinutesPerQuarter = 31;
+inline constexpr int kLastMinute = kMinutesPerQuarter - 1;
+// Each roll is a draw of 1..120; rolls above 98 score for nobody in a simulated match.
+inline constexpr int kScoringRollSides = 120;
+inline constexpr int kPointsPerGoal = 6;
+// The tie-break of the simulated match acts from round 24 on: rounds completed above 22.
+inline constexpr int kTieBreakAfterRoundsCompleted = 22;
+
+// The four finals weeks, by rounds completed.
+inline constexpr int kQualifyingFinalsWeek = 22;
+inline constexpr int kSemiFinalsWeek = 23;
+inline constexpr int kPreliminaryFinalsWeek = 24;
+inline constexpr int kGrandFinalWeek = 25;
+// The row step of rows 2 to 8 plays its row only while rounds completed is below its limit;
+// row 1 is played in every week.
+inline constexpr std::array<int, kMatchRows> kRowPlayLimit = {0, 25, 23, 23, 22, 22, 22, 22};
+static_assert(kRowPlayLimit.size() == kMatchRows);
+
+// The round cursor reads 7 while the round's last row is being started; play closes on it.
+inline constexpr int kLastRowIndex = kMatchRows - 1;
+
+// The 16-bit whole number that the round's counters are read into.
+inline constexpr int kWordMin = -32768;
+inline constexpr int kWordMax = 32767;
+
+// Name colours: the player's club, the match the next click starts, and everything else.
+inline constexpr forms::Colour kClubNameColour = forms::Colour::rgb(225, 128, 128);
+inline constexpr forms::Colour kNextMatchColour = forms::Colour::rgb(190, 190, 255);
+inline constexpr forms::Colour kPlainNameColour = forms::Colour::rgb(224, 224, 224);
+
+// The round screen's own look.
+inline constexpr forms::Colour kRoundBackColour = forms::Colour::rgb(0, 0, 64);
+inline constexpr forms::Colour kFigureColour = forms::Colour::rgb(224, 224, 224);
+inline constexpr forms::Colour kPointsColour = forms::Colour::rgb(255, 255, 128);
+inline constexpr forms::Colour kTitleColour = forms::Colour::rgb(255, 255, 0);
+inline constexpr forms::Colour kLeagueColour = forms::Colour::rgb(128, 128, 255);
+
+}  // namespace rounds

@@ -1,0 +1,115 @@
+// Reading the round's pairings from the fixture file and drawing the finals groups into it.
+#include "round/fixture.h"
+
+#include "forms/errors.h"
+#include "round/constants.h"
+
+namespace rounds {
+
+namespace {
+
+// Rounds completed at the Finish that appends each group, and the group's size.
+struct FinalsGroupEntry {
+    int roundsCompleted;
+    int size;
+    std::string_view roundCaption;  // the round whose load reads the group back
+    int skip;
+};
+// The group sizes and their order are what the next week's load reads back by position.
+inline constexpr std::array<FinalsGroupEntry, 4> kFinalsGroups{{
+    { 21, 8, "23", kFixtureBodyValues      },
+    { 22, 6, "24", kFixtureBodyValues + 8  },
+    { 23, 4, "25", kFixtureBodyValues + 14 },
+    { 24, 2, "26", kFixtureBodyValues + 18 },
+}};
+static_assert(kFinalsGroups.size() == 4);
+
+}  // namespace
+
+std::filesystem::path fixturePath(std::string_view careerName) {
+    const std::string name = std::string(careerName) + "Fixture.qzf";
+    const std::filesystem::path asPath(name);
+    if (name.find_first_of("/\\") != std::string::npos || asPath.filename() != asPath || name == "." || name == "..") {
+        throw forms::FileError("not a file name of the game: " + name);
+    }
+    return forms::gamePath(name);
+}
+
+FixtureSpan homeAndAwaySpan(int round) {
+    return {kNamesPerRound * (round - 1), kNamesPerRound};
+}
+
+std::optional<FixtureSpan> finalsSpan(std::string_view roundCaption) {
+    for (const FinalsGroupEntry& group : kFinalsGroups) {
+        if (roundCaption == group.roundCaption) {
+            return FixtureSpan{group.skip, group.size};
+        }
+    }
+    return std::nullopt;
+}
+
+forms::Result<std::vector<std::string>> readFixtureValues(const std::filesystem::path& path, FixtureSpan span) {
+    auto reader = forms::RecordReader::open(path);
+    if (!reader) {
+        return reader.error();
+    }
+    for (int passed = 0; passed < span.skip; ++passed) {
+        auto dropped = reader.value().any();
+        if (!dropped) {
+            return dropped.error();
+        }
+    }
+    std::vector<std::string> values;
+    for (int kept = 0; kept < span.count; ++kept) {
+        auto value = reader.value().any();
+        if (!value) {
+            return value.error();
+        }
+        values.push_back(value.value().text);
+    }
+    return values;
+}
+
+const std::string& winnerOf(const PlayedRow& row) {
+    return row.pointsOne > row.pointsTwo ? row.one : row.two;
+}
+
+const std::string& loserOf(const PlayedRow& row) {
+    return row.pointsOne > row.pointsTwo ? row.two : row.one;
+}
+
+int finalsGroupSize(double roundsCompleted) {
+    for (const FinalsGroupEntry& group : kFinalsGroups) {
+        if (roundsCompleted == group.roundsCompleted) {
+            return group.size;
+        }
+    }
+    return 0;
+}
+
+std::vector<std::string> drawAfterFinalsWeek(int groupSize, std::span<const PlayedRow, 4> rows) {
+    switch (groupSize) {
+    case 6:
+        // Semi finals: the losers of the qualifying finals meet the elimination finals' winners;
+        // the qualifying finals' winners rest in the third pair.
+        return {loserOf(rows[0]), winnerOf(rows[2]), loserOf(rows[1]),
+                winnerOf(rows[3]), winnerOf(rows[0]), winnerOf(rows[1])};
+    case 4:
+        // Preliminary finals: the resting pair, as the third row holds it, against the semi winners.
+        return {rows[2].one, winnerOf(rows[1]), rows[2].two, winnerOf(rows[0])};
+    case 2:
+        return {winnerOf(rows[0]), winnerOf(rows[1])};
+    default:
+        return {};
+    }
+}
+
+std::string finalsGroupText(std::span<const std::string> names) {
+    forms::RecordWriter writer;
+    for (const std::string& name : names) {
+        writer.quoted(name);
+    }
+    return writer.contents();
+}
+
+}  // namespace rounds

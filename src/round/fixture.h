@@ -1,0 +1,80 @@
+// The fixture file as the round screen uses it: its name, the round's pairings and the finals groups.
+#pragma once
+
+#include "forms/textfile.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rounds {
+
+// The career's fixture file in the current folder. The career name is a file name only: one that
+// holds a folder separator or names a folder is refused (FileError), so a typed name cannot send
+// the game's files elsewhere.
+std::filesystem::path fixturePath(std::string_view careerName);
+
+// Which values of the file a load reads: `skip` values passed over, then `count` kept.
+struct FixtureSpan {
+    int skip = 0;
+    int count = 0;
+    friend bool operator==(const FixtureSpan&, const FixtureSpan&) = default;
+};
+
+// The home-and-away round k (1 to 22): its sixteen names from the fixture body.
+FixtureSpan homeAndAwaySpan(int round);
+// Change3: the finals group of a finals week, chosen by the round label's text ("23" to "26").
+std::optional<FixtureSpan> finalsSpan(std::string_view roundCaption);
+
+// Reads the values of a span; a missing file or one that ends too early is an error.
+forms::Result<std::vector<std::string>> readFixtureValues(const std::filesystem::path& path, FixtureSpan span);
+
+// One played row of the round: its clubs in fixture order and their points.
+struct PlayedRow {
+    std::string one;
+    std::string two;
+    double pointsOne = 0;
+    double pointsTwo = 0;
+};
+
+// A level match goes to the second-named club, so the winner and the loser are always two clubs.
+const std::string& winnerOf(const PlayedRow& row);
+const std::string& loserOf(const PlayedRow& row);
+
+// How many names the finals draw appends at the Finish after `roundsCompleted` rounds: 8, 6, 4, 2 or 0.
+int finalsGroupSize(double roundsCompleted);
+
+// FinalEightDraw: the next finals group in file order. `ladderPlace(p)` gives the club of ladder
+// place p and is asked only after round 22, in the order 1, 4, 2, 3, 5, 8, 6, 7; `rows` are
+// MatchRows 1 to 4 of the round just played. Empty outside the Finish of rounds 22 to 25.
+template <class LadderPlace>
+std::vector<std::string> finalEightDraw(double roundsCompleted, LadderPlace&& ladderPlace,
+                                        std::span<const PlayedRow, 4> rows);
+
+// The group as the file holds it: one quoted name a line, CRLF.
+std::string finalsGroupText(std::span<const std::string> names);
+
+// --- implementation of the template ---
+
+std::vector<std::string> drawAfterFinalsWeek(int groupSize, std::span<const PlayedRow, 4> rows);
+inline constexpr std::array<int, 8> kQualifyingFinalsPlaces = {1, 4, 2, 3, 5, 8, 6, 7};
+
+template <class LadderPlace>
+std::vector<std::string> finalEightDraw(double roundsCompleted, LadderPlace&& ladderPlace,
+                                        std::span<const PlayedRow, 4> rows) {
+    const int size = finalsGroupSize(roundsCompleted);
+    if (size == static_cast<int>(kQualifyingFinalsPlaces.size())) {
+        std::vector<std::string> names;
+        for (int place : kQualifyingFinalsPlaces) {
+            names.push_back(ladderPlace(place));
+        }
+        return names;
+    }
+    return drawAfterFinalsWeek(size, rows);
+}
+
+}  // namespace rounds

@@ -1,0 +1,404 @@
+// The round screen's design, its load, Start Next Match with its end-of-click step, Game and the finals.
+#include "round/frmMatchRound.h"
+
+#include "app/lifecycle.h"
+#include "forms/numtext.h"
+#include "forms/registry.h"
+#include "round/fixture.h"
+#include "round/game.h"
+#include "round/roundWeek.h"
+#include "round/weekClose.h"
+
+#include <string_view>
+
+namespace rounds {
+
+using forms::Alignment;
+using forms::Colour;
+using forms::Font;
+using forms::Label;
+using forms::Rect;
+
+namespace {
+
+const Font kNameFont{.face = "Arial", .size = 8.25, .bold = true};
+const Font kPointsFont{.face = "Arial", .size = 9, .bold = true};
+
+// Row layout inside Frame3, in twips from the frame's corner: rows 1 to 4 on the left, 5 to 8 on the right.
+inline constexpr int kNameWidth = 1695;
+inline constexpr int kFigureSize = 255;
+inline constexpr int kPointsWidth = 375;
+inline constexpr int kLineHeight = 255;
+inline constexpr std::array<int, 2> kNameLeft = {120, 4800};
+inline constexpr std::array<int, 2> kPointsLeft = {4200, 8880};
+inline constexpr std::array<std::array<int, kQuarters>, 2> kGoalsLeft = {{{1800, 2400, 3000, 3600}, {6480, 7080, 7680, 8280}}};
+inline constexpr std::array<std::array<int, kQuarters>, 2> kBehindsLeft = {{{2040, 2640, 3240, 3840}, {6720, 7320, 7920, 8520}}};
+inline constexpr std::array<int, 4> kSideOneTop = {360, 1215, 2055, 2895};
+inline constexpr std::array<int, 4> kSideTwoTop = {735, 1560, 2400, 3240};
+
+// The hidden fields lie in the strip between the two buttons, where they are never seen.
+inline constexpr int kHiddenLeft = 1560;
+inline constexpr int kHiddenTop = 4800;
+inline constexpr int kHiddenPitch = 210;
+inline constexpr int kHiddenWidth = 195;
+
+Rect hiddenSlot(int index) {
+    return {kHiddenLeft + index * kHiddenPitch, kHiddenTop, kHiddenWidth, kLineHeight};
+}
+
+std::string rowSuffix(int row) {
+    return row == 1 ? std::string() : std::to_string(row);
+}
+
+int columnOf(int row) {
+    return (row - 1) / 4;
+}
+
+int placeOf(int row) {
+    return (row - 1) % 4;
+}
+
+forms::LabelDesign nameDesign(std::string caption) {
+    return {.caption = std::move(caption), .foreColour = kPlainNameColour, .backColour = kRoundBackColour,
+            .alignment = Alignment::Left, .font = kNameFont, .container = "Frame3"};
+}
+
+forms::LabelDesign figureDesign() {
+    return {.caption = "0", .foreColour = kFigureColour, .backColour = kRoundBackColour,
+            .alignment = Alignment::Centre, .font = kNameFont, .container = "Frame3"};
+}
+
+forms::LabelDesign pointsDesign() {
+    return {.caption = "0", .foreColour = kPointsColour, .backColour = kRoundBackColour,
+            .alignment = Alignment::Centre, .font = kPointsFont, .container = "Frame3"};
+}
+
+forms::LabelDesign hiddenDesign(std::string caption) {
+    return {.caption = std::move(caption), .foreColour = kFigureColour, .backColour = kRoundBackColour, .visible = false};
+}
+
+// Quarter figures of one side of a row: `stem` + quarter + row suffix.
+std::array<Label, kQuarters> quarterFigures(forms::Form& form, std::string_view stem, int row, int top,
+                                            const std::array<int, kQuarters>& lefts) {
+    auto make = [&](int quarter) {
+        return Label{form, std::string(stem) + std::to_string(quarter) + rowSuffix(row), figureDesign(),
+                     {lefts[static_cast<std::size_t>(quarter - 1)], top, kFigureSize, kFigureSize}};
+    };
+    return {make(1), make(2), make(3), make(4)};
+}
+
+// A live-panel break score family: `stem` + quarter (lblG11 .. lblG14), hidden.
+std::array<Label, kQuarters> panelFigures(forms::Form& form, std::string_view stem, int firstSlot) {
+    auto make = [&](int quarter) {
+        return Label{form, std::string(stem) + std::to_string(quarter), hiddenDesign("0"), hiddenSlot(firstSlot + quarter - 1)};
+    };
+    return {make(1), make(2), make(3), make(4)};
+}
+
+void setZero(Label& label) {
+    label.setCaption("0");
+}
+
+// The 16-bit counters of the round are read from the career screen and the cursor.
+int roundsCompletedWord() {
+    return toWord(forms::fieldAs<Label>("frmMain.lblMatches").number(), "frmMain.lblMatches");
+}
+
+double roundsCompletedNumber() {
+    return forms::fieldAs<Label>("frmMain.lblMatches").number();
+}
+
+const std::string& playerClub() {
+    return forms::fieldAs<Label>("frmMain.lblTeam").caption();
+}
+
+std::string careerName() {
+    return forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").text();
+}
+
+}  // namespace
+
+MatchRowFields::MatchRowFields(forms::Form& form, int row)
+    : lblTeamOne{form, "lblTeamOne" + rowSuffix(row), nameDesign("Team One:"),
+                 {kNameLeft[columnOf(row)], kSideOneTop[placeOf(row)], kNameWidth, kLineHeight}},
+      lblGoalsOne{quarterFigures(form, "lblGoalsOne", row, kSideOneTop[placeOf(row)], kGoalsLeft[columnOf(row)])},
+      lblBehindsOne{quarterFigures(form, "lblBehindsOne", row, kSideOneTop[placeOf(row)], kBehindsLeft[columnOf(row)])},
+      lblTeamTwo{form, "lblTeamTwo" + rowSuffix(row), nameDesign("Opposition"),
+                 {kNameLeft[columnOf(row)], kSideTwoTop[placeOf(row)], kNameWidth, kLineHeight}},
+      lblGoalsTwo{quarterFigures(form, "lblGoalsTwo", row, kSideTwoTop[placeOf(row)], kGoalsLeft[columnOf(row)])},
+      lblBehindsTwo{quarterFigures(form, "lblBehindsTwo", row, kSideTwoTop[placeOf(row)], kBehindsLeft[columnOf(row)])},
+      lblPointsOne{form, "lblPointsOne" + rowSuffix(row), pointsDesign(),
+                   {kPointsLeft[columnOf(row)], kSideOneTop[placeOf(row)], kPointsWidth, kLineHeight}},
+      lblPointsTwo{form, "lblPointsTwo" + rowSuffix(row), pointsDesign(),
+                   {kPointsLeft[columnOf(row)], kSideTwoTop[placeOf(row)], kPointsWidth, kLineHeight}} {}
+
+void MatchRowFields::setVisible(bool visible) {
+    // The load's order: side One's name and figures, side Two's, then the points.
+    lblTeamOne.setVisible(visible);
+    for (int q = 0; q < kQuarters; ++q) {
+        lblGoalsOne[static_cast<std::size_t>(q)].setVisible(visible);
+        lblBehindsOne[static_cast<std::size_t>(q)].setVisible(visible);
+    }
+    lblTeamTwo.setVisible(visible);
+    for (int q = 0; q < kQuarters; ++q) {
+        lblGoalsTwo[static_cast<std::size_t>(q)].setVisible(visible);
+        lblBehindsTwo[static_cast<std::size_t>(q)].setVisible(visible);
+    }
+    lblPointsOne.setVisible(visible);
+    lblPointsTwo.setVisible(visible);
+}
+
+FrmMatchRound::FrmMatchRound()
+    : Form("frmMatchRound",
+           {.caption = "Veltrick - Match Day: Round One", .width = 9615, .height = 5355, .backColour = kRoundBackColour}),
+      lblLeague{*this,
+                "lblLeague",
+                {.caption = "Local League",
+                 .foreColour = kLeagueColour,
+                 .backColour = kRoundBackColour,
+                 .alignment = Alignment::Centre,
+                 .font = Font{.face = "Century Gothic", .size = 11.25}},
+                {120, 120, 9375, 375}},
+      lblTitle{*this,
+               "lblTitle",
+               {.caption = "ROUND ONE MATCHES",
+                .foreColour = kTitleColour,
+                .backColour = kRoundBackColour,
+                .alignment = Alignment::Centre,
+                .font = Font{.face = "Century Gothic", .size = 9.75}},
+               {120, 480, 9375, 375}},
+      Frame3{*this,
+             "Frame3",
+             {.caption = "Other Matches",
+              .foreColour = kLeagueColour,
+              .backColour = kRoundBackColour,
+              .font = Font{.face = "Century Gothic", .size = 8.25}},
+             {120, 720, 9375, 3735}},
+      Line1{*this, "Line1", {.x1 = 4680, .y1 = 120, .x2 = 4680, .y2 = 3720, .borderColour = kFigureColour, .container = "Frame3"}},
+      rows{{{*this, 1}, {*this, 2}, {*this, 3}, {*this, 4}, {*this, 5}, {*this, 6}, {*this, 7}, {*this, 8}}},
+      cmdStart{*this, "cmdStart", {.caption = "Start Next Match", .isDefault = true}, {120, 4680, 1335, 495}},
+      cmdOK{*this, "cmdOK", {.caption = "Finish", .visible = false, .enabled = false}, {7920, 4680, 1095, 495}},
+      tmrMatch{*this, "tmrMatch", {.enabled = false, .interval = 1}},
+      lblT1{*this, "lblT1", hiddenDesign("A"), hiddenSlot(0)},
+      lblT2{*this, "lblT2", hiddenDesign("B"), hiddenSlot(1)},
+      lblGoalsOne{*this, "lblGoalsOne", hiddenDesign("0"), hiddenSlot(2)},
+      lblBehindsOne{*this, "lblBehindsOne", hiddenDesign("0"), hiddenSlot(3)},
+      lblGoalsTwo{*this, "lblGoalsTwo", hiddenDesign("0"), hiddenSlot(4)},
+      lblBehindsTwo{*this, "lblBehindsTwo", hiddenDesign("0"), hiddenSlot(5)},
+      Label16{*this, "Label16", hiddenDesign("Time:"), hiddenSlot(6)},
+      lblTime{*this, "lblTime", hiddenDesign("0"), hiddenSlot(7)},
+      lblQuarter{*this, "lblQuarter", hiddenDesign("0"), hiddenSlot(8)},
+      lblG1{panelFigures(*this, "lblG1", 9)},
+      lblB1{panelFigures(*this, "lblB1", 13)},
+      lblG2{panelFigures(*this, "lblG2", 17)},
+      lblB2{panelFigures(*this, "lblB2", 21)},
+      lblP1{*this, "lblP1", hiddenDesign("0"), hiddenSlot(25)},
+      lblP2{*this, "lblP2", hiddenDesign("0"), hiddenSlot(26)},
+      lblRound{*this, "lblRound", hiddenDesign("1"), hiddenSlot(27)},
+      lblMatch{*this, "lblMatch", hiddenDesign("0"), hiddenSlot(28)} {
+    cmdStart.onClick = [this] { cmdStart_Click(); };
+    cmdOK.onClick = [this] { cmdOK_Click(); };
+}
+
+void FrmMatchRound::Form_Load() {
+    // Title and rows on show come from the counter as one 16-bit value, read once.
+    const int week = roundsCompletedWord();
+    if (auto title = roundTitle(week)) {
+        lblTitle.setCaption(std::string(*title));
+    }
+    for (int n = 2; n <= kMatchRows; ++n) {
+        row(n).setVisible(rowShownInWeek(week, n));
+    }
+
+    lblLeague.setCaption(forms::fieldAs<Label>("frmMain.lblLeague").caption());
+    lblRound.setCaption(forms::plainText(roundsCompletedNumber() + 1));
+    for (int k = 1; k <= kHomeAndAwayRounds; ++k) {
+        if (lblRound.number() != k) {
+            continue;
+        }
+        // The names are written only once all sixteen are read: a short file changes none of them.
+        const std::vector<std::string> names = readFixtureValues(fixturePath(careerName()), homeAndAwaySpan(k)).value();
+        for (int n = 1; n <= kMatchRows; ++n) {
+            row(n).lblTeamOne.setCaption(names[static_cast<std::size_t>(2 * n - 2)]);
+            row(n).lblTeamTwo.setCaption(names[static_cast<std::size_t>(2 * n - 1)]);
+        }
+    }
+    Change3();
+    colourNamesAtLoad();
+}
+
+void FrmMatchRound::cmdStart_Click() {
+    const int k = toWord(lblMatch.number(), "frmMatchRound.lblMatch");
+    if (k >= 0 && k <= kLastRowIndex) {
+        rowStep(k + 1);
+    }
+    endOfClick();
+}
+
+void FrmMatchRound::cmdOK_Click() {
+    WeekClose();
+}
+
+void FrmMatchRound::Game() {
+    cmdStart.setEnabled(false);
+    SlotNames slots;
+    static constexpr std::array<std::string_view, kClubsInLeague> kSlotWords = {
+        "First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth",
+        "Ninth", "Tenth", "Eleventh", "Twelfth", "Thirteenth", "Fourteenth", "Fifteenth", "Sixteenth",
+    };
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        slots[slot] = forms::fieldAs<Label>("frmLadderStats.lbl" + std::string(kSlotWords[slot])).caption();
+    }
+    const std::array<Tally, 2> running = {
+        Tally{static_cast<int>(lblGoalsOne.number()), static_cast<int>(lblBehindsOne.number())},
+        Tally{static_cast<int>(lblGoalsTwo.number()), static_cast<int>(lblBehindsTwo.number())},
+    };
+    const GameResult result = playGame(lblT1.caption(), lblT2.caption(), slots, roundsCompletedNumber(), running,
+                                       forms::random());
+
+    // Nothing is redrawn inside the click, so only the panel as the match leaves it is written.
+    lblQuarter.setCaption(std::to_string(kQuarters));
+    lblTime.setCaption("0");
+    lblGoalsOne.setCaption(std::to_string(result.running[One].goals));
+    lblBehindsOne.setCaption(std::to_string(result.running[One].behinds));
+    lblGoalsTwo.setCaption(std::to_string(result.running[Two].goals));
+    lblBehindsTwo.setCaption(std::to_string(result.running[Two].behinds));
+    for (std::size_t q = 0; q < kQuarters; ++q) {
+        lblG1[q].setCaption(std::to_string(result.breaks[One][q].goals));
+        lblB1[q].setCaption(std::to_string(result.breaks[One][q].behinds));
+        lblG2[q].setCaption(std::to_string(result.breaks[Two][q].goals));
+        lblB2[q].setCaption(std::to_string(result.breaks[Two][q].behinds));
+    }
+    lblP1.setCaption(std::to_string(result.points[One]));
+    lblP2.setCaption(std::to_string(result.points[Two]));
+    cmdStart.setEnabled(true);
+    tmrMatch.setEnabled(false);
+}
+
+void FrmMatchRound::Change3() {
+    const std::optional<FixtureSpan> span = finalsSpan(lblRound.caption());
+    if (!span) {
+        return;
+    }
+    const std::vector<std::string> names = readFixtureValues(fixturePath(careerName()), *span).value();
+    for (int n = 1; 2 * n <= span->count; ++n) {
+        row(n).lblTeamOne.setCaption(names[static_cast<std::size_t>(2 * n - 2)]);
+        row(n).lblTeamTwo.setCaption(names[static_cast<std::size_t>(2 * n - 1)]);
+    }
+}
+
+void FrmMatchRound::Finals() {
+    const double roundsCompleted = roundsCompletedNumber();
+    if (finalsGroupSize(roundsCompleted) == 0) {
+        return;
+    }
+    std::array<PlayedRow, 4> played;
+    for (int n = 1; n <= 4; ++n) {
+        MatchRowFields& fields = row(n);
+        played[static_cast<std::size_t>(n - 1)] = {fields.lblTeamOne.caption(), fields.lblTeamTwo.caption(),
+                                                   fields.lblPointsOne.number(), fields.lblPointsTwo.number()};
+    }
+    // The ladder is read by moving the grid's current cell, as the ladder screen keeps it.
+    auto ladderPlace = [](int place) {
+        auto& ladder = forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
+        ladder.setCol(1);
+        ladder.setRow(place);
+        return ladder.text();
+    };
+    const std::vector<std::string> names = finalEightDraw(roundsCompleted, ladderPlace, std::span<const PlayedRow, 4>(played));
+    forms::appendToFile(fixturePath(careerName()), finalsGroupText(names));
+}
+
+void FrmMatchRound::rowStep(int n) {
+    if (!rowPlayedInWeek(roundsCompletedNumber(), n)) {
+        lblMatch.setCaption(std::to_string(kLastRowIndex));
+        return;
+    }
+    MatchRowFields& fields = row(n);
+    const std::string& club = playerClub();
+    if (fields.lblTeamOne.caption() == club || fields.lblTeamTwo.caption() == club) {
+        forms::fieldAs<Label>("frmMatch.lblTeamOne").setCaption(fields.lblTeamOne.caption());
+        forms::fieldAs<Label>("frmMatch.lblTeamTwo").setCaption(fields.lblTeamTwo.caption());
+        forms::registry().show("frmMatch");
+        forms::registry().disable("frmMatchRound");
+        return;
+    }
+    lblT1.setCaption(fields.lblTeamOne.caption());
+    lblT2.setCaption(fields.lblTeamTwo.caption());
+    Game();
+    for (std::size_t q = 0; q < kQuarters; ++q) {
+        fields.lblGoalsOne[q].setCaption(lblG1[q].caption());
+        fields.lblBehindsOne[q].setCaption(lblB1[q].caption());
+    }
+    for (std::size_t q = 0; q < kQuarters; ++q) {
+        fields.lblGoalsTwo[q].setCaption(lblG2[q].caption());
+        fields.lblBehindsTwo[q].setCaption(lblB2[q].caption());
+    }
+    fields.lblPointsOne.setCaption(lblP1.caption());
+    fields.lblPointsTwo.setCaption(lblP2.caption());
+}
+
+void FrmMatchRound::endOfClick() {
+    resetLivePanel();
+    const int k = toWord(lblMatch.number(), "frmMatchRound.lblMatch");
+    if (k >= 0 && k <= kLastRowIndex) {
+        for (Label* name : namesOf(k + 1)) {
+            name->setForeColour(kPlainNameColour);
+        }
+        if (k < kLastRowIndex) {
+            const std::string& club = playerClub();
+            for (Label* name : namesOf(k + 2)) {
+                if (name->caption() != club) {
+                    name->setForeColour(kNextMatchColour);
+                }
+            }
+        } else {
+            // CloseOfPlay.
+            cmdStart.setEnabled(false);
+            cmdOK.setVisible(true);
+            cmdOK.setEnabled(true);
+        }
+    }
+    lblMatch.setCaption(std::to_string(k + 1));
+    forms::fieldAs<Label>("frmMatch.lblMatch").setCaption(std::to_string(k));
+}
+
+void FrmMatchRound::colourNamesAtLoad() {
+    const std::string& club = playerClub();
+    for (int n = 1; n <= kMatchRows; ++n) {
+        for (Label* name : namesOf(n)) {
+            if (name->caption() == club) {
+                name->setForeColour(kClubNameColour);
+            } else {
+                name->setForeColour(n == 1 ? kNextMatchColour : kPlainNameColour);
+            }
+        }
+    }
+}
+
+void FrmMatchRound::resetLivePanel() {
+    // The panel's names stay: the next simulated match writes its own.
+    for (Label* field : {&lblGoalsOne, &lblBehindsOne, &lblGoalsTwo, &lblBehindsTwo, &lblTime, &lblQuarter}) {
+        setZero(*field);
+    }
+    for (std::size_t q = 0; q < kQuarters; ++q) {
+        setZero(lblG1[q]);
+        setZero(lblB1[q]);
+    }
+    for (std::size_t q = 0; q < kQuarters; ++q) {
+        setZero(lblG2[q]);
+        setZero(lblB2[q]);
+    }
+    setZero(lblP1);
+    setZero(lblP2);
+}
+
+std::array<Label*, 2> FrmMatchRound::namesOf(int n) {
+    return {&row(n).lblTeamOne, &row(n).lblTeamTwo};
+}
+
+FrmMatchRound& frmMatchRound() {
+    return forms::screen<FrmMatchRound>("frmMatchRound");
+}
+
+}  // namespace rounds

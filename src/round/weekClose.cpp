@@ -1,0 +1,24 @@
+// The round screen's Finish, as far as the round itself needs it.
+#include "round/weekClose.h"
+
+#include "app/lifecycle.h"
+#include "forms/numtext.h"
+#include "forms/registry.h"
+#include "round/frmMatchRound.h"
+
+namespace rounds {
+
+void WeekClose() {
+    // The draw sees the rounds completed before this one, so it comes before the counter moves.
+    frmMatchRound().Finals();
+    auto& roundsCompleted = forms::fieldAs<forms::Label>("frmMain.lblMatches");
+    roundsCompleted.setCaption(forms::plainText(roundsCompleted.number() + 1));
+    auto& contractMatches = forms::fieldAs<forms::Label>("frmContracts.lblMatches");
+    contractMatches.setCaption(forms::plainText(contractMatches.number() - 1));
+    app::CareerScreenLock::releaseAtWeekClose();
+    // The match screen first, then this screen: both start the next round from their design values.
+    forms::registry().destroy("frmMatch");
+    forms::registry().destroy("frmMatchRound");
+}
+
+}  // namespace rounds

@@ -1,0 +1,11 @@
+// The round screen's Finish: closes the week and ends the round's screens.
+#pragma once
+
+namespace rounds {
+
+// The least of the week close that lets round after round be played: the finals draw, the round
+// counter and the contract count-down, the career screen given back, and the round's screens ended.
+// The league table, the season end, the files and the rest of the week close take its place later.
+void WeekClose();
+
+}  // namespace rounds
