@@ -386,10 +386,7 @@ void FrmMatch::Quarter() {
         if (lblPosition.caption() != row.position) {
             continue;
         }
-        PlayerMatchLine whole = runEngine(row.group);
-        const ScaledFigures scaled = scaleForCondition(whole.disposals, whole.goals, playerCondition());
-        whole.disposals = scaled.disposals;
-        whole.goals = scaled.goals;
+        const PlayerMatchLine whole = scaledWholeMatch(row.group);
         if (lblQuarter.number() != kQuarters) {
             writeLine(quarterShare(row.share, saved, whole, leagueFor(row.share), forms::random()));
         }
@@ -415,10 +412,7 @@ void FrmMatch::Quarter2() {
         if (lblPosition.caption() != row.position) {
             continue;
         }
-        PlayerMatchLine whole = runEngine(row.group);
-        const ScaledFigures scaled = scaleForCondition(whole.disposals, whole.goals, playerCondition());
-        whole.disposals = scaled.disposals;
-        whole.goals = scaled.goals;
+        const PlayerMatchLine whole = scaledWholeMatch(row.group);
         if (lblQuarter.number() != kQuarters) {
             writeLine(quarterShare(row.earlyShare, saved, whole, leagueFor(row.earlyShare), forms::random()));
         }
@@ -469,6 +463,15 @@ void FrmMatch::writeLine(const PlayerMatchLine& line) {
     writeNumber(lblDisposals, line.disposals);
     writeNumber(lblGoals, line.goals);
     writeNumber(lblBehinds, line.behinds);
+}
+
+// The engine's whole-match line, scaled for the player's condition, gear and age.
+PlayerMatchLine FrmMatch::scaledWholeMatch(PositionGroup group) {
+    PlayerMatchLine whole = runEngine(group);
+    const ScaledFigures scaled = scaleForCondition(whole.disposals, whole.goals, playerCondition());
+    whole.disposals = scaled.disposals;
+    whole.goals = scaled.goals;
+    return whole;
 }
 
 PlayerMatchLine FrmMatch::runEngine(PositionGroup group) {

@@ -144,6 +144,7 @@ private:
     void writeLine(const PlayerMatchLine& line);
     // The position's engine, run on the line as the screen holds it.
     PlayerMatchLine runEngine(PositionGroup group);
+    PlayerMatchLine scaledWholeMatch(PositionGroup group);
     void lastQuarterSwitch();
 };
 
