@@ -2,7 +2,7 @@
 # Installs what the build needs on a Debian machine, skipping what is already there.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation)
 
 missing=()
 for package in "${packages[@]}"; do

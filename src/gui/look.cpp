@@ -1,0 +1,118 @@
+// The classic desktop look, and the designs' fonts mapped to the faces installed here.
+#include "gui/look.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QStyleFactory>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace gui {
+
+namespace {
+
+// The designs name Windows faces; these installed faces share their build, the first found wins.
+// The metric-compatible faces come first, so captions fit the widths the designs give them.
+constexpr std::array kSansFaces = {"Liberation Sans", "Arimo", "Nimbus Sans", "Nimbus Sans L", "DejaVu Sans"};
+constexpr std::array kSerifFaces = {"Liberation Serif", "Tinos", "Nimbus Roman", "DejaVu Serif"};
+constexpr std::array kMonoFaces = {"Liberation Mono", "Cousine", "Nimbus Mono PS", "DejaVu Sans Mono"};
+
+constexpr std::array kSerifDesigns = {"Times New Roman", "Times", "MS Serif", "Georgia"};
+constexpr std::array kMonoDesigns = {"Courier New", "Courier", "Lucida Console", "Fixedsys"};
+
+// DejaVu Sans, the face every Debian desktop has, runs about a tenth wider than the designs' faces;
+// drawn narrower it keeps captions inside their controls.
+constexpr int kDejaVuStretch = 90;
+
+template <std::size_t N>
+bool among(const std::array<const char*, N>& names, std::string_view face) {
+    for (const char* name : names) {
+        if (face == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <std::size_t N>
+QString firstInstalled(const std::array<const char*, N>& faces) {
+    // Families come as "Name [Foundry]" where two foundries ship one name.
+    QStringList installed;
+    for (const QString& family : QFontDatabase::families()) {
+        const qsizetype bracket = family.indexOf(QLatin1String(" ["));
+        installed << (bracket < 0 ? family : family.left(bracket));
+    }
+    for (const char* face : faces) {
+        if (installed.contains(QString::fromLatin1(face), Qt::CaseInsensitive)) {
+            return QString::fromLatin1(face);
+        }
+    }
+    return QString::fromLatin1(faces.back());
+}
+
+QString installedFace(const std::string& design) {
+    static std::map<std::string, QString> chosen;
+    auto found = chosen.find(design);
+    if (found != chosen.end()) {
+        return found->second;
+    }
+    QString face = among(kSerifDesigns, design) ? firstInstalled(kSerifFaces)
+                   : among(kMonoDesigns, design) ? firstInstalled(kMonoFaces)
+                                                 : firstInstalled(kSansFaces);
+    chosen.emplace(design, face);
+    return face;
+}
+
+}  // namespace
+
+int pixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / forms::kTwipsPerPixel));
+}
+
+QColor qtColour(forms::Colour colour) {
+    return QColor(colour.red(), colour.green(), colour.blue());
+}
+
+QFont qtFont(const forms::Font& font) {
+    QFont result(installedFace(font.face));
+    // Points at 96 dots per inch, as the designs were laid out.
+    result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0))));
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    if (result.family() == QLatin1String("DejaVu Sans")) {
+        result.setStretch(kDejaVuStretch);
+    }
+    result.setHintingPreference(QFont::PreferFullHinting);
+    return result;
+}
+
+void applyClassicLook(QApplication& application) {
+    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette;
+    const QColor face = qtColour(forms::colours::kButtonFace);
+    const QColor text = qtColour(forms::colours::kButtonText);
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Text, qtColour(forms::colours::kWindowText));
+    palette.setColor(QPalette::Base, qtColour(forms::colours::kWindowBackground));
+    palette.setColor(QPalette::AlternateBase, face);
+    palette.setColor(QPalette::Highlight, qtColour(forms::colours::kHighlight));
+    palette.setColor(QPalette::HighlightedText, qtColour(forms::colours::kWhite));
+    palette.setColor(QPalette::ToolTipBase, qtColour(forms::Colour::fromStored(0x80000018)));
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    application.setPalette(palette);
+    application.setFont(qtFont(forms::Font{}));
+}
+
+}  // namespace gui

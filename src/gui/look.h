@@ -1,0 +1,23 @@
+// The classic desktop look: the application's style and palette, and the designs' fonts and colours in Qt terms.
+#pragma once
+
+#include "forms/geometry.h"
+
+#include <QColor>
+#include <QFont>
+
+class QApplication;
+
+namespace gui {
+
+// Fusion with the classic grey scheme, so the designs' system colours and back colours show as drawn.
+void applyClassicLook(QApplication& application);
+
+QColor qtColour(forms::Colour colour);
+// The design's face mapped to an installed one of the same build, sized in pixels at the designs' 96 dpi
+// so that text fits the design geometry whatever the screen's own resolution.
+QFont qtFont(const forms::Font& font);
+// Twips to pixels.
+int pixels(int twips);
+
+}  // namespace gui

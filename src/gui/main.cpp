@@ -1,0 +1,6 @@
+// veltrick: the game.
+#include "gui/view.h"
+
+int main(int argc, char** argv) {
+    return gui::runGame(argc, argv);
+}

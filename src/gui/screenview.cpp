@@ -1,0 +1,475 @@
+// Keeping the windows and timers in step with the screens, and turning a player's input into actions.
+#include "gui/screenview.h"
+
+#include "forms/controls.h"
+#include "forms/input.h"
+#include "gui/screenwindow.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace gui {
+
+namespace {
+
+// The match clock should step about once a displayed frame; a shorter interval only piles up ticks.
+constexpr int kShortestTimerInterval = 16;
+
+// The platform's code for a key down: a letter or digit is its upper-case character; 0 for a key the
+// game never asks about.
+int platformKeyCode(int key) {
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+        return key;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        return 112 + (key - Qt::Key_F1);
+    }
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+// Shift 1, Ctrl 2, Alt 4, as the platform reports them with a key down.
+int platformShift(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+// The character code of a key that produces one (Enter and Esc included), else 0. Tab moves the focus
+// and Delete edits, so neither is a key press.
+int characterCode(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return forms::kKeyEnter;
+    case Qt::Key_Escape:
+        return forms::kKeyEscape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return 0;
+    default:
+        break;
+    }
+    const QString typed = key.text();
+    if (typed.size() != 1) {
+        return 0;
+    }
+    const char16_t code = typed.at(0).unicode();
+    return code > 0 && code < 256 && code != 127 ? code : 0;
+}
+
+bool isAccessKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    const int code = key.key();
+    const bool letterOrDigit = (code >= Qt::Key_A && code <= Qt::Key_Z) || (code >= Qt::Key_0 && code <= Qt::Key_9);
+    return letterOrDigit && (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
+}
+
+}  // namespace
+
+ScreenView::ScreenView(forms::ScreenRegistry& registry, ViewOptions options)
+    : m_registry(registry), m_options(std::move(options)), m_attached(std::make_shared<bool>(true)) {
+    // The registry outlives a script's view, so the observer checks the view is still there.
+    std::weak_ptr<bool> attached = m_attached;
+    m_registry.addObserver([this, attached] {
+        if (!attached.expired()) {
+            sync();
+        }
+    });
+    qApp->installEventFilter(this);
+    sync();
+}
+
+ScreenView::~ScreenView() {
+    m_attached.reset();
+    for (auto& [key, slot] : m_timers) {
+        delete slot.timer;
+    }
+    for (auto& [name, window] : m_windows) {
+        window->allowClose();
+        delete window;
+    }
+    for (const QPointer<QObject>& retired : m_retired) {
+        delete retired.data();
+    }
+}
+
+void ScreenView::sync() {
+    if (m_syncing) {
+        return;
+    }
+    m_syncing = true;
+    if (m_registry.ended()) {
+        end();
+    } else if (!m_finished) {
+        syncWindows();
+        syncTimers();
+    }
+    m_syncing = false;
+}
+
+void ScreenView::syncWindows() {
+    std::set<std::string, std::less<>> shown;
+    for (forms::Form* form : m_registry.liveForms()) {
+        if (!form->shown()) {
+            continue;
+        }
+        shown.insert(form->name());
+        auto found = m_windows.find(form->name());
+        // A screen destroyed and created again is a new object: its window is built anew.
+        if (found != m_windows.end() && found->second->formAddress() != form) {
+            retireWindow(form->name());
+            found = m_windows.end();
+        }
+        if (found == m_windows.end()) {
+            auto* window = new ScreenWindow(*this, *form);
+            if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                window->move(screen->availableGeometry().center() - window->rect().center());
+            }
+            m_windows.emplace(form->name(), window);
+        } else {
+            found->second->sync(false);
+        }
+    }
+    std::vector<std::string> gone;
+    for (const auto& [name, window] : m_windows) {
+        if (shown.find(name) == shown.end()) {
+            gone.push_back(name);
+        }
+    }
+    for (const std::string& name : gone) {
+        retireWindow(name);
+    }
+
+    // Stack the windows as their screens were shown, the newest on top and active.
+    std::vector<std::pair<std::uint64_t, ScreenWindow*>> order;
+    for (const auto& [name, window] : m_windows) {
+        order.emplace_back(m_registry.shownOrder(window->form()), window);
+    }
+    std::sort(order.begin(), order.end());
+    // Offscreen there is no stacking to do, and the platform says so on every try.
+    const bool stacks = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                        QGuiApplication::platformName() != QLatin1String("minimal");
+    bool restacked = false;
+    for (auto& [shownAt, window] : order) {
+        if (window->stackedAt != shownAt || window->isHidden()) {
+            window->stackedAt = shownAt;
+            window->show();
+            if (stacks) {
+                window->raise();
+            }
+            restacked = true;
+        }
+    }
+    if (restacked && stacks && !order.empty()) {
+        order.back().second->activateWindow();
+    }
+}
+
+void ScreenView::syncTimers() {
+    if (!m_options.runTimers) {
+        return;
+    }
+    std::set<std::string, std::less<>> live;
+    for (forms::Form* form : m_registry.liveForms()) {
+        live.insert(form->name());
+        auto& [seenForm, seenRevision] = m_timerRevisions[form->name()];
+        if (seenForm == form && seenRevision == form->revision()) {
+            continue;
+        }
+        seenForm = form;
+        seenRevision = form->revision();
+        for (forms::Control* control : form->controls()) {
+            if (control->kind() != forms::ControlKind::Timer) {
+                continue;
+            }
+            const auto& model = forms::as<forms::Timer>(*control);
+            TimerSlot& slot = m_timers[{form->name(), control->name()}];
+            slot.form = form;
+            if (slot.timer == nullptr) {
+                slot.timer = new QTimer(this);
+                slot.timer->setTimerType(Qt::PreciseTimer);
+                const std::string screen = form->name();
+                const std::string name = control->name();
+                QObject::connect(slot.timer, &QTimer::timeout, this, [this, screen, name] {
+                    // Held back while a handler (or a prompt of one) runs, so handlers never nest.
+                    if (m_registry.busy() || m_acting > 0 || m_finished) {
+                        return;
+                    }
+                    act(screen, [this, screen, name] { return forms::input::tick(m_registry, screen, name); });
+                });
+            }
+            const int interval = std::max(model.interval(), kShortestTimerInterval);
+            if (slot.timer->interval() != interval) {
+                slot.timer->setInterval(interval);
+            }
+            // An interval of 0 keeps a timer still, as on the platform.
+            const bool running = model.enabled() && model.interval() > 0;
+            if (running && !slot.timer->isActive()) {
+                slot.timer->start();
+            } else if (!running && slot.timer->isActive()) {
+                slot.timer->stop();
+            }
+        }
+    }
+    // A timer stops with its screen: a screen gone, or created anew, drops the old one's timers.
+    for (auto it = m_timers.begin(); it != m_timers.end();) {
+        const forms::Form* current = m_registry.find(it->first.first);
+        if (current == nullptr || current != it->second.form) {
+            it->second.timer->stop();
+            m_retired.emplace_back(it->second.timer);
+            it = m_timers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_timerRevisions.begin(); it != m_timerRevisions.end();) {
+        it = live.find(it->first) == live.end() ? m_timerRevisions.erase(it) : std::next(it);
+    }
+}
+
+void ScreenView::retireWindow(const std::string& screen) {
+    auto found = m_windows.find(screen);
+    if (found == m_windows.end()) {
+        return;
+    }
+    ScreenWindow* window = found->second;
+    m_windows.erase(found);
+    // A widget of this window may be the one whose signal is running, so deletion waits for purge().
+    window->allowClose();
+    window->hide();
+    m_retired.emplace_back(window);
+}
+
+void ScreenView::closeEverything() {
+    std::vector<std::string> names;
+    for (const auto& [name, window] : m_windows) {
+        names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        retireWindow(name);
+    }
+    for (auto& [key, slot] : m_timers) {
+        slot.timer->stop();
+        m_retired.emplace_back(slot.timer);
+    }
+    m_timers.clear();
+    m_timerRevisions.clear();
+}
+
+void ScreenView::end() {
+    closeEverything();
+    if (m_finished) {
+        return;
+    }
+    m_finished = true;
+    if (m_options.quitOnEnd) {
+        QCoreApplication::exit(m_exitCode);
+    }
+}
+
+void ScreenView::fail(const std::string& message) {
+    m_finished = true;
+    m_exitCode = 1;
+    for (auto& [key, slot] : m_timers) {
+        slot.timer->stop();
+    }
+    if (m_options.reportError) {
+        m_options.reportError(message);
+    } else {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Veltrick"), QString::fromStdString(message),
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    closeEverything();
+    if (m_options.quitOnEnd) {
+        QCoreApplication::exit(m_exitCode);
+    }
+}
+
+void ScreenView::act(const std::string& screen, const std::function<std::string()>& action) {
+    if (m_finished) {
+        return;
+    }
+    ++m_acting;
+    try {
+        // A refusal needs no word: the widget it came from is put back in step below.
+        action();
+    } catch (const std::exception& error) {
+        --m_acting;
+        fail(error.what());
+        return;
+    } catch (...) {
+        --m_acting;
+        fail("An unexpected error stopped the game.");
+        return;
+    }
+    --m_acting;
+    sync();
+    if (ScreenWindow* window = this->window(screen)) {
+        window->sync(true);
+    }
+    afterAction();
+}
+
+void ScreenView::run(const std::function<void()>& work) {
+    act({}, [&work] {
+        work();
+        return std::string();
+    });
+}
+
+void ScreenView::afterAction() {
+    if (m_acting == 0) {
+        QTimer::singleShot(0, this, [this] { purge(); });
+    }
+}
+
+void ScreenView::purge() {
+    if (m_acting > 0 || m_registry.busy()) {
+        return;
+    }
+    std::vector<QPointer<QObject>> retired;
+    retired.swap(m_retired);
+    for (const QPointer<QObject>& object : retired) {
+        delete object.data();
+    }
+}
+
+ScreenWindow* ScreenView::window(std::string_view screen) const {
+    auto found = m_windows.find(screen);
+    return found == m_windows.end() ? nullptr : found->second;
+}
+
+QWidget* ScreenView::widget(std::string_view screen, std::string_view control) const {
+    ScreenWindow* found = window(screen);
+    return found == nullptr ? nullptr : found->widgetFor(control);
+}
+
+std::vector<ScreenWindow*> ScreenView::windows() const {
+    std::vector<ScreenWindow*> result;
+    for (const auto& [name, window] : m_windows) {
+        result.push_back(window);
+    }
+    std::stable_sort(result.begin(), result.end(),
+                     [](const ScreenWindow* a, const ScreenWindow* b) { return a->stackedAt < b->stackedAt; });
+    return result;
+}
+
+int ScreenView::snap(const std::filesystem::path& folder, const std::string& name) const {
+    int saved = 0;
+    for (ScreenWindow* window : windows()) {
+        const std::filesystem::path file = folder / (name + "-" + window->screenName() + ".png");
+        if (window->grab().save(QString::fromStdString(file.string()), "PNG")) {
+            ++saved;
+        }
+    }
+    return saved;
+}
+
+ScreenWindow* ScreenView::managedWindow(QObject* object) const {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    auto* window = dynamic_cast<ScreenWindow*>(widget->window());
+    if (window == nullptr) {
+        return nullptr;
+    }
+    auto found = m_windows.find(window->screenName());
+    return found != m_windows.end() && found->second == window ? window : nullptr;
+}
+
+bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
+    if (m_forwardingKey || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)) {
+        return false;
+    }
+    ScreenWindow* window = managedWindow(watched);
+    if (window == nullptr) {
+        return false;
+    }
+    return handleKey(*window, watched, event);
+}
+
+bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* event) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Access letters belong to the screen: taking the override keeps Qt's own mnemonics out of it,
+        // and the key then comes as a key press.
+        if (isAccessKey(key)) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    const std::string screen = window.screenName();
+    if (isAccessKey(key)) {
+        const char letter = static_cast<char>(std::tolower(key.key()));
+        act(screen, [this, screen, letter] { return forms::input::accessKey(m_registry, screen, letter); });
+        return true;
+    }
+    const forms::Form* form = m_registry.find(screen);
+    const bool preview = form != nullptr && form->keyPreview();
+    const int code = characterCode(key);
+    if (preview) {
+        if (const int keyCode = platformKeyCode(key.key()); keyCode != 0) {
+            const int shift = platformShift(key.modifiers());
+            act(screen, [this, screen, keyCode, shift] {
+                return forms::input::keyDown(m_registry, screen, keyCode, shift);
+            });
+        }
+    }
+    if (code == forms::kKeyEnter || code == forms::kKeyEscape) {
+        act(screen, [this, screen, code] { return forms::input::keyPress(m_registry, screen, code); });
+        return true;
+    }
+    if (!preview) {
+        return false;
+    }
+    if (code != 0) {
+        act(screen, [this, screen, code] { return forms::input::keyPress(m_registry, screen, code); });
+    }
+    // The screen has seen the key; the focused control gets it now, unless the game has ended meanwhile.
+    // Sent afresh rather than passed on, so the screen does not see it again on its way up the parents.
+    QPointer<QObject> target = receiver;
+    if (!m_finished && target != nullptr) {
+        std::unique_ptr<QEvent> copy(event->clone());
+        m_forwardingKey = true;
+        QCoreApplication::sendEvent(target, copy.get());
+        m_forwardingKey = false;
+    }
+    return true;
+}
+
+}  // namespace gui

@@ -1,0 +1,98 @@
+// The view of a whole game: a window per live, shown screen, the screens' timers, and the player's input.
+#pragma once
+
+#include "forms/registry.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class QTimer;
+class QWidget;
+
+namespace gui {
+
+class ScreenWindow;
+
+struct ViewOptions {
+    // The screens' timers tick by themselves (the game); a script ticks them itself.
+    bool runTimers = true;
+    // The event loop ends with the program (the game); a script's view only closes its windows.
+    bool quitOnEnd = true;
+    // Told the text of an error that escaped a handler; unset, a message box shows it and the game ends.
+    std::function<void(const std::string&)> reportError;
+};
+
+class ScreenView : public QObject {
+public:
+    ScreenView(forms::ScreenRegistry& registry, ViewOptions options = {});
+    ~ScreenView() override;
+    ScreenView(const ScreenView&) = delete;
+    ScreenView& operator=(const ScreenView&) = delete;
+
+    forms::ScreenRegistry& registry() const { return m_registry; }
+
+    // Brings the windows and timers in step with the screens: builds, rebuilds and retires windows,
+    // syncs the screens that moved, and stacks the windows as the screens were shown.
+    void sync();
+    // One thing a player did to a screen, run through the forms layer's input so the view refuses
+    // exactly what a script is refused. Afterwards the screen's window is synced in full.
+    void act(const std::string& screen, const std::function<std::string()>& action);
+    // Runs game code outside any window (the start of the game); an error ends the game as in act().
+    void run(const std::function<void()>& work);
+    // Deletes the windows and timers retired since, once nothing of theirs can be on the stack.
+    void purge();
+
+    // The program has ended, or an error stopped it.
+    bool finished() const { return m_finished; }
+    int exitCode() const { return m_exitCode; }
+
+    ScreenWindow* window(std::string_view screen) const;
+    QWidget* widget(std::string_view screen, std::string_view control) const;
+    // Shown windows, bottom first.
+    std::vector<ScreenWindow*> windows() const;
+    // Saves each window as NAME-SCREEN.png; returns the number saved.
+    int snap(const std::filesystem::path& folder, const std::string& name) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TimerSlot {
+        forms::Form* form;
+        QTimer* timer;
+    };
+    void syncWindows();
+    void syncTimers();
+    void retireWindow(const std::string& screen);
+    void closeEverything();
+    void fail(const std::string& message);
+    void end();
+    void afterAction();
+    ScreenWindow* managedWindow(QObject* object) const;
+    bool handleKey(ScreenWindow& window, QObject* receiver, QEvent* event);
+
+    forms::ScreenRegistry& m_registry;
+    ViewOptions m_options;
+    std::shared_ptr<bool> m_attached;
+    std::map<std::string, ScreenWindow*, std::less<>> m_windows;
+    // Each timer by screen and timer name.
+    std::map<std::pair<std::string, std::string>, TimerSlot> m_timers;
+    std::map<std::string, std::pair<forms::Form*, std::uint64_t>, std::less<>> m_timerRevisions;
+    std::vector<QPointer<QObject>> m_retired;
+    int m_acting = 0;
+    bool m_syncing = false;
+    bool m_forwardingKey = false;
+    bool m_finished = false;
+    int m_exitCode = 0;
+};
+
+}  // namespace gui

@@ -1,0 +1,64 @@
+// One screen's window: its widgets built from the screen's controls and brought up to date from them.
+#pragma once
+
+#include "forms/form.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+class Control;
+}
+
+namespace gui {
+
+class ScreenView;
+
+class ScreenWindow : public QWidget {
+public:
+    ScreenWindow(ScreenView& view, forms::Form& form);
+
+    // The screen drawn; valid only while it is live, which the view checks before every use.
+    forms::Form& form() const { return *m_form; }
+    // For telling a screen created anew from the one drawn, without touching either.
+    const forms::Form* formAddress() const { return m_form; }
+    const std::string& screenName() const { return m_screen; }
+    // Brings the window and every widget up to date; unless forced, only when the screen has moved
+    // since the last time. A forced sync also undoes what a player did that the screen refused.
+    void sync(bool force);
+    // The widget drawing a control, or null (timers have none).
+    QWidget* widgetFor(std::string_view control) const;
+
+    // How recently the screen was shown when the view last stacked this window.
+    std::uint64_t stackedAt = 0;
+    // Lets the view close the window; a close from the window frame is otherwise refused.
+    void allowClose() { m_closing = true; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Binding {
+        forms::Control* control;
+        QWidget* widget;
+        std::optional<forms::Font> font;
+    };
+    QWidget* makeWidget(forms::Control& control);
+    void syncControl(Binding& binding);
+    void syncFont(Binding& binding);
+    void syncGeometry(const Binding& binding);
+
+    ScreenView& m_view;
+    forms::Form* m_form;
+    std::string m_screen;
+    std::vector<Binding> m_bindings;
+    std::optional<std::uint64_t> m_revision;
+    bool m_closing = false;
+};
+
+}  // namespace gui

@@ -1,0 +1,17 @@
+// The Qt view's entry points, kept free of Qt so the scenario runner can include them.
+#pragma once
+
+#include "scenario.h"
+
+#include <memory>
+
+namespace gui {
+
+// A view that draws a scenario script's screens offscreen (unless QT_QPA_PLATFORM says otherwise) and
+// saves pictures of them; timers tick only when the script ticks them, and prompts stay the script's.
+std::unique_ptr<scenario::ViewHooks> makeScenarioView(int& argc, char** argv);
+
+// The game: its windows, real prompts and the match clock, until the program ends. Returns the exit code.
+int runGame(int argc, char** argv);
+
+}  // namespace gui

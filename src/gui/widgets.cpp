@@ -1,0 +1,179 @@
+// Painting and layout of the designs' own widgets.
+#include "gui/widgets.h"
+
+#include "gui/artwork.h"
+#include "gui/look.h"
+
+#include <QPainter>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gui {
+
+void FrameWidget::setCaption(const QString& caption) {
+    if (m_caption != caption) {
+        m_caption = caption;
+        update();
+    }
+}
+
+void FrameWidget::setBorder(bool border) {
+    if (m_border != border) {
+        m_border = border;
+        update();
+    }
+}
+
+void FrameWidget::paintEvent(QPaintEvent*) {
+    if (!m_border) {
+        return;
+    }
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = m_caption.isEmpty() ? 0 : metrics.height() / 2;
+    const QRect edge = rect().adjusted(0, top, -2, -2);
+    // Etched: a light line one pixel down and right of the shadow line.
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(edge.translated(1, 1));
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(edge);
+    if (m_caption.isEmpty()) {
+        return;
+    }
+    constexpr int kCaptionIndent = 8;
+    constexpr int kCaptionGap = 2;
+    QString shown = m_caption;
+    shown.remove(QLatin1Char('&'));
+    const QRect label(kCaptionIndent, 0, metrics.horizontalAdvance(shown) + 2 * kCaptionGap, metrics.height());
+    painter.fillRect(label, palette().color(QPalette::Window));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(label, Qt::AlignCenter | Qt::TextShowMnemonic, m_caption);
+}
+
+void PicturePanel::setArtwork(const std::string& artwork) {
+    if (m_artwork != artwork) {
+        m_artwork = artwork;
+        update();
+    }
+}
+
+void PicturePanel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (m_artwork.empty()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setClipRect(contentsRect());
+    drawArtwork(painter, QRectF(contentsRect()), m_artwork);
+}
+
+LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineWidget::setLine(QPointF from, QPointF to, const QColor& colour, int width) {
+    // The widget is the line's bounding box grown by the pen, so a level line still has height.
+    const int pad = width / 2 + 1;
+    const QRect box = QRectF(from, to).normalized().toAlignedRect().adjusted(-pad, -pad, pad, pad);
+    QPointF offset = box.topLeft();
+    QPointF localFrom = from - offset;
+    QPointF localTo = to - offset;
+    if (geometry() != box) {
+        setGeometry(box);
+    }
+    if (localFrom != m_from || localTo != m_to || colour != m_colour || width != m_width) {
+        m_from = localFrom;
+        m_to = localTo;
+        m_colour = colour;
+        m_width = width;
+        update();
+    }
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(m_colour, std::max(1, m_width)));
+    painter.drawLine(m_from, m_to);
+}
+
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::setShape(const forms::ShapeDesign& design, forms::Colour fill) {
+    m_kind = design.shape;
+    m_filled = design.filled;
+    m_fill = qtColour(fill);
+    m_border = qtColour(design.borderColour);
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, m_kind != forms::ShapeKind::Rectangle &&
+                                                      m_kind != forms::ShapeKind::Square);
+    painter.setPen(QPen(m_border, 1));
+    painter.setBrush(m_filled ? QBrush(m_fill) : QBrush(Qt::NoBrush));
+    QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    // Squares and circles take the shorter side, centred, as the platform draws them.
+    const bool even = m_kind == forms::ShapeKind::Square || m_kind == forms::ShapeKind::Circle ||
+                      m_kind == forms::ShapeKind::RoundedSquare;
+    if (even) {
+        const double side = std::min(area.width(), area.height());
+        area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+    }
+    switch (m_kind) {
+    case forms::ShapeKind::Rectangle:
+    case forms::ShapeKind::Square:
+        painter.drawRect(area);
+        break;
+    case forms::ShapeKind::Oval:
+    case forms::ShapeKind::Circle:
+        painter.drawEllipse(area);
+        break;
+    case forms::ShapeKind::RoundedRectangle:
+    case forms::ShapeKind::RoundedSquare: {
+        const double radius = std::min(area.width(), area.height()) / 6;
+        painter.drawRoundedRect(area, radius, radius);
+        break;
+    }
+    }
+}
+
+SpinnerWidget::SpinnerWidget(QWidget* parent)
+    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)) {
+    for (auto [button, direction] : {std::pair{m_up, 1}, std::pair{m_down, -1}}) {
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(button, &QToolButton::clicked, this, [this, step = direction] {
+            if (onStep) {
+                onStep(step);
+            }
+        });
+    }
+    arrange();
+}
+
+void SpinnerWidget::arrange() {
+    const bool wide = width() > height();
+    m_up->setArrowType(wide ? Qt::RightArrow : Qt::UpArrow);
+    m_down->setArrowType(wide ? Qt::LeftArrow : Qt::DownArrow);
+    if (wide) {
+        const int half = width() / 2;
+        m_down->setGeometry(0, 0, half, height());
+        m_up->setGeometry(half, 0, width() - half, height());
+    } else {
+        const int half = height() / 2;
+        m_up->setGeometry(0, 0, width(), half);
+        m_down->setGeometry(0, half, width(), height() - half);
+    }
+}
+
+void SpinnerWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+}  // namespace gui

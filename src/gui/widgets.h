@@ -1,0 +1,142 @@
+// The few widgets Qt lacks for the designs: clickable labels and panels, lines, shapes and the spinner.
+#pragma once
+
+#include "forms/controls.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QToolButton;
+
+namespace gui {
+
+// A widget that reports a click (a left button released over it), as the designs' labels and frames do.
+template <class Base>
+class Clickable : public Base {
+public:
+    using Base::Base;
+    std::function<void()> onClick;
+
+protected:
+    // Taking the press makes the release come here rather than to the parent.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && onClick) {
+            event->accept();
+            return;
+        }
+        Base::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()) && onClick) {
+            onClick();
+            return;
+        }
+        Base::mouseReleaseEvent(event);
+    }
+};
+
+using ClickLabel = Clickable<QLabel>;
+
+// A frame as the platform draws it: an etched rectangle with the caption set into its top edge.
+class FrameWidget : public Clickable<QFrame> {
+public:
+    explicit FrameWidget(QWidget* parent) : Clickable<QFrame>(parent) {}
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    void setBorder(bool border);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_caption;
+    bool m_border = true;
+};
+
+// A picture box: a panel in its back colour with its artwork drawn inside the border.
+class PicturePanel : public Clickable<QFrame> {
+public:
+    explicit PicturePanel(QWidget* parent) : Clickable<QFrame>(parent) {}
+    void setArtwork(const std::string& artwork);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::string m_artwork;
+};
+
+// A progress bar showing its caption as given: none of Qt's % placeholders, which a caption may contain.
+class CaptionBar : public QProgressBar {
+public:
+    explicit CaptionBar(QWidget* parent) : QProgressBar(parent) {}
+    QString text() const override { return m_caption; }
+    void setCaption(const QString& caption) {
+        if (m_caption != caption) {
+            m_caption = caption;
+            update();
+        }
+    }
+
+private:
+    QString m_caption;
+};
+
+// A line between two points of its parent; the widget covers the line and lets clicks through.
+class LineWidget : public QWidget {
+public:
+    explicit LineWidget(QWidget* parent);
+    // Ends in the parent's pixels.
+    void setLine(QPointF from, QPointF to, const QColor& colour, int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPointF m_from;
+    QPointF m_to;
+    QColor m_colour;
+    int m_width = 1;
+};
+
+// A rectangle, square, oval or circle with an optional fill; clicks pass through it.
+class ShapeWidget : public QWidget {
+public:
+    explicit ShapeWidget(QWidget* parent);
+    void setShape(const forms::ShapeDesign& design, forms::Colour fill);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    forms::ShapeKind m_kind = forms::ShapeKind::Rectangle;
+    bool m_filled = false;
+    QColor m_fill;
+    QColor m_border;
+};
+
+// The up-down spinner: two arrow buttons, up and down (or right and left when laid out wide), that
+// step the value; holding one repeats.
+class SpinnerWidget : public QWidget {
+public:
+    explicit SpinnerWidget(QWidget* parent);
+    // Told +1 for up (or right) and -1 for down (or left).
+    std::function<void(int)> onStep;
+    // Lays the arrows out for the current size.
+    void arrange();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* m_up;
+    QToolButton* m_down;
+};
+
+}  // namespace gui

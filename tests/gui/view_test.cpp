@@ -1,0 +1,398 @@
+// The view against a screen holding one of every control: what it draws, and what a player's input does.
+#include "forms/controls.h"
+#include "forms/errors.h"
+#include "forms/registry.h"
+#include "gui/screenview.h"
+#include "gui/screenwindow.h"
+#include "model_check.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using forms::Colour;
+
+class FrmSample : public forms::Form {
+public:
+    FrmSample() : Form("frmSample", {.caption = "Sample", .width = 6000, .height = 4800, .keyPreview = true}) {
+        lblName.onClick = [this] { ++labelClicks; };
+        cmdOK.onClick = [this] { ++okClicks; };
+        cmdCancel.onClick = [this] { ++cancelClicks; };
+        cmdPlay.onClick = [this] { ++playClicks; };
+        cmdBoom.onClick = [] { throw forms::FieldError("frmSample.lblName: \"<b>x</b>\" is not a number"); };
+        cmdEnd.onClick = [] { forms::registry().end(); };
+        // Stands for a prompt: an event loop inside a handler, which the clock must not tick into.
+        cmdWait.onClick = [this] {
+            const int before = ticks;
+            QEventLoop loop;
+            QTimer::singleShot(150, &loop, &QEventLoop::quit);
+            loop.exec();
+            ticksInsideHandler += ticks - before;
+        };
+        txtName.onChange = [this] {
+            std::string upper = txtName.text();
+            std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+            txtName.setText(upper);
+        };
+        hsbRound.onChange = [this] { lblRound.setCaption(std::to_string(hsbRound.value())); };
+        grdLadder.onClick = [this] { ++gridClicks; };
+        tmrClock.onTimer = [this] { ++ticks; };
+        grdLadder.setCell(0, 1, "Club");
+        grdLadder.setCell(1, 1, "Carlton");
+        grdLadder.setCell(1, 2, "12");
+    }
+    void Form_KeyPress(int& keyAscii) override { keys.push_back(keyAscii); }
+
+    forms::Label lblName{*this, "lblName", {.caption = "<b>x</b>"}, {120, 120, 2400, 255}};
+    forms::Label lblRound{*this, "lblRound", {.caption = "1", .alignment = forms::Alignment::Right},
+                          {2640, 120, 600, 255}};
+    forms::Button cmdOK{*this, "cmdOK", {.caption = "OK", .isDefault = true}, {120, 480, 1200, 375}};
+    forms::Button cmdCancel{*this, "cmdCancel", {.caption = "Cancel", .isCancel = true}, {1440, 480, 1200, 375}};
+    forms::Button cmdPlay{*this, "cmdPlay", {.caption = "&Play", .backColour = Colour::rgb(255, 255, 0)},
+                          {2760, 480, 1200, 375}};
+    forms::Button cmdBoom{*this, "cmdBoom", {.caption = "Boom"}, {4080, 480, 900, 375}};
+    forms::Button cmdEnd{*this, "cmdEnd", {.caption = "End"}, {5040, 480, 900, 375}};
+    forms::Button cmdWait{*this, "cmdWait", {.caption = "Wait"}, {5040, 960, 900, 375}};
+    forms::TextBox txtName{*this, "txtName", {}, {120, 960, 2400, 315}};
+    forms::ChoiceList cboLeague{*this,
+                                "cboLeague",
+                                {.items = {"Local Reserves", "Local Firsts", "State", "AFL"}, .editable = false},
+                                {120, 1320, 2400, 315}};
+    forms::ScrollBar hsbRound{*this, "hsbRound", {.min = 1, .max = 26, .smallChange = 1, .largeChange = 5, .value = 1},
+                              {120, 1680, 2400, 255}};
+    forms::Spinner updUnits{*this, "updUnits", {.min = -1, .max = 200, .value = 0}, {2640, 1560, 255, 375}};
+    forms::ProgressBar pbBoots{*this, "pbBoots", {.value = 150, .caption = "150"}, {120, 2040, 2400, 255}};
+    forms::Frame fraSide{*this, "fraSide", {.caption = "Side"}, {120, 2400, 2400, 1000}};
+    forms::OptionButton optHome{*this, "optHome", {.caption = "Home", .value = true, .container = "fraSide"},
+                                {120, 240, 1000, 255}};
+    forms::OptionButton optAway{*this, "optAway", {.caption = "Away", .container = "fraSide"}, {120, 600, 1000, 255}};
+    forms::Grid grdLadder{*this, "grdLadder", {.rows = 3, .cols = 3, .colWidths = {600, 1500, 600}},
+                          {2760, 1440, 2200, 900}};
+    forms::Timer tmrClock{*this, "tmrClock", {.enabled = true, .interval = 1}};
+    forms::Picture picOval{*this, "picOval", {.artwork = "oval"}, {2760, 2400, 1800, 1200}};
+    forms::Label lblOnOval{*this, "lblOnOval", {.caption = "Ground", .transparent = true, .container = "picOval"},
+                           {120, 120, 900, 255}};
+    forms::Line linRule{*this, "linRule", {.x1 = 120, .y1 = 3600, .x2 = 5800, .y2 = 3600}};
+    forms::Shape shpBall{*this,
+                         "shpBall",
+                         {.shape = forms::ShapeKind::Oval, .fillColour = Colour::rgb(160, 70, 20), .filled = true},
+                         {4680, 2400, 900, 600}};
+
+    std::vector<int> keys;
+    int labelClicks = 0;
+    int okClicks = 0;
+    int cancelClicks = 0;
+    int playClicks = 0;
+    int gridClicks = 0;
+    int ticks = 0;
+    int ticksInsideHandler = 0;
+};
+
+class SampleScreen : public ::testing::Test {
+protected:
+    SampleScreen() : m_scope(registry) {
+        registry.setPrompts(&prompts);
+        registry.add("frmSample", [] { return std::make_unique<FrmSample>(); });
+        registry.add("frmOther", [] {
+            return std::make_unique<forms::Form>("frmOther", forms::FormDesign{.caption = "Other"});
+        });
+    }
+    ~SampleScreen() override {
+        view.reset();
+    }
+
+    // Shows the sample screen as the game would, with the view watching.
+    void start(bool timersRun = false) {
+        gui::ViewOptions options;
+        options.runTimers = timersRun;
+        options.quitOnEnd = false;
+        options.reportError = [this](const std::string& message) { errors.push_back(message); };
+        view = std::make_unique<gui::ScreenView>(registry, std::move(options));
+        registry.dispatch([this] { registry.show("frmSample"); });
+    }
+    FrmSample& sample() { return dynamic_cast<FrmSample&>(*registry.find("frmSample")); }
+    gui::ScreenWindow* window() { return view->window("frmSample"); }
+    template <class W>
+    W* widget(const char* control) {
+        W* found = qobject_cast<W*>(view->widget("frmSample", control));
+        EXPECT_NE(found, nullptr) << control;
+        return found;
+    }
+    void expectInStep() { guitest::expectWindowMatchesModel(*window(), sample()); }
+
+    forms::ScreenRegistry registry;
+    forms::ScriptedPrompts prompts;
+    std::unique_ptr<gui::ScreenView> view;
+    std::vector<std::string> errors;
+
+private:
+    forms::ScreenRegistry::Scope m_scope;
+};
+
+TEST_F(SampleScreen, DrawsEveryControlAsTheScreenHoldsIt) {
+    start();
+    ASSERT_NE(window(), nullptr);
+    expectInStep();
+    // Markup typed as a name shows as typed.
+    EXPECT_EQ(widget<QLabel>("lblName")->text(), "<b>x</b>");
+    // The bar's value stays 150 in the screen; the drawing stops at full, the caption tells the truth.
+    EXPECT_EQ(sample().pbBoots.value(), 150);
+    EXPECT_EQ(widget<QProgressBar>("pbBoots")->value(), 100);
+    EXPECT_EQ(widget<QProgressBar>("pbBoots")->text(), "150");
+    EXPECT_EQ(widget<QPushButton>("cmdPlay")->palette().color(QPalette::Button), QColor(255, 255, 0));
+    EXPECT_TRUE(widget<QPushButton>("cmdOK")->isDefault());
+    EXPECT_EQ(widget<QLabel>("lblOnOval")->parentWidget(), view->widget("frmSample", "picOval"));
+}
+
+TEST_F(SampleScreen, FollowsTheScreenAfterEveryChange) {
+    start();
+    registry.dispatch([this] {
+        sample().pbBoots.setValue(-20);
+        sample().pbBoots.setCaption("50% worn");
+        sample().lblName.setCaption("<i>Smith</i>");
+        sample().cmdOK.setVisible(false);
+        sample().grdLadder.setCell(2, 1, "Geelong");
+        sample().grdLadder.setColWidth(1, 2100);
+        sample().setCaption("Sample - Round 2");
+    });
+    expectInStep();
+    EXPECT_EQ(widget<QProgressBar>("pbBoots")->value(), 0);
+    EXPECT_EQ(widget<QProgressBar>("pbBoots")->text(), "50% worn");
+    EXPECT_EQ(window()->windowTitle(), "Sample - Round 2");
+}
+
+TEST_F(SampleScreen, WindowFollowsTheScreensStateAndLife) {
+    start();
+    registry.dispatch([this] {
+        sample().lblName.setForeColour(Colour::rgb(0, 0, 128));
+        sample().cmdCancel.setEnabled(false);
+        registry.disable("frmSample");
+    });
+    ASSERT_NE(window(), nullptr);
+    EXPECT_FALSE(window()->isEnabled());
+    // It takes no input but keeps its look; only what is disabled itself greys.
+    const QLabel* label = widget<QLabel>("lblName");
+    EXPECT_EQ(label->palette().color(label->palette().currentColorGroup(), QPalette::WindowText), QColor(0, 0, 128));
+    const QPushButton* ok = widget<QPushButton>("cmdOK");
+    const QPushButton* cancel = widget<QPushButton>("cmdCancel");
+    EXPECT_EQ(ok->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              ok->palette().color(QPalette::Active, QPalette::ButtonText));
+    EXPECT_NE(cancel->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              cancel->palette().color(QPalette::Active, QPalette::ButtonText));
+    registry.dispatch([this] { registry.enable("frmSample"); });
+    EXPECT_TRUE(window()->isEnabled());
+
+    registry.dispatch([this] { registry.show("frmOther"); });
+    ASSERT_EQ(view->windows().size(), 2u);
+    EXPECT_EQ(view->windows().back()->screenName(), "frmOther");
+    registry.dispatch([this] { registry.show("frmSample"); });
+    EXPECT_EQ(view->windows().back()->screenName(), "frmSample");
+
+    registry.dispatch([this] { registry.hide("frmSample"); });
+    EXPECT_EQ(window(), nullptr);
+    registry.dispatch([this] { registry.show("frmSample"); });
+    ASSERT_NE(window(), nullptr);
+
+    // Destroyed and brought back inside one handler: a new screen with its design values, a new window.
+    QPointer<gui::ScreenWindow> before = window();
+    registry.dispatch([this] {
+        sample().lblName.setCaption("changed");
+        registry.destroy("frmSample");
+        registry.show("frmSample");
+    });
+    ASSERT_NE(window(), nullptr);
+    EXPECT_NE(window(), before.data());
+    EXPECT_EQ(widget<QLabel>("lblName")->text(), "<b>x</b>");
+    view->purge();
+    EXPECT_TRUE(before.isNull());
+}
+
+TEST_F(SampleScreen, ButtonsAnswerClicksEnterEscAndTheirAccessLetter) {
+    start();
+    QTest::mouseClick(widget<QPushButton>("cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(sample().okClicks, 1);
+    QTest::keyClick(widget<QLineEdit>("txtName"), Qt::Key_Return);
+    EXPECT_EQ(sample().okClicks, 2);
+    QTest::keyClick(window(), Qt::Key_Escape);
+    EXPECT_EQ(sample().cancelClicks, 1);
+    QTest::keyClick(window(), Qt::Key_P, Qt::AltModifier);
+    // Long enough for a click Qt might have animated on its own as well.
+    QTest::qWait(300);
+    EXPECT_EQ(sample().playClicks, 1);
+    EXPECT_TRUE(sample().keys.empty());
+
+    // A disabled default button greys and ignores Enter.
+    registry.dispatch([this] { sample().cmdOK.setEnabled(false); });
+    EXPECT_FALSE(widget<QPushButton>("cmdOK")->isEnabled());
+    QTest::keyClick(window(), Qt::Key_Return);
+    EXPECT_EQ(sample().okClicks, 2);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SampleScreen, KeyPreviewSeesKeysBeforeTheTextBoxGetsThem) {
+    start();
+    QLineEdit* edit = widget<QLineEdit>("txtName");
+    edit->setFocus();
+    QTest::keyClicks(edit, "ab");
+    EXPECT_EQ(sample().keys, (std::vector<int>{'a', 'b'}));
+    // The change handler's own rewrite wins over what was typed.
+    EXPECT_EQ(sample().txtName.text(), "AB");
+    EXPECT_EQ(edit->text(), "AB");
+}
+
+TEST_F(SampleScreen, ValueChangesAndClicksReachTheScreensHandlers) {
+    start();
+    emit widget<QComboBox>("cboLeague")->activated(3);
+    EXPECT_EQ(sample().cboLeague.text(), "AFL");
+
+    widget<QScrollBar>("hsbRound")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(sample().hsbRound.value(), 2);
+    EXPECT_EQ(widget<QLabel>("lblRound")->text(), "2");
+
+    auto arrows = view->widget("frmSample", "updUnits")->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    QToolButton* up = arrows[0]->arrowType() == Qt::UpArrow ? arrows[0] : arrows[1];
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(sample().updUnits.value(), 1);
+    registry.dispatch([this] { sample().updUnits.setValue(200); });
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(sample().updUnits.value(), 200);
+
+    QTest::mouseClick(widget<QRadioButton>("optAway"), Qt::LeftButton);
+    EXPECT_TRUE(sample().optAway.value());
+    EXPECT_FALSE(sample().optHome.value());
+    // Clicking the chosen one again keeps it chosen, as the screen keeps it.
+    QTest::mouseClick(widget<QRadioButton>("optAway"), Qt::LeftButton);
+    EXPECT_TRUE(widget<QRadioButton>("optAway")->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>("optHome")->isChecked());
+
+    emit widget<QTableWidget>("grdLadder")->cellClicked(2, 1);
+    EXPECT_EQ(sample().gridClicks, 1);
+    EXPECT_EQ(sample().grdLadder.row(), 2);
+    EXPECT_EQ(sample().grdLadder.col(), 1);
+
+    QTest::mouseClick(widget<QLabel>("lblName"), Qt::LeftButton);
+    EXPECT_EQ(sample().labelClicks, 1);
+    expectInStep();
+}
+
+TEST_F(SampleScreen, WhatTheScreenRefusesSpringsBack) {
+    start();
+    registry.dispatch([this] { sample().hsbRound.setEnabled(false); });
+    widget<QScrollBar>("hsbRound")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(sample().hsbRound.value(), 1);
+    EXPECT_EQ(widget<QScrollBar>("hsbRound")->value(), 1);
+
+    registry.dispatch([this] { registry.disable("frmSample"); });
+    widget<QPushButton>("cmdOK")->click();
+    emit widget<QComboBox>("cboLeague")->activated(2);
+    EXPECT_EQ(sample().okClicks, 0);
+    EXPECT_EQ(sample().cboLeague.text(), "");
+    EXPECT_EQ(widget<QComboBox>("cboLeague")->currentIndex(), -1);
+}
+
+TEST_F(SampleScreen, TheClockTicksByItselfButNeverInsideAHandler) {
+    start(true);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(200);
+    const int ticked = sample().ticks;
+    EXPECT_GT(ticked, 0);
+    // At most one tick a displayed frame, however short the screen's interval.
+    EXPECT_LE(ticked, clock.elapsed() / 16 + 1);
+
+    QTest::mouseClick(widget<QPushButton>("cmdWait"), Qt::LeftButton);
+    EXPECT_EQ(sample().ticksInsideHandler, 0);
+
+    // A hidden screen's timer runs on; a disabled one stops.
+    registry.dispatch([this] { registry.hide("frmSample"); });
+    int before = sample().ticks;
+    QTest::qWait(100);
+    EXPECT_GT(sample().ticks, before);
+    registry.dispatch([this] { sample().tmrClock.setEnabled(false); });
+    before = sample().ticks;
+    QTest::qWait(100);
+    EXPECT_EQ(sample().ticks, before);
+}
+
+TEST_F(SampleScreen, AScriptsViewLeavesTheTicksToTheScript) {
+    start(false);
+    QTest::qWait(100);
+    EXPECT_EQ(sample().ticks, 0);
+}
+
+TEST_F(SampleScreen, EndingTheProgramClosesEveryWindow) {
+    start();
+    registry.dispatch([this] { registry.show("frmOther"); });
+    QTest::mouseClick(widget<QPushButton>("cmdEnd"), Qt::LeftButton);
+    EXPECT_TRUE(view->finished());
+    EXPECT_EQ(view->exitCode(), 0);
+    EXPECT_TRUE(view->windows().empty());
+}
+
+TEST_F(SampleScreen, AnErrorInAHandlerIsShownInPlainTextAndEndsTheGame) {
+    gui::ViewOptions options;
+    options.runTimers = false;
+    options.quitOnEnd = false;
+    view = std::make_unique<gui::ScreenView>(registry, std::move(options));
+    registry.dispatch([this] { registry.show("frmSample"); });
+
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr) {
+            shown = box->text();
+            format = box->textFormat();
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    QTest::mouseClick(widget<QPushButton>("cmdBoom"), Qt::LeftButton);
+    EXPECT_EQ(shown, "frmSample.lblName: \"<b>x</b>\" is not a number");
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(view->finished());
+    EXPECT_EQ(view->exitCode(), 1);
+    EXPECT_TRUE(view->windows().empty());
+}
+
+TEST_F(SampleScreen, SnapSavesEachShownWindowAsAPicture) {
+    start();
+    registry.dispatch([this] { registry.show("frmOther"); });
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("veltrick-snap-" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(view->snap(folder, "look"), 2);
+    for (const char* screen : {"frmSample", "frmOther"}) {
+        QImage image(QString::fromStdString((folder / (std::string("look-") + screen + ".png")).string()));
+        ASSERT_FALSE(image.isNull()) << screen;
+        EXPECT_EQ(image.size(), view->window(screen)->size());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
