@@ -5,13 +5,17 @@
 #include "app/frmStart.h"
 #include "career/frmAbout.h"
 #include "career/frmAboutTeam.h"
+#include "career/frmHealth.h"
 #include "career/frmLadder.h"
 #include "career/frmMain.h"
 #include "career/frmNewspaper.h"
+#include "career/frmPosition.h"
 #include "career/frmRecords.h"
 #include "career/frmResults.h"
 #include "career/frmSetup.h"
+#include "career/frmStore.h"
 #include "career/frmTeam.h"
+#include "career/frmTraining.h"
 #include "contracts/frmContracts.h"
 #include "contracts/frmLadderStats.h"
 #include "match/frmMatch.h"
@@ -60,10 +64,10 @@ inline constexpr std::array<ScreenEntry, 32> kScreens = {{
     {"frmRegionalAwards", "Local Firsts Awards",                K::Data,    false, &make<season::FrmRegionalAwards>},
     {"frmStateAwards",    "State Awards",                       K::Data,    false, &make<season::FrmStateAwards>},
     {"frmAFLAwards",      "AFL Awards",                         K::Data,    false, &make<season::FrmAFLAwards>},
-    {"frmTraining",       "Veltrick - Training Centre",         K::Dialog,  false, nullptr},
-    {"frmStore",          "Veltrick - Football Store",          K::Dialog,  false, nullptr},
-    {"frmHealth",         "Veltrick - Health Care",             K::Dialog,  false, nullptr},
-    {"frmPosition",       "New Position",                       K::Dialog,  false, nullptr},
+    {"frmTraining",       "Veltrick - Training Centre",         K::Dialog,  false, &make<career::FrmTraining>},
+    {"frmStore",          "Veltrick - Football Store",          K::Dialog,  false, &make<career::FrmStore>},
+    {"frmHealth",         "Veltrick - Health Care",             K::Dialog,  false, &make<career::FrmHealth>},
+    {"frmPosition",       "New Position",                       K::Dialog,  false, &make<career::FrmPosition>},
     {"frmAbout",          "About Veltrick",                     K::Dialog,  true, &make<career::FrmAbout>},
     {"frmAboutTeam",      "About Veltrick",                     K::Dialog,  true, &make<career::FrmAboutTeam>},
     {"frmMatchRound",     "Veltrick - Match Day: Round One",    K::Round,   true, &make<rounds::FrmMatchRound>},

@@ -37,6 +37,25 @@ inline constexpr int kLadderTeamColumn = 1;
 // The fixture viewer opens at round 1.
 inline constexpr int kFirstRound = 1;
 
+// The purchase dialogs: a skill is trained up to 200, a gear or condition bar bought back up to 100.
+inline constexpr double kFullSkill = 200;
+inline constexpr double kFullBar = 100;
+// Units available are held within the spinners' reach, whatever the skill or bar reads.
+inline constexpr double kFewestUnits = 0;
+inline constexpr double kMostUnits = 200;
+// The unit spinners: one below 0 and the top of the range let the wrap-round happen both ways.
+inline constexpr int kSpinnerMin = -1;
+inline constexpr int kSpinnerMax = 200;
+// OK buys while the balance after stays above this; half a dollar overdrawn still passes.
+inline constexpr double kRefusedBalance = -1;
+// Gear and condition bars at this value or more take their normal colour again after a purchase.
+inline constexpr int kBarWarningLevel = 50;
+inline constexpr double kGearBarCount = 4;
+inline constexpr double kConditionBarCount = 3;
+
+// A change of position costs two points of each setup skill, never below the setup's lowest.
+inline constexpr double kPositionChangeCost = 2;
+
 // No web address: the about boxes leave that line empty.
 inline constexpr std::string_view kWebAddress = "";
 

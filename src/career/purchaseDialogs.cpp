@@ -1,12 +1,22 @@
-// The purchase dialogs' openings; the dialogs themselves are still to come, so for now nothing opens.
+// The career screen's ways into the purchase dialogs: a reference creates the dialog, then it fills and shows.
 #include "career/purchaseDialogs.h"
+
+#include "career/frmHealth.h"
+#include "career/frmStore.h"
+#include "career/frmTraining.h"
 
 namespace career {
 
-void openTraining() {}
+void openTraining() {
+    frmTraining().open();
+}
 
-void openStore() {}
+void openStore() {
+    frmStore().open();
+}
 
-void openHealth() {}
+void openHealth() {
+    frmHealth().open();
+}
 
 }  // namespace career

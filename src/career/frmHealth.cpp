@@ -1,0 +1,131 @@
+// Health care's design, and what a purchase raises: the condition bars and their overall.
+#include "career/frmHealth.h"
+
+#include "career/constants.h"
+#include "career/frmMain.h"
+#include "career/purchase.h"
+#include "career/purchaseRates_table.h"
+#include "forms/numtext.h"
+#include "forms/registry.h"
+
+#include <array>
+
+namespace career {
+
+namespace {
+
+namespace layout = purchase_layout;
+
+enum Item : std::size_t { Fitness, Health, Stamina };
+
+std::string designRate(Item item) {
+    return std::to_string(kHealthRates[0].rates[item]);
+}
+
+// The career screen's condition bars, in the dialog's item order.
+std::array<forms::ProgressBar*, 3> conditionBars() {
+    FrmMain& main = frmMain();
+    return {&main.pbFitness, &main.pbHealth, &main.pbStamina};
+}
+
+PurchaseSettings settings() {
+    return {.name = "frmHealth",
+            .caption = "Veltrick - Health Care",
+            .heading = "HEALTH CARE CENTRE",
+            .unitsHeading = "Required Units",
+            .chooserHeading = "UNITS YOU INTEND TO BUY",
+            .refusal = "You do not have enough money to pay for that level of service!",
+            .items = 3,
+            .fullLevel = kFullBar,
+            .openingBalance = OpeningBalance::BankText,
+            .preselect = true,
+            .buttons = 2};
+}
+
+}  // namespace
+
+FrmHealth::FrmHealth()
+    : PurchaseDialog(settings()),
+      lblFitnessRow{*this, "lblFitnessRow", layout::rowCaptionDesign("Fitness:"), layout::rowCaption(Fitness)},
+      lblFitnessUnits{*this, "lblFitnessUnits", layout::numberDesign("0"), layout::units(Fitness)},
+      lblFitnessRate{*this, "lblFitnessRate", layout::numberDesign(designRate(Fitness)), layout::rate(Fitness)},
+      lblFitnessAmount{*this, "lblFitnessAmount", layout::numberDesign("0"), layout::amount(Fitness)},
+      lblHealthRow{*this, "lblHealthRow", layout::rowCaptionDesign("Health:"), layout::rowCaption(Health)},
+      lblHealthUnits{*this, "lblHealthUnits", layout::numberDesign("0"), layout::units(Health)},
+      lblHealthRate{*this, "lblHealthRate", layout::numberDesign(designRate(Health)), layout::rate(Health)},
+      lblHealthAmount{*this, "lblHealthAmount", layout::numberDesign("0"), layout::amount(Health)},
+      lblStaminaRow{*this, "lblStaminaRow", layout::rowCaptionDesign("Stamina:"), layout::rowCaption(Stamina)},
+      lblStaminaUnits{*this, "lblStaminaUnits", layout::numberDesign("0"), layout::units(Stamina)},
+      lblStaminaRate{*this, "lblStaminaRate", layout::numberDesign(designRate(Stamina)), layout::rate(Stamina)},
+      lblStaminaAmount{*this, "lblStaminaAmount", layout::numberDesign("0"), layout::amount(Stamina)},
+      lblFitnessCaption{*this, "lblFitnessCaption", layout::chosenCaptionDesign("Fitness:"),
+                        layout::chosenCaption(Fitness)},
+      lblFitness{*this, "lblFitness", layout::chosenDesign(), layout::chosen(Fitness)},
+      udFitness{*this, "udFitness", layout::spinnerDesign(), layout::spinner(Fitness)},
+      lblHealthCaption{*this, "lblHealthCaption", layout::chosenCaptionDesign("Health:"),
+                       layout::chosenCaption(Health)},
+      lblHealth{*this, "lblHealth", layout::chosenDesign(), layout::chosen(Health)},
+      udHealth{*this, "udHealth", layout::spinnerDesign(), layout::spinner(Health)},
+      lblStaminaCaption{*this, "lblStaminaCaption", layout::chosenCaptionDesign("Stamina:"),
+                        layout::chosenCaption(Stamina)},
+      lblStamina{*this, "lblStamina", layout::chosenDesign(), layout::chosen(Stamina)},
+      udStamina{*this, "udStamina", layout::spinnerDesign(), layout::spinner(Stamina)} {
+    bindRows({
+        {lblFitnessUnits, lblFitnessRate, lblFitnessAmount, lblFitness, udFitness},
+        {lblHealthUnits, lblHealthRate, lblHealthAmount, lblHealth, udHealth},
+        {lblStaminaUnits, lblStaminaRate, lblStaminaAmount, lblStamina, udStamina},
+    });
+    udFitness.onChange = [this] { udFitness_Change(); };
+    udHealth.onChange = [this] { udHealth_Change(); };
+    udStamina.onChange = [this] { udStamina_Change(); };
+}
+
+void FrmHealth::udFitness_Change() {
+    spinnerChanged(Fitness);
+}
+
+void FrmHealth::udHealth_Change() {
+    spinnerChanged(Health);
+}
+
+void FrmHealth::udStamina_Change() {
+    spinnerChanged(Stamina);
+}
+
+std::optional<std::span<const int>> FrmHealth::ratesFor(std::string_view league) const {
+    return leagueRates(kHealthRates, league);
+}
+
+double FrmHealth::level(std::size_t item) const {
+    return conditionBars()[item]->value();
+}
+
+void FrmHealth::raise(std::size_t item, double units) {
+    forms::ProgressBar& bar = *conditionBars()[item];
+    // No cap: the units chosen never take a bar past 100.
+    bar.setValue(bar.value() + static_cast<int>(forms::roundHalfEven(units)));
+}
+
+void FrmHealth::writeOverall() {
+    FrmMain& main = frmMain();
+    const std::array values = {main.pbHealth.value(), main.pbFitness.value(), main.pbStamina.value()};
+    main.pbHealthOverall.setValue(barAverage(values));
+}
+
+void FrmHealth::refreshBars() {
+    FrmMain& main = frmMain();
+    for (forms::ProgressBar* bar : conditionBars()) {
+        captionFromValue(*bar);
+    }
+    captionFromValue(main.pbHealthOverall);
+    for (forms::ProgressBar* bar : conditionBars()) {
+        restoreColour(*bar, kSingleBarColour);
+    }
+    restoreColour(main.pbHealthOverall, kOverallBarColour);
+}
+
+FrmHealth& frmHealth() {
+    return forms::screen<FrmHealth>("frmHealth");
+}
+
+}  // namespace career

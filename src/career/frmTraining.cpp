@@ -1,0 +1,162 @@
+// The training centre's design, its Max Skills, and what a purchase raises: the skills and the overall rating.
+#include "career/frmTraining.h"
+
+#include "career/constants.h"
+#include "career/frmMain.h"
+#include "career/overallRating.h"
+#include "career/purchase.h"
+#include "career/purchaseRates_table.h"
+#include "forms/numtext.h"
+#include "forms/registry.h"
+
+#include <array>
+
+namespace career {
+
+namespace {
+
+namespace layout = purchase_layout;
+
+enum Item : std::size_t { Kicking, Handballing, Tackling, Marking, Running };
+
+std::string designRate(Item item) {
+    return std::to_string(kTrainingRates[0].rates[item]);
+}
+
+// The career screen's skills, in the dialog's item order.
+std::array<forms::Label*, 5> skills() {
+    FrmMain& main = frmMain();
+    return {&main.lblKicking, &main.lblHandballing, &main.lblTackling, &main.lblMarking, &main.lblRunning};
+}
+
+PurchaseSettings settings() {
+    return {.name = "frmTraining",
+            .caption = "Veltrick - Training Centre",
+            .heading = "TRAINING CENTRE RATES",
+            .unitsHeading = "Available Units",
+            .chooserHeading = "UNITS YOU INTEND TO DEVELOP",
+            .refusal = "You do not have enough cash for that amount of training!",
+            .items = 5,
+            .fullLevel = kFullSkill,
+            .openingBalance = OpeningBalance::Preview,
+            .preselect = false,
+            .buttons = 3};
+}
+
+}  // namespace
+
+FrmTraining::FrmTraining()
+    : PurchaseDialog(settings()),
+      lblKickingRow{*this, "lblKickingRow", layout::rowCaptionDesign("Kicking:"), layout::rowCaption(Kicking)},
+      lblKickingUnits{*this, "lblKickingUnits", layout::numberDesign("0"), layout::units(Kicking)},
+      lblKickingRate{*this, "lblKickingRate", layout::numberDesign(designRate(Kicking)), layout::rate(Kicking)},
+      lblKickingAmount{*this, "lblKickingAmount", layout::numberDesign("0"), layout::amount(Kicking)},
+      lblHandballingRow{*this, "lblHandballingRow", layout::rowCaptionDesign("Handballing:"),
+                        layout::rowCaption(Handballing)},
+      lblHandballingUnits{*this, "lblHandballingUnits", layout::numberDesign("0"), layout::units(Handballing)},
+      lblHandballingRate{*this, "lblHandballingRate", layout::numberDesign(designRate(Handballing)),
+                         layout::rate(Handballing)},
+      lblHandballingAmount{*this, "lblHandballingAmount", layout::numberDesign("0"), layout::amount(Handballing)},
+      lblTacklingRow{*this, "lblTacklingRow", layout::rowCaptionDesign("Tackling:"), layout::rowCaption(Tackling)},
+      lblTacklingUnits{*this, "lblTacklingUnits", layout::numberDesign("0"), layout::units(Tackling)},
+      lblTacklingRate{*this, "lblTacklingRate", layout::numberDesign(designRate(Tackling)), layout::rate(Tackling)},
+      lblTacklingAmount{*this, "lblTacklingAmount", layout::numberDesign("0"), layout::amount(Tackling)},
+      lblMarkingRow{*this, "lblMarkingRow", layout::rowCaptionDesign("Marking:"), layout::rowCaption(Marking)},
+      lblMarkingUnits{*this, "lblMarkingUnits", layout::numberDesign("0"), layout::units(Marking)},
+      lblMarkingRate{*this, "lblMarkingRate", layout::numberDesign(designRate(Marking)), layout::rate(Marking)},
+      lblMarkingAmount{*this, "lblMarkingAmount", layout::numberDesign("0"), layout::amount(Marking)},
+      lblRunningRow{*this, "lblRunningRow", layout::rowCaptionDesign("Running:"), layout::rowCaption(Running)},
+      lblRunningUnits{*this, "lblRunningUnits", layout::numberDesign("0"), layout::units(Running)},
+      lblRunningRate{*this, "lblRunningRate", layout::numberDesign(designRate(Running)), layout::rate(Running)},
+      lblRunningAmount{*this, "lblRunningAmount", layout::numberDesign("0"), layout::amount(Running)},
+      lblKickingCaption{*this, "lblKickingCaption", layout::chosenCaptionDesign("Kicking:"),
+                        layout::chosenCaption(Kicking)},
+      lblKicking{*this, "lblKicking", layout::chosenDesign(), layout::chosen(Kicking)},
+      udKicking{*this, "udKicking", layout::spinnerDesign(), layout::spinner(Kicking)},
+      lblHandballingCaption{*this, "lblHandballingCaption", layout::chosenCaptionDesign("Handballing:"),
+                            layout::chosenCaption(Handballing)},
+      lblHandballing{*this, "lblHandballing", layout::chosenDesign(), layout::chosen(Handballing)},
+      udHandballing{*this, "udHandballing", layout::spinnerDesign(), layout::spinner(Handballing)},
+      lblTacklingCaption{*this, "lblTacklingCaption", layout::chosenCaptionDesign("Tackling:"),
+                         layout::chosenCaption(Tackling)},
+      lblTackling{*this, "lblTackling", layout::chosenDesign(), layout::chosen(Tackling)},
+      udTackling{*this, "udTackling", layout::spinnerDesign(), layout::spinner(Tackling)},
+      lblMarkingCaption{*this, "lblMarkingCaption", layout::chosenCaptionDesign("Marking:"),
+                        layout::chosenCaption(Marking)},
+      lblMarking{*this, "lblMarking", layout::chosenDesign(), layout::chosen(Marking)},
+      udMarking{*this, "udMarking", layout::spinnerDesign(), layout::spinner(Marking)},
+      lblRunningCaption{*this, "lblRunningCaption", layout::chosenCaptionDesign("Running:"),
+                        layout::chosenCaption(Running)},
+      lblRunning{*this, "lblRunning", layout::chosenDesign(), layout::chosen(Running)},
+      udRunning{*this, "udRunning", layout::spinnerDesign(), layout::spinner(Running)},
+      cmdMax{*this, "cmdMax", {.caption = "Max Skills"}, layout::button(settings(), 1)} {
+    bindRows({
+        {lblKickingUnits, lblKickingRate, lblKickingAmount, lblKicking, udKicking},
+        {lblHandballingUnits, lblHandballingRate, lblHandballingAmount, lblHandballing, udHandballing},
+        {lblTacklingUnits, lblTacklingRate, lblTacklingAmount, lblTackling, udTackling},
+        {lblMarkingUnits, lblMarkingRate, lblMarkingAmount, lblMarking, udMarking},
+        {lblRunningUnits, lblRunningRate, lblRunningAmount, lblRunning, udRunning},
+    });
+    udKicking.onChange = [this] { udKicking_Change(); };
+    udHandballing.onChange = [this] { udHandballing_Change(); };
+    udTackling.onChange = [this] { udTackling_Change(); };
+    udMarking.onChange = [this] { udMarking_Change(); };
+    udRunning.onChange = [this] { udRunning_Change(); };
+    cmdMax.onClick = [this] { cmdMax_Click(); };
+}
+
+void FrmTraining::udKicking_Change() {
+    spinnerChanged(Kicking);
+}
+
+void FrmTraining::udHandballing_Change() {
+    spinnerChanged(Handballing);
+}
+
+void FrmTraining::udTackling_Change() {
+    spinnerChanged(Tackling);
+}
+
+void FrmTraining::udMarking_Change() {
+    spinnerChanged(Marking);
+}
+
+void FrmTraining::udRunning_Change() {
+    spinnerChanged(Running);
+}
+
+void FrmTraining::cmdMax_Click() {
+    // The money is not considered, and the spinners stay where they are.
+    chooseEveryUnit();
+    previewBalance();
+    colourBalance();
+}
+
+std::optional<std::span<const int>> FrmTraining::ratesFor(std::string_view league) const {
+    return leagueRates(kTrainingRates, league);
+}
+
+double FrmTraining::level(std::size_t item) const {
+    return skills()[item]->number();
+}
+
+void FrmTraining::raise(std::size_t item, double units) {
+    forms::Label& skill = *skills()[item];
+    // No cap: the units chosen never take a skill past 200.
+    skill.setCaption(forms::plainText(skill.number() + units));
+}
+
+void FrmTraining::writeOverall() {
+    FrmMain& main = frmMain();
+    main.lblOverall.setCaption(overallRatingText({.kicking = main.lblKicking.number(),
+                                                  .handballing = main.lblHandballing.number(),
+                                                  .tackling = main.lblTackling.number(),
+                                                  .marking = main.lblMarking.number(),
+                                                  .running = main.lblRunning.number()}));
+}
+
+FrmTraining& frmTraining() {
+    return forms::screen<FrmTraining>("frmTraining");
+}
+
+}  // namespace career
