@@ -9,6 +9,7 @@
 #include "forms/prompts.h"
 #include "forms/registry.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <tuple>
 #include <unistd.h>
@@ -339,7 +340,19 @@ void Runner::execute(const std::string& rawLine) {
         if (key.rfind("Alt+", 0) == 0 && key.size() == 5) {
             act(forms::input::accessKey(reg, screen, key[4]));
         } else {
-            act(forms::input::keyPress(reg, screen, keyCode(key)));
+            int code = keyCode(key);
+            if (code == forms::kKeyEnter || code == forms::kKeyEscape) {
+                act(forms::input::keyPress(reg, screen, code));
+            } else {
+                // A player's key goes down before it types its character, as on the desktop; the key
+                // down may already have put a dialog over the screen, which then takes no character.
+                int shift = std::isupper(code) ? 1 : 0;
+                act(forms::input::keyDown(reg, screen, std::toupper(code), shift));
+                forms::Form* form = reg.find(screen);
+                if (form != nullptr && form->shown() && form->enabled()) {
+                    act(forms::input::keyPress(reg, screen, code));
+                }
+            }
         }
     } else if (command == "type" || command == "choose") {
         auto [target, text] = firstWord(rest);
