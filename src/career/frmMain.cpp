@@ -64,7 +64,11 @@ forms::LabelDesign dark(std::string text) {
 }
 
 forms::ProgressBarDesign bar(Colour fill, std::string container) {
-    return {.value = 100, .caption = "100", .foreColour = fill, .container = std::move(container)};
+    return {.value = 100,
+            .caption = "100",
+            .foreColour = fill,
+            .backColour = Colour::rgb(0, 0, 64),
+            .container = std::move(container)};
 }
 
 // Rows of the frames, in twips within their frame.

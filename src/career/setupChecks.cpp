@@ -31,6 +31,13 @@ bool isControl(unsigned char c) {
     return c < 0x20 || c == 0x7f;
 }
 
+// Typed text arrives as UTF-8: a character is every byte that does not continue the one before it.
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 }  // namespace
 
 std::vector<std::string> heightEntries() {
@@ -42,7 +49,7 @@ std::vector<std::string> weightEntries() {
 }
 
 bool isSafePlayerName(std::string_view name) {
-    if (name.size() > kMaxPlayerNameLength) {
+    if (characterCount(name) > kMaxPlayerNameLength) {
         return false;
     }
     return std::none_of(name.begin(), name.end(), [](char c) {

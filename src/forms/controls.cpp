@@ -265,6 +265,7 @@ std::span<const Property> ProgressBar::ownProperties() const {
                  [](Control& c, const std::string& v) { as<ProgressBar>(c).setCaption(v); }},
         Property{"ForeColor", [](const Control& c) { return as<ProgressBar>(c).foreColour().text(); },
                  [](Control& c, const std::string& v) { as<ProgressBar>(c).setForeColour(Colour::parse(v)); }},
+        Property{"BackColor", [](const Control& c) { return as<ProgressBar>(c).backColour().text(); }, nullptr},
     };
     return table;
 }

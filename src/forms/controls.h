@@ -197,6 +197,7 @@ struct ProgressBarDesign {
     int value = 0;
     std::string caption{};
     Colour foreColour = Colour::rgb(0, 0, 192);
+    Colour backColour = colours::kWindowBackground;
     bool visible = true;
     bool enabled = true;
     std::string container{};
@@ -216,6 +217,7 @@ public:
     void setCaption(std::string caption);
     Colour foreColour() const { return m_design.foreColour; }
     void setForeColour(Colour colour);
+    Colour backColour() const { return m_design.backColour; }
 
 private:
     ProgressBarDesign m_design;

@@ -25,12 +25,12 @@ void Random::reseed() {
     if (m_fixed) {
         return;
     }
-    // The old state takes part in the new one, so two reseeds in the same clock tick still differ.
-    std::random_device device;
+    // The old state takes part in the new one, so two reseeds in the same clock tick still differ; the
+    // game reseeds before nearly every draw, so this stays cheap (no system entropy after start-up).
     auto now = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     std::uint64_t carried = m_engine();
     std::seed_seq seq{static_cast<unsigned>(carried), static_cast<unsigned>(carried >> 32), static_cast<unsigned>(now),
-                      static_cast<unsigned>(now >> 32), device()};
+                      static_cast<unsigned>(now >> 32)};
     m_engine.seed(seq);
 }
 

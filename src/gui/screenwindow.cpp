@@ -249,6 +249,13 @@ void syncProgressBar(const forms::ProgressBar& model, CaptionBar* bar) {
     // The caption over the filled part in black or white, whichever reads on the fill.
     const bool lightFill = 0.299 * fill.red() + 0.587 * fill.green() + 0.114 * fill.blue() > 140;
     setBackground(bar, QPalette::HighlightedText, lightFill ? Qt::black : Qt::white);
+    // The same over the part the bar has not reached, on the bar's own background.
+    const QColor back = qtColour(model.backColour());
+    setBackground(bar, QPalette::Base, back);
+    setBackground(bar, QPalette::Window, back);
+    const bool lightBack = 0.299 * back.red() + 0.587 * back.green() + 0.114 * back.blue() > 140;
+    setBackground(bar, QPalette::Text, lightBack ? Qt::black : Qt::white);
+    setBackground(bar, QPalette::WindowText, lightBack ? Qt::black : Qt::white);
 }
 
 void syncOptionButton(const forms::OptionButton& model, QRadioButton* option) {

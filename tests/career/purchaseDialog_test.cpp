@@ -1,4 +1,4 @@
-// The purchase dialogs as screens: what the match payment leaves in them, closing, and the nested wrap-round.
+// The purchase dialogs as screens: the rates by league, what the match payment leaves in them, closing, and the nested wrap-round.
 #include "career/frmHealth.h"
 #include "career/frmMain.h"
 #include "career/frmStore.h"
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,50 @@ TEST(PurchaseDialog, EveryDialogIsDestroyedOnCloseAndComesBackAtItsDesign) {
     EXPECT_EQ(forms::fieldAs<forms::Label>("frmTraining.lblKickingRate").caption(), "1500");
     EXPECT_EQ(forms::fieldAs<forms::Label>("frmStore.lblOtherRate").caption(), "350");
     EXPECT_EQ(forms::fieldAs<forms::Label>("frmHealth.lblHealthRate").caption(), "350");
+}
+
+TEST(PurchaseDialog, EachLeagueOpensWithItsOwnRatesInEveryItemsRow) {
+    struct Rates {
+        const char* dialog;
+        const char* command;
+        std::vector<std::string> items;
+        // Local Reserves, Local Firsts, State, AFL.
+        std::vector<std::vector<std::string>> byLeague;
+    };
+    const std::vector<Rates> cases{
+        {"frmTraining",
+         "cmdTraining",
+         {"Kicking", "Handballing", "Tackling", "Marking", "Running"},
+         {{"1500", "1500", "1000", "1000", "1000"},
+          {"1750", "1750", "1250", "1250", "1250"},
+          {"2550", "2550", "1750", "1750", "1750"},
+          {"5000", "5000", "3500", "3500", "3500"}}},
+        {"frmStore",
+         "cmdStore",
+         {"Boots", "Jumper", "Shorts", "Other"},
+         {{"225", "150", "100", "350"}, {"250", "175", "125", "375"}, {"350", "275", "225", "475"},
+          {"700", "550", "450", "950"}}},
+        {"frmHealth",
+         "cmdHealth",
+         {"Fitness", "Health", "Stamina"},
+         {{"200", "350", "150"}, {"250", "400", "200"}, {"350", "500", "300"}, {"700", "1000", "600"}}},
+    };
+    const std::vector<std::string> leagues{"Local Reserves", "Local Firsts", "State", "AFL"};
+    Game game;
+    game.showCareerScreen();
+    for (const Rates& rates : cases) {
+        for (std::size_t league = 0; league < leagues.size(); ++league) {
+            game.registry.dispatch([&] { career::frmMain().lblLeague.setCaption(leagues[league]); });
+            ASSERT_EQ(forms::input::click(game.registry, "frmMain", rates.command), "") << rates.dialog;
+            for (std::size_t item = 0; item < rates.items.size(); ++item) {
+                EXPECT_EQ(forms::fieldAs<forms::Label>(std::string(rates.dialog) + ".lbl" + rates.items[item] + "Rate")
+                              .caption(),
+                          rates.byLeague[league][item])
+                    << rates.dialog << ' ' << leagues[league] << ' ' << rates.items[item];
+            }
+            ASSERT_EQ(forms::input::click(game.registry, rates.dialog, "cmdCancel"), "") << rates.dialog;
+        }
+    }
 }
 
 TEST(PurchaseDialog, AStepBelowZeroRunsTheChangeAgainNestedForTheFullAmount) {

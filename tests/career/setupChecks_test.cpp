@@ -40,6 +40,12 @@ TEST(SetupChecks, TheFirstFailingCheckGivesTheMessage) {
     using E = career::SetupEntries;
     const std::string longName(65, 'a');
     const std::string longest(64, 'a');
+    // 64 letters of two bytes each: the limit counts characters, not bytes.
+    std::string longestAccented;
+    for (int i = 0; i < 64; ++i) {
+        longestAccented += "\xC3\xA9";
+    }
+    const std::string accentedTooLong = longestAccented + "e";
     const Case cases[] = {
         {"complete", complete(), std::nullopt},
         {"no name before no career name", with(with(complete(), &E::name, ""), &E::career, ""), kFill},
@@ -57,6 +63,8 @@ TEST(SetupChecks, TheFirstFailingCheckGivesTheMessage) {
         {"a name with a tab", with(complete(), &E::name, "A\tB"), kFill},
         {"a name too long", with(complete(), &E::name, longName), kFill},
         {"a name of the longest length", with(complete(), &E::name, longest), std::nullopt},
+        {"an accented name of the longest length", with(complete(), &E::name, longestAccented), std::nullopt},
+        {"an accented name too long", with(complete(), &E::name, accentedTooLong), kFill},
         {"a bad name before a bad career name", with(with(complete(), &E::name, "A/B"), &E::career, "a.b"), kFill},
         {"a career name with a dot", with(complete(), &E::career, "career.1"), kPlain},
         {"a career name with a path", with(complete(), &E::career, "../career"), kPlain},

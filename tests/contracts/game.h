@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace contracts_test {
 
 namespace fs = std::filesystem;
@@ -21,8 +23,9 @@ class InTemporaryFolder {
 public:
     InTemporaryFolder() : m_home(fs::current_path()) {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = fs::temp_directory_path() /
-                   (std::string("veltrick-contracts-") + test->test_suite_name() + "-" + test->name());
+        // The process id keeps two builds' runs of the same test (plain and sanitized) out of each other's way.
+        m_folder = fs::temp_directory_path() / (std::string("veltrick-contracts-") + test->test_suite_name() + "-" +
+                                                test->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         fs::current_path(m_folder);

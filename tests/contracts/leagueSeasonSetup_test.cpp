@@ -44,6 +44,14 @@ forms::Grid& ladder() {
     return forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
 }
 
+void fillWith(forms::Grid& grid, const std::string& text) {
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int col = 0; col < grid.cols(); ++col) {
+            grid.setCell(row, col, text);
+        }
+    }
+}
+
 }  // namespace
 
 TEST(LeagueSeasonSetup, OffersAreSortedHighestFirstEachClubBesideItsOwnDraws) {
@@ -98,13 +106,19 @@ TEST(LeagueSeasonSetup, TheRotationPlacesTheListCyclicallyFromClubKPlusOne) {
 
 TEST(LeagueSeasonSetup, LeavesAFreshAlphabeticalLadderWhateverTheGridsHeldBefore) {
     Game game;
+    newCareer(game, 9);
+    // A later season is formed over the grids of the season before: every cell must be written again.
     forms::Grid& grid = ladder();
-    for (int row = 0; row < 17; ++row) {
-        for (int col = 0; col < 10; ++col) {
-            grid.setCell(row, col, "old");
+    forms::Grid& offers = frmContracts().grdContracts;
+    fillWith(grid, "old");
+    fillWith(offers, "old");
+    scriptSeason(game, 9);
+    game.registry.dispatch([] { LeagueSeasonSetup(localReservesNewCareer()); });
+    for (int row = 0; row < offers.rows(); ++row) {
+        for (int col = 0; col < offers.cols(); ++col) {
+            EXPECT_NE(offers.cell(row, col), "old") << row << "," << col;
         }
     }
-    newCareer(game, 9);
     const char* alphabetical[] = {"Belmont",      "Berwick", "Broadview", "Frankston", "Gisborne",      "Golden Grove",
                                   "Kangaroo Flat", "Lalor",   "Lilydale",  "Marcellin", "North Coburg", "Rosebud",
                                   "Seaford",      "Spotswood", "West Coburg", "Yarraville"};

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using namespace forms;
 
@@ -15,7 +17,7 @@ class InTemporaryFolder : public testing::Test {
 protected:
     void SetUp() override {
         m_home = fs::current_path();
-        m_folder = fs::temp_directory_path() / ("veltrick-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+        m_folder = fs::temp_directory_path() / ("veltrick-files-" + std::to_string(::getpid()) +
                                                  "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_folder);
         fs::current_path(m_folder);

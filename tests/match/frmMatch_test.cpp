@@ -276,6 +276,23 @@ TEST_F(MatchDay, DisposalsBelowTheGoalsAreRaisedToThemPlusADraw) {
     EXPECT_EQ(match.lblMatchRating.caption(), "6.0");
 }
 
+TEST_F(MatchDay, ThePressScalesTheLineByTheCareerScreensHealthGearAndAge) {
+    // A rating in no band leaves the engine 21 disposals, as the line stands before the press.
+    career("lblOverall", "0");
+    career("lblAge", "37");
+    forms::fieldAs<forms::ProgressBar>("frmMain.pbHealthOverall").setValue(85);
+    forms::fieldAs<forms::ProgressBar>("frmMain.pbGearOverall").setValue(40);
+    registry.destroy("frmMatch");
+    FrmMatch& match = handOver();
+    match.lblDisposals.setCaption("21");
+    // Engine rolls; share roll 3 (no move); commentary draw 1.
+    draws({1, 1, 1, 1, 1, 3, 1});
+    press();
+    EXPECT_FALSE(registry.random().hasQueued());
+    // 21 x 0.8 shows 17, halved 9, x 0.8 shows 7; a quarter of 7 shows 2 onto the 21 saved.
+    EXPECT_EQ(match.lblDisposals.caption(), "23");
+}
+
 TEST_F(MatchDay, AFullBacksGoalBonusComesOnTheSixthOfFortyEight) {
     career("lblPosition", "Back Pocket");
     registry.destroy("frmMatch");

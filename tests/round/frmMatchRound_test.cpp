@@ -215,6 +215,22 @@ TEST(RoundScreen, NamesAreComparedExactly) {
     EXPECT_NE(game.round().row(1).lblPointsOne.caption() + game.round().row(1).lblPointsTwo.caption(), "00");
 }
 
+TEST(RoundScreen, ACursorOutsideTheRowsPlaysNothingAndOnlyMovesOn) {
+    Round game;
+    game.openRound();
+    game.set("frmMatchRound.lblMatch", "-1");
+    game.clickStart();
+    auto& round = game.round();
+    EXPECT_EQ(round.lblMatch.caption(), "0");
+    EXPECT_EQ(game.label("frmMatch.lblMatch").caption(), "-1");
+    EXPECT_EQ(round.lblT1.caption(), "A");
+    game.expectRowFiguresZero(1);
+    EXPECT_EQ(game.name(1, 1).foreColour(), kNext);
+    EXPECT_EQ(game.name(2, 1).foreColour(), kPlain);
+    EXPECT_TRUE(round.cmdStart.enabled());
+    EXPECT_FALSE(round.cmdOK.visible());
+}
+
 TEST(RoundScreen, FinishRaisesTheCountersGivesBackTheCareerScreenAndEndsTheRound) {
     Round game;
     game.run([&game] {
