@@ -11,7 +11,7 @@
 #include "career/frmNewspaper.h"
 #include "career/frmPosition.h"
 #include "career/frmRecords.h"
-#include "career/frmResults.h"
+#include "files/frmResults.h"
 #include "career/frmSetup.h"
 #include "career/frmStore.h"
 #include "career/frmTeam.h"
@@ -23,6 +23,7 @@
 #include "season/frmAFLAwards.h"
 #include "season/frmLocalAwards.h"
 #include "season/frmRegionalAwards.h"
+#include "season/frmSponsorship.h"
 #include "season/frmStateAwards.h"
 
 #include <array>
@@ -53,8 +54,8 @@ inline constexpr std::array<ScreenEntry, 32> kScreens = {{
     {"frmRecordsTeam",    "Veltrick - Records and Statistics",  K::Data,    false, nullptr},
     {"frmLadder",         "Veltrick - Ladder",                  K::Data,    false, &make<career::FrmLadder>},
     {"frmLadderStats",    "Ladder Stats",                       K::Data,    false, &make<contracts::FrmLadderStats>},
-    {"frmResults",        "Veltrick - Fixture and Results",     K::Data,    false, &make<career::FrmResults>},
-    {"frmSponsorship",    "Veltrick - Sponsorship",             K::Data,    false, nullptr},
+    {"frmResults",        "Veltrick - Fixture and Results",     K::Data,    false, &make<files::FrmResults>},
+    {"frmSponsorship",    "Veltrick - Sponsorship",             K::Data,    false, &make<season::FrmSponsorship>},
     {"frmSponsorMajor",   "Major Sponsor",                      K::Data,    false, nullptr},
     {"frmSponsorJumper",  "Jumper Sponsorship",                 K::Data,    false, nullptr},
     {"frmSponsorShorts",  "Shorts Sponsorship",                 K::Data,    false, nullptr},

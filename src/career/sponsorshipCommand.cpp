@@ -1,8 +1,75 @@
-// The sponsorship screen's opening; the screen is still to come, so for now nothing opens.
+// The sponsorship screen's opening: the count of matches to the next offers, and the offers opened or shut.
 #include "career/sponsorshipCommand.h"
+
+#include "app/lifecycle.h"
+#include "forms/controls.h"
+#include "forms/registry.h"
+
+#include <array>
+#include <string>
+#include <string_view>
 
 namespace career {
 
-void openSponsorship() {}
+namespace {
+
+struct CountdownRow {
+    int roundsCompleted;
+    int alsoRoundsCompleted;  // the same round of the season's second half, or the first again
+    int remaining;
+    bool offersOpen;
+};
+
+// The offers come at the close of rounds 12 and 24; one row a test, tried in this order. After the
+// second window the count shows 13 and then 12, and the rows past 25 never match.
+inline constexpr std::array<CountdownRow, 14> kCountdown = {{
+    {24, 24, 13, true},
+    {25, 25, 12, false},
+    { 1, 13, 11, false},
+    { 2, 14, 10, false},
+    { 3, 15,  9, false},
+    { 4, 16,  8, false},
+    { 5, 17,  7, false},
+    { 6, 18,  6, false},
+    { 7, 19,  5, false},
+    { 8, 20,  4, false},
+    { 9, 21,  3, false},
+    {10, 22,  2, false},
+    {11, 23,  1, false},
+    {12, 12, 12, true},
+}};
+static_assert(kCountdown.size() == 14);
+
+// The ways into the five offer screens, opened and shut together.
+inline constexpr std::array<std::string_view, 5> kOfferWays = {
+    "frmSponsorship.shpJumper", "frmSponsorship.shpShorts", "frmSponsorship.shpSocks",
+    "frmSponsorship.shpBoots",  "frmSponsorship.cmdNegotiate",
+};
+
+}  // namespace
+
+std::optional<SponsorshipCountdown> sponsorshipCountdown(double roundsCompleted) {
+    // The count is compared exactly, fraction and all: a count between rounds matches no row.
+    for (const CountdownRow& row : kCountdown) {
+        if (roundsCompleted == row.roundsCompleted || roundsCompleted == row.alsoRoundsCompleted) {
+            return SponsorshipCountdown{.remaining = row.remaining, .offersOpen = row.offersOpen};
+        }
+    }
+    return std::nullopt;
+}
+
+void openSponsorship() {
+    // Every opening runs in full, even over a screen already shown: the lock and the count apply again.
+    app::CareerScreenLock::open("frmSponsorship");
+    const double roundsCompleted = forms::fieldAs<forms::Label>("frmMain.lblMatches").number();
+    const std::optional<SponsorshipCountdown> countdown = sponsorshipCountdown(roundsCompleted);
+    if (!countdown) {
+        return;
+    }
+    forms::fieldAs<forms::Label>("frmSponsorship.lblRemaining").setCaption(std::to_string(countdown->remaining));
+    for (std::string_view way : kOfferWays) {
+        forms::registry().field(way).setEnabled(countdown->offersOpen);
+    }
+}
 
 }  // namespace career

@@ -5,6 +5,7 @@
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "round/fixture.h"
+#include "round/matchRowLayout.h"
 #include "round/game.h"
 #include "round/roundWeek.h"
 #include "round/weekClose.h"
@@ -18,23 +19,11 @@ using forms::Colour;
 using forms::Font;
 using forms::Label;
 using forms::Rect;
+using namespace rounds::layout;
 
 namespace {
 
-const Font kNameFont{.face = "Arial", .size = 8.25, .bold = true};
-const Font kPointsFont{.face = "Arial", .size = 9, .bold = true};
 
-// Row layout inside Frame3, in twips from the frame's corner: rows 1 to 4 on the left, 5 to 8 on the right.
-inline constexpr int kNameWidth = 1695;
-inline constexpr int kFigureSize = 255;
-inline constexpr int kPointsWidth = 375;
-inline constexpr int kLineHeight = 255;
-inline constexpr std::array<int, 2> kNameLeft = {120, 4800};
-inline constexpr std::array<int, 2> kPointsLeft = {4200, 8880};
-inline constexpr std::array<std::array<int, kQuarters>, 2> kGoalsLeft = {{{1800, 2400, 3000, 3600}, {6480, 7080, 7680, 8280}}};
-inline constexpr std::array<std::array<int, kQuarters>, 2> kBehindsLeft = {{{2040, 2640, 3240, 3840}, {6720, 7320, 7920, 8520}}};
-inline constexpr std::array<int, 4> kSideOneTop = {360, 1215, 2055, 2895};
-inline constexpr std::array<int, 4> kSideTwoTop = {735, 1560, 2400, 3240};
 
 // The hidden fields lie in the strip between the two buttons, where they are never seen.
 inline constexpr int kHiddenLeft = 1560;
@@ -44,18 +33,6 @@ inline constexpr int kHiddenWidth = 195;
 
 Rect hiddenSlot(int index) {
     return {kHiddenLeft + index * kHiddenPitch, kHiddenTop, kHiddenWidth, kLineHeight};
-}
-
-std::string rowSuffix(int row) {
-    return row == 1 ? std::string() : std::to_string(row);
-}
-
-int columnOf(int row) {
-    return (row - 1) / 4;
-}
-
-int placeOf(int row) {
-    return (row - 1) % 4;
 }
 
 forms::LabelDesign nameDesign(std::string caption) {

@@ -1,6 +1,8 @@
 // A small registry for the round's tests: the real round screen among stand-ins of the screens it reads by name.
 #pragma once
 
+#include <unistd.h>
+
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/registry.h"
@@ -134,7 +136,8 @@ struct Game {
 
         // Every test runs in a folder of its own, since the game's files live in the current folder.
         folder = std::filesystem::temp_directory_path() /
-                 ("veltrick-round-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                 ("veltrick-round-" + std::to_string(::getpid()) + "-" +
+                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(folder);
         previous = std::filesystem::current_path();
         std::filesystem::current_path(folder);

@@ -1,0 +1,308 @@
+// The fixture and results viewer's design, its round change (fill, rows, titles, highlight, points) and OK.
+#include "files/frmResults.h"
+
+#include "app/lifecycle.h"
+#include "forms/numtext.h"
+#include "forms/registry.h"
+#include "round/fixture.h"
+#include "round/matchRowLayout.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace files {
+
+using forms::Alignment;
+using forms::Colour;
+using forms::Font;
+using forms::Label;
+using forms::Rect;
+using namespace rounds::layout;
+
+namespace {
+
+const Font kHeadingFont{.face = "Century Gothic", .size = 8.25};
+
+
+// The player's line inside its frame: two lines of caption and value.
+inline constexpr int kLineOneTop = 300;
+inline constexpr int kLineTwoTop = 600;
+inline constexpr int kValueWidth = 600;
+
+forms::LabelDesign nameDesign(std::string caption, Colour colour) {
+    return {.caption = std::move(caption), .foreColour = colour, .backColour = kPanelBackColour,
+            .alignment = Alignment::Left, .font = kNameFont, .container = "fraMatches"};
+}
+
+forms::LabelDesign figureDesign() {
+    return {.caption = "0", .foreColour = kFigureColour, .backColour = kPanelBackColour,
+            .alignment = Alignment::Centre, .font = kNameFont, .container = "fraMatches"};
+}
+
+forms::LabelDesign pointsDesign() {
+    return {.caption = "0", .foreColour = kPointsColour, .backColour = kPanelBackColour,
+            .alignment = Alignment::Centre, .font = kPointsFont, .container = "fraMatches"};
+}
+
+forms::LabelDesign individualCaption(std::string caption) {
+    return {.caption = std::move(caption), .foreColour = kHeadingColour, .backColour = kPanelBackColour,
+            .alignment = Alignment::Left, .font = kNameFont, .container = "fraIndividual"};
+}
+
+forms::LabelDesign individualValue(std::string caption) {
+    return {.caption = std::move(caption), .foreColour = kFigureColour, .backColour = kPanelBackColour,
+            .alignment = Alignment::Left, .font = kNameFont, .container = "fraIndividual"};
+}
+
+// Quarter figures of one side of a row: `stem` + quarter + row suffix.
+std::array<Label, kQuarters> quarterFigures(forms::Form& form, std::string_view stem, int row, int top,
+                                            const std::array<int, kQuarters>& lefts) {
+    auto make = [&](int quarter) {
+        return Label{form, std::string(stem) + std::to_string(quarter) + rowSuffix(row), figureDesign(),
+                     {lefts[static_cast<std::size_t>(quarter - 1)], top, kFigureSize, kFigureSize}};
+    };
+    return {make(1), make(2), make(3), make(4)};
+}
+
+double roundsCompleted() {
+    return forms::fieldAs<Label>("frmMain.lblMatches").number();
+}
+
+std::string careerName() {
+    return forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").text();
+}
+
+const FinalsWeek* finalsWeekOf(int round) {
+    const auto* week = std::find_if(kFinalsWeeks.begin(), kFinalsWeeks.end(),
+                                    [round](const FinalsWeek& w) { return w.round == round; });
+    return week == kFinalsWeeks.end() ? nullptr : week;
+}
+
+int rowsOfRound(int round) {
+    const FinalsWeek* week = finalsWeekOf(round);
+    return week ? week->rows : kMatchRows;
+}
+
+}  // namespace
+
+ResultsRow::ResultsRow(forms::Form& form, int row)
+    : lblTeamOne{form, "lblTeamOne" + rowSuffix(row),
+                 nameDesign("Team One:", row == 1 ? kFirstNameDesignColour : kPlainNameColour),
+                 {kNameLeft[columnOf(row)], kSideOneTop[placeOf(row)], kNameWidth, kLineHeight}},
+      lblGoalsOne{quarterFigures(form, "lblGoalsOne", row, kSideOneTop[placeOf(row)], kGoalsLeft[columnOf(row)])},
+      lblBehindsOne{quarterFigures(form, "lblBehindsOne", row, kSideOneTop[placeOf(row)], kBehindsLeft[columnOf(row)])},
+      lblTeamTwo{form, "lblTeamTwo" + rowSuffix(row), nameDesign("Opposition", kPlainNameColour),
+                 {kNameLeft[columnOf(row)], kSideTwoTop[placeOf(row)], kNameWidth, kLineHeight}},
+      lblGoalsTwo{quarterFigures(form, "lblGoalsTwo", row, kSideTwoTop[placeOf(row)], kGoalsLeft[columnOf(row)])},
+      lblBehindsTwo{quarterFigures(form, "lblBehindsTwo", row, kSideTwoTop[placeOf(row)], kBehindsLeft[columnOf(row)])},
+      lblPointsOne{form, "lblPointsOne" + rowSuffix(row), pointsDesign(),
+                   {kPointsLeft[columnOf(row)], kSideOneTop[placeOf(row)], kPointsWidth, kLineHeight}},
+      lblPointsTwo{form, "lblPointsTwo" + rowSuffix(row), pointsDesign(),
+                   {kPointsLeft[columnOf(row)], kSideTwoTop[placeOf(row)], kPointsWidth, kLineHeight}} {}
+
+void ResultsRow::setVisible(bool visible) {
+    lblTeamOne.setVisible(visible);
+    lblTeamTwo.setVisible(visible);
+    for (std::size_t q = 0; q < kQuarters; ++q) {
+        lblGoalsOne[q].setVisible(visible);
+        lblBehindsOne[q].setVisible(visible);
+        lblGoalsTwo[q].setVisible(visible);
+        lblBehindsTwo[q].setVisible(visible);
+    }
+    lblPointsOne.setVisible(visible);
+    lblPointsTwo.setVisible(visible);
+}
+
+FrmResults::FrmResults()
+    : Form("frmResults",
+           {.caption = "Veltrick - Fixture and Results", .width = 9615, .height = 6840, .backColour = kPanelBackColour}),
+      lblTitle{*this,
+               "lblTitle",
+               {.caption = "SEASON STATISTICS AND RESULTS",
+                .foreColour = kTitleColour,
+                .backColour = kPanelBackColour,
+                .alignment = Alignment::Centre,
+                .font = Font{.face = "Century Gothic", .size = 11.25}},
+               {120, 120, 9375, 375}},
+      lblName{*this,
+              "lblName",
+              {.caption = "PLAYER NAME", .foreColour = kPlainNameColour, .backColour = kPanelBackColour, .font = kNameFont},
+              {120, 540, 4575, 285}},
+      lblTeam{*this,
+              "lblTeam",
+              {.caption = "TEAM NAME",
+               .foreColour = kPlainNameColour,
+               .backColour = kPanelBackColour,
+               .alignment = Alignment::Right,
+               .font = kNameFont},
+              {4920, 540, 4575, 285}},
+      fraIndividual{*this,
+                    "fraIndividual",
+                    {.caption = "Individual", .foreColour = kHeadingColour, .backColour = kPanelBackColour, .font = kHeadingFont},
+                    {120, 900, 9375, 960}},
+      lblDisposalsCaption{*this, "lblDisposalsCaption", individualCaption("Disposals:"), {120, kLineOneTop, 900, kLineHeight}},
+      lblDisposals{*this, "lblDisposals", individualValue("0"), {1080, kLineOneTop, kValueWidth, kLineHeight}},
+      lblGoalsCaption{*this, "lblGoalsCaption", individualCaption("Goals:"), {2160, kLineOneTop, 600, kLineHeight}},
+      lblGoals{*this, "lblGoals", individualValue("0"), {2820, kLineOneTop, kValueWidth, kLineHeight}},
+      lblBehindsCaption{*this, "lblBehindsCaption", individualCaption("Behinds:"), {3900, kLineOneTop, 780, kLineHeight}},
+      lblBehinds{*this, "lblBehinds", individualValue("0"), {4740, kLineOneTop, kValueWidth, kLineHeight}},
+      lblMatchRatingCaption{*this,
+                            "lblMatchRatingCaption",
+                            individualCaption("Match Rating (Out of 10):"),
+                            {120, kLineTwoTop, 2280, kLineHeight}},
+      lblMatchRating{*this, "lblMatchRating", individualValue("0"), {2460, kLineTwoTop, kValueWidth, kLineHeight}},
+      lblPositionCaption{*this, "lblPositionCaption", individualCaption("Position:"), {3900, kLineTwoTop, 780, kLineHeight}},
+      lblPosition{*this, "lblPosition", individualValue("Position"), {4740, kLineTwoTop, 2400, kLineHeight}},
+      lblRoundCaption{*this,
+                      "lblRoundCaption",
+                      {.caption = "Round:", .foreColour = kHeadingColour, .backColour = kPanelBackColour, .font = kNameFont},
+                      {120, 2010, 720, kLineHeight}},
+      hsbRound{*this,
+               "hsbRound",
+               {.min = kFirstRound, .max = kLastRound, .smallChange = 1, .largeChange = kRoundLargeStep, .value = kFirstRound},
+               {900, 1980, 3600, 285}},
+      lblRound{*this,
+               "lblRound",
+               {.caption = "1", .foreColour = kTitleColour, .backColour = kPanelBackColour, .font = kPointsFont},
+               {4620, 2010, 1200, kLineHeight}},
+      fraMatches{*this,
+                 "fraMatches",
+                 {.caption = "Other Matches", .foreColour = kHeadingColour, .backColour = kPanelBackColour, .font = kHeadingFont},
+                 {120, 2400, 9375, 3735}},
+      linColumns{*this,
+                 "linColumns",
+                 {.x1 = 4680, .y1 = 120, .x2 = 4680, .y2 = 3720, .borderColour = kFigureColour, .container = "fraMatches"}},
+      rows{{{*this, 1}, {*this, 2}, {*this, 3}, {*this, 4}, {*this, 5}, {*this, 6}, {*this, 7}, {*this, 8}}},
+      cmdOK{*this, "cmdOK", {.caption = "OK", .isDefault = true}, {8160, 6240, 1335, 420}} {
+    hsbRound.onChange = [this] { hsbRound_Change(); };
+    cmdOK.onClick = [this] { cmdOK_Click(); };
+}
+
+void FrmResults::hsbRound_Change() {
+    const int round = hsbRound.value();
+    lblRound.setCaption(std::to_string(round));
+    fillRound(round);
+    Change3(round);
+    markClubAndPoints();
+}
+
+void FrmResults::fillRound(int round) {
+    const double completed = roundsCompleted();
+    const int rowsUsed = rowsOfRound(round);
+    if (completed < round) {
+        fillPairings(round, rowsUsed, completed);
+        return;
+    }
+    // A played round shows its stored block. The block is appended at the round's close; until then
+    // (or when the file is gone or short) the round's pairings with zeros stand in, rather than an error.
+    if (auto block = readResultsBlock(resultsPath(careerName()), round)) {
+        ResultInput(*block);
+        return;
+    }
+    fillPairings(round, rowsUsed, completed);
+}
+
+void FrmResults::fillPairings(int round, int rowsUsed, double completed) {
+    const int names = 2 * rowsUsed;
+    if (round > kLastHomeAndAwayRound && completed < round - 1) {
+        writeNames(std::vector<std::string>(static_cast<std::size_t>(names), kUndrawnClub));
+        Zero();
+        return;
+    }
+    rounds::FixtureSpan span = rounds::homeAndAwaySpan(round);
+    if (round > kLastHomeAndAwayRound) {
+        span = *rounds::finalsSpan(std::to_string(round));
+        // Week 24's group ends with the resting pair, which is not shown.
+        span.count = names;
+    }
+    writeNames(rounds::readFixtureValues(rounds::fixturePath(careerName()), span).value());
+    Zero();
+}
+
+void FrmResults::writeNames(const std::vector<std::string>& names) {
+    for (std::size_t i = 0; i + 1 < names.size(); i += 2) {
+        ResultsRow& match = rows[i / 2];
+        match.lblTeamOne.setCaption(names[i]);
+        match.lblTeamTwo.setCaption(names[i + 1]);
+    }
+}
+
+std::array<Label*, kBlockValues> FrmResults::blockLabels() {
+    std::array<Label*, kBlockValues> labels{};
+    std::size_t next = 0;
+    for (Label* player : {&lblDisposals, &lblGoals, &lblBehinds, &lblMatchRating, &lblPosition}) {
+        labels[next++] = player;
+    }
+    for (ResultsRow& match : rows) {
+        labels[next++] = &match.lblTeamOne;
+        for (std::size_t q = 0; q < kQuarters; ++q) {
+            labels[next++] = &match.lblGoalsOne[q];
+            labels[next++] = &match.lblBehindsOne[q];
+        }
+        labels[next++] = &match.lblTeamTwo;
+        for (std::size_t q = 0; q < kQuarters; ++q) {
+            labels[next++] = &match.lblGoalsTwo[q];
+            labels[next++] = &match.lblBehindsTwo[q];
+        }
+    }
+    return labels;
+}
+
+void FrmResults::ResultInput(const ResultsBlock& block) {
+    const auto labels = blockLabels();
+    for (std::size_t v = 0; v < labels.size(); ++v) {
+        labels[v]->setCaption(block[v]);
+    }
+}
+
+void FrmResults::Zero() {
+    for (Label* player : {&lblDisposals, &lblGoals, &lblBehinds, &lblMatchRating, &lblPosition}) {
+        player->setCaption("0");
+    }
+    for (ResultsRow& match : rows) {
+        for (std::size_t q = 0; q < kQuarters; ++q) {
+            match.lblGoalsOne[q].setCaption("0");
+            match.lblBehindsOne[q].setCaption("0");
+            match.lblGoalsTwo[q].setCaption("0");
+            match.lblBehindsTwo[q].setCaption("0");
+        }
+    }
+}
+
+void FrmResults::Change3(int round) {
+    const int rowsUsed = rowsOfRound(round);
+    for (int n = 2; n <= kMatchRows; ++n) {
+        row(n).setVisible(n <= rowsUsed);
+    }
+    if (const FinalsWeek* week = finalsWeekOf(round)) {
+        lblRound.setCaption(week->title);
+    }
+}
+
+void FrmResults::markClubAndPoints() {
+    for (ResultsRow& match : rows) {
+        for (Label* name : {&match.lblTeamOne, &match.lblTeamTwo}) {
+            const bool players = name->caption() == forms::fieldAs<Label>("frmMain.lblTeam").caption();
+            name->setForeColour(players ? kClubNameColour : kPlainNameColour);
+        }
+    }
+    const std::size_t last = kQuarters - 1;
+    for (ResultsRow& match : rows) {
+        match.lblPointsOne.setCaption(
+            forms::plainText(matchPoints(match.lblGoalsOne[last].number(), match.lblBehindsOne[last].number())));
+        match.lblPointsTwo.setCaption(
+            forms::plainText(matchPoints(match.lblGoalsTwo[last].number(), match.lblBehindsTwo[last].number())));
+    }
+}
+
+void FrmResults::cmdOK_Click() {
+    app::CareerScreenLock::release("frmTeam");
+    forms::registry().hide("frmResults");
+}
+
+FrmResults& frmResults() {
+    return forms::screen<FrmResults>("frmResults");
+}
+
+}  // namespace files

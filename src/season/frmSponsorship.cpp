@@ -1,0 +1,152 @@
+// The sponsorship screen's design and commands.
+#include "season/frmSponsorship.h"
+
+#include "app/lifecycle.h"
+#include "forms/registry.h"
+#include "season/constants.h"
+
+namespace season {
+
+namespace {
+
+using forms::Colour;
+using forms::Font;
+using forms::Rect;
+using forms::ShapeKind;
+
+constexpr Colour kSkin = Colour::rgb(236, 196, 160);
+constexpr Colour kJumperColour = Colour::rgb(190, 30, 45);
+constexpr Colour kShortsColour = Colour::rgb(250, 250, 250);
+constexpr Colour kSockColour = Colour::rgb(190, 30, 45);
+constexpr Colour kBootColour = Colour::rgb(20, 20, 20);
+constexpr Colour kPitch = Colour::rgb(52, 142, 60);
+constexpr Colour kLeader = Colour::rgb(255, 255, 192);
+
+// The six rows of sponsors and the count, under the picture.
+constexpr int kRowsTop = 4680;
+constexpr int kRowHeight = 375;
+constexpr int kCaptionLeft = 1680;
+constexpr int kCaptionWidth = 1800;
+constexpr int kValueLeft = 3600;
+constexpr int kValueWidth = 2760;
+constexpr int kLabelHeight = 285;
+
+Rect captionAt(int row) {
+    return {kCaptionLeft, kRowsTop + row * kRowHeight, kCaptionWidth, kLabelHeight};
+}
+Rect valueAt(int row) {
+    return {kValueLeft, kRowsTop + row * kRowHeight, kValueWidth, kLabelHeight};
+}
+
+forms::LabelDesign captionLabel(std::string text) {
+    return {.caption = std::move(text),
+            .foreColour = kSponsorCaptionText,
+            .alignment = forms::Alignment::Right,
+            .transparent = true,
+            .font = Font{.face = "Arial", .size = 9}};
+}
+
+forms::LabelDesign valueLabel(std::string text) {
+    return {.caption = std::move(text),
+            .foreColour = kSponsorValueText,
+            .transparent = true,
+            .font = Font{.face = "Arial", .size = 9, .bold = true}};
+}
+
+forms::LabelDesign marker() {
+    return {.backColour = kSponsorMarker, .border = true};
+}
+
+forms::ShapeDesign kit(ShapeKind shape, Colour colour) {
+    return {.shape = shape, .fillColour = colour, .filled = true, .borderColour = forms::colours::kBlack,
+            .container = "Picture1"};
+}
+
+forms::LineDesign leader(int x1, int y1, int x2, int y2) {
+    return {.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .borderColour = kLeader};
+}
+
+}  // namespace
+
+// The picture sits at (1800, 600); the kit's parts are placed inside it and the leaders run from
+// each marker's inner side to its part.
+FrmSponsorship::FrmSponsorship()
+    : Form("frmSponsorship",
+           {.caption = "Veltrick - Sponsorship", .width = 6600, .height = 7080, .backColour = kSponsorBackground}),
+      cmdClose{*this, "cmdClose", {.caption = "Close", .isDefault = true}, {2520, 120, 1560, 375}},
+      Picture1{*this, "Picture1", {.backColour = kPitch}, {1800, 600, 3000, 3840}},
+      shpKitHead{*this, "shpKitHead", kit(ShapeKind::Circle, kSkin), {1230, 180, 540, 540}},
+      shpKitArmLeft{*this, "shpKitArmLeft", kit(ShapeKind::Rectangle, kSkin), {660, 840, 300, 1080}},
+      shpKitArmRight{*this, "shpKitArmRight", kit(ShapeKind::Rectangle, kSkin), {2040, 840, 300, 1080}},
+      shpKitJumper{*this, "shpKitJumper", kit(ShapeKind::Rectangle, kJumperColour), {900, 720, 1200, 1260}},
+      shpKitShorts{*this, "shpKitShorts", kit(ShapeKind::Rectangle, kShortsColour), {960, 1980, 1080, 600}},
+      shpKitLegLeft{*this, "shpKitLegLeft", kit(ShapeKind::Rectangle, kSkin), {1020, 2580, 360, 300}},
+      shpKitLegRight{*this, "shpKitLegRight", kit(ShapeKind::Rectangle, kSkin), {1620, 2580, 360, 300}},
+      shpKitSockLeft{*this, "shpKitSockLeft", kit(ShapeKind::Rectangle, kSockColour), {1020, 2880, 360, 540}},
+      shpKitSockRight{*this, "shpKitSockRight", kit(ShapeKind::Rectangle, kSockColour), {1620, 2880, 360, 540}},
+      shpKitBootLeft{*this, "shpKitBootLeft", kit(ShapeKind::Rectangle, kBootColour), {840, 3420, 540, 240}},
+      shpKitBootRight{*this, "shpKitBootRight", kit(ShapeKind::Rectangle, kBootColour), {1620, 3420, 540, 240}},
+      // Jumper: from the upper right marker in to the jumper's chest.
+      Line1{*this, "Line1", leader(5280, 1380, 4440, 1380)},
+      Line2{*this, "Line2", leader(4440, 1380, 3600, 1800)},
+      // Shorts: from the left marker in to the shorts.
+      Line3{*this, "Line3", leader(1200, 2880, 1980, 2880)},
+      Line4{*this, "Line4", leader(1980, 2880, 2880, 2880)},
+      // Socks: from the lower right marker in to the right sock.
+      Line5{*this, "Line5", leader(5280, 3780, 4440, 3780)},
+      Line6{*this, "Line6", leader(4440, 3780, 3600, 3720)},
+      // Boots: from the lower left marker in to the left boot.
+      Line7{*this, "Line7", leader(1200, 4140, 1980, 4140)},
+      Line8{*this, "Line8", leader(1980, 4140, 2700, 4140)},
+      shpJumper{*this, "shpJumper", marker(), {5280, 1260, 240, 240}},
+      shpShorts{*this, "shpShorts", marker(), {960, 2760, 240, 240}},
+      shpBoots{*this, "shpBoots", marker(), {960, 4020, 240, 240}},
+      shpSocks{*this, "shpSocks", marker(), {5280, 3660, 240, 240}},
+      cmdNegotiate{*this, "cmdNegotiate", {.caption = "Negotiate"}, {240, kRowsTop - 45, 1320, 375}},
+      lblMajorCaption{*this, "lblMajorCaption", captionLabel("Major Sponsor:"), captionAt(0)},
+      lblMajor{*this, "lblMajor", valueLabel("Bob's Bakery"), valueAt(0)},
+      lblJumperCaption{*this, "lblJumperCaption", captionLabel("Jumper Sponsor:"), captionAt(1)},
+      lblJumper{*this, "lblJumper", valueLabel("Bob's Bakery"), valueAt(1)},
+      lblShortsCaption{*this, "lblShortsCaption", captionLabel("Shorts Sponsor:"), captionAt(2)},
+      lblShorts{*this, "lblShorts", valueLabel("Bob's Bakery"), valueAt(2)},
+      lblBootsCaption{*this, "lblBootsCaption", captionLabel("Boots Sponsor:"), captionAt(3)},
+      lblBoots{*this, "lblBoots", valueLabel("Bob's Bakery"), valueAt(3)},
+      lblSocksCaption{*this, "lblSocksCaption", captionLabel("Socks Sponsor:"), captionAt(4)},
+      lblSocks{*this, "lblSocks", valueLabel("Bob's Bakery"), valueAt(4)},
+      lblRemainingCaption{*this, "lblRemainingCaption", captionLabel("Matches Remaining:"), captionAt(5)},
+      lblRemaining{*this, "lblRemaining", valueLabel("8"), valueAt(5)} {
+    cmdClose.onClick = [this] { cmdClose_Click(); };
+    shpJumper.onClick = [this] { shpJumper_Click(); };
+    shpShorts.onClick = [this] { shpShorts_Click(); };
+    shpBoots.onClick = [this] { shpBoots_Click(); };
+    shpSocks.onClick = [this] { shpSocks_Click(); };
+    cmdNegotiate.onClick = [this] { cmdNegotiate_Click(); };
+}
+
+void FrmSponsorship::cmdClose_Click() {
+    forms::registry().hide("frmSponsorship");
+    app::CareerScreenLock::release();
+    // Closing in a window gives back the PLAY that the offers took away, however the screen was opened.
+    const double roundsCompleted = forms::fieldAs<forms::Label>("frmMain.lblMatches").number();
+    if (roundsCompleted == kFirstSponsorshipWindow || roundsCompleted == kSecondSponsorshipWindow) {
+        forms::fieldAs<forms::Button>("frmMain.cmdPlay").setEnabled(true);
+        forms::fieldAs<forms::Button>("frmMain.cmdSponsorship").setBackColour(forms::colours::kButtonFace);
+    }
+}
+
+// The offer screens are still to come; until then the markers and Negotiate open nothing.
+void FrmSponsorship::shpJumper_Click() {}
+
+void FrmSponsorship::shpShorts_Click() {}
+
+void FrmSponsorship::shpBoots_Click() {}
+
+void FrmSponsorship::shpSocks_Click() {}
+
+void FrmSponsorship::cmdNegotiate_Click() {}
+
+FrmSponsorship& frmSponsorship() {
+    return forms::screen<FrmSponsorship>("frmSponsorship");
+}
+
+}  // namespace season
