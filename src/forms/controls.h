@@ -26,6 +26,7 @@ struct LabelDesign {
 
 class Label : public Control {
 public:
+    using Design = LabelDesign;
     Label(Form& form, std::string name, LabelDesign design, Rect geometry);
     ControlKind kind() const override { return ControlKind::Label; }
     std::string_view mainProperty() const override { return "Caption"; }
@@ -60,6 +61,7 @@ struct ButtonDesign {
 
 class Button : public Control {
 public:
+    using Design = ButtonDesign;
     Button(Form& form, std::string name, ButtonDesign design, Rect geometry);
     ControlKind kind() const override { return ControlKind::Button; }
     std::string_view mainProperty() const override { return "Caption"; }
@@ -97,6 +99,7 @@ struct TextBoxDesign {
 
 class TextBox : public Control {
 public:
+    using Design = TextBoxDesign;
     TextBox(Form& form, std::string name, TextBoxDesign design, Rect geometry);
     ControlKind kind() const override { return ControlKind::TextBox; }
     std::string_view mainProperty() const override { return "Text"; }
@@ -127,6 +130,7 @@ struct ChoiceListDesign {
 
 class ChoiceList : public Control {
 public:
+    using Design = ChoiceListDesign;
     ChoiceList(Form& form, std::string name, ChoiceListDesign design, Rect geometry);
     ControlKind kind() const override { return ControlKind::ChoiceList; }
     std::string_view mainProperty() const override { return "Text"; }
@@ -161,6 +165,7 @@ struct RangeDesign {
 // A scroll bar or a spinner: a whole-number value within a range, with a change event.
 class RangeControl : public Control {
 public:
+    using Design = RangeDesign;
     RangeControl(Form& form, std::string name, RangeDesign design, Rect geometry);
     std::string_view mainProperty() const override { return "Value"; }
     std::span<const Property> ownProperties() const override;
@@ -206,6 +211,7 @@ struct ProgressBarDesign {
 // A bar whose value is never clamped (the game's wear and perks run past 0 and 100); the view clamps its drawing.
 class ProgressBar : public Control {
 public:
+    using Design = ProgressBarDesign;
     ProgressBar(Form& form, std::string name, ProgressBarDesign design, Rect geometry);
     ControlKind kind() const override { return ControlKind::ProgressBar; }
     std::string_view mainProperty() const override { return "Value"; }
@@ -237,6 +243,7 @@ struct OptionButtonDesign {
 // Option buttons in one container form a group: setting one clears the others.
 class OptionButton : public Control {
 public:
+    using Design = OptionButtonDesign;
     OptionButton(Form& form, std::string name, OptionButtonDesign design, Rect geometry);
     ControlKind kind() const override { return ControlKind::OptionButton; }
     std::string_view mainProperty() const override { return "Value"; }
@@ -270,6 +277,7 @@ struct GridDesign {
 
 class Grid : public Control {
 public:
+    using Design = GridDesign;
     Grid(Form& form, std::string name, GridDesign design, Rect geometry);
     ControlKind kind() const override { return ControlKind::Grid; }
     std::string_view mainProperty() const override { return "Text"; }
@@ -318,6 +326,7 @@ struct TimerDesign {
 // Stops with its screen: a destroyed screen's timer is gone with it.
 class Timer : public Control {
 public:
+    using Design = TimerDesign;
     Timer(Form& form, std::string name, TimerDesign design);
     ControlKind kind() const override { return ControlKind::Timer; }
     std::string_view mainProperty() const override { return "Enabled"; }
@@ -346,6 +355,7 @@ struct FrameDesign {
 // A frame or a picture box: a container other controls sit in.
 class Frame : public Control {
 public:
+    using Design = FrameDesign;
     Frame(Form& form, std::string name, FrameDesign design, Rect geometry);
     ControlKind kind() const override { return ControlKind::Frame; }
     std::string_view mainProperty() const override { return "Caption"; }
@@ -373,6 +383,7 @@ struct PictureDesign {
 
 class Picture : public Control {
 public:
+    using Design = PictureDesign;
     Picture(Form& form, std::string name, PictureDesign design, Rect geometry);
     ControlKind kind() const override { return ControlKind::Picture; }
     std::string_view mainProperty() const override { return "BackColor"; }
@@ -401,6 +412,7 @@ struct LineDesign {
 
 class Line : public Control {
 public:
+    using Design = LineDesign;
     Line(Form& form, std::string name, LineDesign design);
     ControlKind kind() const override { return ControlKind::Line; }
     std::string_view mainProperty() const override { return "BorderColor"; }
@@ -424,6 +436,7 @@ struct ShapeDesign {
 
 class Shape : public Control {
 public:
+    using Design = ShapeDesign;
     Shape(Form& form, std::string name, ShapeDesign design, Rect geometry);
     ControlKind kind() const override { return ControlKind::Shape; }
     std::string_view mainProperty() const override { return "FillColor"; }
