@@ -2,6 +2,7 @@
 #include "app/frmStart.h"
 
 #include "app/constants.h"
+#include "app/upcalls.h"
 #include "forms/registry.h"
 
 namespace app {
@@ -33,11 +34,6 @@ FrmStart::FrmStart()
     cmdExit.onClick = [this] { cmdExit_Click(); };
 }
 
-std::function<void()>& FrmStart::loadCareer() {
-    static std::function<void()> handler;
-    return handler;
-}
-
 void FrmStart::cmdNew_Click() {
     auto& screens = forms::registry();
     screens.create("frmSetup");
@@ -46,8 +42,9 @@ void FrmStart::cmdNew_Click() {
 }
 
 void FrmStart::cmdLoad_Click() {
-    if (loadCareer()) {
-        loadCareer()();
+    // Until the career load is there to run, Load Career does nothing.
+    if (upcalls().loadCareer != nullptr) {
+        upcalls().loadCareer();
     }
 }
 

@@ -4,8 +4,6 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 
-#include <functional>
-
 namespace app {
 
 class FrmStart : public forms::Form {
@@ -20,8 +18,6 @@ public:
     forms::Button cmdLoad;
     forms::Button cmdExit;
 
-    // "Load Career" belongs to the career file's reader, which installs itself here.
-    static std::function<void()>& loadCareer();
 
 private:
     void cmdNew_Click();

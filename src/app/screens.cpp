@@ -3,6 +3,7 @@
 
 #include "app/frmSplash.h"
 #include "app/frmStart.h"
+#include "app/upcalls.h"
 #include "career/frmAbout.h"
 #include "career/frmAboutTeam.h"
 #include "career/frmHealth.h"
@@ -16,10 +17,12 @@
 #include "career/frmStore.h"
 #include "career/frmTeam.h"
 #include "career/frmTraining.h"
+#include "career/sponsorshipCommand.h"
 #include "contracts/frmContracts.h"
 #include "contracts/frmLadderStats.h"
 #include "match/frmMatch.h"
 #include "round/frmMatchRound.h"
+#include "round/weekClose.h"
 #include "season/frmAFLAwards.h"
 #include "season/frmLocalAwards.h"
 #include "season/frmRegionalAwards.h"
@@ -92,7 +95,16 @@ std::span<const ScreenEntry> screenTable() {
     return kScreens;
 }
 
+void fillUpcalls() {
+    Upcalls& calls = upcalls();
+    calls.weekClose = &rounds::WeekClose;
+    // No career load yet: Load Career does nothing until there is one.
+    calls.loadCareer = nullptr;
+    calls.openSponsorship = &career::openSponsorship;
+}
+
 void registerScreens(forms::ScreenRegistry& registry) {
+    fillUpcalls();
     for (const ScreenEntry& entry : kScreens) {
         registry.add(std::string(entry.name), entry.make != nullptr ? entry.make : placeholder(entry));
     }

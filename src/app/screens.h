@@ -20,8 +20,10 @@ struct ScreenEntry {
     std::unique_ptr<forms::Form> (*make)();
 };
 
-// Registers every screen of the game with the registry.
+// Registers every screen of the game with the registry, and fills in the upward calls (fillUpcalls).
 void registerScreens(forms::ScreenRegistry& registry);
+// Fills in every member of upcalls() with the routine of the area that owns it.
+void fillUpcalls();
 // The table behind it, for tests and the view.
 std::span<const ScreenEntry> screenTable();
 

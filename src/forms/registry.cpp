@@ -112,6 +112,15 @@ Control& ScreenRegistry::field(std::string_view path) {
     return get(path.substr(0, dot)).field(path.substr(dot + 1));
 }
 
+Control* ScreenRegistry::findField(std::string_view path) const {
+    const std::size_t dot = path.find('.');
+    if (dot == std::string_view::npos) {
+        return nullptr;
+    }
+    const Form* form = find(path.substr(0, dot));
+    return form == nullptr ? nullptr : form->findField(path.substr(dot + 1));
+}
+
 void ScreenRegistry::show(std::string_view name) {
     Form& form = get(name);
     entry(name).shown = ++m_clock;

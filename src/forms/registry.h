@@ -41,6 +41,10 @@ public:
     std::vector<Form*> liveForms() const;
     // "SCREEN.FIELD": creates the screen if needed; an unknown field raises FieldError.
     Control& field(std::string_view path);
+    // "SCREEN.FIELD" of a live screen, or null when the screen is not live or has no such field;
+    // never creates a screen (the career file's save and the scenario runner's conditions look
+    // without changing what is live).
+    Control* findField(std::string_view path) const;
 
     void create(std::string_view name) { get(name); }
     void show(std::string_view name);

@@ -48,6 +48,18 @@ TEST(Registry, FieldsAreReachedByTheirExactNames) {
     EXPECT_THROW(f.registry.field("frmNowhere.lblScore"), forms::FieldError);
 }
 
+TEST(Registry, FindingAFieldNeverCreatesItsScreen) {
+    Fixture f;
+    EXPECT_EQ(f.registry.findField("frmAlpha.lblScore"), nullptr);
+    EXPECT_FALSE(f.registry.isLive("frmAlpha"));
+    EXPECT_EQ(counters.loads, 0);
+    f.registry.create("frmAlpha");
+    EXPECT_EQ(f.registry.findField("frmAlpha.lblScore"), &f.alpha().lblScore);
+    EXPECT_EQ(f.registry.findField("frmAlpha.lblGoalsOne1"), nullptr);
+    EXPECT_EQ(f.registry.findField("frmAlpha"), nullptr);
+    EXPECT_EQ(f.registry.findField("frmNowhere.lblScore"), nullptr);
+}
+
 TEST(Registry, AHandlerMayDestroyItsOwnScreenAndTheObjectOutlivesTheHandler) {
     Fixture f;
     f.registry.show("frmAlpha");

@@ -1,0 +1,96 @@
+// The shared fields' paths, written once.
+#include "app/sharedFields.h"
+
+#include "forms/assert.h"
+#include "forms/registry.h"
+
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+inline constexpr std::string_view kCareerName = "frmSetup.txtCareer";
+inline constexpr std::string_view kPlayerName = "frmMain.lblName";
+inline constexpr std::string_view kRoundsCompleted = "frmMain.lblMatches";
+inline constexpr std::string_view kLeague = "frmMain.lblLeague";
+inline constexpr std::string_view kClub = "frmMain.lblTeam";
+inline constexpr std::string_view kPlay = "frmMain.cmdPlay";
+inline constexpr std::string_view kGearOverall = "frmMain.pbGearOverall";
+inline constexpr std::string_view kContractCountdown = "frmContracts.lblMatches";
+inline constexpr std::string_view kLadderGrid = "frmLadder.grdLadder";
+// The slot order's fields are this prefix and a slot word.
+inline constexpr std::string_view kSlotPrefix = "frmLadderStats.lbl";
+
+}  // namespace
+
+forms::TextBox& careerNameField() {
+    return forms::fieldAs<forms::TextBox>(kCareerName);
+}
+
+std::string careerName() {
+    return careerNameField().text();
+}
+
+forms::Label& playerNameField() {
+    return forms::fieldAs<forms::Label>(kPlayerName);
+}
+
+std::string playerName() {
+    return playerNameField().caption();
+}
+
+forms::Label& roundsCompletedField() {
+    return forms::fieldAs<forms::Label>(kRoundsCompleted);
+}
+
+double roundsCompleted() {
+    return roundsCompletedField().number();
+}
+
+forms::Label& leagueField() {
+    return forms::fieldAs<forms::Label>(kLeague);
+}
+
+std::optional<League> league() {
+    return leagueFromText(leagueField().caption());
+}
+
+forms::Label& clubField() {
+    return forms::fieldAs<forms::Label>(kClub);
+}
+
+std::string club() {
+    return clubField().caption();
+}
+
+forms::Button& playButton() {
+    return forms::fieldAs<forms::Button>(kPlay);
+}
+
+forms::ProgressBar& gearOverallBar() {
+    return forms::fieldAs<forms::ProgressBar>(kGearOverall);
+}
+
+forms::Label& contractCountdownField() {
+    return forms::fieldAs<forms::Label>(kContractCountdown);
+}
+
+forms::Grid& ladderGrid() {
+    return forms::fieldAs<forms::Grid>(kLadderGrid);
+}
+
+forms::Label& slotField(int slot) {
+    VELTRICK_ASSERT(slot >= 1 && slot <= kClubs);
+    return forms::fieldAs<forms::Label>(std::string(kSlotPrefix) + std::string(kSlotWords[static_cast<std::size_t>(slot - 1)]));
+}
+
+std::array<std::string, kClubs> slotOrder() {
+    std::array<std::string, kClubs> slots;
+    for (int slot = 1; slot <= kClubs; ++slot) {
+        slots[static_cast<std::size_t>(slot - 1)] = slotField(slot).caption();
+    }
+    return slots;
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+// The few calls that run upward, from an area to one above it, as one table of named routines.
+#pragma once
+
+namespace app {
+
+// Each member is filled in by the screens table (app/screens.cpp), the one place that knows every area,
+// so an area calls a routine above it without including it. A member left empty means the routine
+// is not there to run: each caller says what it does then.
+struct Upcalls {
+    // The round screen's Finish: the week close and everything it reaches (season, sponsorship,
+    // ladder, results, the career file, the draft).
+    void (*weekClose)() = nullptr;
+    // The start screen's Load Career: asks for a career file and loads it.
+    void (*loadCareer)() = nullptr;
+    // The career screen's Sponsorship command (its button and key O).
+    void (*openSponsorship)() = nullptr;
+};
+
+// The one table of the program.
+Upcalls& upcalls();
+
+}  // namespace app

@@ -1,0 +1,89 @@
+// The game's file names and the name rules of the setup's Start.
+#include "app/gameFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct NameCase {
+    std::string name;
+    bool player;
+    bool career;
+    const char* why;
+};
+
+const std::string k64 = std::string(64, 'a');
+const std::string k65 = std::string(65, 'a');
+// 64 two-byte characters (128 bytes): characters are counted, not bytes.
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+const NameCase kNames[] = {
+    {"Gold Hoop",                        true,  true,  "plain"},
+    {"my_career-2",                      true,  true,  "the career's marks"},
+    {"",                                 false, false, "empty"},
+    {k64,                                true,  true,  "64 characters"},
+    {k65,                                false, false, "65 characters"},
+    {repeated("\xC3\xA9", 64),           true,  false, "64 two-byte characters"},
+    {repeated("\xC3\xA9", 65),           false, false, "65 two-byte characters"},
+    {"a" + std::string(10000, '\x80'),   false, false, "continuation bytes without a lead"},
+    {"Jos\xC3\xA9",                      true,  false, "accented: a player, not a career"},
+    {"Jos\xC3",                          false, false, "cut short"},
+    {"\xC0\xAF",                         false, false, "overlong slash"},
+    {"\xED\xA0\x80",                     false, false, "a surrogate"},
+    {"\xF4\x90\x80\x80",                 false, false, "above U+10FFFF"},
+    {"\xFF",                             false, false, "never in UTF-8"},
+    {"Tab\tName",                        false, false, "C0 control"},
+    {"Del\x7F",                          false, false, "DEL"},
+    {"C1\xC2\x85",                       false, false, "C1 control (next line)"},
+    {"abc\xE2\x80\xAE" "fdp.exe",        false, false, "right-to-left override"},
+    {"a\xE2\x81\xA6" "b",                false, false, "left-to-right isolate"},
+    {"   ",                              false, false, "only blanks"},
+    {"\xE2\x80\x8B\xC2\xA0",             false, false, "zero-width and no-break spaces show nothing"},
+    {" Lead",                            true,  false, "a career may not begin with a blank"},
+    {"Say \"Hi\"",                       false, false, "a quote would end the career file's text"},
+    {"a/b",                              false, false, "slash"},
+    {"a\\b",                             false, false, "backslash"},
+    {"..",                               true,  false, "dots name a history file here, never a folder"},
+    {"\xE5\xA4\xAA\xE9\x83\x8E",         true,  false, "CJK"},
+};
+
+}  // namespace
+
+TEST(GameFiles, NamesKeepTheRulesOfStart) {
+    for (const NameCase& c : kNames) {
+        EXPECT_EQ(app::isPlayerName(c.name), c.player) << c.why;
+        EXPECT_EQ(app::isCareerName(c.name), c.career) << c.why;
+    }
+}
+
+TEST(GameFiles, EachFileIsNamedAsTheGameNamesIt) {
+    EXPECT_EQ(app::gameFileName(app::GameFile::Career, "Bob"), "Bob.qzs");
+    EXPECT_EQ(app::gameFileName(app::GameFile::Fixture, "Bob"), "BobFixture.qzf");
+    EXPECT_EQ(app::gameFileName(app::GameFile::Results, "Bob"), "BobResults.qzr");
+    EXPECT_EQ(app::gameFileName(app::GameFile::SeasonHistory, "Gold Hoop"), "Gold Hoop Season History.txt");
+    EXPECT_EQ(app::gameFileName(app::GameFile::CareerHistory, "Gold Hoop"), "Gold Hoop Career History.txt");
+}
+
+TEST(GameFiles, APathIsInTheCurrentFolderAndOnlyForANameThatKeepsItsRules) {
+    const auto here = std::filesystem::current_path();
+    EXPECT_EQ(app::gameFilePath(app::GameFile::Fixture, "My Career").value(), here / "My CareerFixture.qzf");
+    // A career load writes the nameless fixture before it restores the career's name.
+    EXPECT_EQ(app::gameFilePath(app::GameFile::Fixture, "").value(), here / "Fixture.qzf");
+    EXPECT_EQ(app::gameFilePath(app::GameFile::SeasonHistory, "Jos\xC3\xA9").value(),
+              here / "Jos\xC3\xA9 Season History.txt");
+    for (const char* unsafe : {"../Bob", "/tmp/Bob", "sub\\Bob", "a/b", ".", ".."}) {
+        const auto path = app::gameFilePath(app::GameFile::Career, unsafe);
+        ASSERT_FALSE(path.ok()) << unsafe;
+        EXPECT_EQ(std::string(path.error().what()), "not a file name of the game: " + std::string(unsafe) + ".qzs");
+    }
+    EXPECT_FALSE(app::gameFilePath(app::GameFile::CareerHistory, "").ok());
+    EXPECT_FALSE(app::gameFilePath(app::GameFile::CareerHistory, "a/b").ok());
+}
