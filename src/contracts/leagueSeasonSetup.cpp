@@ -8,6 +8,7 @@
 #include "forms/random.h"
 #include "forms/registry.h"
 
+#include <algorithm>
 #include <string>
 
 namespace contracts {
@@ -20,6 +21,15 @@ forms::Grid& ladderGrid() {
 
 std::string careerName() {
     return forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").text();
+}
+
+void writeCaptions(const SeasonSettings& settings) {
+    if (settings.offersTitle) {
+        frmContracts().lblTitle.setCaption(std::string(*settings.offersTitle));
+    }
+    if (settings.league) {
+        forms::fieldAs<forms::Label>("frmMain.lblLeague").setCaption(std::string(*settings.league));
+    }
 }
 
 }  // namespace
@@ -42,21 +52,33 @@ void LeagueSeasonSetup(const SeasonSettings& settings) {
     const OfferCodes codes = drawOfferCodes(random);
     writeOffers(offers, settings.offerScale, codes, settings.offerDrawOrder);
     drawSeasons(offers, settings.seasonsRange, random);
-    writeOfferClubs(offers, settings.clubs);
+    if (settings.offerClubs) {
+        writeOfferClubs(offers, settings.clubs);
+    } else {
+        offers.setColWidth(kClubColumn, kClubColumnWidth);
+    }
     sortOffers(offers);
     writeOfferHeadings(offers);
 
-    writeSlotOrder(stats, settings.slotRule(settings.clubs, readSlotOrder(stats)));
-    writeFreshLadder(ladderGrid(), settings.clubs);
+    const SlotOrder previous = readSlotOrder(stats);
+    writeSlotOrder(stats, settings.slotRule(settings.clubs, previous));
+    if (settings.ladderNames == LadderNames::Clubs) {
+        writeFreshLadder(ladderGrid(), settings.clubs);
+    } else {
+        std::array<std::string_view, kClubsPerLeague> held;
+        std::copy(previous.begin(), previous.end(), held.begin());
+        writeFreshLadder(ladderGrid(), held);
+    }
 
-    if (settings.offersTitle) {
-        frmContracts().lblTitle.setCaption(std::string(*settings.offersTitle));
+    // The file is the slots as the season will read them, read back once before anything else is written.
+    const SlotOrder slots = readSlotOrder(stats);
+    if (settings.captions == CaptionsStep::BeforeFixture) {
+        writeCaptions(settings);
     }
-    if (settings.league) {
-        forms::fieldAs<forms::Label>("frmMain.lblLeague").setCaption(std::string(*settings.league));
+    writeFixtureFile(careerName(), slots);
+    if (settings.captions == CaptionsStep::AfterFixture) {
+        writeCaptions(settings);
     }
-    // Last, from the captions just set: the file is the slots as the season will read them.
-    writeFixtureFile(careerName(), readSlotOrder(stats));
 }
 
 OfferCodes drawOfferCodes(forms::Random& random) {

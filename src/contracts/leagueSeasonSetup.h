@@ -27,19 +27,34 @@ using OfferCodes = std::array<int, kClubsPerLeague>;
 using OfferDrawOrder = std::array<int, kClubsPerLeague>;
 inline constexpr OfferDrawOrder kInDrawOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
+// Offer row r takes the code drawn (r + 1)-th, and row 16 the first one drawn.
+inline constexpr OfferDrawOrder kRowSixteenFirst = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1};
+
 // Places the league's clubs into the slots, given the slot order of the season before; it may draw.
 using SlotRule = std::function<SlotOrder(const ClubList& clubs, const SlotOrder& previous)>;
+
+// Where the fresh ladder takes its sixteen names: a league entered has its list, a league that goes on
+// keeps the clubs its slots held.
+enum class LadderNames { Clubs, PreviousSlots };
+
+// The offers title and the league are written just before the fixture file, or just after it.
+enum class CaptionsStep { BeforeFixture, AfterFixture };
 
 struct SeasonSettings {
     OfferScale offerScale{};
     // Contract seasons are drawn from 1 to this.
     int seasonsRange = 1;
     ClubList clubs{};
+    // False when the league's clubs are unknown (a home state of no State league): the offers keep the
+    // clubs they held, while the slots and the ladder take the sixteen empty names of the list.
+    bool offerClubs = true;
     SlotRule slotRule{};
+    LadderNames ladderNames = LadderNames::Clubs;
     OfferDrawOrder offerDrawOrder = kInDrawOrder;
     // Written only when set: the heading of the offers and the player's league.
     std::optional<std::string_view> offersTitle{};
     std::optional<std::string_view> league{};
+    CaptionsStep captions = CaptionsStep::BeforeFixture;
 };
 
 // The first season of a new career, in the Local Reserves; it keeps the design title and league.

@@ -1,0 +1,109 @@
+// The league movements: each move's rows tested in order, each row one run of the season set-up.
+#include "contracts/leagueMovement.h"
+
+#include "contracts/leagueMovement_table.h"
+#include "contracts/leagueSeasonSetup.h"
+#include "contracts/stayPermutation_table.h"
+#include "forms/assert.h"
+#include "forms/controls.h"
+#include "forms/random.h"
+#include "forms/registry.h"
+
+#include <algorithm>
+#include <string>
+
+namespace contracts {
+
+namespace {
+
+forms::Label& careerLabel(std::string_view path) {
+    return forms::fieldAs<forms::Label>(path);
+}
+
+std::span<const MovementRow> rowsOf(LeagueMove move) {
+    switch (move) {
+    case LeagueMove::Promotion:
+        return kPromotionRows;
+    case LeagueMove::Stay:
+        return kStayRows;
+    case LeagueMove::Demotion:
+        return kDemotionRows;
+    }
+    VELTRICK_ASSERT(false && "a league move without rows");
+}
+
+const LevelSettings& levelOf(Level level) {
+    return kLevels[static_cast<std::size_t>(level)];
+}
+
+SeasonSettings settingsOf(const MovementRow& row) {
+    const LevelSettings& to = levelOf(row.to);
+    SeasonSettings settings{
+        .offerScale = to.offers,
+        .seasonsRange = row.seasonsRange,
+        .offerDrawOrder = *row.offerDraws,
+        // Every set-up names the league of its offers: the title is not saved with the career, so after a
+        // load only this keeps a stay from showing another league's heading.
+        .offersTitle = to.offersTitle,
+        .league = to.text,
+        .captions = row.captions,
+    };
+    if (to.clubs != nullptr) {
+        settings.clubs = *to.clubs;
+    } else {
+        const std::optional<ClubList> clubs = stateLeagueClubs(careerLabel("frmMain.lblState").caption());
+        settings.clubs = clubs.value_or(ClubList{});
+        settings.offerClubs = clubs.has_value();
+    }
+    switch (row.slots) {
+    case SlotRuleKind::Rotation:
+        settings.slotRule = [](const ClubList& clubs, const SlotOrder&) {
+            return slotRotation(clubs, forms::random());
+        };
+        settings.ladderNames = LadderNames::Clubs;
+        break;
+    case SlotRuleKind::Permutation:
+        settings.slotRule = [](const ClubList&, const SlotOrder& previous) {
+            return stayPermutation(previous, forms::random());
+        };
+        settings.ladderNames = LadderNames::PreviousSlots;
+        break;
+    }
+    return settings;
+}
+
+}  // namespace
+
+void moveLeague(LeagueMove move) {
+    for (const MovementRow& row : rowsOf(move)) {
+        // Read afresh for every row: a row that acted has changed it, which is what stops the later rows.
+        if (careerLabel("frmMain.lblLeague").caption() == levelOf(row.from).text) {
+            LeagueSeasonSetup(settingsOf(row));
+        }
+    }
+}
+
+std::optional<ClubList> stateLeagueClubs(std::string_view homeState) {
+    const auto* home = std::ranges::find(kHomeStates, homeState, &HomeState::state);
+    if (home == kHomeStates.end()) {
+        return std::nullopt;
+    }
+    return kStateLeagueClubs[static_cast<std::size_t>(home->group - 1)];
+}
+
+SlotOrder permuteSlots(const SlotOrder& previous, int p) {
+    VELTRICK_ASSERT(p >= 1 && p <= kStayPermutations);
+    const StayPermutation& permutation = kStayPermutationTable[static_cast<std::size_t>(p - 1)];
+    SlotOrder slots;
+    for (int slot = 1; slot <= kClubsPerLeague; ++slot) {
+        slots[slot - 1] = previous[permutation[slot - 1] - 1];
+    }
+    return slots;
+}
+
+SlotOrder stayPermutation(const SlotOrder& previous, forms::Random& random) {
+    random.reseed();
+    return permuteSlots(previous, random.draw(kStayPermutations));
+}
+
+}  // namespace contracts
