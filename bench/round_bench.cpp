@@ -1,10 +1,12 @@
-// Speed of the round: one simulated match, and a round's seven simulated matches clicked on the round screen.
+// Speed of the round: one simulated match, a round's seven simulated matches clicked on the round screen,
+// and the league table's tally of a round with the ladder rebuilt after it.
 #include "app/screens.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
 #include "round/frmMatchRound.h"
 #include "round/game.h"
+#include "round/ladder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,5 +78,31 @@ void RoundOfSevenSimulatedMatches(benchmark::State& state) {
     }
 }
 BENCHMARK(RoundOfSevenSimulatedMatches);
+
+// A played round on the round screen against the league's sixteen slots: each iteration tallies its
+// eight matches for both sides and rebuilds the ladder, as every home-and-away Finish does.
+void LeagueTallyAndLadder(benchmark::State& state) {
+    Round round;
+    round.registry.dispatch([] {
+        for (std::size_t slot = 0; slot < rounds::kSlotWords.size(); ++slot) {
+            forms::fieldAs<forms::Label>("frmLadderStats.lbl" + std::string(rounds::kSlotWords[slot]))
+                .setCaption("Club " + std::to_string(slot + 1));
+        }
+        forms::registry().show("frmMatchRound");
+        auto& screen = rounds::frmMatchRound();
+        for (int n = 1; n <= rounds::kMatchRows; ++n) {
+            screen.row(n).lblPointsOne.setCaption(std::to_string(60 + 7 * n));
+            screen.row(n).lblPointsTwo.setCaption(std::to_string(100 - 5 * n));
+        }
+    });
+    for (auto _ : state) {
+        round.registry.dispatch([] {
+            rounds::LadderStats();
+            rounds::Ladder();
+            benchmark::DoNotOptimize(forms::fieldAs<forms::Grid>("frmLadder.grdLadder").cell(1, 1));
+        });
+    }
+}
+BENCHMARK(LeagueTallyAndLadder);
 
 }  // namespace

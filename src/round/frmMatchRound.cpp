@@ -219,10 +219,6 @@ void FrmMatchRound::cmdOK_Click() {
 void FrmMatchRound::Game() {
     cmdStart.setEnabled(false);
     SlotNames slots;
-    static constexpr std::array<std::string_view, kClubsInLeague> kSlotWords = {
-        "First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth",
-        "Ninth", "Tenth", "Eleventh", "Twelfth", "Thirteenth", "Fourteenth", "Fifteenth", "Sixteenth",
-    };
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         slots[slot] = forms::fieldAs<Label>("frmLadderStats.lbl" + std::string(kSlotWords[slot])).caption();
     }

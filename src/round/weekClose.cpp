@@ -5,13 +5,19 @@
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "round/frmMatchRound.h"
+#include "round/ladder.h"
 
 namespace rounds {
 
 void WeekClose() {
+    auto& roundsCompleted = forms::fieldAs<forms::Label>("frmMain.lblMatches");
+    // The league table and the ladder count home-and-away rounds only; the counter still excludes this round.
+    if (roundsCompleted.number() < kHomeAndAwayRounds) {
+        LadderStats();
+        Ladder();
+    }
     // The draw sees the rounds completed before this one, so it comes before the counter moves.
     frmMatchRound().Finals();
-    auto& roundsCompleted = forms::fieldAs<forms::Label>("frmMain.lblMatches");
     roundsCompleted.setCaption(forms::plainText(roundsCompleted.number() + 1));
     auto& contractMatches = forms::fieldAs<forms::Label>("frmContracts.lblMatches");
     contractMatches.setCaption(forms::plainText(contractMatches.number() - 1));

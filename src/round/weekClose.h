@@ -3,9 +3,10 @@
 
 namespace rounds {
 
-// The least of the week close that lets round after round be played: the finals draw, the round
-// counter and the contract count-down, the career screen given back, and the round's screens ended.
-// The league table, the season end, the files and the rest of the week close take its place later.
+// The least of the week close that lets round after round be played: the league table and the ladder
+// after a home-and-away round, the finals draw, the round counter and the contract count-down, the
+// career screen given back, and the round's screens ended. The season end, the files and the rest of
+// the week close take its place later.
 void WeekClose();
 
 }  // namespace rounds

@@ -259,13 +259,12 @@ TEST(RoundScreen, FinalsGroupsAreDrawnIntoTheFixtureFileAndReadBack) {
     Round game;
     game.set("frmMain.lblTeam", "Nobody");
     game.set("frmMain.lblMatches", "21");
-    auto& ladder = forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
-    ladder.setCell(0, 1, "Team");
-    for (int place = 1; place <= 16; ++place) {
-        ladder.setCell(place, 1, "L" + std::to_string(place));
+    // The Finish of round 22 rebuilds the ladder before the draw reads it: with no round's result
+    // credited to these slots, every club is level and the ladder keeps slot order.
+    for (int slot = 1; slot <= 16; ++slot) {
+        game.set(std::string("frmLadderStats.lbl") + standins::kSlotWords[slot - 1], "L" + std::to_string(slot));
     }
-    ladder.setRow(12);
-    ladder.setCol(4);
+    auto& ladder = forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
 
     game.openRound();
     game.clickThrough();

@@ -108,6 +108,10 @@ struct Game {
             for (int slot = 1; slot <= 16; ++slot) {
                 screen->m_labels.emplace_back(*screen, std::string("lbl") + kSlotWords[slot - 1],
                                               forms::LabelDesign{.caption = club(slot)}, forms::Rect{});
+                for (const char* figure : {"Wins", "Losses", "Draws", "For", "Against"}) {
+                    screen->m_labels.emplace_back(*screen, std::string("lbl") + kSlotWords[slot - 1] + figure,
+                                                  forms::LabelDesign{.caption = "0"}, forms::Rect{});
+                }
             }
             return screen;
         });

@@ -1,0 +1,176 @@
+// The league table's tally of a round and the ladder rebuilt from it.
+#include "round/ladder.h"
+
+#include "contracts/constants.h"
+#include "contracts/leagues_table.h"
+#include "forms/controls.h"
+#include "forms/numtext.h"
+#include "forms/registry.h"
+#include "round/frmMatchRound.h"
+
+#include <algorithm>
+
+namespace rounds {
+
+using forms::Label;
+
+namespace {
+
+// The five figures of a slot, in the order the ladder's columns 3 to 7 show them.
+enum class Figure { Wins, Losses, Draws, For, Against };
+inline constexpr auto kFigureWords = std::to_array<std::string_view>({"Wins", "Losses", "Draws", "For", "Against"});
+inline constexpr int kFirstFigureColumn = 3;
+inline constexpr int kPercentageColumn = 8;
+inline constexpr int kPointsColumn = 9;
+inline constexpr int kForColumn = kFirstFigureColumn + static_cast<int>(Figure::For);
+inline constexpr int kPlayedColumn = 2;
+inline constexpr int kPointsPerWin = 4;
+inline constexpr int kPointsPerDraw = 2;
+inline constexpr double kPercent = 100;
+// A club that has conceded nothing is rated as if it had conceded one point.
+inline constexpr double kLeastAgainst = 1;
+
+// LadderOrder: each pass keeps equal rows in the order the previous pass left them, so the last key
+// counts most: Points, then the "%" text, then For, then slot order.
+inline constexpr auto kSortKeys = std::to_array<int>({kForColumn, kPercentageColumn, kPointsColumn});
+
+Label& slotName(std::size_t slot) {
+    return forms::fieldAs<Label>("frmLadderStats.lbl" + std::string(kSlotWords[slot]));
+}
+
+Label& slotFigure(std::size_t slot, Figure figure) {
+    return forms::fieldAs<Label>("frmLadderStats.lbl" + std::string(kSlotWords[slot]) +
+                                 std::string(kFigureWords[static_cast<std::size_t>(figure)]));
+}
+
+SlotNames readSlotNames() {
+    SlotNames names;
+    for (std::size_t slot = 0; slot < names.size(); ++slot) {
+        names[slot] = slotName(slot).caption();
+    }
+    return names;
+}
+
+SlotTally readTally(std::size_t slot) {
+    return {.wins = slotFigure(slot, Figure::Wins).number(),
+            .draws = slotFigure(slot, Figure::Draws).number(),
+            .losses = slotFigure(slot, Figure::Losses).number(),
+            .pointsFor = slotFigure(slot, Figure::For).number(),
+            .against = slotFigure(slot, Figure::Against).number()};
+}
+
+void writeTally(std::size_t slot, const SlotTally& tally) {
+    slotFigure(slot, Figure::Wins).setCaption(forms::plainText(tally.wins));
+    slotFigure(slot, Figure::Draws).setCaption(forms::plainText(tally.draws));
+    slotFigure(slot, Figure::Losses).setCaption(forms::plainText(tally.losses));
+    slotFigure(slot, Figure::For).setCaption(forms::plainText(tally.pointsFor));
+    slotFigure(slot, Figure::Against).setCaption(forms::plainText(tally.against));
+}
+
+}  // namespace
+
+void creditMatch(SlotTally& tally, double own, double opponent) {
+    if (own > opponent) {
+        tally.wins += 1;
+    }
+    if (own == opponent) {
+        tally.draws += 1;
+    }
+    if (own < opponent) {
+        tally.losses += 1;
+    }
+    tally.pointsFor += own;
+    tally.against += opponent;
+}
+
+std::array<bool, kClubsInLeague> tallySide(std::span<const PlayedRow> rows, Side side, const SlotNames& slots,
+                                           LeagueTally& tally) {
+    std::array<bool, kClubsInLeague> changed{};
+    for (const PlayedRow& row : rows) {
+        const std::string& name = side == One ? row.one : row.two;
+        const double own = side == One ? row.pointsOne : row.pointsTwo;
+        const double opponent = side == One ? row.pointsTwo : row.pointsOne;
+        // Every slot is tested, also after one has matched.
+        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+            if (slots[slot] == name) {
+                creditMatch(tally[slot], own, opponent);
+                changed[slot] = true;
+            }
+        }
+    }
+    return changed;
+}
+
+std::string ladderPercentage(double pointsFor, double against) {
+    return forms::formatNumber(pointsFor / std::max(against, kLeastAgainst) * kPercent, "###.0");
+}
+
+double ladderPoints(double wins, double draws) {
+    return kPointsPerWin * wins + kPointsPerDraw * draws;
+}
+
+void LadderStats() {
+    std::array<PlayedRow, kMatchRows> rows;
+    for (int n = 1; n <= kMatchRows; ++n) {
+        MatchRowFields& fields = frmMatchRound().row(n);
+        rows[static_cast<std::size_t>(n - 1)] = {fields.lblTeamOne.caption(), fields.lblTeamTwo.caption(),
+                                                 fields.lblPointsOne.number(), fields.lblPointsTwo.number()};
+    }
+    const SlotNames slots = readSlotNames();
+    LeagueTally tally;
+    for (std::size_t slot = 0; slot < tally.size(); ++slot) {
+        tally[slot] = readTally(slot);
+    }
+    std::array<bool, kClubsInLeague> changed{};
+    for (Side side : {One, Two}) {
+        const auto credited = tallySide(rows, side, slots, tally);
+        std::transform(changed.begin(), changed.end(), credited.begin(), changed.begin(), std::logical_or<>());
+    }
+    // Only the credited slots are written back; the others keep their texts untouched.
+    for (std::size_t slot = 0; slot < tally.size(); ++slot) {
+        if (changed[slot]) {
+            writeTally(slot, tally[slot]);
+        }
+    }
+}
+
+void Ladder(LadderBuild build) {
+    auto& ladder = forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
+    const double roundsCompleted = forms::fieldAs<Label>("frmMain.lblMatches").number();
+    const double played = build == LadderBuild::WeekClose ? roundsCompleted + 1 : roundsCompleted;
+    // A loaded career whose slot 1 has scored nothing keeps the "%" column as it stood.
+    const bool withPercentage = build == LadderBuild::WeekClose || slotFigure(0, Figure::For).number() != 0;
+    for (std::size_t slot = 0; slot < kSlotWords.size(); ++slot) {
+        const int row = static_cast<int>(slot) + 1;
+        ladder.setCell(row, contracts::kLadderTeamColumn, slotName(slot).caption());
+        ladder.setCell(row, kPlayedColumn, forms::plainText(played));
+        for (std::size_t figure = 0; figure < kFigureWords.size(); ++figure) {
+            ladder.setCell(row, kFirstFigureColumn + static_cast<int>(figure),
+                           slotFigure(slot, static_cast<Figure>(figure)).caption());
+        }
+        const SlotTally tally = readTally(slot);
+        if (withPercentage) {
+            ladder.setCell(row, kPercentageColumn, ladderPercentage(tally.pointsFor, tally.against));
+        }
+        ladder.setCell(row, kPointsColumn, forms::plainText(ladderPoints(tally.wins, tally.draws)));
+    }
+    ladder.setColWidth(0, contracts::kLadderPlaceWidth);
+    ladder.setColWidth(contracts::kLadderTeamColumn, contracts::kLadderTeamWidth);
+    for (int col = contracts::kLadderFirstFigureColumn; col < contracts::kLadderCols; ++col) {
+        ladder.setColWidth(col, contracts::kLadderFigureWidth);
+    }
+    for (int key : kSortKeys) {
+        ladder.setCol(key);
+        ladder.sort(forms::SortOrder::Descending);
+    }
+    for (int col = 0; col < contracts::kLadderCols; ++col) {
+        ladder.setCell(0, col, std::string(contracts::kLadderHeadings[static_cast<std::size_t>(col)]));
+    }
+    for (int row = 1; row <= kClubsInLeague; ++row) {
+        ladder.setCell(row, 0, std::string(contracts::kLadderPlaces[static_cast<std::size_t>(row - 1)]));
+    }
+    ladder.setRow(kClubsInLeague);
+    ladder.setCol(0);
+}
+
+}  // namespace rounds
