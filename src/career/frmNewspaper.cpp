@@ -102,4 +102,13 @@ FrmNewspaper& frmNewspaper() {
     return forms::screen<FrmNewspaper>("frmNewspaper");
 }
 
+void MilestoneStory(const std::string& message, const std::string& headline, const std::string& text) {
+    forms::messageBox(message);
+    forms::registry().show("frmNewspaper");
+    app::CareerScreenLock::lock("frmMain");
+    FrmNewspaper& page = frmNewspaper();
+    page.lblHeadline.setCaption(headline);
+    page.lblText.setCaption(text);
+}
+
 }  // namespace career

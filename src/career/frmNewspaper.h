@@ -4,6 +4,8 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 
+#include <string>
+
 namespace career {
 
 class FrmNewspaper : public forms::Form {
@@ -32,5 +34,9 @@ private:
 };
 
 FrmNewspaper& frmNewspaper();
+
+// A milestone told: the message in a box the player closes, then the page shown over the disabled
+// career screen with the new headline and text. The masthead stays as it was.
+void MilestoneStory(const std::string& message, const std::string& headline, const std::string& text);
 
 }  // namespace career

@@ -11,6 +11,9 @@ inline constexpr int kMinutesPerQuarter = 30;
 // The view ticks the clock once a displayed frame, so the player sees the minutes and the score run.
 inline constexpr int kClockIntervalMs = 16;
 
+// A round has eight matches; the round screen names the player's row 0..7 on the match screen.
+inline constexpr int kMatchRows = 8;
+
 // Each minute's scoring roll is a draw of 1..120.
 inline constexpr int kScoringRollSides = 120;
 inline constexpr int kPointsPerGoal = 6;
@@ -37,6 +40,14 @@ inline constexpr double kProjectionQuarterThree = 1.33;
 
 // The commentary draws one of three sentences of its band.
 inline constexpr int kCommentaryDraws = 3;
+
+// The weekly events' age tests: below 18 for one good event, above 18 for one bad event.
+inline constexpr int kEventAgeLimit = 18;
+// The warning colour of a bar below 50 after a match.
+inline constexpr forms::Colour kBarWarningColour = forms::Colour::rgb(175, 0, 0);
+// PLAY's colour after an injury, and after a suspension (which wins when both come at once).
+inline constexpr forms::Colour kInjuredPlayColour = forms::Colour::rgb(255, 255, 0);
+inline constexpr forms::Colour kSuspendedPlayColour = forms::Colour::rgb(255, 0, 0);
 
 // The match screen's look.
 inline constexpr forms::Colour kGroundColour = forms::Colour::rgb(0, 0, 64);

@@ -290,27 +290,6 @@ void FrmMatch::cmdStart_Click() {
     }
 }
 
-// The match's Finish: the score into the round's row of this match, the round screen given back,
-// the match screen put away.
-void FrmMatch::cmdOK_Click() {
-    const int row = wholeNumber(lblMatch) + 1;
-    const std::string suffix = row == 1 ? std::string() : std::to_string(row);
-    const auto roundField = [&suffix](std::string_view family, int quarter) -> Label& {
-        return forms::fieldAs<Label>("frmMatchRound." + std::string(family) + std::to_string(quarter) + suffix);
-    };
-    for (int q = 1; q <= kQuarters; ++q) {
-        const BreakColumn column = breakColumn(q);
-        roundField("lblGoalsOne", q).setCaption(column.goalsOne.caption());
-        roundField("lblBehindsOne", q).setCaption(column.behindsOne.caption());
-        roundField("lblGoalsTwo", q).setCaption(column.goalsTwo.caption());
-        roundField("lblBehindsTwo", q).setCaption(column.behindsTwo.caption());
-    }
-    forms::fieldAs<Label>("frmMatchRound.lblPointsOne" + suffix).setCaption(lblPointsOne.caption());
-    forms::fieldAs<Label>("frmMatchRound.lblPointsTwo" + suffix).setCaption(lblPointsTwo.caption());
-    forms::registry().enable("frmMatchRound");
-    forms::registry().hide("frmMatch");
-}
-
 // One match minute: the minute's roll for both clubs, and at minute 30 the quarter's end.
 void FrmMatch::tmrMatch_Timer() {
     writeNumber(lblTime, lblTime.number() + 1);

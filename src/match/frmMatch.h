@@ -126,6 +126,25 @@ public:
     void tmrMatch_Timer();
 
 private:
+    // The Finish's stages, in the order cmdOK_Click runs them.
+    void OK2();
+    int SeasonFiguresUpdate();
+    void CareerRecordsUpdate(int bestOnGround);
+    void MatchAndSeasonStories(int bestOnGround);
+    void CareerMilestoneStories();
+    void IncidentDraw();
+    void ClubRecordUpdate();
+    void BandDevelopment();
+    void ExtraWear();
+    void BarRefresh();
+    void Events();
+    void EventsGood();
+    void EventsBad();
+    void EventsChoice();
+    void SkillLimits();
+    void OverallRating();
+    void ResultCopy();
+
     void Timer();
     void Quarter();
     void Quarter2();

@@ -1,0 +1,478 @@
+// The match screen's Finish: the player's bookkeeping, the club's record, development and wear, the
+// weekly event, the skill limits and the overall rating, and the score into the round's row.
+#include "career/frmMain.h"
+#include "career/frmNewspaper.h"
+#include "career/frmRecords.h"
+#include "career/frmTeam.h"
+#include "career/overallRating.h"
+#include "forms/assert.h"
+#include "forms/numtext.h"
+#include "forms/registry.h"
+#include "match/constants.h"
+#include "match/events.h"
+#include "match/finish.h"
+#include "match/frmMatch.h"
+#include "match/matchClock.h"
+#include "match/stories.h"
+#include "match/stories_table.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace match {
+
+namespace {
+
+using career::CareerStat;
+using forms::Label;
+using forms::ProgressBar;
+
+// The player's bookkeeping and the club's record write counts and money in the plain number form.
+void add(Label& label, double amount) {
+    label.setCaption(forms::plainText(label.number() + amount));
+}
+
+// An average of a count that may still be 0 (a career loaded mid-season with no match played):
+// the average keeps its text rather than showing a division by zero.
+void writeAverage(Label& label, double total, double count, std::string_view pattern) {
+    if (count != 0) {
+        label.setCaption(forms::formatNumber(total / count, pattern));
+    }
+}
+
+constexpr std::string_view kSeasonAverage = "##0.0";
+constexpr std::string_view kCareerAverage = "##0.0#";
+
+// The purchase dialogs show the bank as it stood after the week's pay.
+constexpr auto kDialogBalances = std::to_array<std::string_view>({
+    "frmTraining.lblBalanceBefore", "frmStore.lblBalanceBefore", "frmHealth.lblBalanceBefore",
+    "frmTraining.lblBalanceAfter",  "frmStore.lblBalanceAfter",  "frmHealth.lblBalanceAfter",
+});
+
+// The best-on-ground flag: none drawn, the player, or someone else.
+constexpr int kNoBestOnGround = 0;
+constexpr int kBestOnGround = 1;
+
+bool playerFit(const career::FrmMain& profile) {
+    return fitToPlay(profile.lblInjury.number(), profile.lblSuspension.number());
+}
+
+ProgressBar& profileBar(Bar bar) {
+    career::FrmMain& profile = career::frmMain();
+    switch (bar) {
+        case Bar::Boots: return profile.pbBoots;
+        case Bar::Jumper: return profile.pbJumper;
+        case Bar::Shorts: return profile.pbShorts;
+        case Bar::Other: return profile.pbOther;
+        case Bar::GearOverall: return profile.pbGearOverall;
+        case Bar::Fitness: return profile.pbFitness;
+        case Bar::Health: return profile.pbHealth;
+        case Bar::Stamina: return profile.pbStamina;
+        case Bar::HealthOverall: return profile.pbHealthOverall;
+    }
+    VELTRICK_ASSERT(false && "a bar of the career screen");
+    return profile.pbBoots;
+}
+
+void wear(Bar bar, int loss) {
+    ProgressBar& target = profileBar(bar);
+    target.setValue(changedBar(target.value(), -static_cast<std::int64_t>(loss)));
+}
+
+// The group's overall from its members' values as they stand.
+template <std::size_t N>
+void averageInto(const std::array<Bar, N>& members, Bar overall) {
+    std::array<int, N> values{};
+    for (std::size_t i = 0; i < N; ++i) {
+        values[i] = profileBar(members[i]).value();
+    }
+    profileBar(overall).setValue(barAverage(values));
+}
+void gearAverage() {
+    averageInto(kGearBars, Bar::GearOverall);
+}
+void conditionAverage() {
+    averageInto(kConditionBars, Bar::HealthOverall);
+}
+
+// Captions from values, then the warning colour for each bar below 50, read back from its caption.
+template <std::size_t N>
+void refreshGroup(const std::array<Bar, N>& bars) {
+    for (Bar bar : bars) {
+        profileBar(bar).setCaption(std::to_string(profileBar(bar).value()));
+    }
+    for (Bar bar : bars) {
+        ProgressBar& shown = profileBar(bar);
+        if (forms::toNumber(shown.caption(), "frmMain." + shown.name()) < kBarWarningBelow) {
+            shown.setForeColour(kBarWarningColour);
+        }
+    }
+}
+
+// The five skills in the order the band gain and the limits take them.
+std::array<Label*, 5> skillsInOrder(career::FrmMain& profile) {
+    return {&profile.lblKicking, &profile.lblHandballing, &profile.lblMarking, &profile.lblTackling, &profile.lblRunning};
+}
+
+}  // namespace
+
+// The Finish runs its ten stages once each, in this order; only the first and the event may stop
+// at a message box, and a story of the first stays up after the Finish.
+void FrmMatch::cmdOK_Click() {
+    OK2();
+    ClubRecordUpdate();
+    BandDevelopment();
+    ExtraWear();
+    BarRefresh();
+    Events();
+    SkillLimits();
+    OverallRating();
+    ResultCopy();
+    forms::registry().hide("frmMatch");
+}
+
+// The match settlement: bookkeeping, career records, the stories, and injuries and suspensions.
+void FrmMatch::OK2() {
+    const int bestOnGround = SeasonFiguresUpdate();
+    CareerRecordsUpdate(bestOnGround);
+    MatchAndSeasonStories(bestOnGround);
+    CareerMilestoneStories();
+    IncidentDraw();
+}
+
+// The order of the draws is fixed for replay: the vote draw (rounds 1 to 23), then the coin of a
+// rating of 9 or less, each after a reseed, and only in a standout match.
+int FrmMatch::SeasonFiguresUpdate() {
+    career::FrmMain& profile = career::frmMain();
+    forms::registry().enable("frmMatchRound");
+    if (playerFit(profile)) {
+        add(profile.lblMatchesPlayed, 1);
+    }
+    profile.lblBankBalance.setCaption(
+        forms::plainText(profile.lblBankBalance.number() + profile.lblWages.number() + profile.lblSponsorship.number()));
+    for (std::string_view balance : kDialogBalances) {
+        forms::fieldAs<Label>(balance).setCaption(profile.lblBankBalance.caption());
+    }
+
+    int bestOnGround = kNoBestOnGround;
+    if (isStandoutMatch(lblDisposals.number(), lblGoals.number())) {
+        if (votesDrawn(profile.lblMatches.number())) {
+            forms::random().reseed();
+            const int votes = brownlowVotes(forms::random().draw(static_cast<int>(kBrownlowVotes.size())));
+            if (votes > 0) {
+                add(profile.lblBrownlow, votes);
+            }
+        }
+        if (lblMatchRating.number() > kBestOnGroundRatingAbove) {
+            bestOnGround = kBestOnGround;
+        } else {
+            forms::random().reseed();
+            bestOnGround = forms::random().draw(kBestOnGroundCoinSides);
+        }
+        if (bestOnGround == kBestOnGround) {
+            add(profile.lblBOGs, 1);
+        }
+    }
+
+    add(profile.lblMatchRating, lblMatchRating.number());
+    writeAverage(profile.lblMatchRatingAverage, profile.lblMatchRating.number(), profile.lblMatchesPlayed.number(),
+                 kSeasonAverage);
+    add(profile.lblDisposals, lblDisposals.number());
+    add(profile.lblGoals, lblGoals.number());
+    add(profile.lblBehinds, lblBehinds.number());
+    if (lblDisposals.number() > profile.lblMostDisposals.number()) {
+        profile.lblMostDisposals.setCaption(lblDisposals.caption());
+    }
+    if (lblGoals.number() > profile.lblMostGoals.number()) {
+        profile.lblMostGoals.setCaption(lblGoals.caption());
+    }
+    writeAverage(profile.lblAverageDisposals, profile.lblDisposals.number(), profile.lblMatchesPlayed.number(), kSeasonAverage);
+    writeAverage(profile.lblAverageGoals, profile.lblGoals.number(), profile.lblMatchesPlayed.number(), kSeasonAverage);
+    forms::registry().hide("frmMatch");
+    return bestOnGround;
+}
+
+// The match into the current league's column of the career records, with the league's prize.
+void FrmMatch::CareerRecordsUpdate(int bestOnGround) {
+    career::FrmMain& profile = career::frmMain();
+    const LeagueRecordRow* league = leagueRecords(profile.lblLeague.caption());
+    if (league == nullptr) {
+        return;
+    }
+    career::FrmRecords& records = career::frmRecords();
+    const auto record = [&records, league](CareerStat stat) -> Label& { return records.record(league->column, stat); };
+    if (playerFit(profile)) {
+        add(record(CareerStat::Matches), 1);
+    }
+    add(record(CareerStat::Disposals), lblDisposals.number());
+    add(record(CareerStat::Goals), lblGoals.number());
+    add(record(CareerStat::Behinds), lblBehinds.number());
+    const double matches = record(CareerStat::Matches).number();
+    writeAverage(record(CareerStat::AverageDisposals), record(CareerStat::Disposals).number(), matches, kCareerAverage);
+    writeAverage(record(CareerStat::AverageGoals), record(CareerStat::Goals).number(), matches, kCareerAverage);
+    if (bestOnGround == kBestOnGround) {
+        add(profile.lblBankBalance, league->bestOnGroundPrize);
+        add(record(CareerStat::BOGs), 1);
+    }
+}
+
+namespace {
+
+StoryPlayer storyPlayer(const FrmMatch& match) {
+    const career::FrmMain& profile = career::frmMain();
+    return {.name = profile.lblName.caption(),
+            .team = profile.lblTeam.caption(),
+            .position = profile.lblPosition.caption(),
+            .league = profile.lblLeague.caption(),
+            .disposals = match.lblDisposals.caption(),
+            .goals = match.lblGoals.caption()};
+}
+
+void tell(const Story& story) {
+    career::MilestoneStory(story.message, story.headline, story.text);
+}
+
+}  // namespace
+
+// Best on ground (the Norm Smith Medal in the grand final), then 100 and 150 season goals.
+void FrmMatch::MatchAndSeasonStories(int bestOnGround) {
+    const career::FrmMain& profile = career::frmMain();
+    const StoryPlayer player = storyPlayer(*this);
+    if (bestOnGround == kBestOnGround) {
+        tell(profile.lblMatches.number() < kGrandFinalRoundsCompleted ? bestOnGroundStory(player) : normSmithStory(player));
+    }
+    for (const SeasonGoalsStory& story : kSeasonGoalsStories) {
+        if (crossedMark(profile.lblGoals.number(), lblGoals.number(), story.mark)) {
+            tell(seasonGoalsStory(player, story.mark));
+        }
+    }
+}
+
+// Every 50th game in the league up to the 600th, then 1000 career goals in the league.
+void FrmMatch::CareerMilestoneStories() {
+    const career::FrmMain& profile = career::frmMain();
+    const LeagueRecordRow* league = leagueRecords(profile.lblLeague.caption());
+    if (league == nullptr) {
+        return;
+    }
+    career::FrmRecords& records = career::frmRecords();
+    const StoryPlayer player = storyPlayer(*this);
+    if (playerFit(profile)) {
+        if (auto milestone = gameMilestone(records.record(league->column, CareerStat::Matches).number())) {
+            tell(gameMilestoneStory(player, *milestone, league->words));
+        }
+    }
+    if (crossedMark(records.record(league->column, CareerStat::Goals).number(), lblGoals.number(), kCareerGoalsMark)) {
+        tell(thousandGoalsStory(player, league->words, league->thousandGoalsHeadline));
+    }
+}
+
+// Only a player clear for two rounds or more is drawn. The five draws are made in this order, each
+// after a reseed, before any is looked at: injury, suspension, length, offence, kind of injury.
+void FrmMatch::IncidentDraw() {
+    career::FrmMain& profile = career::frmMain();
+    if (!incidentDrawn(profile.lblInjury.number(), profile.lblSuspension.number())) {
+        return;
+    }
+    forms::Random& random = forms::random();
+    const auto drawAfterReseed = [&random](int sides) {
+        random.reseed();
+        return random.draw(sides);
+    };
+    const int injury = drawAfterReseed(kInjurySides);
+    const int suspension = drawAfterReseed(kSuspensionSides);
+    int weeks = drawAfterReseed(kIncidentWeeksSides);
+    const int offenceDraw = drawAfterReseed(static_cast<int>(kOffences.size()));
+    const int kindDraw = drawAfterReseed(kInjuryKindSides);
+
+    if (injury == kInjuryDraw) {
+        profile.lblInjury.setCaption(std::to_string(weeks));
+        const InjuryKind& kind = injuryKind(kindDraw);
+        if (kindDraw != kSeasonEndingInjuryDraw) {
+            forms::messageBox(std::string(kind.text) + profile.lblInjury.caption() + std::string(kMatchesEnding));
+        } else {
+            weeks = kSeasonRounds - static_cast<int>(profile.lblMatches.number());
+            profile.lblInjury.setCaption(std::to_string(weeks));
+            forms::messageBox(std::string(kind.text));
+            for (ProgressBar* bar : {&profile.pbHealth, &profile.pbFitness, &profile.pbStamina}) {
+                bar->setValue(1);
+            }
+        }
+        profile.cmdPlay.setBackColour(kInjuredPlayColour);
+    }
+    if (suspension == kSuspensionDraw) {
+        profile.lblBrownlowEligible.setCaption("N");
+        profile.lblSuspension.setCaption(std::to_string(weeks));
+        forms::messageBox(std::string(offence(offenceDraw)) + profile.lblSuspension.caption() + std::string(kMatchesEnding));
+        profile.cmdPlay.setBackColour(kSuspendedPlayColour);
+    }
+}
+
+// The match into the club's season record: goals, behinds and result for the side that is the
+// player's club (two separate tests of the exact name), and one match whatever the names.
+void FrmMatch::ClubRecordUpdate() {
+    career::FrmTeam& club = career::frmTeam();
+    const auto credit = [&club](const Label& goals, const Label& behinds, const Label& own, const Label& other) {
+        add(club.lblGoals, goals.number());
+        add(club.lblBehinds, behinds.number());
+        if (own.number() > other.number()) {
+            add(club.lblWins, 1);
+        }
+        if (own.number() < other.number()) {
+            add(club.lblLosses, 1);
+        }
+        if (own.number() == other.number()) {
+            add(club.lblDraws, 1);
+        }
+    };
+    if (lblTeamOne.caption() == club.lblTeam.caption()) {
+        credit(lblGoalsOne4, lblBehindsOne4, lblPointsOne, lblPointsTwo);
+    }
+    if (lblTeamTwo.caption() == club.lblTeam.caption()) {
+        credit(lblGoalsTwo4, lblBehindsTwo4, lblPointsTwo, lblPointsOne);
+    }
+    add(club.lblMatches, 1);
+}
+
+// The rating's band: skill gain below 30, then wear of the gear and the condition with their overalls.
+void FrmMatch::BandDevelopment() {
+    const std::optional<RatingBand> band = ratingBand(lblMatchRating.number());
+    if (!band) {
+        return;
+    }
+    career::FrmMain& profile = career::frmMain();
+    if (profile.lblAge.number() < kSkillGainBelowAge) {
+        for (Label* skill : skillsInOrder(profile)) {
+            add(*skill, band->skillGain);
+        }
+    }
+    for (Bar bar : kGearBars) {
+        wear(bar, band->gearWear);
+    }
+    gearAverage();
+    for (Bar bar : kConditionBars) {
+        wear(bar, band->conditionWear);
+    }
+    conditionAverage();
+}
+
+// A big match wears more: each row of the table is its own test, each loss followed by its overall.
+void FrmMatch::ExtraWear() {
+    for (const ExtraWearRow& row : kExtraWear) {
+        const Label& figure = row.figure == MatchFigure::Goals       ? lblGoals
+                              : row.figure == MatchFigure::Disposals ? lblDisposals
+                                                                     : lblBehinds;
+        if (figure.number() < row.atLeast) {
+            continue;
+        }
+        wear(row.gear, row.gearLoss);
+        gearAverage();
+        wear(row.condition, row.conditionLoss);
+        conditionAverage();
+    }
+}
+
+// Every bar shows its value, and each below 50 takes the warning colour; nothing here turns a colour back.
+void FrmMatch::BarRefresh() {
+    refreshGroup(std::to_array<Bar>({Bar::Boots, Bar::Jumper, Bar::Shorts, Bar::Other, Bar::GearOverall}));
+    refreshGroup(std::to_array<Bar>({Bar::Fitness, Bar::Health, Bar::Stamina, Bar::HealthOverall}));
+}
+
+// The week's life event. The order of draws is fixed for replay: a reseed and the family draw, a
+// reseed and the two lottery draws; the lottery is settled before the family runs.
+void FrmMatch::Events() {
+    forms::Random& random = forms::random();
+    random.reseed();
+    const int family = random.draw(static_cast<int>(kFamilies.size()));
+    random.reseed();
+    const int lotteryA = random.draw(kLotterySides);
+    const int lotteryB = random.draw(kLotterySides);
+    if (lotteryA == kLotteryNumber && lotteryB == kLotteryNumber) {
+        EventMessage(kLotteryMessage);
+        BankChange(kLotteryPrize);
+    }
+    switch (kFamilies[static_cast<std::size_t>(family - 1)]) {
+        case Family::Good: EventsGood(); break;
+        case Family::Bad: EventsBad(); break;
+        case Family::Choice: EventsChoice(); break;
+        case Family::Nothing: break;
+    }
+}
+
+namespace {
+
+// The case draw of a catalogue, after a reseed.
+template <class Catalogue>
+const auto& drawCase(const Catalogue& catalogue) {
+    forms::random().reseed();
+    return catalogue[static_cast<std::size_t>(forms::random().draw(static_cast<int>(catalogue.size())) - 1)];
+}
+
+}  // namespace
+
+void FrmMatch::EventsGood() {
+    runEventCase(drawCase(kGoodEvents), {.disposals = lblDisposals.number(), .goals = lblGoals.number()});
+}
+
+void FrmMatch::EventsBad() {
+    runEventCase(drawCase(kBadEvents), {.disposals = lblDisposals.number(), .goals = lblGoals.number()});
+}
+
+void FrmMatch::EventsChoice() {
+    runChoiceCase(drawCase(kChoiceEvents), forms::random());
+}
+
+// Upper limits first, then lower limits, each skill on its own; a skill in range is not written.
+void FrmMatch::SkillLimits() {
+    career::FrmMain& profile = career::frmMain();
+    for (Label* skill : skillsInOrder(profile)) {
+        if (skill->number() > kSkillCeiling) {
+            skill->setCaption(std::to_string(kSkillCeiling));
+        }
+    }
+    for (Label* skill : skillsInOrder(profile)) {
+        if (skill->number() < kSkillFloor) {
+            skill->setCaption(std::to_string(kSkillFloor));
+        }
+    }
+}
+
+void FrmMatch::OverallRating() {
+    career::FrmMain& profile = career::frmMain();
+    profile.lblOverall.setCaption(career::overallRatingText({.kicking = profile.lblKicking.number(),
+                                                             .handballing = profile.lblHandballing.number(),
+                                                             .tackling = profile.lblTackling.number(),
+                                                             .marking = profile.lblMarking.number(),
+                                                             .running = profile.lblRunning.number()}));
+}
+
+// The break score and points into row lblMatch + 1 of the round record, text for text, side One to
+// side One; the quarter digit comes first and the row digit second (none for row 1).
+void FrmMatch::ResultCopy() {
+    const double k = lblMatch.number();
+    if (k != std::floor(k) || k < 0 || k >= kMatchRows) {
+        return;
+    }
+    const int row = static_cast<int>(k) + 1;
+    const std::string suffix = row == 1 ? std::string() : std::to_string(row);
+    const auto cell = [&suffix](std::string_view stem) -> Label& {
+        return forms::fieldAs<Label>("frmMatchRound." + std::string(stem) + suffix);
+    };
+    for (int q = 1; q <= kQuarters; ++q) {
+        const BreakColumn column = breakColumn(q);
+        const std::string quarter = std::to_string(q);
+        cell("lblGoalsOne" + quarter).setCaption(column.goalsOne.caption());
+        cell("lblBehindsOne" + quarter).setCaption(column.behindsOne.caption());
+    }
+    for (int q = 1; q <= kQuarters; ++q) {
+        const BreakColumn column = breakColumn(q);
+        const std::string quarter = std::to_string(q);
+        cell("lblGoalsTwo" + quarter).setCaption(column.goalsTwo.caption());
+        cell("lblBehindsTwo" + quarter).setCaption(column.behindsTwo.caption());
+    }
+    cell("lblPointsOne").setCaption(lblPointsOne.caption());
+    cell("lblPointsTwo").setCaption(lblPointsTwo.caption());
+}
+
+}  // namespace match

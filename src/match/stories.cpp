@@ -1,0 +1,79 @@
+// The match's stories, each text a run of fields and literals joined with nothing between them.
+#include "match/stories.h"
+
+#include "forms/assert.h"
+#include "match/stories_table.h"
+
+#include <algorithm>
+
+namespace match {
+
+namespace {
+
+// Club, a blank, position, a comma and a blank, name: the opening of every story.
+std::string opening(const StoryPlayer& player) {
+    return player.team + " " + player.position + ", " + player.name;
+}
+
+std::string cat(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces) {
+        text += piece;
+    }
+    return text;
+}
+
+}  // namespace
+
+Story bestOnGroundStory(const StoryPlayer& p) {
+    return {std::string(kBestOnGroundMessage), p.name + std::string(kBestOnGroundHeadline),
+            cat({opening(p), kBestOnGroundLead, p.name, kBestOnGroundHad, p.disposals, kBestOnGroundDisposals, p.goals,
+                 kBestOnGroundGoals, p.league, kBestOnGroundClose})};
+}
+
+Story normSmithStory(const StoryPlayer& p) {
+    return {std::string(kNormSmithMessage), p.name + std::string(kNormSmithHeadline),
+            cat({opening(p), kNormSmithLead, p.league, kNormSmithClose})};
+}
+
+Story seasonGoalsStory(const StoryPlayer& p, int mark) {
+    const auto story = std::ranges::find(kSeasonGoalsStories, mark, &SeasonGoalsStory::mark);
+    VELTRICK_ASSERT(story != kSeasonGoalsStories.end());
+    return {std::string(story->message), p.name + std::string(story->headline),
+            cat({opening(p), story->lead, p.name, " kicked ", p.goals, kKickedInTheMatch, p.league, kLadderClose,
+                 story->proud ? kProudClose : std::string_view()})};
+}
+
+std::optional<int> gameMilestone(double matches) {
+    for (int milestone = kGameMilestoneStep; milestone <= kLastGameMilestone; milestone += kGameMilestoneStep) {
+        if (matches == milestone) {
+            return milestone;
+        }
+    }
+    return std::nullopt;
+}
+
+Story gameMilestoneStory(const StoryPlayer& p, int milestone, std::string_view words) {
+    const auto band = std::ranges::find_if(kGameMilestoneBands, [milestone](const GameMilestoneBand& row) { return milestone <= row.upTo; });
+    VELTRICK_ASSERT(band != kGameMilestoneBands.end());
+    const std::string n = std::to_string(milestone);
+    std::string message;
+    switch (band->message) {
+        case MilestoneMessage::Reaching: message = cat({"Congratulations on reaching ", n, " games in the ", words, "!"}); break;
+        case MilestoneMessage::Reached: message = cat({"Congratulations! You have reached ", n, " games in the ", words, "!"}); break;
+        case MilestoneMessage::Amazing:
+            message = cat({"Amazing! Congratulations on playing your ", n, "th game in the ", words, "!"});
+            break;
+    }
+    return {message, cat({p.name, kPlaysHeadline, n, kPlaysHeadlineClose}),
+            cat({opening(p), kPlayedHisLead, n, kPlayedHisClose, p.league, kYesterday, p.name, kBestOnGroundHad,
+                 p.disposals, kBestOnGroundDisposals, p.goals, kToCelebrate, band->opening, p.name, band->close})};
+}
+
+Story thousandGoalsStory(const StoryPlayer& p, std::string_view words, std::string_view headlineEnd) {
+    return {cat({kThousandGoalsMessage, words, "!"}), cat({p.name, headlineEnd}),
+            cat({opening(p), kThousandGoalsLead, p.name, " kicked ", p.goals, kThousandGoalsKicked, p.league,
+                 kLadderClose, kProudClose})};
+}
+
+}  // namespace match
