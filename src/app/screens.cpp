@@ -20,6 +20,7 @@
 #include "career/sponsorshipCommand.h"
 #include "contracts/frmContracts.h"
 #include "contracts/frmLadderStats.h"
+#include "draft/frmDraftCamp.h"
 #include "match/frmMatch.h"
 #include "round/frmMatchRound.h"
 #include "round/weekClose.h"
@@ -76,7 +77,7 @@ inline constexpr std::array<ScreenEntry, 32> kScreens = {{
     {"frmAboutTeam",      "About Veltrick",                     K::Dialog,  true, &make<career::FrmAboutTeam>},
     {"frmMatchRound",     "Veltrick - Match Day: Round One",    K::Round,   true, &make<rounds::FrmMatchRound>},
     {"frmMatch",          "Veltrick - Match Day",               K::Round,   true, &make<match::FrmMatch>},
-    {"frmDraftCamp",      "Veltrick - AFL Draft Camp",          K::Dialog,  true, nullptr},
+    {"frmDraftCamp",      "Veltrick - AFL Draft Camp",          K::Dialog,  true, &make<draft::FrmDraftCamp>},
     {"frmDraft",          "Veltrick - AFL Draft",               K::Dialog,  true, nullptr},
 }};
 static_assert(kScreens.size() == 32);
