@@ -1,11 +1,11 @@
 // The rules of the draft camp.
 #include "draft/campTest.h"
 
-#include "forms/assert.h"
-#include "forms/numtext.h"
-
 #include <algorithm>
 #include <numeric>
+
+#include "forms/assert.h"
+#include "forms/numtext.h"
 
 namespace draft {
 
@@ -41,7 +41,8 @@ std::optional<int> overallBand(double overall) {
 }
 
 int tableCell(int half, int band, int roll) {
-    VELTRICK_ASSERT(half >= 0 && half < kRatingHalves && band >= 0 && band < kOverallBands && roll >= 1 && roll <= kRolls);
+    VELTRICK_ASSERT(half >= 0 && half < kRatingHalves && band >= 0 && band < kOverallBands && roll >= 1 &&
+                    roll <= kRolls);
     return (half * kOverallBands + band) * kRolls + roll - 1;
 }
 

@@ -1,14 +1,14 @@
 // The draft camp screen: its design, the press that runs one stage, and "Go to Draft!".
 #include "draft/frmDraftCamp.h"
 
+#include <array>
+#include <string>
+
 #include "career/frmMain.h"
 #include "draft/campTest.h"
 #include "draft/constants.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
-
-#include <array>
-#include <string>
 
 namespace draft {
 
@@ -20,8 +20,8 @@ using forms::Font;
 constexpr Colour kNavy = Colour::rgb(0, 0, 128);
 
 // The board's row captions, in camp order.
-inline constexpr auto kBoardCaptions =
-    std::to_array<std::string_view>({"Sprints:", "Standing Jump:", "Running Jump:", "Agility:", "Shuttle:", "Time Trial:"});
+inline constexpr auto kBoardCaptions = std::to_array<std::string_view>(
+    {"Sprints:", "Standing Jump:", "Running Jump:", "Agility:", "Shuttle:", "Time Trial:"});
 static_assert(kBoardCaptions.size() == kCampTestCount);
 
 forms::FrameDesign frame(std::string text) {
@@ -46,84 +46,70 @@ constexpr int kBoardHeight = 255;
 forms::Rect boardCell(int column, int row) {
     constexpr std::array<int, 3> lefts = {120, 1560, 2520};
     constexpr std::array<int, 3> widths = {1380, 900, 660};
-    return {lefts[static_cast<std::size_t>(column)], kBoardTop + row * kBoardStep, widths[static_cast<std::size_t>(column)],
-            kBoardHeight};
+    return {lefts[static_cast<std::size_t>(column)], kBoardTop + row * kBoardStep,
+            widths[static_cast<std::size_t>(column)], kBoardHeight};
 }
 
-std::string rowName(std::string_view stem, int row) {
-    return std::string(stem) + std::to_string(row + 1);
+// The cells of one column of the board, row by row.
+auto boardPlace(int column) {
+    return [column](std::size_t row) { return boardCell(column, static_cast<int>(row)); };
 }
 
-forms::Label boardLabel(forms::Form& form, int column, int row) {
-    if (column == 0) {
-        return forms::Label{form, "lblTestCaption" + std::to_string(row + 1),
-                            captionLabel(std::string(kBoardCaptions[static_cast<std::size_t>(row)]), "fraResults"),
-                            boardCell(0, row)};
-    }
-    return forms::Label{form, rowName(column == 1 ? "lblResult" : "lblRank", row), valueLabel("0", "fraResults"),
-                        boardCell(column, row)};
+forms::LabelDesign boardCaption(std::size_t row) {
+    return captionLabel(std::string(kBoardCaptions[row]), "fraResults");
 }
 
-double number(const forms::Label& label) {
-    return label.number();
-}
+double number(const forms::Label& label) { return label.number(); }
 
 }  // namespace
 
 FrmDraftCamp::FrmDraftCamp()
     : Form("frmDraftCamp", {.caption = "Veltrick - AFL Draft Camp", .width = 8400, .height = 6240}),
-      lblName{*this,
-              "lblName",
-              {.caption = "PLAYER NAME",
-               .foreColour = kNavy,
-               .alignment = forms::Alignment::Centre,
-               .transparent = true,
-               .font = Font{.face = "Arial", .size = 18, .bold = true}},
-              {120, 60, 8160, 480}},
-      lblHeading{*this,
-                 "lblHeading",
-                 {.caption = "AFL DRAFT CAMP",
-                  .alignment = forms::Alignment::Centre,
-                  .transparent = true,
-                  .font = Font{.face = "Arial", .size = 12, .bold = true}},
-                 {120, 560, 8160, 360}},
-      fraTests{*this, "fraTests", frame("Tests"), {120, 1020, 4680, 4380}},
-      lblActivityCaption{*this, "lblActivityCaption", captionLabel("Activity:", "fraTests"), {120, 330, 900, 255}},
-      lblActivity{*this, "lblActivity", valueLabel("20m Sprint", "fraTests"), {1080, 330, 3480, 255}},
-      lblResultCaption{*this, "lblResultCaption", captionLabel("Result:", "fraTests"), {120, 690, 900, 255}},
-      lblResult{*this, "lblResult", valueLabel("0", "fraTests"), {1080, 690, 900, 255}},
-      lblUnit{*this, "lblUnit", captionLabel("(Seconds)", "fraTests"), {2040, 690, 2520, 255}},
-      lblRankCaption{*this, "lblRankCaption", captionLabel("Rank:", "fraTests"), {120, 1050, 900, 255}},
-      lblRank{*this, "lblRank", valueLabel("0", "fraTests"), {1080, 1050, 900, 255}},
-      lblRankOutOf{*this, "lblRankOutOf", captionLabel("(Out of 70)", "fraTests"), {2040, 1050, 2520, 255}},
-      lblCommentsCaption{*this, "lblCommentsCaption", captionLabel("Recruiters' Comments:", "fraTests"), {120, 1470, 4440, 255}},
-      lblComments{*this,
-                  "lblComments",
-                  {.caption = "Camp not yet started...",
-                   .backColour = Colour::rgb(255, 255, 255),
-                   .wordWrap = true,
-                   .border = true,
-                   .container = "fraTests"},
-                  {120, 1770, 4440, 2490}},
-      fraResults{*this, "fraResults", frame("Results"), {4920, 1020, 3360, 4380}},
-      lblResultHeading{*this, "lblResultHeading", valueLabel("Result", "fraResults"), {1560, 300, 900, 255}},
-      lblRankHeading{*this, "lblRankHeading", valueLabel("Rank", "fraResults"), {2520, 300, 660, 255}},
-      lblTestCaption{{boardLabel(*this, 0, 0), boardLabel(*this, 0, 1), boardLabel(*this, 0, 2), boardLabel(*this, 0, 3),
-                      boardLabel(*this, 0, 4), boardLabel(*this, 0, 5)}},
-      lblResultRow{{boardLabel(*this, 1, 0), boardLabel(*this, 1, 1), boardLabel(*this, 1, 2), boardLabel(*this, 1, 3),
-                    boardLabel(*this, 1, 4), boardLabel(*this, 1, 5)}},
-      lblRankRow{{boardLabel(*this, 2, 0), boardLabel(*this, 2, 1), boardLabel(*this, 2, 2), boardLabel(*this, 2, 3),
-                  boardLabel(*this, 2, 4), boardLabel(*this, 2, 5)}},
-      lblRankAverage2{*this,
-                      "lblRankAverage2",
-                      {.caption = "Average Rank:", .transparent = true, .visible = false, .container = "fraResults"},
-                      boardCell(0, 7)},
-      lblRankAverage{*this, "lblRankAverage", valueLabel("0", "fraResults", false), boardCell(2, 7)},
-      cmdStart{*this, "cmdStart", {.caption = "Begin Camp", .isDefault = true, .font = Font{.bold = true}},
-               {120, 5520, 2400, 480}},
-      lblTest{*this, "lblTest", {.caption = "-1", .transparent = true, .visible = false}, {3900, 5640, 600, 255}},
-      cmdOK{*this, "cmdOK", {.caption = "Go to Draft!", .font = Font{.bold = true}, .visible = false},
-            {5880, 5520, 2400, 480}} {
+      VELTRICK_FIELD(lblName,
+                     {.caption = "PLAYER NAME",
+                      .foreColour = kNavy,
+                      .alignment = forms::Alignment::Centre,
+                      .transparent = true,
+                      .font = Font{.face = "Arial", .size = 18, .bold = true}},
+                     {120, 60, 8160, 480}),
+      VELTRICK_FIELD(lblHeading,
+                     {.caption = "AFL DRAFT CAMP",
+                      .alignment = forms::Alignment::Centre,
+                      .transparent = true,
+                      .font = Font{.face = "Arial", .size = 12, .bold = true}},
+                     {120, 560, 8160, 360}),
+      VELTRICK_FIELD(fraTests, frame("Tests"), {120, 1020, 4680, 4380}),
+      VELTRICK_FIELD(lblActivityCaption, captionLabel("Activity:", "fraTests"), {120, 330, 900, 255}),
+      VELTRICK_FIELD(lblActivity, valueLabel("20m Sprint", "fraTests"), {1080, 330, 3480, 255}),
+      VELTRICK_FIELD(lblResultCaption, captionLabel("Result:", "fraTests"), {120, 690, 900, 255}),
+      VELTRICK_FIELD(lblResult, valueLabel("0", "fraTests"), {1080, 690, 900, 255}),
+      VELTRICK_FIELD(lblUnit, captionLabel("(Seconds)", "fraTests"), {2040, 690, 2520, 255}),
+      VELTRICK_FIELD(lblRankCaption, captionLabel("Rank:", "fraTests"), {120, 1050, 900, 255}),
+      VELTRICK_FIELD(lblRank, valueLabel("0", "fraTests"), {1080, 1050, 900, 255}),
+      VELTRICK_FIELD(lblRankOutOf, captionLabel("(Out of 70)", "fraTests"), {2040, 1050, 2520, 255}),
+      VELTRICK_FIELD(lblCommentsCaption, captionLabel("Recruiters' Comments:", "fraTests"), {120, 1470, 4440, 255}),
+      VELTRICK_FIELD(lblComments,
+                     {.caption = "Camp not yet started...",
+                      .backColour = Colour::rgb(255, 255, 255),
+                      .wordWrap = true,
+                      .border = true,
+                      .container = "fraTests"},
+                     {120, 1770, 4440, 2490}),
+      VELTRICK_FIELD(fraResults, frame("Results"), {4920, 1020, 3360, 4380}),
+      VELTRICK_FIELD(lblResultHeading, valueLabel("Result", "fraResults"), {1560, 300, 900, 255}),
+      VELTRICK_FIELD(lblRankHeading, valueLabel("Rank", "fraResults"), {2520, 300, 660, 255}),
+      lblTestCaption{*this, forms::numbered("lblTestCaption"), boardCaption, boardPlace(0)},
+      lblResultRow{*this, forms::numbered("lblResult"), valueLabel("0", "fraResults"), boardPlace(1)},
+      lblRankRow{*this, forms::numbered("lblRank"), valueLabel("0", "fraResults"), boardPlace(2)},
+      VELTRICK_FIELD(lblRankAverage2,
+                     {.caption = "Average Rank:", .transparent = true, .visible = false, .container = "fraResults"},
+                     boardCell(0, 7)),
+      VELTRICK_FIELD(lblRankAverage, valueLabel("0", "fraResults", false), boardCell(2, 7)),
+      VELTRICK_FIELD(cmdStart, {.caption = "Begin Camp", .isDefault = true, .font = Font{.bold = true}},
+                     {120, 5520, 2400, 480}),
+      VELTRICK_FIELD(lblTest, {.caption = "-1", .transparent = true, .visible = false}, {3900, 5640, 600, 255}),
+      VELTRICK_FIELD(cmdOK, {.caption = "Go to Draft!", .font = Font{.bold = true}, .visible = false},
+                     {5880, 5520, 2400, 480}) {
     cmdStart.onClick = [this] { cmdStart_Click(); };
     cmdOK.onClick = [this] { cmdOK_Click(); };
 }
@@ -228,8 +214,6 @@ void FrmDraftCamp::conclusion() {
     cmdOK.setVisible(true);
 }
 
-FrmDraftCamp& frmDraftCamp() {
-    return forms::screen<FrmDraftCamp>("frmDraftCamp");
-}
+FrmDraftCamp& frmDraftCamp() { return forms::screen<FrmDraftCamp>("frmDraftCamp"); }
 
 }  // namespace draft

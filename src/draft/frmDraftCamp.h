@@ -1,11 +1,12 @@
 // The AFL draft camp: an introduction, six physical tests and a conclusion, one stage a press.
 #pragma once
 
+#include <array>
+
 #include "draft/campTests_table.h"
 #include "forms/controls.h"
+#include "forms/family.h"
 #include "forms/form.h"
-
-#include <array>
 
 namespace draft {
 
@@ -34,9 +35,9 @@ public:
     forms::Frame fraResults;
     forms::Label lblResultHeading;
     forms::Label lblRankHeading;
-    std::array<forms::Label, kCampTestCount> lblTestCaption;
-    std::array<forms::Label, kCampTestCount> lblResultRow;
-    std::array<forms::Label, kCampTestCount> lblRankRow;
+    forms::Family<forms::Label, kCampTestCount> lblTestCaption;
+    forms::Family<forms::Label, kCampTestCount> lblResultRow;
+    forms::Family<forms::Label, kCampTestCount> lblRankRow;
     forms::Label lblRankAverage2;
     forms::Label lblRankAverage;
 
@@ -45,8 +46,8 @@ public:
     forms::Button cmdOK;
 
     // The board's result and rank of test 1 to 6.
-    forms::Label& boardResult(int test) { return lblResultRow.at(static_cast<std::size_t>(test - 1)); }
-    forms::Label& boardRank(int test) { return lblRankRow.at(static_cast<std::size_t>(test - 1)); }
+    forms::Label& boardResult(int test) { return lblResultRow[static_cast<std::size_t>(test - 1)]; }
+    forms::Label& boardRank(int test) { return lblRankRow[static_cast<std::size_t>(test - 1)]; }
 
 private:
     void cmdOK_Click();

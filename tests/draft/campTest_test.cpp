@@ -1,14 +1,14 @@
 // The camp's rules and the data of its six tests.
 #include "draft/campTest.h"
 
-#include "forms/numtext.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "forms/numtext.h"
 
 namespace {
 
@@ -28,8 +28,21 @@ TEST(CampRules, OverallBandsIncludeBothBoundsAndLeaveFractionsBetweenThemOut) {
         std::optional<int> band;
     };
     const std::vector<Case> cases = {
-        {-5, 0},  {0, 0},   {100, 0}, {101, 1}, {125, 1}, {126, 2}, {150, 2}, {151, 3},
-        {175, 3}, {176, 4}, {199, 4}, {200, 5}, {201, std::nullopt}, {100.5, std::nullopt}, {199.5, std::nullopt},
+        {-5, 0},
+        {0, 0},
+        {100, 0},
+        {101, 1},
+        {125, 1},
+        {126, 2},
+        {150, 2},
+        {151, 3},
+        {175, 3},
+        {176, 4},
+        {199, 4},
+        {200, 5},
+        {201, std::nullopt},
+        {100.5, std::nullopt},
+        {199.5, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(draft::overallBand(c.overall), c.band) << c.overall;
@@ -89,10 +102,10 @@ TEST(CampRules, CommentBoundsBelongToTheBandEachTestGivesThem) {
         int band;  // 1 to 6, 0 for a gap
     };
     const std::vector<Case> cases = {
-        {0, 3.74, 2}, {0, 3.5, 2},   {0, 3.24, 4}, {0, 3, 4},    {0, 3.76, 1},  {0, 2.98, 5},  {0, 2.79, 6}, {0, 3.745, 0},
-        {1, 50, 1},   {1, 50.5, 2},  {1, 70, 5},   {1, 70.5, 6}, {2, 64, 1},    {2, 88, 5},    {2, 88.5, 6},
-        {3, 10.3, 2}, {3, 10.35, 1}, {3, 7.8, 6},  {3, 7.85, 5}, {4, 11, 1},    {4, 15.5, 5},  {4, 15.6, 6},
-        {5, 12, 1},   {5, 11.99, 2}, {5, 11.4, 2}, {5, 10.4, 5}, {5, 10.39, 6},
+        {0, 3.74, 2},  {0, 3.5, 2},  {0, 3.24, 4},  {0, 3, 4},    {0, 3.76, 1}, {0, 2.98, 5},  {0, 2.79, 6},
+        {0, 3.745, 0}, {1, 50, 1},   {1, 50.5, 2},  {1, 70, 5},   {1, 70.5, 6}, {2, 64, 1},    {2, 88, 5},
+        {2, 88.5, 6},  {3, 10.3, 2}, {3, 10.35, 1}, {3, 7.8, 6},  {3, 7.85, 5}, {4, 11, 1},    {4, 15.5, 5},
+        {4, 15.6, 6},  {5, 12, 1},   {5, 11.99, 2}, {5, 11.4, 2}, {5, 10.4, 5}, {5, 10.39, 6},
     };
     for (const Case& c : cases) {
         const draft::CampTest& test = kCampTests[static_cast<std::size_t>(c.test)];

@@ -1,17 +1,17 @@
 // The camp screen pressed as a player presses it, with scripted draws.
 #include "draft/frmDraftCamp.h"
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
 #include "app/screens.h"
 #include "career/frmMain.h"
 #include "draft/campTests_table.h"
 #include "forms/input.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
-
-#include <gtest/gtest.h>
-
-#include <initializer_list>
-#include <string>
 
 namespace {
 
