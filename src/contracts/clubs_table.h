@@ -1,6 +1,7 @@
 // The clubs of the Local Firsts, the AFL and the six State leagues, and which home states share a State league.
 #pragma once
 
+#include "app/league.h"
 #include "contracts/leagues_table.h"
 
 #include <algorithm>
@@ -184,7 +185,29 @@ inline constexpr std::array<ClubList, kStateGroups> kStateLeagueClubs = {{
     },
 }};
 
+// The fixed list of each league's clubs; the State league has none of its own, its clubs depend on the
+// player's home state.
+struct LeagueClubs {
+    app::League league;
+    const ClubList* clubs;
+};
+inline constexpr auto kLeagueClubs = std::to_array<LeagueClubs>({
+    {app::League::LocalReserves, &kLocalReservesClubs},
+    {app::League::LocalFirsts,   &kLocalFirstsClubs},
+    {app::League::State,         nullptr},
+    {app::League::AFL,           &kAFLClubs},
+});
+
 namespace detail {
+
+constexpr bool oneClubsRowPerLeague() {
+    for (std::size_t row = 0; row < kLeagueClubs.size(); ++row) {
+        if (kLeagueClubs[row].league != static_cast<app::League>(row)) {
+            return false;
+        }
+    }
+    return kLeagueClubs.size() == app::kLeagues.size();
+}
 
 constexpr bool everyStateHasAGroup() {
     return std::ranges::all_of(kHomeStates, [](const HomeState& home) {
@@ -203,6 +226,7 @@ constexpr bool everyGroupHasAState() {
 
 }  // namespace detail
 
+static_assert(detail::oneClubsRowPerLeague());
 static_assert(detail::everyStateHasAGroup());
 static_assert(detail::everyGroupHasAState());
 

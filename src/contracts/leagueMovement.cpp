@@ -1,6 +1,7 @@
 // The league movements: each move's rows tested in order, each row one run of the season set-up.
 #include "contracts/leagueMovement.h"
 
+#include "app/sharedFields.h"
 #include "contracts/leagueMovement_table.h"
 #include "contracts/leagueSeasonSetup.h"
 #include "contracts/stayPermutation_table.h"
@@ -16,8 +17,9 @@ namespace contracts {
 
 namespace {
 
-forms::Label& careerLabel(std::string_view path) {
-    return forms::fieldAs<forms::Label>(path);
+// The player's home state, as the career screen keeps it from the setup or a career file.
+std::string homeState() {
+    return forms::fieldAs<forms::Label>("frmMain.lblState").caption();
 }
 
 std::span<const MovementRow> rowsOf(LeagueMove move) {
@@ -32,14 +34,10 @@ std::span<const MovementRow> rowsOf(LeagueMove move) {
     VELTRICK_ASSERT(false && "a league move without rows");
 }
 
-const LevelSettings& levelOf(Level level) {
-    return kLevels[static_cast<std::size_t>(level)];
-}
-
 SeasonSettings settingsOf(const MovementRow& row) {
-    const LevelSettings& to = levelOf(row.to);
+    const app::LeagueInfo& to = app::leagueInfo(row.to);
     SeasonSettings settings{
-        .offerScale = to.offers,
+        .offerScale = to.offerScale,
         .seasonsRange = row.seasonsRange,
         .offerDrawOrder = *row.offerDraws,
         // Every set-up names the league of its offers: the title is not saved with the career, so after a
@@ -48,12 +46,12 @@ SeasonSettings settingsOf(const MovementRow& row) {
         .league = to.text,
         .captions = row.captions,
     };
-    if (to.clubs != nullptr) {
-        settings.clubs = *to.clubs;
+    if (const ClubList* clubs = kLeagueClubs[static_cast<std::size_t>(row.to)].clubs) {
+        settings.clubs = *clubs;
     } else {
-        const std::optional<ClubList> clubs = stateLeagueClubs(careerLabel("frmMain.lblState").caption());
-        settings.clubs = clubs.value_or(ClubList{});
-        settings.offerClubs = clubs.has_value();
+        const std::optional<ClubList> stateClubs = stateLeagueClubs(homeState());
+        settings.clubs = stateClubs.value_or(ClubList{});
+        settings.offerClubs = stateClubs.has_value();
     }
     switch (row.slots) {
     case SlotRuleKind::Rotation:
@@ -77,7 +75,7 @@ SeasonSettings settingsOf(const MovementRow& row) {
 void moveLeague(LeagueMove move) {
     for (const MovementRow& row : rowsOf(move)) {
         // Read afresh for every row: a row that acted has changed it, which is what stops the later rows.
-        if (careerLabel("frmMain.lblLeague").caption() == levelOf(row.from).text) {
+        if (app::league() == row.from) {
             LeagueSeasonSetup(settingsOf(row));
         }
     }
