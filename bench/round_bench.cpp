@@ -46,7 +46,7 @@ struct Round {
         for (int value = 0; value < 352; ++value) {
             fixture.quoted("Club " + std::to_string(value % 16 + 1));
         }
-        forms::writeWholeFile(forms::gamePath("BenchFixture.qzf"), fixture.contents());
+        forms::writeWholeFile(forms::gamePath("BenchFixture.qzf"), fixture.contents()).value();
         registry.random().seed(1);
         registry.dispatch([] {
             forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").setText("Bench");

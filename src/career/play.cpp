@@ -76,7 +76,7 @@ void SeasonRollover() {
     // A results file already gone is no reason to stop the new season.
     const std::string resultsName = careerName() + "Results.qzr";
     if (resultsName.find_first_of("/\\") == std::string::npos) {
-        forms::removeFileIfPresent(forms::gamePath(resultsName));
+        forms::removeFileIfPresent(forms::gamePath(resultsName)).value();
     }
     Label& age = label("frmMain.lblAge");
     age.setCaption(forms::plainText(age.number() + 1));

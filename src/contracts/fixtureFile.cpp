@@ -28,13 +28,13 @@ std::string fixtureBody(const SlotOrder& slots) {
     return body.contents();
 }
 
-void writeFixtureFile(std::string_view careerName, const SlotOrder& slots) {
+forms::Result<void> writeFixtureFile(std::string_view careerName, const SlotOrder& slots) {
     const std::string name = fixtureFileName(careerName);
     // The career name is typed by the player: it must name a file here, never a path elsewhere.
     if (name.find_first_of("/\\") != std::string::npos) {
-        throw forms::FileError("The fixture file name " + name + " is not a plain file name");
+        return forms::FileError("The fixture file name " + name + " is not a plain file name");
     }
-    forms::writeWholeFile(forms::gamePath(name), fixtureBody(slots));
+    return forms::writeWholeFile(forms::gamePath(name), fixtureBody(slots));
 }
 
 }  // namespace contracts

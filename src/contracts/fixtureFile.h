@@ -2,6 +2,7 @@
 #pragma once
 
 #include "contracts/constants.h"
+#include "forms/textfile.h"
 
 #include <array>
 #include <string>
@@ -19,6 +20,6 @@ std::string fixtureFileName(std::string_view careerName);
 std::string fixtureBody(const SlotOrder& slots);
 
 // Replaces the career's fixture file whole with the body of these slots.
-void writeFixtureFile(std::string_view careerName, const SlotOrder& slots);
+forms::Result<void> writeFixtureFile(std::string_view careerName, const SlotOrder& slots);
 
 }  // namespace contracts

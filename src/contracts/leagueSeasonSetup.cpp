@@ -75,7 +75,7 @@ void LeagueSeasonSetup(const SeasonSettings& settings) {
     if (settings.captions == CaptionsStep::BeforeFixture) {
         writeCaptions(settings);
     }
-    writeFixtureFile(careerName(), slots);
+    writeFixtureFile(careerName(), slots).value();
     if (settings.captions == CaptionsStep::AfterFixture) {
         writeCaptions(settings);
     }

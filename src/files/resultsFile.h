@@ -2,10 +2,10 @@
 #pragma once
 
 #include "files/constants.h"
+#include "forms/textfile.h"
 
 #include <array>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +17,10 @@ std::filesystem::path resultsPath(std::string_view careerName);
 
 using ResultsBlock = std::array<std::string, kBlockValues>;
 
-// Block `round` (1 to 26) of the file: the k-th block holds the k-th round closed. Nothing when the
-// file is missing, unreadable or ends before the whole block, so a caller never gets half a round.
-std::optional<ResultsBlock> readResultsBlock(const std::filesystem::path& path, int round);
+// Block `round` (1 to 26) of the file: the k-th block holds the k-th round closed. An error when the
+// file is missing, unreadable or ends before the whole block, so a caller never gets half a round;
+// a block whose figures make points beyond any number (a goal count of 1e308) is unreadable too.
+forms::Result<ResultsBlock> readResultsBlock(const std::filesystem::path& path, int round);
 
 // The viewer's points: six a goal and one a behind at the end of the last quarter.
 double matchPoints(double goals, double behinds);

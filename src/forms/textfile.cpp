@@ -4,9 +4,14 @@
 #include "forms/assert.h"
 #include "forms/numtext.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace forms {
 
@@ -39,43 +44,216 @@ RecordWriter& RecordWriter::line(std::string_view text) {
     return *this;
 }
 
-void writeWholeFile(const std::filesystem::path& path, std::string_view contents) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw FileError("could not write " + path.filename().string());
+namespace {
+
+// Exclusive creation retries under a new name when something sits at the last one; a folder
+// holding this many strays is not one the game should write into.
+constexpr int kTemporaryAttempts = 100;
+constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask, as any new file
+
+std::optional<std::size_t> g_writeLimit;
+
+std::string nameOf(const std::filesystem::path& path) {
+    return path.filename().string();
+}
+
+FileError systemError(std::string what, const std::filesystem::path& path, int error) {
+    return FileError(std::move(what) + " " + nameOf(path) + ": " + std::strerror(error));
+}
+
+// Closes a descriptor once, on every path out of a routine.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
         }
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw FileError("could not replace " + path.filename().string() + ": " + error.message());
+    int get() const { return m_fd; }
+    // Closes now and reports the close's own failure (on some file systems the write's).
+    int close() {
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result == 0 ? 0 : errno;
     }
+
+private:
+    int m_fd;
+};
+
+// Writes everything or gives the error that stopped it.
+int writeAll(int fd, std::string_view contents) {
+    std::size_t written = 0;
+    while (written < contents.size()) {
+        std::size_t chunk = contents.size() - written;
+        if (g_writeLimit) {
+            if (written >= *g_writeLimit) {
+                return ENOSPC;
+            }
+            chunk = std::min(chunk, *g_writeLimit - written);
+        }
+        const ssize_t result = ::write(fd, contents.data() + written, chunk);
+        if (result < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        written += static_cast<std::size_t>(result);
+    }
+    return 0;
 }
 
-void appendToFile(const std::filesystem::path& path, std::string_view contents) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.flush();
-    if (!out) {
-        throw FileError("could not append to " + path.filename().string());
+// Flushes the folder itself, so the rename that put the new file in place is on disk too.
+int syncFolder(const std::filesystem::path& folder) {
+    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return errno;
     }
+    // Some file systems cannot flush a folder; that is no failure of the write.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL) {
+        return errno;
+    }
+    return fd.close();
 }
 
-void removeFileIfPresent(const std::filesystem::path& path) {
+// The whole file, or nothing when `missingIsEmpty` and there is no file at all.
+Result<std::string> readRegularFile(const std::filesystem::path& path, bool missingIsEmpty) {
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer for ever.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (missingIsEmpty && errno == ENOENT) {
+            return std::string();
+        }
+        return systemError("cannot open", path, errno);
+    }
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) {
+        return systemError("cannot read", path, errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return FileError("cannot read " + nameOf(path) + ": not a regular file");
+    }
+    const auto tooLarge = [&] {
+        return FileError("cannot read " + nameOf(path) + ": larger than any game file (over " +
+                         std::to_string(kMaxGameFileBytes) + " bytes)");
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxGameFileBytes) {
+        return tooLarge();
+    }
+    // Room for the size seen and one byte more: a file that grew since the look at its size gets
+    // room up to the limit and one byte more, so it is still read to its end or found too large.
+    std::string contents(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t got = 0;
+    while (got < contents.size()) {
+        const ssize_t result = ::read(fd.get(), contents.data() + got, contents.size() - got);
+        if (result < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return systemError("cannot read", path, errno);
+        }
+        if (result == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(result);
+        if (got == contents.size() && contents.size() <= kMaxGameFileBytes) {
+            contents.resize(kMaxGameFileBytes + 1);
+        }
+    }
+    if (got > kMaxGameFileBytes) {
+        return tooLarge();
+    }
+    contents.resize(got);
+    return contents;
+}
+
+}  // namespace
+
+std::filesystem::path temporaryPathFor(const std::filesystem::path& path, int attempt) {
+    std::filesystem::path temporary = path;
+    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    return temporary;
+}
+
+void limitWrittenBytesForTests(std::optional<std::size_t> bytes) {
+    g_writeLimit = bytes;
+}
+
+Result<void> writeWholeFile(const std::filesystem::path& path, std::string_view contents) {
+    if (contents.size() > kMaxGameFileBytes) {
+        return FileError("could not write " + nameOf(path) + ": larger than any game file");
+    }
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTemporaryAttempts && fd < 0; ++attempt) {
+        temporary = temporaryPathFor(path, attempt);
+        // Exclusive creation never follows a link and never reuses a file someone else left there.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+        if (fd < 0 && errno != EEXIST) {
+            return systemError("could not write", path, errno);
+        }
+    }
+    if (fd < 0) {
+        return FileError("could not write " + nameOf(path) + ": no free temporary name beside it");
+    }
+    Descriptor file(fd);
+    // From here on the temporary is this write's own, and the only file a failure deletes.
+    const auto fail = [&](int error) -> Result<void> {
+        ::unlink(temporary.c_str());
+        return systemError("could not write", path, error);
+    };
+    if (int error = writeAll(file.get(), contents)) {
+        return fail(error);
+    }
+    if (::fsync(file.get()) != 0) {
+        return fail(errno);
+    }
+    if (int error = file.close()) {
+        return fail(error);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        return fail(errno);
+    }
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    if (int error = syncFolder(folder)) {
+        return systemError("could not flush the folder of", path, error);
+    }
+    return {};
+}
+
+Result<void> appendToFile(const std::filesystem::path& path, std::string_view contents) {
+    auto old = readRegularFile(path, true);
+    if (!old) {
+        return old.error();
+    }
+    std::string whole = std::move(old.value());
+    if (whole.ends_with("\r\n\r\n")) {
+        whole.resize(whole.size() - 2);
+    } else if (whole.ends_with("\n\n")) {
+        whole.pop_back();
+    }
+    if (!whole.empty() && whole.back() != '\n') {
+        whole += whole.back() == '\r' ? "\n" : "\r\n";
+    }
+    whole += contents;
+    return writeWholeFile(path, whole);
+}
+
+Result<void> removeFileIfPresent(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error && error != std::errc::no_such_file_or_directory) {
-        throw FileError("could not delete " + path.filename().string() + ": " + error.message());
+        return FileError("could not delete " + nameOf(path) + ": " + error.message());
     }
+    return {};
+}
+
+Result<std::string> readWholeFile(const std::filesystem::path& path) {
+    return readRegularFile(path, false);
 }
 
 namespace {
@@ -107,14 +285,15 @@ Result<RecordReader> RecordReader::fromText(std::string_view contents, std::stri
     std::size_t lineNumber = 0;
     while (!contents.empty()) {
         ++lineNumber;
-        std::size_t end = contents.find('\n');
-        if (end == std::string_view::npos) {
-            return FileError(source + ": line " + std::to_string(lineNumber) + " has no line end");
-        }
+        // The last line may lack its line end.
+        const std::size_t end = std::min(contents.find('\n'), contents.size());
         std::string_view line = contents.substr(0, end);
-        contents.remove_prefix(end + 1);
+        contents.remove_prefix(std::min(end + 1, contents.size()));
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
+        }
+        if (line.empty() && contents.empty()) {
+            break;  // one empty line at the very end
         }
         auto value = parseLine(line);
         if (!value) {
@@ -126,16 +305,11 @@ Result<RecordReader> RecordReader::fromText(std::string_view contents, std::stri
 }
 
 Result<RecordReader> RecordReader::open(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return FileError("cannot open " + path.filename().string());
+    auto contents = readWholeFile(path);
+    if (!contents) {
+        return contents.error();
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        return FileError("cannot read " + path.filename().string());
-    }
-    return fromText(buffer.str(), path.filename().string());
+    return fromText(contents.value(), nameOf(path));
 }
 
 Result<RecordValue> RecordReader::next(std::optional<RecordValue::Kind> wanted) {

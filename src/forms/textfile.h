@@ -3,6 +3,7 @@
 
 #include "forms/errors.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,7 +16,14 @@ namespace forms {
 // A file of the game: always in the current folder.
 std::filesystem::path gamePath(std::string_view fileName);
 
-// A value or the reason there is none; the caller must look at it.
+// No game file is larger than this. The largest the game writes is a full season's results file,
+// 26 rounds of 149 short values, under 100 KB; a career history grows by a few lines a season.
+// Anything bigger is not a game file, and reading it whole would only cost time and memory.
+inline constexpr std::size_t kMaxGameFileBytes = std::size_t{1} << 20;
+
+// A value or the reason there is none; the caller must look at it. This is the one way file work
+// reports failure: a caller that cannot go on raises the error by taking the value, and the view
+// reports it.
 template <class T>
 class [[nodiscard]] Result {
 public:
@@ -36,10 +44,34 @@ public:
         }
         return std::get<T>(m_state);
     }
+    const T& operator*() const { return value(); }
+    T& operator*() { return value(); }
+    const T* operator->() const { return &value(); }
+    T* operator->() { return &value(); }
     const FileError& error() const { return std::get<FileError>(m_state); }
 
 private:
     std::variant<T, FileError> m_state;
+};
+
+// Success with nothing to give, or the reason for the failure.
+template <>
+class [[nodiscard]] Result<void> {
+public:
+    Result() = default;
+    Result(FileError error) : m_error(std::move(error)) {}
+    bool ok() const { return !m_error.has_value(); }
+    explicit operator bool() const { return ok(); }
+    // Raises the error of a failed result.
+    void value() const {
+        if (m_error) {
+            throw *m_error;
+        }
+    }
+    const FileError& error() const { return *m_error; }
+
+private:
+    std::optional<FileError> m_error;
 };
 
 // Builds a file of values, one per line, each line ending CRLF, as the game writes them.
@@ -59,13 +91,29 @@ private:
     std::string m_contents;
 };
 
-// Writes the whole file to a temporary file beside it and renames it over the old one, so a crash
-// never leaves half a file. Raises FileError on failure.
-void writeWholeFile(const std::filesystem::path& path, std::string_view contents);
-// Appends to the file, creating it if missing. Raises FileError on failure.
-void appendToFile(const std::filesystem::path& path, std::string_view contents);
+// Replaces the file whole: the contents go to a new temporary file beside it (created exclusively,
+// never through a link), are flushed to disk, and the temporary is renamed over the old file and
+// the folder flushed, so a crash or a power loss leaves the old file or the new one, never a torn
+// or empty one. A link at the file's own name is replaced, its target left alone. On failure the
+// old file stands and only this write's temporary is deleted.
+Result<void> writeWholeFile(const std::filesystem::path& path, std::string_view contents);
+// Adds the contents after the file's own (a missing file is empty) through the same whole-file
+// replace, so a failed append leaves the file as it was. An old last line without its line end, or
+// one trailing empty line, is mended first so the contents start on a line of their own.
+Result<void> appendToFile(const std::filesystem::path& path, std::string_view contents);
 // Deletes the file; a missing file is not an error.
-void removeFileIfPresent(const std::filesystem::path& path);
+Result<void> removeFileIfPresent(const std::filesystem::path& path);
+
+// The whole of a game file. Only a regular file (never a pipe or a device, which could block or
+// never end) of at most kMaxGameFileBytes is read.
+Result<std::string> readWholeFile(const std::filesystem::path& path);
+
+// The name the write of `path` tries for its temporary at its `attempt`-th try (0 first): beside
+// the file, named after it and this process, so a test can plant something in the way.
+std::filesystem::path temporaryPathFor(const std::filesystem::path& path, int attempt);
+// Test seam: every later write of a game file stops after `bytes` bytes as a full disk would
+// (no space left); nothing lifts the limit.
+void limitWrittenBytesForTests(std::optional<std::size_t> bytes);
 
 // One value of a file: a quoted text, a bare number or a #TRUE#/#FALSE# flag.
 struct RecordValue {
@@ -74,7 +122,8 @@ struct RecordValue {
     std::string text;  // the text without quotes, the number's text, or "True"/"False"
 };
 
-// Reads a file of values one per line, strictly: any line that is not one value is an error.
+// Reads a file of values one per line, strictly: any line that is not one value is an error. A last
+// line without its line end and one trailing empty line are harmless (an editor may leave either).
 class RecordReader {
 public:
     static Result<RecordReader> open(const std::filesystem::path& path);

@@ -279,7 +279,7 @@ void FrmMatchRound::Finals() {
         return ladder.text();
     };
     const std::vector<std::string> names = finalEightDraw(roundsCompleted, ladderPlace, std::span<const PlayedRow, 4>(played));
-    forms::appendToFile(fixturePath(careerName()), finalsGroupText(names));
+    forms::appendToFile(fixturePath(careerName()), finalsGroupText(names)).value();
 }
 
 void FrmMatchRound::rowStep(int n) {

@@ -46,9 +46,9 @@ TEST(FixtureFile, IsNamedFromTheCareerWithNothingBetween) {
 TEST(FixtureFile, ARewriteReplacesTheFinalsOfTheSeasonBefore) {
     contracts_test::InTemporaryFolder folder;
     const SlotOrder slots = rotateClubs(kLocalReservesClubs, 16);
-    writeFixtureFile("Alpha", slots);
-    forms::appendToFile(forms::gamePath("AlphaFixture.qzf"), "\"West Coburg\"\r\n\"Lilydale\"\r\n");
-    writeFixtureFile("Alpha", slots);
+    ASSERT_TRUE(writeFixtureFile("Alpha", slots).ok());
+    ASSERT_TRUE(forms::appendToFile(forms::gamePath("AlphaFixture.qzf"), "\"West Coburg\"\r\n\"Lilydale\"\r\n").ok());
+    ASSERT_TRUE(writeFixtureFile("Alpha", slots).ok());
     const std::string written = slurp(forms::gamePath("AlphaFixture.qzf"));
     EXPECT_EQ(lines(written), kFixtureValues);
     EXPECT_EQ(written, fixtureBody(slots));
@@ -57,6 +57,6 @@ TEST(FixtureFile, ARewriteReplacesTheFinalsOfTheSeasonBefore) {
 TEST(FixtureFile, ACareerNameNeverLeadsOutOfTheCurrentFolder) {
     contracts_test::InTemporaryFolder folder;
     const SlotOrder slots = rotateClubs(kLocalReservesClubs, 16);
-    EXPECT_THROW(writeFixtureFile("../Alpha", slots), forms::FileError);
-    EXPECT_THROW(writeFixtureFile("a\\b", slots), forms::FileError);
+    EXPECT_FALSE(writeFixtureFile("../Alpha", slots).ok());
+    EXPECT_FALSE(writeFixtureFile("a\\b", slots).ok());
 }

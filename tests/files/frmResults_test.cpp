@@ -10,6 +10,8 @@
 #include <fstream>
 #include <random>
 
+#include <sys/stat.h>
+
 namespace {
 
 using files::FrmResults;
@@ -181,6 +183,46 @@ TEST_F(Viewer, FinalsWeeksShowTheirRowsAndTitlesAndTbaUntilDrawn) {
     view(22);
     EXPECT_EQ(label("lblRound").caption(), "22");
     EXPECT_TRUE(label("lblTeamOne8").visible());
+}
+
+TEST_F(Viewer, AFixtureWhoseLastLineHasNoLineEndIsWhole) {
+    std::string fixture = quotedLines(372);
+    fixture.resize(fixture.size() - 2);
+    std::ofstream("AlphaFixture.qzf", std::ios::binary | std::ios::trunc) << fixture;
+    completed(25);
+    view(26);
+    EXPECT_EQ(label("lblTeamOne").caption(), "V371");
+    EXPECT_EQ(label("lblTeamTwo").caption(), "V372");
+}
+
+TEST_F(Viewer, APipeOrAnOversizedFileInPlaceOfTheFixtureIsRefusedAtOnce) {
+    std::filesystem::remove("AlphaFixture.qzf");
+    ASSERT_EQ(::mkfifo("AlphaFixture.qzf", 0600), 0);
+    try {
+        view(2);
+        ADD_FAILURE() << "a pipe was read";
+    } catch (const forms::FileError& error) {
+        EXPECT_EQ(std::string(error.what()), "cannot read AlphaFixture.qzf: not a regular file");
+    }
+    std::filesystem::remove("AlphaFixture.qzf");
+    // Valid lines, but more than any fixture could hold.
+    std::ofstream("AlphaFixture.qzf", std::ios::binary) << quotedLines(200000);
+    EXPECT_THROW(view(3), forms::FileError);
+}
+
+TEST_F(Viewer, AFigureTooLargeForItsPointsIsUnreadableNotInfinite) {
+    std::string block = resultsBlock(1);
+    const std::string lastGoalsOfRowOne = "\r\n\"1\"\r\n\"2\"\r\n\"R1Two1\"";
+    const std::size_t at = block.find(lastGoalsOfRowOne);
+    ASSERT_NE(at, std::string::npos);
+    block.replace(at, lastGoalsOfRowOne.size(), "\r\n1e308\r\n\"2\"\r\n\"R1Two1\"");
+    std::ofstream("AlphaResults.qzr", std::ios::binary) << block;
+    completed(1);
+    view(2);
+    view(1);
+    // The block is refused whole, as any unreadable block: the pairings with zeros stand in.
+    EXPECT_EQ(label("lblTeamOne").caption(), "V1");
+    EXPECT_EQ(label("lblPointsOne").caption(), "0");
 }
 
 TEST_F(Viewer, OkGivesTheClubScreenBackAndKeepsTheRound) {

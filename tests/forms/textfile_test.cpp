@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -26,6 +29,15 @@ protected:
         fs::current_path(m_home);
         fs::remove_all(m_folder);
     }
+    // The folder's entries by name, sorted.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     static std::string slurp(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream buffer;
@@ -36,43 +48,148 @@ protected:
     fs::path m_folder;
 };
 
+// A full disk for the writes made while it lives.
+class WriteLimit {
+public:
+    explicit WriteLimit(std::size_t bytes) { limitWrittenBytesForTests(bytes); }
+    WriteLimit(const WriteLimit&) = delete;
+    WriteLimit& operator=(const WriteLimit&) = delete;
+    ~WriteLimit() { limitWrittenBytesForTests(std::nullopt); }
+};
+
 }  // namespace
 
 TEST_F(InTemporaryFolder, WritesValuesOnePerLineWithCrlf) {
     RecordWriter writer;
     writer.quoted("Geelong").number("15000").flag(true).flag(false).quoted("");
-    writeWholeFile(gamePath("Test.qzs"), writer.contents());
+    ASSERT_TRUE(writeWholeFile(gamePath("Test.qzs"), writer.contents()).ok());
     EXPECT_EQ(slurp("Test.qzs"), "\"Geelong\"\r\n15000\r\n#TRUE#\r\n#FALSE#\r\n\"\"\r\n");
     EXPECT_EQ(gamePath("Test.qzs"), fs::current_path() / "Test.qzs");
 }
 
 TEST_F(InTemporaryFolder, AWholeFileReplacesTheOldOneAndLeavesNoTemporary) {
-    writeWholeFile(gamePath("Career.qzs"), "old\r\n");
-    writeWholeFile(gamePath("Career.qzs"), "new\r\n");
+    ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "old\r\n").ok());
+    ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "new\r\n").ok());
     EXPECT_EQ(slurp("Career.qzs"), "new\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(entries(), std::vector<std::string>{"Career.qzs"});
 }
 
-TEST_F(InTemporaryFolder, AFailedWriteIsAnErrorAndKeepsTheOldFile) {
-    writeWholeFile(gamePath("Career.qzs"), "old\r\n");
-    fs::create_directory("Career.qzs.tmp");  // nothing can be written where a folder stands
-    EXPECT_THROW(writeWholeFile(gamePath("Career.qzs"), "new\r\n"), FileError);
-    EXPECT_EQ(slurp("Career.qzs"), "old\r\n");
+TEST_F(InTemporaryFolder, AWriteCutShortKeepsTheOldFileAndLeavesNoTemporary) {
+    ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "old\r\n").ok());
+    for (std::size_t limit : {std::size_t{0}, std::size_t{3}}) {
+        WriteLimit full(limit);
+        const auto written = writeWholeFile(gamePath("Career.qzs"), "new contents\r\n");
+        ASSERT_FALSE(written.ok()) << limit;
+        EXPECT_NE(std::string(written.error().what()).find("Career.qzs"), std::string::npos);
+        EXPECT_THROW(written.value(), FileError);
+        EXPECT_EQ(slurp("Career.qzs"), "old\r\n");
+        EXPECT_EQ(entries(), std::vector<std::string>{"Career.qzs"});
+    }
 }
 
-TEST_F(InTemporaryFolder, AppendsAndDeletesAMissingFileQuietly) {
-    appendToFile(gamePath("Results.qzr"), "\"a\"\r\n");
-    appendToFile(gamePath("Results.qzr"), "\"b\"\r\n");
+TEST_F(InTemporaryFolder, AFailedRenameKeepsWhatStandsThereAndLeavesNoTemporary) {
+    fs::create_directories("Career.qzs/inside");  // nothing can be renamed over a folder that holds something
+    EXPECT_FALSE(writeWholeFile(gamePath("Career.qzs"), "new\r\n").ok());
+    EXPECT_TRUE(fs::is_directory("Career.qzs/inside"));
+    EXPECT_EQ(entries(), std::vector<std::string>{"Career.qzs"});
+}
+
+TEST_F(InTemporaryFolder, AnAppendCutShortLeavesTheFileAsItWas) {
+    // The finals groups go to the end of the fixture: a full disk must not leave a torn last line.
+    ASSERT_TRUE(writeWholeFile(gamePath("Fixture.qzf"), "\"Geelong\"\r\n").ok());
+    {
+        WriteLimit full(20);
+        EXPECT_FALSE(appendToFile(gamePath("Fixture.qzf"), "\"Carlton\"\r\n\"Essendon\"\r\n").ok());
+    }
+    EXPECT_EQ(slurp("Fixture.qzf"), "\"Geelong\"\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"Fixture.qzf"});
+}
+
+TEST_F(InTemporaryFolder, LinksAtTheTemporaryNamesAreNeitherFollowedNorDeleted) {
+    fs::create_directory("elsewhere");
+    std::ofstream("elsewhere/target", std::ios::binary) << "precious";
+    const fs::path target = m_folder / "elsewhere" / "target";
+    const fs::path career = gamePath("Career.qzs");
+    // Today's and yesterday's names: the fixed one an old write used, and this process's first two tries.
+    const std::vector<fs::path> planted = {fs::path("Career.qzs.tmp"), temporaryPathFor(career, 0),
+                                           temporaryPathFor(career, 1)};
+    for (const fs::path& link : planted) {
+        fs::create_symlink(target, link);
+    }
+    {
+        WriteLimit full(2);  // a failed write's clean-up must delete only its own temporary
+        EXPECT_FALSE(writeWholeFile(career, "cut\r\n").ok());
+    }
+    ASSERT_TRUE(writeWholeFile(career, "new\r\n").ok());
+    EXPECT_EQ(slurp(career), "new\r\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(career)));
+    EXPECT_EQ(slurp(target), "precious");
+    for (const fs::path& link : planted) {
+        EXPECT_TRUE(fs::is_symlink(link)) << link;
+    }
+    EXPECT_EQ(entries().size(), 2 + planted.size());
+}
+
+TEST_F(InTemporaryFolder, ALinkAtTheFilesOwnNameIsReplacedNotWrittenThrough) {
+    std::ofstream("target", std::ios::binary) << "precious";
+    fs::create_symlink(m_folder / "target", "Career.qzs");
+    ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "new\r\n").ok());
+    EXPECT_FALSE(fs::is_symlink("Career.qzs"));
+    EXPECT_EQ(slurp("Career.qzs"), "new\r\n");
+    EXPECT_EQ(slurp("target"), "precious");
+}
+
+TEST_F(InTemporaryFolder, AppendsThroughTheReplaceAndDeletesAMissingFileQuietly) {
+    ASSERT_TRUE(appendToFile(gamePath("Results.qzr"), "\"a\"\r\n").ok());
+    ASSERT_TRUE(appendToFile(gamePath("Results.qzr"), "\"b\"\r\n").ok());
     EXPECT_EQ(slurp("Results.qzr"), "\"a\"\r\n\"b\"\r\n");
-    removeFileIfPresent(gamePath("Results.qzr"));
+    ASSERT_TRUE(removeFileIfPresent(gamePath("Results.qzr")).ok());
     EXPECT_FALSE(fs::exists("Results.qzr"));
-    EXPECT_NO_THROW(removeFileIfPresent(gamePath("Results.qzr")));
+    EXPECT_TRUE(removeFileIfPresent(gamePath("Results.qzr")).ok());
+}
+
+TEST_F(InTemporaryFolder, AnAppendStartsOnALineOfItsOwn) {
+    struct Case {
+        const char* old;
+        const char* why;
+    };
+    for (const Case& c : {Case{"\"a\"", "no line end"}, Case{"\"a\"\r", "half a line end"},
+                          Case{"\"a\"\r\n\r\n", "one trailing empty line"}}) {
+        std::ofstream("History.txt", std::ios::binary | std::ios::trunc) << c.old;
+        ASSERT_TRUE(appendToFile(gamePath("History.txt"), "\"b\"\r\n").ok()) << c.why;
+        EXPECT_EQ(slurp("History.txt"), "\"a\"\r\n\"b\"\r\n") << c.why;
+    }
+}
+
+TEST_F(InTemporaryFolder, ANamedPipeIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo("Fixture.qzf", 0600), 0);
+    const auto read = RecordReader::open(gamePath("Fixture.qzf"));
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(std::string(read.error().what()), "cannot read Fixture.qzf: not a regular file");
+    EXPECT_FALSE(appendToFile(gamePath("Fixture.qzf"), "\"a\"\r\n").ok());
+    EXPECT_TRUE(fs::is_fifo("Fixture.qzf"));
+    fs::create_directory("Results.qzr");
+    EXPECT_FALSE(readWholeFile(gamePath("Results.qzr")).ok());
+}
+
+TEST_F(InTemporaryFolder, NoFileLargerThanAGameFileIsReadOrWritten) {
+    std::ofstream("Full.qzr", std::ios::binary) << std::string(kMaxGameFileBytes, 'x');
+    const auto full = readWholeFile(gamePath("Full.qzr"));
+    ASSERT_TRUE(full.ok());
+    EXPECT_EQ(full->size(), kMaxGameFileBytes);
+    std::ofstream("Full.qzr", std::ios::binary | std::ios::app) << "x";
+    const auto over = RecordReader::open(gamePath("Full.qzr"));
+    ASSERT_FALSE(over.ok());
+    EXPECT_EQ(std::string(over.error().what()), "cannot read Full.qzr: larger than any game file (over 1048576 bytes)");
+    EXPECT_FALSE(appendToFile(gamePath("Full.qzr"), "\"a\"\r\n").ok());
+    EXPECT_FALSE(writeWholeFile(gamePath("Big.qzr"), std::string(kMaxGameFileBytes + 1, 'x')).ok());
+    EXPECT_FALSE(fs::exists("Big.qzr"));
 }
 
 TEST_F(InTemporaryFolder, ReadsBackWhatWasWritten) {
     RecordWriter writer;
     writer.quoted("Rover").number("-12.5").flag(true);
-    writeWholeFile(gamePath("Round.qzs"), writer.contents());
+    ASSERT_TRUE(writeWholeFile(gamePath("Round.qzs"), writer.contents()).ok());
     auto reader = RecordReader::open(gamePath("Round.qzs"));
     ASSERT_TRUE(reader.ok());
     EXPECT_EQ(reader.value().text().value(), "Rover");
@@ -81,10 +198,32 @@ TEST_F(InTemporaryFolder, ReadsBackWhatWasWritten) {
     EXPECT_TRUE(reader.value().atEnd());
 }
 
+TEST(RecordReader, ALastLineWithoutItsEndOrOneEmptyLineAfterItIsHarmless) {
+    struct Case {
+        const char* text;
+        std::size_t values;  // 0: refused
+        const char* why;
+    };
+    for (const Case& c : {
+             Case{"\"a\"\r\n1", 2, "the last line has no line end"},
+             Case{"\"a\"\r\n1\r", 2, "the last line ends with half a line end"},
+             Case{"\"a\"\n1\n", 2, "bare line feeds"},
+             Case{"\"a\"\r\n1\r\n\r\n", 2, "one trailing empty line"},
+             Case{"\"a\"\r\n1\r\n\r\n\r\n", 0, "two trailing empty lines"},
+             Case{"\"a\"\r\n\r\n1\r\n", 0, "an empty line between values"},
+             Case{"\"a\"\r\n1\r\n ", 0, "a blank that is not a value at the end"},
+         }) {
+        const auto reader = RecordReader::fromText(c.text, "x");
+        EXPECT_EQ(reader.ok(), c.values != 0) << c.why;
+        if (reader.ok()) {
+            EXPECT_EQ(reader->size(), c.values) << c.why;
+        }
+    }
+}
+
 TEST(RecordReader, RefusesMissingShortAndMalformedFiles) {
     EXPECT_FALSE(RecordReader::open("/nonexistent/Nothing.qzs").ok());
     EXPECT_FALSE(RecordReader::fromText("\"a\"\r\nbad line\r\n", "x").ok());
-    EXPECT_FALSE(RecordReader::fromText("\"a\"", "x").ok());            // no line end
     EXPECT_FALSE(RecordReader::fromText("\"a\"b\"\r\n", "x").ok());     // a quote inside a text
     auto reader = RecordReader::fromText("\"a\"\r\n", "x");
     ASSERT_TRUE(reader.ok());
