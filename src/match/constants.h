@@ -11,9 +11,6 @@ inline constexpr int kMinutesPerQuarter = 30;
 // The view ticks the clock once a displayed frame, so the player sees the minutes and the score run.
 inline constexpr int kClockIntervalMs = 16;
 
-// A round has eight matches; the round screen names the player's row 0..7 on the match screen.
-inline constexpr int kMatchRows = 8;
-
 // Each minute's scoring roll is a draw of 1..120.
 inline constexpr int kScoringRollSides = 120;
 inline constexpr int kPointsPerGoal = 6;

@@ -1,6 +1,7 @@
 // The weekly event's operations and the interpreter of the good, bad and choice catalogues.
 #include "match/events.h"
 
+#include "app/sharedFields.h"
 #include "career/frmMain.h"
 #include "forms/assert.h"
 #include "forms/numtext.h"
@@ -14,9 +15,6 @@
 namespace match {
 
 namespace {
-
-// The league test reads the league's text exactly, case included.
-constexpr std::string_view kAFL = "AFL";
 
 void applyOne(Target target, int amount) {
     career::FrmMain& profile = career::frmMain();
@@ -59,7 +57,8 @@ bool asks(Needs needs, Needs test) {
 
 bool conditionHolds(Needs needs, const MatchFigures& match) {
     career::FrmMain& profile = career::frmMain();
-    const auto inAFL = [&profile] { return profile.lblLeague.caption() == kAFL; };
+    // The league's text is read exactly, case included: any text but "AFL" is below the AFL.
+    const auto inAFL = [] { return app::league() == app::League::AFL; };
     if (asks(needs, when::InAFL) && !inAFL()) {
         return false;
     }

@@ -66,9 +66,8 @@ bool incidentDrawn(double injury, double suspension) {
     return injury < kIncidentDrawBelow && suspension < kIncidentDrawBelow;
 }
 
-const LeagueRecordRow* leagueRecords(std::string_view league) {
-    const auto row = std::ranges::find_if(kLeagueRecords, [league](const LeagueRecordRow& entry) { return entry.league == league; });
-    return row == kLeagueRecords.end() ? nullptr : &*row;
+const LeagueRecordRow& leagueRecords(app::League league) {
+    return kLeagueRecords[static_cast<std::size_t>(league)];
 }
 
 }  // namespace match

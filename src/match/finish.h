@@ -35,7 +35,6 @@ std::string_view offence(int draw);
 // Both out-counters are low enough for the incident draw (-2 or lower).
 bool incidentDrawn(double injury, double suspension);
 
-// The league's records row by its exact text; none for any other text.
-const LeagueRecordRow* leagueRecords(std::string_view league);
+const LeagueRecordRow& leagueRecords(app::League league);
 
 }  // namespace match

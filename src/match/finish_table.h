@@ -2,6 +2,8 @@
 // injuries and offences of the incident draw, and each league's records column and prize.
 #pragma once
 
+#include "app/league.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -137,26 +139,34 @@ inline constexpr int kIncidentWeeksSides = 5;
 inline constexpr int kInjuryKindSides = 100;
 // Incidents are drawn only while both out-counters are below this (clear for two rounds or more).
 inline constexpr int kIncidentDrawBelow = -1;
-inline constexpr int kSeasonRounds = 26;
 inline constexpr std::string_view kMatchesEnding = " matches";
 
-// The leagues as the career records keep them: the records column, the best-on-ground prize, the
-// league's words in milestone messages and the end of its 1000-goal headline.
+// What the career records and stories need of each league: the best-on-ground prize, the league's
+// words in milestone messages and the end of its 1000-goal headline. One row per league, lowest first.
 struct LeagueRecordRow {
-    std::string_view league;
-    int column;  // 0 Local, 1 Regional, 2 State, 3 AFL
+    app::League league;
     int bestOnGroundPrize;
     std::string_view words;
     std::string_view thousandGoalsHeadline;
 };
 
 inline constexpr auto kLeagueRecords = std::to_array<LeagueRecordRow>({
-    //  league            column  prize  words             thousandGoalsHeadline
-    {   "Local Reserves", 0,      500,   "Local Reserves", " Reaches 1000 Goals!" },
-    {   "Local Firsts",   1,      1000,  "Local Firsts",   " Reaches 1000 Goals"  },
-    {   "State",          2,      2000,  "State League",   " Reaches 1000 Goals"  },
-    {   "AFL",            3,      3000,  "AFL",            " Reaches 1000 Goals"  },
+    //  league                      prize  words             thousandGoalsHeadline
+    {   app::League::LocalReserves, 500,   "Local Reserves", " Reaches 1000 Goals!" },
+    {   app::League::LocalFirsts,   1000,  "Local Firsts",   " Reaches 1000 Goals"  },
+    {   app::League::State,         2000,  "State League",   " Reaches 1000 Goals"  },
+    {   app::League::AFL,           3000,  "AFL",            " Reaches 1000 Goals"  },
 });
+
+constexpr bool oneRecordRowPerLeague() {
+    for (std::size_t row = 0; row < kLeagueRecords.size(); ++row) {
+        if (kLeagueRecords[row].league != static_cast<app::League>(row)) {
+            return false;
+        }
+    }
+    return kLeagueRecords.size() == app::kLeagues.size();
+}
+static_assert(oneRecordRowPerLeague());
 
 // A standout match (more than 25 disposals or more than 6 goals) may earn votes and best on ground.
 inline constexpr int kStandoutDisposalsAbove = 25;

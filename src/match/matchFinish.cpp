@@ -1,5 +1,8 @@
 // The match screen's Finish: the player's bookkeeping, the club's record, development and wear, the
 // weekly event, the skill limits and the overall rating, and the score into the round's row.
+#include "app/league.h"
+#include "app/shape.h"
+#include "app/sharedFields.h"
 #include "career/frmMain.h"
 #include "career/frmNewspaper.h"
 #include "career/frmRecords.h"
@@ -157,7 +160,7 @@ int FrmMatch::SeasonFiguresUpdate() {
 
     int bestOnGround = kNoBestOnGround;
     if (isStandoutMatch(lblDisposals.number(), lblGoals.number())) {
-        if (votesDrawn(profile.lblMatches.number())) {
+        if (votesDrawn(app::roundsCompleted())) {
             forms::random().reseed();
             const int votes = brownlowVotes(forms::random().draw(static_cast<int>(kBrownlowVotes.size())));
             if (votes > 0) {
@@ -196,12 +199,13 @@ int FrmMatch::SeasonFiguresUpdate() {
 // The match into the current league's column of the career records, with the league's prize.
 void FrmMatch::CareerRecordsUpdate(int bestOnGround) {
     career::FrmMain& profile = career::frmMain();
-    const LeagueRecordRow* league = leagueRecords(profile.lblLeague.caption());
-    if (league == nullptr) {
+    // A league text that is none of the four keeps no record and wins no prize.
+    const std::optional<app::League> league = app::league();
+    if (!league) {
         return;
     }
     career::FrmRecords& records = career::frmRecords();
-    const auto record = [&records, league](CareerStat stat) -> Label& { return records.record(league->column, stat); };
+    const auto record = [&records, &league](CareerStat stat) -> Label& { return records.record(*league, stat); };
     if (playerFit(profile)) {
         add(record(CareerStat::Matches), 1);
     }
@@ -212,7 +216,7 @@ void FrmMatch::CareerRecordsUpdate(int bestOnGround) {
     writeAverage(record(CareerStat::AverageDisposals), record(CareerStat::Disposals).number(), matches, kCareerAverage);
     writeAverage(record(CareerStat::AverageGoals), record(CareerStat::Goals).number(), matches, kCareerAverage);
     if (bestOnGround == kBestOnGround) {
-        add(profile.lblBankBalance, league->bestOnGroundPrize);
+        add(profile.lblBankBalance, leagueRecords(*league).bestOnGroundPrize);
         add(record(CareerStat::BOGs), 1);
     }
 }
@@ -221,10 +225,10 @@ namespace {
 
 StoryPlayer storyPlayer(const FrmMatch& match) {
     const career::FrmMain& profile = career::frmMain();
-    return {.name = profile.lblName.caption(),
-            .team = profile.lblTeam.caption(),
+    return {.name = app::playerName(),
+            .team = app::club(),
             .position = profile.lblPosition.caption(),
-            .league = profile.lblLeague.caption(),
+            .league = app::leagueField().caption(),
             .disposals = match.lblDisposals.caption(),
             .goals = match.lblGoals.caption()};
 }
@@ -240,7 +244,7 @@ void FrmMatch::MatchAndSeasonStories(int bestOnGround) {
     const career::FrmMain& profile = career::frmMain();
     const StoryPlayer player = storyPlayer(*this);
     if (bestOnGround == kBestOnGround) {
-        tell(profile.lblMatches.number() < kGrandFinalRoundsCompleted ? bestOnGroundStory(player) : normSmithStory(player));
+        tell(app::roundsCompleted() < kGrandFinalRoundsCompleted ? bestOnGroundStory(player) : normSmithStory(player));
     }
     for (const SeasonGoalsStory& story : kSeasonGoalsStories) {
         if (crossedMark(profile.lblGoals.number(), lblGoals.number(), story.mark)) {
@@ -252,19 +256,20 @@ void FrmMatch::MatchAndSeasonStories(int bestOnGround) {
 // Every 50th game in the league up to the 600th, then 1000 career goals in the league.
 void FrmMatch::CareerMilestoneStories() {
     const career::FrmMain& profile = career::frmMain();
-    const LeagueRecordRow* league = leagueRecords(profile.lblLeague.caption());
-    if (league == nullptr) {
+    const std::optional<app::League> league = app::league();
+    if (!league) {
         return;
     }
+    const LeagueRecordRow& words = leagueRecords(*league);
     career::FrmRecords& records = career::frmRecords();
     const StoryPlayer player = storyPlayer(*this);
     if (playerFit(profile)) {
-        if (auto milestone = gameMilestone(records.record(league->column, CareerStat::Matches).number())) {
-            tell(gameMilestoneStory(player, *milestone, league->words));
+        if (auto milestone = gameMilestone(records.record(*league, CareerStat::Matches).number())) {
+            tell(gameMilestoneStory(player, *milestone, words.words));
         }
     }
-    if (crossedMark(records.record(league->column, CareerStat::Goals).number(), lblGoals.number(), kCareerGoalsMark)) {
-        tell(thousandGoalsStory(player, league->words, league->thousandGoalsHeadline));
+    if (crossedMark(records.record(*league, CareerStat::Goals).number(), lblGoals.number(), kCareerGoalsMark)) {
+        tell(thousandGoalsStory(player, words.words, words.thousandGoalsHeadline));
     }
 }
 
@@ -292,20 +297,20 @@ void FrmMatch::IncidentDraw() {
         if (kindDraw != kSeasonEndingInjuryDraw) {
             forms::messageBox(std::string(kind.text) + profile.lblInjury.caption() + std::string(kMatchesEnding));
         } else {
-            weeks = kSeasonRounds - static_cast<int>(profile.lblMatches.number());
+            weeks = app::kRounds - static_cast<int>(app::roundsCompleted());
             profile.lblInjury.setCaption(std::to_string(weeks));
             forms::messageBox(std::string(kind.text));
             for (ProgressBar* bar : {&profile.pbHealth, &profile.pbFitness, &profile.pbStamina}) {
                 bar->setValue(1);
             }
         }
-        profile.cmdPlay.setBackColour(kInjuredPlayColour);
+        app::playButton().setBackColour(kInjuredPlayColour);
     }
     if (suspension == kSuspensionDraw) {
         profile.lblBrownlowEligible.setCaption("N");
         profile.lblSuspension.setCaption(std::to_string(weeks));
         forms::messageBox(std::string(offence(offenceDraw)) + profile.lblSuspension.caption() + std::string(kMatchesEnding));
-        profile.cmdPlay.setBackColour(kSuspendedPlayColour);
+        app::playButton().setBackColour(kSuspendedPlayColour);
     }
 }
 
@@ -451,7 +456,7 @@ void FrmMatch::OverallRating() {
 // side One; the quarter digit comes first and the row digit second (none for row 1).
 void FrmMatch::ResultCopy() {
     const double k = lblMatch.number();
-    if (k != std::floor(k) || k < 0 || k >= kMatchRows) {
+    if (k != std::floor(k) || k < 0 || k >= app::kMatchesPerRound) {
         return;
     }
     const int row = static_cast<int>(k) + 1;

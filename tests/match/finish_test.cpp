@@ -91,13 +91,12 @@ TEST(Incidents, KindsOffencesAndTheCountersThatAllowADraw) {
     EXPECT_TRUE(incidentDrawn(-2, -2));
 }
 
-TEST(LeagueRecords, AreFoundByTheLeaguesExactText) {
-    ASSERT_NE(leagueRecords("State"), nullptr);
-    EXPECT_EQ(leagueRecords("State")->bestOnGroundPrize, 2000);
-    EXPECT_EQ(leagueRecords("Local Reserves")->column, 0);
-    EXPECT_EQ(leagueRecords("AFL")->column, 3);
-    EXPECT_EQ(leagueRecords("afl"), nullptr);
-    EXPECT_EQ(leagueRecords("State "), nullptr);
+TEST(LeagueRecords, PrizesAndTheLocalReservesHeadline) {
+    EXPECT_EQ(leagueRecords(app::League::LocalReserves).bestOnGroundPrize, 500);
+    EXPECT_EQ(leagueRecords(app::League::State).bestOnGroundPrize, 2000);
+    EXPECT_EQ(leagueRecords(app::League::State).words, "State League");
+    EXPECT_EQ(leagueRecords(app::League::LocalReserves).thousandGoalsHeadline, " Reaches 1000 Goals!");
+    EXPECT_EQ(leagueRecords(app::League::AFL).thousandGoalsHeadline, " Reaches 1000 Goals");
 }
 
 }  // namespace
