@@ -20,6 +20,7 @@
 #include "career/sponsorshipCommand.h"
 #include "contracts/frmContracts.h"
 #include "contracts/frmLadderStats.h"
+#include "draft/frmDraft.h"
 #include "draft/frmDraftCamp.h"
 #include "match/frmMatch.h"
 #include "round/frmMatchRound.h"
@@ -78,7 +79,7 @@ inline constexpr std::array<ScreenEntry, 32> kScreens = {{
     {"frmMatchRound",     "Veltrick - Match Day: Round One",    K::Round,   true, &make<rounds::FrmMatchRound>},
     {"frmMatch",          "Veltrick - Match Day",               K::Round,   true, &make<match::FrmMatch>},
     {"frmDraftCamp",      "Veltrick - AFL Draft Camp",          K::Dialog,  true, &make<draft::FrmDraftCamp>},
-    {"frmDraft",          "Veltrick - AFL Draft",               K::Dialog,  true, nullptr},
+    {"frmDraft",          "Veltrick - AFL Draft",               K::Dialog,  true, &make<draft::FrmDraft>},
 }};
 static_assert(kScreens.size() == 32);
 

@@ -1,0 +1,66 @@
+// The AFL draft: the clubs' slot list at the draft and the window of each pick.
+#pragma once
+
+#include "contracts/leagues_table.h"
+
+#include <array>
+#include <limits>
+#include <string_view>
+
+namespace draft {
+
+// The AFL clubs as the draft gives them their slots: the rotation starts from this list, not from the
+// offers' order, and the draft order is the slot order reversed. The order is part of every AFL
+// fixture a career has written, so it never changes.
+inline constexpr contracts::ClubList kAFLSlotList = {
+    "West Coast Eagles",    // entry 1
+    "St.Kilda Saints",
+    "Melbourne Demons",
+    "Port Adelaide Power",
+    "Brisbane Lions",
+    "Geelong Cats",
+    "Western Bulldogs",
+    "Adelaide Crows",
+    "Kangaroos",
+    "Sydney Swans",
+    "Fremantle Dockers",
+    "Essendon Bombers",
+    "Richmond Tigers",
+    "Collingw'd Magpies",
+    "Hawthorn Hawks",
+    "Carlton Blues",        // entry 16
+};
+
+inline constexpr double kUntested = std::numeric_limits<double>::infinity();
+
+// What a pick asks of the player. The camp rank must be at most its bound (a smaller rank is better);
+// the overall rating above its bound, or exactly it for the first pick; the season's match-rating
+// average above its bound; and the press's coin 1 where the coin counts.
+struct DraftWindow {
+    int lastPick;
+    double campRankAtMost;
+    double overall;
+    bool overallExactly;
+    double averageAbove;
+    bool coinCounts;
+    std::string_view wage;
+};
+
+// By the first pick to the last; the ranges follow one another, so a pick lies in exactly one window.
+inline constexpr auto kDraftWindows = std::to_array<DraftWindow>({
+    //  picks     rank       overall    exact   average    coin   wage
+    {1,         5,         200,       true,   8.0,       false, "32000"},
+    {5,         10,        185,       false,  7.5,       true,  "30000"},
+    {10,        20,        175,       false,  7.2,       true,  "28000"},
+    {16,        30,        160,       false,  7.0,       true,  "26000"},
+    {24,        40,        150,       false,  6.8,       true,  "24000"},
+    {32,        50,        140,       false,  6.6,       true,  "22000"},
+    {48,        60,        130,       false,  6.4,       true,  "20000"},
+    {64,        69,        120,       false,  6.2,       true,  "18000"},
+    // A rank of 70 passes no window before the last pick, and the late picks ask a better average.
+    {79,        69,        120,       false,  6.3,       true,  "16000"},
+    // The last pick takes the player whatever his figures.
+    {80,        kUntested, -kUntested, false, -kUntested, false, "14000"},
+});
+
+}  // namespace draft
