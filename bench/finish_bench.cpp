@@ -1,0 +1,71 @@
+// The cost of a whole Finish of the player's match: settlement, records, stories, incidents, the club
+// record, wear, the week's event, limits, the overall rating and the score into the round's row.
+#include "app/screens.h"
+#include "forms/controls.h"
+#include "forms/input.h"
+#include "forms/prompts.h"
+#include "forms/registry.h"
+#include "match/frmMatch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// Closes every box at once and turns every question down, keeping nothing.
+class QuietPrompts : public forms::Prompts {
+public:
+    void message(const std::string&, const std::string&) override {}
+    forms::Answer question(const std::string&, const std::string&, forms::Icon, forms::Answer) override {
+        return forms::Answer::No;
+    }
+    std::optional<std::string> openFile(const std::string&) override { return std::nullopt; }
+};
+
+void set(const std::string& field, const std::string& text) {
+    forms::fieldAs<forms::Label>(field).setCaption(text);
+}
+
+// A standout match (27 disposals, 7 goals), so the vote and best-on-ground draws run, and out-counters
+// that let the incident draw run too: the longest road through a Finish.
+void wholeFinish(benchmark::State& state) {
+    forms::ScreenRegistry registry;
+    forms::ScreenRegistry::Scope scope(registry);
+    QuietPrompts prompts;
+    app::registerScreens(registry);
+    registry.setPrompts(&prompts);
+    registry.random().seed(1);
+    // The round screen is made while no fixture round is due, so its load reads no file.
+    set("frmMain.lblMatches", "26");
+    registry.create("frmMatchRound");
+    set("frmMain.lblMatches", "3");
+    set("frmMain.lblName", "Jack Smith");
+    set("frmMain.lblTeam", "Gisborne");
+    set("frmMain.lblPosition", "Full Forward");
+    set("frmTeam.lblTeam", "Gisborne");
+    match::FrmMatch& match = match::frmMatch();
+    match.lblTeamOne.setCaption("Gisborne");
+    match.lblTeamTwo.setCaption("Rosebud");
+    match.lblDisposals.setCaption("27");
+    match.lblGoals.setCaption("7");
+    match.lblBehinds.setCaption("4");
+    match.lblMatchRating.setCaption("8.4");
+    match.lblMatch.setCaption("3");
+    match.cmdStart.setEnabled(false);
+    match.cmdOK.setVisible(true);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        set("frmMain.lblInjury", "-3");
+        set("frmMain.lblSuspension", "-3");
+        registry.show("frmMatch");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(forms::input::click(registry, "frmMatch", "cmdOK"));
+    }
+    registry.setPrompts(nullptr);
+}
+
+BENCHMARK(wholeFinish);
+
+}  // namespace
