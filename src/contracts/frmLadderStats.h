@@ -1,12 +1,30 @@
 // The league table record, never shown: the club in each of the sixteen slots and each slot's season tally.
 #pragma once
 
+#include "contracts/constants.h"
 #include "forms/controls.h"
+#include "forms/family.h"
 #include "forms/form.h"
+
+#include <array>
+#include <string_view>
 
 namespace contracts {
 
 enum class TallyField { Wins, Losses, Draws, For, Against };
+inline constexpr std::size_t kTallyFields = 5;
+
+// The slot words of the ladder's field names, slot 1 to 16: lblFirst, lblFirstWins...
+inline constexpr auto kSlotWords = std::to_array<std::string_view>({
+    "First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth",
+    "Ninth", "Tenth", "Eleventh", "Twelfth", "Thirteenth", "Fourteenth", "Fifteenth", "Sixteenth",
+});
+static_assert(kSlotWords.size() == kClubsPerLeague, "one word a slot");
+
+// The figure words of the tally's field names, in the order of TallyField.
+inline constexpr auto kTallyWords = std::to_array<std::string_view>({"Wins", "Losses", "Draws", "For", "Against"});
+static_assert(kTallyWords.size() == kTallyFields && static_cast<std::size_t>(TallyField::Against) + 1 == kTallyFields,
+              "one word a figure");
 
 class FrmLadderStats : public forms::Form {
 public:
@@ -17,102 +35,10 @@ public:
     // One figure of slot 1 to 16's season tally.
     forms::Label& tally(int slot, TallyField field);
 
-    forms::Label lblFirst;
-    forms::Label lblSecond;
-    forms::Label lblThird;
-    forms::Label lblFourth;
-    forms::Label lblFifth;
-    forms::Label lblSixth;
-    forms::Label lblSeventh;
-    forms::Label lblEighth;
-    forms::Label lblNinth;
-    forms::Label lblTenth;
-    forms::Label lblEleventh;
-    forms::Label lblTwelfth;
-    forms::Label lblThirteenth;
-    forms::Label lblFourteenth;
-    forms::Label lblFifteenth;
-    forms::Label lblSixteenth;
-    forms::Label lblFirstWins;
-    forms::Label lblSecondWins;
-    forms::Label lblThirdWins;
-    forms::Label lblFourthWins;
-    forms::Label lblFifthWins;
-    forms::Label lblSixthWins;
-    forms::Label lblSeventhWins;
-    forms::Label lblEighthWins;
-    forms::Label lblNinthWins;
-    forms::Label lblTenthWins;
-    forms::Label lblEleventhWins;
-    forms::Label lblTwelfthWins;
-    forms::Label lblThirteenthWins;
-    forms::Label lblFourteenthWins;
-    forms::Label lblFifteenthWins;
-    forms::Label lblSixteenthWins;
-    forms::Label lblFirstLosses;
-    forms::Label lblSecondLosses;
-    forms::Label lblThirdLosses;
-    forms::Label lblFourthLosses;
-    forms::Label lblFifthLosses;
-    forms::Label lblSixthLosses;
-    forms::Label lblSeventhLosses;
-    forms::Label lblEighthLosses;
-    forms::Label lblNinthLosses;
-    forms::Label lblTenthLosses;
-    forms::Label lblEleventhLosses;
-    forms::Label lblTwelfthLosses;
-    forms::Label lblThirteenthLosses;
-    forms::Label lblFourteenthLosses;
-    forms::Label lblFifteenthLosses;
-    forms::Label lblSixteenthLosses;
-    forms::Label lblFirstDraws;
-    forms::Label lblSecondDraws;
-    forms::Label lblThirdDraws;
-    forms::Label lblFourthDraws;
-    forms::Label lblFifthDraws;
-    forms::Label lblSixthDraws;
-    forms::Label lblSeventhDraws;
-    forms::Label lblEighthDraws;
-    forms::Label lblNinthDraws;
-    forms::Label lblTenthDraws;
-    forms::Label lblEleventhDraws;
-    forms::Label lblTwelfthDraws;
-    forms::Label lblThirteenthDraws;
-    forms::Label lblFourteenthDraws;
-    forms::Label lblFifteenthDraws;
-    forms::Label lblSixteenthDraws;
-    forms::Label lblFirstFor;
-    forms::Label lblSecondFor;
-    forms::Label lblThirdFor;
-    forms::Label lblFourthFor;
-    forms::Label lblFifthFor;
-    forms::Label lblSixthFor;
-    forms::Label lblSeventhFor;
-    forms::Label lblEighthFor;
-    forms::Label lblNinthFor;
-    forms::Label lblTenthFor;
-    forms::Label lblEleventhFor;
-    forms::Label lblTwelfthFor;
-    forms::Label lblThirteenthFor;
-    forms::Label lblFourteenthFor;
-    forms::Label lblFifteenthFor;
-    forms::Label lblSixteenthFor;
-    forms::Label lblFirstAgainst;
-    forms::Label lblSecondAgainst;
-    forms::Label lblThirdAgainst;
-    forms::Label lblFourthAgainst;
-    forms::Label lblFifthAgainst;
-    forms::Label lblSixthAgainst;
-    forms::Label lblSeventhAgainst;
-    forms::Label lblEighthAgainst;
-    forms::Label lblNinthAgainst;
-    forms::Label lblTenthAgainst;
-    forms::Label lblEleventhAgainst;
-    forms::Label lblTwelfthAgainst;
-    forms::Label lblThirteenthAgainst;
-    forms::Label lblFourteenthAgainst;
-    forms::Label lblFifteenthAgainst;
-    forms::Label lblSixteenthAgainst;
+    // lblFirst .. lblSixteenth: the club in each slot.
+    forms::Family<forms::Label, kClubsPerLeague> lblSlot;
+    // lblFirstWins .. lblSixteenthAgainst, one family a figure in the order of TallyField.
+    forms::Family<forms::Family<forms::Label, kClubsPerLeague>, kTallyFields> lblTally;
 };
 
 FrmLadderStats& frmLadderStats();

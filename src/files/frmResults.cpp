@@ -30,21 +30,6 @@ inline constexpr int kLineOneTop = 300;
 inline constexpr int kLineTwoTop = 600;
 inline constexpr int kValueWidth = 600;
 
-forms::LabelDesign nameDesign(std::string caption, Colour colour) {
-    return {.caption = std::move(caption), .foreColour = colour, .backColour = kPanelBackColour,
-            .alignment = Alignment::Left, .font = kNameFont, .container = "fraMatches"};
-}
-
-forms::LabelDesign figureDesign() {
-    return {.caption = "0", .foreColour = kFigureColour, .backColour = kPanelBackColour,
-            .alignment = Alignment::Centre, .font = kNameFont, .container = "fraMatches"};
-}
-
-forms::LabelDesign pointsDesign() {
-    return {.caption = "0", .foreColour = kPointsColour, .backColour = kPanelBackColour,
-            .alignment = Alignment::Centre, .font = kPointsFont, .container = "fraMatches"};
-}
-
 forms::LabelDesign individualCaption(std::string caption) {
     return {.caption = std::move(caption), .foreColour = kHeadingColour, .backColour = kPanelBackColour,
             .alignment = Alignment::Left, .font = kNameFont, .container = "fraIndividual"};
@@ -53,16 +38,6 @@ forms::LabelDesign individualCaption(std::string caption) {
 forms::LabelDesign individualValue(std::string caption) {
     return {.caption = std::move(caption), .foreColour = kFigureColour, .backColour = kPanelBackColour,
             .alignment = Alignment::Left, .font = kNameFont, .container = "fraIndividual"};
-}
-
-// Quarter figures of one side of a row: `stem` + quarter + row suffix.
-std::array<Label, kQuarters> quarterFigures(forms::Form& form, std::string_view stem, int row, int top,
-                                            const std::array<int, kQuarters>& lefts) {
-    auto make = [&](int quarter) {
-        return Label{form, std::string(stem) + std::to_string(quarter) + rowSuffix(row), figureDesign(),
-                     {lefts[static_cast<std::size_t>(quarter - 1)], top, kFigureSize, kFigureSize}};
-    };
-    return {make(1), make(2), make(3), make(4)};
 }
 
 double roundsCompleted() {
@@ -85,34 +60,6 @@ int rowsOfRound(int round) {
 }
 
 }  // namespace
-
-ResultsRow::ResultsRow(forms::Form& form, int row)
-    : lblTeamOne{form, "lblTeamOne" + rowSuffix(row),
-                 nameDesign("Team One:", row == 1 ? kFirstNameDesignColour : kPlainNameColour),
-                 {kNameLeft[columnOf(row)], kSideOneTop[placeOf(row)], kNameWidth, kLineHeight}},
-      lblGoalsOne{quarterFigures(form, "lblGoalsOne", row, kSideOneTop[placeOf(row)], kGoalsLeft[columnOf(row)])},
-      lblBehindsOne{quarterFigures(form, "lblBehindsOne", row, kSideOneTop[placeOf(row)], kBehindsLeft[columnOf(row)])},
-      lblTeamTwo{form, "lblTeamTwo" + rowSuffix(row), nameDesign("Opposition", kPlainNameColour),
-                 {kNameLeft[columnOf(row)], kSideTwoTop[placeOf(row)], kNameWidth, kLineHeight}},
-      lblGoalsTwo{quarterFigures(form, "lblGoalsTwo", row, kSideTwoTop[placeOf(row)], kGoalsLeft[columnOf(row)])},
-      lblBehindsTwo{quarterFigures(form, "lblBehindsTwo", row, kSideTwoTop[placeOf(row)], kBehindsLeft[columnOf(row)])},
-      lblPointsOne{form, "lblPointsOne" + rowSuffix(row), pointsDesign(),
-                   {kPointsLeft[columnOf(row)], kSideOneTop[placeOf(row)], kPointsWidth, kLineHeight}},
-      lblPointsTwo{form, "lblPointsTwo" + rowSuffix(row), pointsDesign(),
-                   {kPointsLeft[columnOf(row)], kSideTwoTop[placeOf(row)], kPointsWidth, kLineHeight}} {}
-
-void ResultsRow::setVisible(bool visible) {
-    lblTeamOne.setVisible(visible);
-    lblTeamTwo.setVisible(visible);
-    for (std::size_t q = 0; q < kQuarters; ++q) {
-        lblGoalsOne[q].setVisible(visible);
-        lblBehindsOne[q].setVisible(visible);
-        lblGoalsTwo[q].setVisible(visible);
-        lblBehindsTwo[q].setVisible(visible);
-    }
-    lblPointsOne.setVisible(visible);
-    lblPointsTwo.setVisible(visible);
-}
 
 FrmResults::FrmResults()
     : Form("frmResults",
@@ -173,7 +120,7 @@ FrmResults::FrmResults()
       linColumns{*this,
                  "linColumns",
                  {.x1 = 4680, .y1 = 120, .x2 = 4680, .y2 = 3720, .borderColour = kFigureColour, .container = "fraMatches"}},
-      rows{{{*this, 1}, {*this, 2}, {*this, 3}, {*this, 4}, {*this, 5}, {*this, 6}, {*this, 7}, {*this, 8}}},
+      rows{rounds::matchRows(*this, {.container = "fraMatches", .backColour = kPanelBackColour, .firstTeamOneColour = kFirstNameDesignColour})},
       cmdOK{*this, "cmdOK", {.caption = "OK", .isDefault = true}, {8160, 6240, 1335, 420}} {
     hsbRound.onChange = [this] { hsbRound_Change(); };
     cmdOK.onClick = [this] { cmdOK_Click(); };
@@ -222,7 +169,7 @@ void FrmResults::fillPairings(int round, int rowsUsed, double completed) {
 
 void FrmResults::writeNames(const std::vector<std::string>& names) {
     for (std::size_t i = 0; i + 1 < names.size(); i += 2) {
-        ResultsRow& match = rows[i / 2];
+        rounds::MatchRow& match = rows[i / 2];
         match.lblTeamOne.setCaption(names[i]);
         match.lblTeamTwo.setCaption(names[i + 1]);
     }
@@ -234,7 +181,7 @@ std::array<Label*, kBlockValues> FrmResults::blockLabels() {
     for (Label* player : {&lblDisposals, &lblGoals, &lblBehinds, &lblMatchRating, &lblPosition}) {
         labels[next++] = player;
     }
-    for (ResultsRow& match : rows) {
+    for (rounds::MatchRow& match : rows) {
         labels[next++] = &match.lblTeamOne;
         for (std::size_t q = 0; q < kQuarters; ++q) {
             labels[next++] = &match.lblGoalsOne[q];
@@ -260,7 +207,7 @@ void FrmResults::Zero() {
     for (Label* player : {&lblDisposals, &lblGoals, &lblBehinds, &lblMatchRating, &lblPosition}) {
         player->setCaption("0");
     }
-    for (ResultsRow& match : rows) {
+    for (rounds::MatchRow& match : rows) {
         for (std::size_t q = 0; q < kQuarters; ++q) {
             match.lblGoalsOne[q].setCaption("0");
             match.lblBehindsOne[q].setCaption("0");
@@ -281,14 +228,14 @@ void FrmResults::Change3(int round) {
 }
 
 void FrmResults::markClubAndPoints() {
-    for (ResultsRow& match : rows) {
+    for (rounds::MatchRow& match : rows) {
         for (Label* name : {&match.lblTeamOne, &match.lblTeamTwo}) {
             const bool players = name->caption() == forms::fieldAs<Label>("frmMain.lblTeam").caption();
             name->setForeColour(players ? kClubNameColour : kPlainNameColour);
         }
     }
     const std::size_t last = kQuarters - 1;
-    for (ResultsRow& match : rows) {
+    for (rounds::MatchRow& match : rows) {
         match.lblPointsOne.setCaption(
             forms::plainText(matchPoints(match.lblGoalsOne[last].number(), match.lblBehindsOne[last].number())));
         match.lblPointsTwo.setCaption(

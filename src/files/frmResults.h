@@ -5,6 +5,7 @@
 #include "files/resultsFile.h"
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "round/matchRow.h"
 
 #include <array>
 #include <string>
@@ -12,30 +13,12 @@
 
 namespace files {
 
-// One MatchRow of the viewer: 20 labels named with the quarter and then the row's suffix (none for
-// row 1), so lblGoalsOne42 is row 2's fourth-quarter goals.
-class ResultsRow {
-public:
-    ResultsRow(forms::Form& form, int row);
-
-    forms::Label lblTeamOne;
-    std::array<forms::Label, kQuarters> lblGoalsOne;
-    std::array<forms::Label, kQuarters> lblBehindsOne;
-    forms::Label lblTeamTwo;
-    std::array<forms::Label, kQuarters> lblGoalsTwo;
-    std::array<forms::Label, kQuarters> lblBehindsTwo;
-    forms::Label lblPointsOne;
-    forms::Label lblPointsTwo;
-
-    void setVisible(bool visible);
-};
-
 class FrmResults : public forms::Form {
 public:
     FrmResults();
 
     // Row n of the match panel, 1 to 8.
-    ResultsRow& row(int n) { return rows[static_cast<std::size_t>(n - 1)]; }
+    rounds::MatchRow& row(int n) { return rows[static_cast<std::size_t>(n - 1)]; }
 
     forms::Label lblTitle;
     forms::Label lblName;
@@ -56,7 +39,7 @@ public:
     forms::Label lblRound;
     forms::Frame fraMatches;
     forms::Line linColumns;
-    std::array<ResultsRow, kMatchRows> rows;
+    rounds::MatchRows rows;
     forms::Button cmdOK;
 
 private:

@@ -26,6 +26,7 @@ using forms::Font;
 using forms::Label;
 using forms::LabelDesign;
 using forms::ProgressBar;
+using forms::Rect;
 
 const Font kTitleFont{.face = "Century Gothic", .size = 14, .bold = true};
 const Font kBreakTitleFont{.face = "Century Gothic", .size = 12, .bold = true};
@@ -86,6 +87,13 @@ constexpr int behindLeft(int quarter) {
 }
 constexpr int ruleLeft(int quarter) {
     return goalLeft(quarter) - 30;
+}
+
+// One column of break scores, `stem` + quarter, on one side's row.
+forms::Family<Label, kQuarters> breakScores(forms::Form& form, std::string stem, int top, int (*left)(int)) {
+    return {form, forms::numbered(std::move(stem)), scoreCell("0"), [top, left](std::size_t q) {
+                return Rect{left(static_cast<int>(q) + 1), top, kCellWidth, kRowHeight};
+            }};
 }
 
 // The league's sixteen slots, in TeamSlot order.
@@ -168,22 +176,10 @@ FrmMatch::FrmMatch()
                  {kNameLeft, kRowOneTop, kNameWidth, kRowHeight}},
       lblTeamTwo{*this, "lblTeamTwo", text("Opposition", kFigureColour, kFigureFont, Alignment::Left, kScoreFrame),
                  {kNameLeft, kRowTwoTop, kNameWidth, kRowHeight}},
-      lblGoalsOne1{*this, "lblGoalsOne1", scoreCell("0"), {goalLeft(1), kRowOneTop, kCellWidth, kRowHeight}},
-      lblBehindsOne1{*this, "lblBehindsOne1", scoreCell("0"), {behindLeft(1), kRowOneTop, kCellWidth, kRowHeight}},
-      lblGoalsOne2{*this, "lblGoalsOne2", scoreCell("0"), {goalLeft(2), kRowOneTop, kCellWidth, kRowHeight}},
-      lblBehindsOne2{*this, "lblBehindsOne2", scoreCell("0"), {behindLeft(2), kRowOneTop, kCellWidth, kRowHeight}},
-      lblGoalsOne3{*this, "lblGoalsOne3", scoreCell("0"), {goalLeft(3), kRowOneTop, kCellWidth, kRowHeight}},
-      lblBehindsOne3{*this, "lblBehindsOne3", scoreCell("0"), {behindLeft(3), kRowOneTop, kCellWidth, kRowHeight}},
-      lblGoalsOne4{*this, "lblGoalsOne4", scoreCell("0"), {goalLeft(4), kRowOneTop, kCellWidth, kRowHeight}},
-      lblBehindsOne4{*this, "lblBehindsOne4", scoreCell("0"), {behindLeft(4), kRowOneTop, kCellWidth, kRowHeight}},
-      lblGoalsTwo1{*this, "lblGoalsTwo1", scoreCell("0"), {goalLeft(1), kRowTwoTop, kCellWidth, kRowHeight}},
-      lblBehindsTwo1{*this, "lblBehindsTwo1", scoreCell("0"), {behindLeft(1), kRowTwoTop, kCellWidth, kRowHeight}},
-      lblGoalsTwo2{*this, "lblGoalsTwo2", scoreCell("0"), {goalLeft(2), kRowTwoTop, kCellWidth, kRowHeight}},
-      lblBehindsTwo2{*this, "lblBehindsTwo2", scoreCell("0"), {behindLeft(2), kRowTwoTop, kCellWidth, kRowHeight}},
-      lblGoalsTwo3{*this, "lblGoalsTwo3", scoreCell("0"), {goalLeft(3), kRowTwoTop, kCellWidth, kRowHeight}},
-      lblBehindsTwo3{*this, "lblBehindsTwo3", scoreCell("0"), {behindLeft(3), kRowTwoTop, kCellWidth, kRowHeight}},
-      lblGoalsTwo4{*this, "lblGoalsTwo4", scoreCell("0"), {goalLeft(4), kRowTwoTop, kCellWidth, kRowHeight}},
-      lblBehindsTwo4{*this, "lblBehindsTwo4", scoreCell("0"), {behindLeft(4), kRowTwoTop, kCellWidth, kRowHeight}},
+      breakGoalsOne{breakScores(*this, "lblGoalsOne", kRowOneTop, goalLeft)},
+      breakBehindsOne{breakScores(*this, "lblBehindsOne", kRowOneTop, behindLeft)},
+      breakGoalsTwo{breakScores(*this, "lblGoalsTwo", kRowTwoTop, goalLeft)},
+      breakBehindsTwo{breakScores(*this, "lblBehindsTwo", kRowTwoTop, behindLeft)},
       lblPointsOne{*this, "lblPointsOne", scoreCell("0", kPointsColour), {kTotalLeft, kRowOneTop, kTotalWidth, kRowHeight}},
       lblPointsTwo{*this, "lblPointsTwo", scoreCell("0", kPointsColour), {kTotalLeft, kRowTwoTop, kTotalWidth, kRowHeight}},
       Line1{*this, "Line1", rule(kNameLeft, 930, kTableRight, 930)},
@@ -338,7 +334,8 @@ void FrmMatch::tmrMatch_Timer() {
     cmdStart.setEnabled(true);
     if (quarter == kQuarters) {
         if (isTieBreakRound(careerField("lblMatches").number()) && lblPointsOne.caption() == lblPointsTwo.caption()) {
-            writeNumber(lblBehindsOne4, lblBehindsOne4.number() + 1);
+            Label& lastBehinds = breakBehindsOne[kQuarters - 1];
+            writeNumber(lastBehinds, lastBehinds.number() + 1);
             writeNumber(lblPointsOne, lblPointsOne.number() + 1);
         }
         cmdStart.setEnabled(false);
@@ -426,12 +423,8 @@ void FrmMatch::Comments() {
 }
 
 FrmMatch::BreakColumn FrmMatch::breakColumn(int quarter) {
-    switch (quarter) {
-        case 1: return {lblGoalsOne1, lblBehindsOne1, lblGoalsTwo1, lblBehindsTwo1};
-        case 2: return {lblGoalsOne2, lblBehindsOne2, lblGoalsTwo2, lblBehindsTwo2};
-        case 3: return {lblGoalsOne3, lblBehindsOne3, lblGoalsTwo3, lblBehindsTwo3};
-        default: return {lblGoalsOne4, lblBehindsOne4, lblGoalsTwo4, lblBehindsTwo4};
-    }
+    const auto q = static_cast<std::size_t>(quarter - 1);
+    return {breakGoalsOne[q], breakBehindsOne[q], breakGoalsTwo[q], breakBehindsTwo[q]};
 }
 
 PlayerMatchLine FrmMatch::readLine() const {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "forms/controls.h"
+#include "forms/family.h"
 #include "forms/form.h"
+#include "match/constants.h"
 #include "match/positionEngine.h"
 
 #include <array>
@@ -42,22 +44,11 @@ public:
     forms::Label Label8;
     forms::Label lblTeamOne;
     forms::Label lblTeamTwo;
-    forms::Label lblGoalsOne1;
-    forms::Label lblBehindsOne1;
-    forms::Label lblGoalsOne2;
-    forms::Label lblBehindsOne2;
-    forms::Label lblGoalsOne3;
-    forms::Label lblBehindsOne3;
-    forms::Label lblGoalsOne4;
-    forms::Label lblBehindsOne4;
-    forms::Label lblGoalsTwo1;
-    forms::Label lblBehindsTwo1;
-    forms::Label lblGoalsTwo2;
-    forms::Label lblBehindsTwo2;
-    forms::Label lblGoalsTwo3;
-    forms::Label lblBehindsTwo3;
-    forms::Label lblGoalsTwo4;
-    forms::Label lblBehindsTwo4;
+    // The break score of each quarter: lblGoalsOne1 .. lblGoalsOne4, and so on for each column.
+    forms::Family<forms::Label, kQuarters> breakGoalsOne;
+    forms::Family<forms::Label, kQuarters> breakBehindsOne;
+    forms::Family<forms::Label, kQuarters> breakGoalsTwo;
+    forms::Family<forms::Label, kQuarters> breakBehindsTwo;
     forms::Label lblPointsOne;
     forms::Label lblPointsTwo;
     forms::Line Line1;

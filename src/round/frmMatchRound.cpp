@@ -35,33 +35,8 @@ Rect hiddenSlot(int index) {
     return {kHiddenLeft + index * kHiddenPitch, kHiddenTop, kHiddenWidth, kLineHeight};
 }
 
-forms::LabelDesign nameDesign(std::string caption) {
-    return {.caption = std::move(caption), .foreColour = kPlainNameColour, .backColour = kRoundBackColour,
-            .alignment = Alignment::Left, .font = kNameFont, .container = "Frame3"};
-}
-
-forms::LabelDesign figureDesign() {
-    return {.caption = "0", .foreColour = kFigureColour, .backColour = kRoundBackColour,
-            .alignment = Alignment::Centre, .font = kNameFont, .container = "Frame3"};
-}
-
-forms::LabelDesign pointsDesign() {
-    return {.caption = "0", .foreColour = kPointsColour, .backColour = kRoundBackColour,
-            .alignment = Alignment::Centre, .font = kPointsFont, .container = "Frame3"};
-}
-
 forms::LabelDesign hiddenDesign(std::string caption) {
     return {.caption = std::move(caption), .foreColour = kFigureColour, .backColour = kRoundBackColour, .visible = false};
-}
-
-// Quarter figures of one side of a row: `stem` + quarter + row suffix.
-std::array<Label, kQuarters> quarterFigures(forms::Form& form, std::string_view stem, int row, int top,
-                                            const std::array<int, kQuarters>& lefts) {
-    auto make = [&](int quarter) {
-        return Label{form, std::string(stem) + std::to_string(quarter) + rowSuffix(row), figureDesign(),
-                     {lefts[static_cast<std::size_t>(quarter - 1)], top, kFigureSize, kFigureSize}};
-    };
-    return {make(1), make(2), make(3), make(4)};
 }
 
 // A live-panel break score family: `stem` + quarter (lblG11 .. lblG14), hidden.
@@ -95,36 +70,6 @@ std::string careerName() {
 
 }  // namespace
 
-MatchRowFields::MatchRowFields(forms::Form& form, int row)
-    : lblTeamOne{form, "lblTeamOne" + rowSuffix(row), nameDesign("Team One:"),
-                 {kNameLeft[columnOf(row)], kSideOneTop[placeOf(row)], kNameWidth, kLineHeight}},
-      lblGoalsOne{quarterFigures(form, "lblGoalsOne", row, kSideOneTop[placeOf(row)], kGoalsLeft[columnOf(row)])},
-      lblBehindsOne{quarterFigures(form, "lblBehindsOne", row, kSideOneTop[placeOf(row)], kBehindsLeft[columnOf(row)])},
-      lblTeamTwo{form, "lblTeamTwo" + rowSuffix(row), nameDesign("Opposition"),
-                 {kNameLeft[columnOf(row)], kSideTwoTop[placeOf(row)], kNameWidth, kLineHeight}},
-      lblGoalsTwo{quarterFigures(form, "lblGoalsTwo", row, kSideTwoTop[placeOf(row)], kGoalsLeft[columnOf(row)])},
-      lblBehindsTwo{quarterFigures(form, "lblBehindsTwo", row, kSideTwoTop[placeOf(row)], kBehindsLeft[columnOf(row)])},
-      lblPointsOne{form, "lblPointsOne" + rowSuffix(row), pointsDesign(),
-                   {kPointsLeft[columnOf(row)], kSideOneTop[placeOf(row)], kPointsWidth, kLineHeight}},
-      lblPointsTwo{form, "lblPointsTwo" + rowSuffix(row), pointsDesign(),
-                   {kPointsLeft[columnOf(row)], kSideTwoTop[placeOf(row)], kPointsWidth, kLineHeight}} {}
-
-void MatchRowFields::setVisible(bool visible) {
-    // The load's order: side One's name and figures, side Two's, then the points.
-    lblTeamOne.setVisible(visible);
-    for (int q = 0; q < kQuarters; ++q) {
-        lblGoalsOne[static_cast<std::size_t>(q)].setVisible(visible);
-        lblBehindsOne[static_cast<std::size_t>(q)].setVisible(visible);
-    }
-    lblTeamTwo.setVisible(visible);
-    for (int q = 0; q < kQuarters; ++q) {
-        lblGoalsTwo[static_cast<std::size_t>(q)].setVisible(visible);
-        lblBehindsTwo[static_cast<std::size_t>(q)].setVisible(visible);
-    }
-    lblPointsOne.setVisible(visible);
-    lblPointsTwo.setVisible(visible);
-}
-
 FrmMatchRound::FrmMatchRound()
     : Form("frmMatchRound",
            {.caption = "Veltrick - Match Day: Round One", .width = 9615, .height = 5355, .backColour = kRoundBackColour}),
@@ -152,7 +97,7 @@ FrmMatchRound::FrmMatchRound()
               .font = Font{.face = "Century Gothic", .size = 8.25}},
              {120, 720, 9375, 3735}},
       Line1{*this, "Line1", {.x1 = 4680, .y1 = 120, .x2 = 4680, .y2 = 3720, .borderColour = kFigureColour, .container = "Frame3"}},
-      rows{{{*this, 1}, {*this, 2}, {*this, 3}, {*this, 4}, {*this, 5}, {*this, 6}, {*this, 7}, {*this, 8}}},
+      rows{matchRows(*this, {.container = "Frame3", .backColour = kRoundBackColour})},
       cmdStart{*this, "cmdStart", {.caption = "Start Next Match", .isDefault = true}, {120, 4680, 1335, 495}},
       cmdOK{*this, "cmdOK", {.caption = "Finish", .visible = false, .enabled = false}, {7920, 4680, 1095, 495}},
       tmrMatch{*this, "tmrMatch", {.enabled = false, .interval = 1}},
@@ -267,7 +212,7 @@ void FrmMatchRound::Finals() {
     }
     std::array<PlayedRow, 4> played;
     for (int n = 1; n <= 4; ++n) {
-        MatchRowFields& fields = row(n);
+        MatchRow& fields = row(n);
         played[static_cast<std::size_t>(n - 1)] = {fields.lblTeamOne.caption(), fields.lblTeamTwo.caption(),
                                                    fields.lblPointsOne.number(), fields.lblPointsTwo.number()};
     }
@@ -287,7 +232,7 @@ void FrmMatchRound::rowStep(int n) {
         lblMatch.setCaption(std::to_string(kLastRowIndex));
         return;
     }
-    MatchRowFields& fields = row(n);
+    MatchRow& fields = row(n);
     const std::string& club = playerClub();
     if (fields.lblTeamOne.caption() == club || fields.lblTeamTwo.caption() == club) {
         forms::fieldAs<Label>("frmMatch.lblTeamOne").setCaption(fields.lblTeamOne.caption());

@@ -4,29 +4,12 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "round/constants.h"
+#include "round/matchRow.h"
 
 #include <array>
 #include <string>
 
 namespace rounds {
-
-// One MatchRow of the round record: 20 labels named with the quarter and then the row's suffix
-// (none for row 1), so lblGoalsOne12 is row 2's first-quarter goals.
-class MatchRowFields {
-public:
-    MatchRowFields(forms::Form& form, int row);
-
-    forms::Label lblTeamOne;
-    std::array<forms::Label, kQuarters> lblGoalsOne;
-    std::array<forms::Label, kQuarters> lblBehindsOne;
-    forms::Label lblTeamTwo;
-    std::array<forms::Label, kQuarters> lblGoalsTwo;
-    std::array<forms::Label, kQuarters> lblBehindsTwo;
-    forms::Label lblPointsOne;
-    forms::Label lblPointsTwo;
-
-    void setVisible(bool visible);
-};
 
 class FrmMatchRound : public forms::Form {
 public:
@@ -35,13 +18,13 @@ public:
     void Form_Load() override;
 
     // Row n of the round record, 1 to 8.
-    MatchRowFields& row(int n) { return rows[static_cast<std::size_t>(n - 1)]; }
+    MatchRow& row(int n) { return rows[static_cast<std::size_t>(n - 1)]; }
 
     forms::Label lblLeague;
     forms::Label lblTitle;
     forms::Frame Frame3;
     forms::Line Line1;
-    std::array<MatchRowFields, kMatchRows> rows;
+    MatchRows rows;
     forms::Button cmdStart;
     forms::Button cmdOK;
     forms::Timer tmrMatch;

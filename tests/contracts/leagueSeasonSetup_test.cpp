@@ -143,7 +143,7 @@ TEST(LeagueSeasonSetup, WritesTheFixtureOfTheDrawnSlotsLast) {
     newCareer(game, 5);
     EXPECT_EQ(slurp(forms::gamePath("AlphaFixture.qzf")), expectedFile("contracts_fixture_k5.qzf"));
     // The tally, the title and the league are not the set-up's to touch.
-    EXPECT_EQ(frmLadderStats().lblFirstWins.caption(), "0");
+    EXPECT_EQ(frmLadderStats().tally(1, TallyField::Wins).caption(), "0");
     EXPECT_EQ(frmContracts().lblTitle.caption(), "LOCAL RESERVES CLUB OFFERS");
 }
 
@@ -158,7 +158,7 @@ TEST(LeagueSeasonSetup, TheScreenFormsNoSeasonForACareerUnderWayOrWithoutAName) 
         forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").setText(c.career);
         game.registry.create("frmContracts");
         EXPECT_EQ(frmContracts().grdContracts.cell(1, 3), "") << c.localMatches << "/" << c.career;
-        EXPECT_EQ(frmLadderStats().lblFirst.caption(), "First");
+        EXPECT_EQ(frmLadderStats().slot(1).caption(), "First");
         EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
     }
 }
@@ -206,8 +206,8 @@ TEST(LeagueSeasonSetup, RunsWithAnotherLeaguesSettingsAndSteps) {
     EXPECT_EQ(offers.cell(1, 1), "32000");
     EXPECT_EQ(offers.cell(16, 1), "12000");
     EXPECT_EQ(offers.cell(16, 2), "3");
-    EXPECT_EQ(frmLadderStats().lblFirst.caption(), "A16/Broadview");
-    EXPECT_EQ(frmLadderStats().lblSixteenth.caption(), "A1/West Coburg");
+    EXPECT_EQ(frmLadderStats().slot(1).caption(), "A16/Broadview");
+    EXPECT_EQ(frmLadderStats().slot(16).caption(), "A1/West Coburg");
     EXPECT_EQ(ladder().cell(1, 1), "A1");
     EXPECT_EQ(ladder().cell(2, 1), "A10");
     EXPECT_EQ(frmContracts().lblTitle.caption(), "AFL CLUB OFFERS");

@@ -151,16 +151,16 @@ TEST_F(MatchDay, AFullForwardsQuarterAndTheClubLiftedToHisGoalsAtTheBreak) {
     drawsOf(120, 29);
     ticks(29);
     EXPECT_EQ(match.lblTime.caption(), "29");
-    EXPECT_EQ(match.lblGoalsOne1.caption(), "0");
+    EXPECT_EQ(match.breakGoalsOne[0].caption(), "0");
     EXPECT_FALSE(match.cmdStart.enabled());
     drawsOf(120, 1);
     ticks(1);
     EXPECT_EQ(match.lblTime.caption(), "30");
     EXPECT_EQ(match.lblGoalsOne.caption(), "4");
     EXPECT_EQ(match.lblBehindsOne.caption(), "2");
-    EXPECT_EQ(match.lblGoalsOne1.caption(), "4");
-    EXPECT_EQ(match.lblBehindsOne1.caption(), "2");
-    EXPECT_EQ(match.lblGoalsTwo1.caption(), "0");
+    EXPECT_EQ(match.breakGoalsOne[0].caption(), "4");
+    EXPECT_EQ(match.breakBehindsOne[0].caption(), "2");
+    EXPECT_EQ(match.breakGoalsTwo[0].caption(), "0");
     EXPECT_EQ(match.lblPointsOne.caption(), "26");
     EXPECT_EQ(match.lblPointsTwo.caption(), "0");
     EXPECT_TRUE(match.cmdStart.enabled());
@@ -191,8 +191,8 @@ TEST_F(MatchDay, FourQuartersEndWithFinishOnceTheLastClockHasRun) {
     }
     EXPECT_TRUE(match.cmdOK.visible());
     EXPECT_TRUE(match.cmdOK.enabled());
-    EXPECT_EQ(match.lblGoalsOne4.caption(), match.lblGoalsOne.caption());
-    EXPECT_EQ(match.lblBehindsTwo4.caption(), match.lblBehindsTwo.caption());
+    EXPECT_EQ(match.breakGoalsOne[3].caption(), match.lblGoalsOne.caption());
+    EXPECT_EQ(match.breakBehindsTwo[3].caption(), match.lblBehindsTwo.caption());
     EXPECT_NE(match.lblComments.caption(), "None...");
     // The running line never fell.
     EXPECT_GT(std::stoi(match.lblDisposals.caption()), 0);
@@ -234,7 +234,7 @@ TEST_F(MatchDay, ADrawnSemiFinalGoesToTheFirstNamedSideByABehind) {
     press();
     drawsOf(120, 30);
     tickOut();
-    EXPECT_EQ(match.lblBehindsOne4.caption(), "8");
+    EXPECT_EQ(match.breakBehindsOne[3].caption(), "8");
     EXPECT_EQ(match.lblPointsOne.caption(), "68");
     EXPECT_EQ(match.lblPointsTwo.caption(), "67");
     EXPECT_EQ(match.lblBehindsOne.caption(), "7");
@@ -252,7 +252,7 @@ TEST_F(MatchDay, ADrawOfAQualifyingFinalStands) {
     press();
     drawsOf(120, 30);
     tickOut();
-    EXPECT_EQ(match.lblBehindsOne4.caption(), "7");
+    EXPECT_EQ(match.breakBehindsOne[3].caption(), "7");
     EXPECT_EQ(match.lblPointsOne.caption(), "67");
     EXPECT_EQ(match.lblPointsTwo.caption(), "67");
 }
