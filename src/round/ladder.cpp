@@ -112,7 +112,7 @@ double ladderPoints(double wins, double draws) {
 void LadderStats() {
     std::array<PlayedRow, kMatchRows> rows;
     for (int n = 1; n <= kMatchRows; ++n) {
-        MatchRowFields& fields = frmMatchRound().row(n);
+        MatchRow& fields = frmMatchRound().row(n);
         rows[static_cast<std::size_t>(n - 1)] = {fields.lblTeamOne.caption(), fields.lblTeamTwo.caption(),
                                                  fields.lblPointsOne.number(), fields.lblPointsTwo.number()};
     }

@@ -284,7 +284,7 @@ TEST(LeagueMovement, EachMoveFormsTheSeasonOfItsLeague) {
             offered.insert(offers().cell(row, 3));
         }
         EXPECT_EQ(offered, std::set<std::string>(c.clubs->begin(), c.clubs->end()));
-        EXPECT_EQ(frmLadderStats().lblFirst.caption(), c.firstSlot);
+        EXPECT_EQ(frmLadderStats().slot(1).caption(), c.firstSlot);
         expectFreshLadder(names(*c.clubs));
         if (c.fixture != nullptr) {
             EXPECT_EQ(fixture(), expectedFile(c.fixture));
@@ -320,7 +320,7 @@ TEST(Promotion, IntoTheStateLeagueOfNoHomeStateTheSlotsAndLadderGoEmptyAndTheOff
         EXPECT_EQ(ladder().cell(row, 1), "");
     }
     EXPECT_EQ(offers().colWidth(3), 1680);
-    EXPECT_EQ(frmLadderStats().lblFirst.caption(), "");
+    EXPECT_EQ(frmLadderStats().slot(1).caption(), "");
     std::string empties;
     for (int value = 0; value < kFixtureValues; ++value) {
         empties += "\"\"\r\n";
