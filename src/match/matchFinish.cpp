@@ -332,10 +332,10 @@ void FrmMatch::ClubRecordUpdate() {
         }
     };
     if (lblTeamOne.caption() == club.lblTeam.caption()) {
-        credit(lblGoalsOne4, lblBehindsOne4, lblPointsOne, lblPointsTwo);
+        credit(breakGoalsOne[3], breakBehindsOne[3], lblPointsOne, lblPointsTwo);
     }
     if (lblTeamTwo.caption() == club.lblTeam.caption()) {
-        credit(lblGoalsTwo4, lblBehindsTwo4, lblPointsTwo, lblPointsOne);
+        credit(breakGoalsTwo[3], breakBehindsTwo[3], lblPointsTwo, lblPointsOne);
     }
     add(club.lblMatches, 1);
 }

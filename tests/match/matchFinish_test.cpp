@@ -182,10 +182,10 @@ TEST_F(Finish, TheClubRecordTakesTheSideThatIsThePlayersClub) {
     FrmMatch& match = finishedMatch();
     match.lblTeamOne.setCaption("Rosebud");
     match.lblTeamTwo.setCaption("Gisborne");
-    match.lblGoalsTwo4.setCaption("9");
-    match.lblBehindsTwo4.setCaption("10");
+    match.breakGoalsTwo[3].setCaption("9");
+    match.breakBehindsTwo[3].setCaption("10");
     match.lblPointsTwo.setCaption("64");
-    match.lblGoalsOne4.setCaption("10");
+    match.breakGoalsOne[3].setCaption("10");
     match.lblPointsOne.setCaption("62");
     set("frmTeam.lblGoals", "20");
     quietWeek();
@@ -200,7 +200,7 @@ TEST_F(Finish, TheClubRecordTakesTheSideThatIsThePlayersClub) {
 TEST_F(Finish, ANameDifferingOnlyInCaseCountsOnlyTheMatch) {
     FrmMatch& match = finishedMatch();
     match.lblTeamOne.setCaption("GISBORNE");
-    match.lblGoalsOne4.setCaption("10");
+    match.breakGoalsOne[3].setCaption("10");
     quietWeek();
     finish();
     EXPECT_EQ(text("frmTeam.lblGoals"), "0");
@@ -287,9 +287,9 @@ TEST_F(Finish, TheLotteryIsSettledBeforeTheWeeksEvent) {
 TEST_F(Finish, TheResultGoesIntoTheRowThatLblMatchNames) {
     FrmMatch& match = finishedMatch();
     match.lblMatch.setCaption("1");
-    match.lblGoalsTwo1.setCaption("3");
-    match.lblGoalsTwo2.setCaption("5");
-    match.lblBehindsOne4.setCaption("12");
+    match.breakGoalsTwo[0].setCaption("3");
+    match.breakGoalsTwo[1].setCaption("5");
+    match.breakBehindsOne[3].setCaption("12");
     match.lblPointsOne.setCaption("84");
     match.lblPointsTwo.setCaption("61");
     quietWeek();
