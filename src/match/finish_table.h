@@ -68,6 +68,9 @@ inline constexpr auto kExtraWear = std::to_array<ExtraWearRow>({
 
 inline constexpr auto kGearBars = std::to_array<Bar>({Bar::Boots, Bar::Jumper, Bar::Shorts, Bar::Other});
 inline constexpr auto kConditionBars = std::to_array<Bar>({Bar::Fitness, Bar::Health, Bar::Stamina});
+// The bar refresh takes each group with its overall last.
+inline constexpr auto kGearGroup = std::to_array<Bar>({Bar::Boots, Bar::Jumper, Bar::Shorts, Bar::Other, Bar::GearOverall});
+inline constexpr auto kConditionGroup = std::to_array<Bar>({Bar::Fitness, Bar::Health, Bar::Stamina, Bar::HealthOverall});
 // A bar below this shows the warning colour after the match.
 inline constexpr int kBarWarningBelow = 50;
 

@@ -113,6 +113,16 @@ void refreshGroup(const std::array<Bar, N>& bars) {
     }
 }
 
+const Label& matchFigure(const FrmMatch& match, MatchFigure figure) {
+    switch (figure) {
+        case MatchFigure::Goals: return match.lblGoals;
+        case MatchFigure::Disposals: return match.lblDisposals;
+        case MatchFigure::Behinds: return match.lblBehinds;
+    }
+    VELTRICK_ASSERT(false && "a figure of the player's line");
+    return match.lblGoals;
+}
+
 // The five skills in the order the band gain and the limits take them.
 std::array<Label*, 5> skillsInOrder(career::FrmMain& profile) {
     return {&profile.lblKicking, &profile.lblHandballing, &profile.lblMarking, &profile.lblTackling, &profile.lblRunning};
@@ -365,10 +375,7 @@ void FrmMatch::BandDevelopment() {
 // A big match wears more: each row of the table is its own test, each loss followed by its overall.
 void FrmMatch::ExtraWear() {
     for (const ExtraWearRow& row : kExtraWear) {
-        const Label& figure = row.figure == MatchFigure::Goals       ? lblGoals
-                              : row.figure == MatchFigure::Disposals ? lblDisposals
-                                                                     : lblBehinds;
-        if (figure.number() < row.atLeast) {
+        if (matchFigure(*this, row.figure).number() < row.atLeast) {
             continue;
         }
         wear(row.gear, row.gearLoss);
@@ -380,8 +387,8 @@ void FrmMatch::ExtraWear() {
 
 // Every bar shows its value, and each below 50 takes the warning colour; nothing here turns a colour back.
 void FrmMatch::BarRefresh() {
-    refreshGroup(std::to_array<Bar>({Bar::Boots, Bar::Jumper, Bar::Shorts, Bar::Other, Bar::GearOverall}));
-    refreshGroup(std::to_array<Bar>({Bar::Fitness, Bar::Health, Bar::Stamina, Bar::HealthOverall}));
+    refreshGroup(kGearGroup);
+    refreshGroup(kConditionGroup);
 }
 
 // The week's life event. The order of draws is fixed for replay: a reseed and the family draw, a

@@ -34,3 +34,24 @@ TEST(FrmNewspaper, TheDraftKeepsThePageUpAndTheCareerScreenAsItIs) {
     EXPECT_TRUE(game.registry.find("frmNewspaper")->shown());
     EXPECT_FALSE(game.registry.find("frmMain")->enabled());
 }
+
+TEST(FrmNewspaper, AMilestoneStoryTellsTheMessageThenShowsThePageOverTheDisabledCareerScreen) {
+    Game game;
+    game.registry.dispatch([&game] {
+        game.registry.show("frmMain");
+        career::frmNewspaper().lblNewspaperName.setCaption("The Herald");
+        career::MilestoneStory("Well done!", "Jack Smith Plays 50th Match", "Gisborne Rover, Jack Smith, played his 50th game.");
+    });
+    ASSERT_EQ(game.prompts.records().size(), 1U);
+    EXPECT_EQ(game.prompts.records()[0].kind, forms::ScriptedPrompts::Kind::Message);
+    EXPECT_EQ(game.prompts.records()[0].text, "Well done!");
+    EXPECT_EQ(game.prompts.records()[0].title, forms::kApplicationTitle);
+    EXPECT_TRUE(game.registry.find("frmNewspaper")->shown());
+    EXPECT_FALSE(game.registry.find("frmMain")->enabled());
+    EXPECT_EQ(career::frmNewspaper().lblHeadline.caption(), "Jack Smith Plays 50th Match");
+    EXPECT_EQ(career::frmNewspaper().lblText.caption(), "Gisborne Rover, Jack Smith, played his 50th game.");
+    EXPECT_EQ(career::frmNewspaper().lblNewspaperName.caption(), "The Herald");
+    // Closed with no round open, the page gives the career screen back.
+    EXPECT_EQ(forms::input::keyPress(game.registry, "frmNewspaper", 'x'), "");
+    EXPECT_TRUE(game.registry.find("frmMain")->enabled());
+}
