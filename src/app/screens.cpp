@@ -30,6 +30,7 @@
 #include "season/frmRegionalAwards.h"
 #include "season/frmSponsorship.h"
 #include "season/frmStateAwards.h"
+#include "season/sponsorOfferScreen.h"
 
 #include <array>
 #include <memory>
@@ -44,6 +45,12 @@ using K = ScreenKind;
 template <class T>
 std::unique_ptr<forms::Form> make() {
     return std::make_unique<T>();
+}
+
+// The five offer screens are one design with a setting per place.
+template <season::SponsorSlot Slot>
+std::unique_ptr<forms::Form> makeOffers() {
+    return std::make_unique<season::SponsorOfferScreen>(Slot);
 }
 
 // Names, window captions, kinds and load handlers of every screen.
@@ -61,11 +68,11 @@ inline constexpr std::array<ScreenEntry, 32> kScreens = {{
     {"frmLadderStats",    "Ladder Stats",                       K::Data,    false, &make<contracts::FrmLadderStats>},
     {"frmResults",        "Veltrick - Fixture and Results",     K::Data,    false, &make<files::FrmResults>},
     {"frmSponsorship",    "Veltrick - Sponsorship",             K::Data,    false, &make<season::FrmSponsorship>},
-    {"frmSponsorMajor",   "Major Sponsor",                      K::Data,    false, nullptr},
-    {"frmSponsorJumper",  "Jumper Sponsorship",                 K::Data,    false, nullptr},
-    {"frmSponsorShorts",  "Shorts Sponsorship",                 K::Data,    false, nullptr},
-    {"frmSponsorBoots",   "Boot Sponsorship",                   K::Data,    false, nullptr},
-    {"frmSponsorSocks",   "Sock Sponsorship",                   K::Data,    false, nullptr},
+    {"frmSponsorMajor",   "Major Sponsor",                      K::Data,    false, &makeOffers<season::SponsorSlot::Major>},
+    {"frmSponsorJumper",  "Jumper Sponsorship",                 K::Data,    false, &makeOffers<season::SponsorSlot::Jumper>},
+    {"frmSponsorShorts",  "Shorts Sponsorship",                 K::Data,    false, &makeOffers<season::SponsorSlot::Shorts>},
+    {"frmSponsorBoots",   "Boot Sponsorship",                   K::Data,    false, &makeOffers<season::SponsorSlot::Boots>},
+    {"frmSponsorSocks",   "Sock Sponsorship",                   K::Data,    false, &makeOffers<season::SponsorSlot::Socks>},
     {"frmLocalAwards",    "Local Reserves Awards",              K::Data,    false, &make<season::FrmLocalAwards>},
     {"frmRegionalAwards", "Local Firsts Awards",                K::Data,    false, &make<season::FrmRegionalAwards>},
     {"frmStateAwards",    "State Awards",                       K::Data,    false, &make<season::FrmStateAwards>},

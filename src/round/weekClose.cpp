@@ -6,8 +6,25 @@
 #include "forms/registry.h"
 #include "round/frmMatchRound.h"
 #include "round/ladder.h"
+#include "season/sponsorPerk.h"
+#include "season/sponsors.h"
+
+#include <string>
 
 namespace rounds {
+
+namespace {
+
+// The perks move bar values; the captions follow them, with no limit and no overall recomputed.
+void writeBarCaptions() {
+    for (const char* bar : {"pbBoots", "pbJumper", "pbShorts", "pbOther", "pbGearOverall", "pbFitness", "pbHealth",
+                            "pbStamina"}) {
+        auto& field = forms::fieldAs<forms::ProgressBar>("frmMain." + std::string(bar));
+        field.setCaption(std::to_string(field.value()));
+    }
+}
+
+}  // namespace
 
 void WeekClose() {
     auto& roundsCompleted = forms::fieldAs<forms::Label>("frmMain.lblMatches");
@@ -21,6 +38,10 @@ void WeekClose() {
     roundsCompleted.setCaption(forms::plainText(roundsCompleted.number() + 1));
     auto& contractMatches = forms::fieldAs<forms::Label>("frmContracts.lblMatches");
     contractMatches.setCaption(forms::plainText(contractMatches.number() - 1));
+    // The perks still come from the sponsors chosen before a window; the offers then see the raised count.
+    season::SponsorPerk();
+    season::Sponsors();
+    writeBarCaptions();
     app::CareerScreenLock::releaseAtWeekClose();
     // The match screen first, then this screen: both start the next round from their design values.
     forms::registry().destroy("frmMatch");

@@ -9,6 +9,17 @@ namespace season {
 inline constexpr int kFirstSponsorshipWindow = 12;
 inline constexpr int kSecondSponsorshipWindow = 24;
 
+// Band A: a season this good brings the best offers, by its average match rating or its goals a match.
+inline constexpr double kBandAAverage = 7.5;
+inline constexpr double kBandAAverageGoals = 4;
+
+// The offer engine draws one of three messages and one of seven price factors per procedure.
+inline constexpr int kMessageChoices = 3;
+inline constexpr int kPriceFactorCodes = 7;
+
+// The sponsor perks draw one roll from 1 to 10 per round for every place.
+inline constexpr int kPerkRolls = 10;
+
 // The sponsorship screen's look: light text on the dark blue of the offer screens.
 inline constexpr forms::Colour kSponsorBackground = forms::Colour::rgb(0, 0, 128);
 inline constexpr forms::Colour kSponsorCaptionText = forms::Colour::rgb(192, 192, 192);

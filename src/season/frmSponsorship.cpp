@@ -4,6 +4,7 @@
 #include "app/lifecycle.h"
 #include "forms/registry.h"
 #include "season/constants.h"
+#include "season/sponsorOffers.h"
 
 namespace season {
 
@@ -127,23 +128,37 @@ void FrmSponsorship::cmdClose_Click() {
     forms::registry().hide("frmSponsorship");
     app::CareerScreenLock::release();
     // Closing in a window gives back the PLAY that the offers took away, however the screen was opened.
-    const double roundsCompleted = forms::fieldAs<forms::Label>("frmMain.lblMatches").number();
-    if (roundsCompleted == kFirstSponsorshipWindow || roundsCompleted == kSecondSponsorshipWindow) {
+    if (isSponsorshipWindow(forms::fieldAs<forms::Label>("frmMain.lblMatches").number())) {
         forms::fieldAs<forms::Button>("frmMain.cmdPlay").setEnabled(true);
         forms::fieldAs<forms::Button>("frmMain.cmdSponsorship").setBackColour(forms::colours::kButtonFace);
     }
 }
 
-// The offer screens are still to come; until then the markers and Negotiate open nothing.
-void FrmSponsorship::shpJumper_Click() {}
+// Each opener only shows its offer screen: this screen stays up and usable, and several offer screens
+// may stand at once.
+void FrmSponsorship::shpJumper_Click() {
+    showOffers(SponsorSlot::Jumper);
+}
 
-void FrmSponsorship::shpShorts_Click() {}
+void FrmSponsorship::shpShorts_Click() {
+    showOffers(SponsorSlot::Shorts);
+}
 
-void FrmSponsorship::shpBoots_Click() {}
+void FrmSponsorship::shpBoots_Click() {
+    showOffers(SponsorSlot::Boots);
+}
 
-void FrmSponsorship::shpSocks_Click() {}
+void FrmSponsorship::shpSocks_Click() {
+    showOffers(SponsorSlot::Socks);
+}
 
-void FrmSponsorship::cmdNegotiate_Click() {}
+void FrmSponsorship::cmdNegotiate_Click() {
+    showOffers(SponsorSlot::Major);
+}
+
+void FrmSponsorship::showOffers(SponsorSlot slot) {
+    forms::registry().show(sponsorPlace(slot).screen);
+}
 
 FrmSponsorship& frmSponsorship() {
     return forms::screen<FrmSponsorship>("frmSponsorship");

@@ -3,6 +3,7 @@
 
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "season/sponsorBrands_table.h"
 
 namespace season {
 
@@ -58,6 +59,7 @@ private:
     void shpBoots_Click();
     void shpSocks_Click();
     void cmdNegotiate_Click();
+    static void showOffers(SponsorSlot slot);
 };
 
 FrmSponsorship& frmSponsorship();

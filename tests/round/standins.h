@@ -7,6 +7,8 @@
 #include "forms/form.h"
 #include "forms/registry.h"
 #include "round/frmMatchRound.h"
+#include "season/frmSponsorship.h"
+#include "season/sponsorOfferScreen.h"
 
 #include <deque>
 #include <filesystem>
@@ -78,10 +80,16 @@ struct Game {
                     {"lblSuspension", "0"}, {"lblAge", "14"}, {"lblOverall", "50"}, {"lblMatchesPlayed", "3"},
                     {"lblDisposals", "3"}, {"lblGoals", "3"}, {"lblBehinds", "3"}, {"lblMostGoals", "3"},
                     {"lblMostDisposals", "3"}, {"lblAverageDisposals", "3"}, {"lblAverageGoals", "3"},
-                    {"lblBOGs", "3"}, {"lblMatchRating", "3"}, {"lblMatchRatingAverage", "3"}});
+                    {"lblBOGs", "3"}, {"lblMatchRating", "3"}, {"lblMatchRatingAverage", "3"},
+                    {"lblSponsorship", "775"}});
             auto* raw = screen.get();
-            raw->m_bars.emplace_back(*raw, "pbGearOverall", forms::ProgressBarDesign{.value = 100}, forms::Rect{});
+            for (const char* bar : {"pbGearOverall", "pbBoots", "pbJumper", "pbShorts", "pbOther", "pbFitness",
+                                    "pbHealth", "pbStamina"}) {
+                raw->m_bars.emplace_back(*raw, bar, forms::ProgressBarDesign{.value = 100}, forms::Rect{});
+            }
             raw->m_buttons.emplace_back(*raw, "cmdPlay", forms::ButtonDesign{.caption = "PLAY"}, forms::Rect{});
+            raw->m_buttons.emplace_back(*raw, "cmdSponsorship", forms::ButtonDesign{.caption = "Sp&onsorship"},
+                                        forms::Rect{});
             raw->m_buttons.emplace_back(*raw, "cmdTeamDetails", forms::ButtonDesign{.caption = "Team"}, forms::Rect{});
             // The club screen's Details: shows the club screen and hides the career screen.
             raw->m_buttons.back().onClick = [] {
@@ -133,6 +141,12 @@ struct Game {
                 return std::make_unique<Screen>(awards,
                                                 std::initializer_list<std::pair<const char*, const char*>>{{"lblCaptain", "0"}});
             });
+        }
+        // The week close runs the sponsor perks and offers on the real sponsorship records.
+        registry.add("frmSponsorship", [] { return std::make_unique<season::FrmSponsorship>(); });
+        for (const season::SponsorPlace& place : season::kSponsorPlaces) {
+            registry.add(std::string(place.screen),
+                         [slot = place.slot] { return std::make_unique<season::SponsorOfferScreen>(slot); });
         }
         registry.setPrompts(&prompts);
         registry.random().seed(1);

@@ -6,6 +6,7 @@
 #include "forms/input.h"
 #include "forms/registry.h"
 #include "season/frmSponsorship.h"
+#include "game.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +16,7 @@
 
 namespace {
 
-struct Game {
-    Game() : scope(registry) {
-        app::registerScreens(registry);
-        registry.setPrompts(&prompts);
-        registry.dispatch([this] { registry.show("frmMain"); });
-    }
-    void setRounds(const std::string& rounds) {
-        registry.dispatch([&] { career::frmMain().lblMatches.setCaption(rounds); });
-    }
-    std::string click(std::string_view screen, std::string_view control) {
-        return forms::input::click(registry, screen, control);
-    }
-    forms::ScreenRegistry registry;
-    forms::ScreenRegistry::Scope scope;
-    forms::ScriptedPrompts prompts;
-};
+using season_test::Game;
 
 // The four markers and Negotiate, which always move together.
 std::vector<forms::Control*> offerWays() {
@@ -176,17 +162,24 @@ TEST(FrmSponsorship, OpeningAgainWhileShownRunsInFull) {
     EXPECT_TRUE(season::frmSponsorship().cmdNegotiate.enabled());
 }
 
-TEST(FrmSponsorship, TheWaysToTheOffersOpenNothingYet) {
+TEST(FrmSponsorship, EachWayOpensItsOfferScreenAndTheScreenStaysUp) {
     Game game;
     game.setRounds("12");
     ASSERT_EQ(game.click("frmMain", "cmdSponsorship"), "");
-    for (const char* way : {"shpJumper", "shpShorts", "shpBoots", "shpSocks", "cmdNegotiate"}) {
+    const std::vector<std::pair<const char*, const char*>> ways = {
+        {"shpJumper", "frmSponsorJumper"}, {"shpShorts", "frmSponsorShorts"}, {"shpBoots", "frmSponsorBoots"},
+        {"shpSocks", "frmSponsorSocks"},   {"cmdNegotiate", "frmSponsorMajor"},
+    };
+    for (const auto& [way, offers] : ways) {
         ASSERT_EQ(game.click("frmSponsorship", way), "") << way;
+        EXPECT_TRUE(game.registry.find(offers)->shown()) << offers;
+        EXPECT_TRUE(season::frmSponsorship().shown());
     }
-    for (const char* offers : {"frmSponsorMajor", "frmSponsorJumper", "frmSponsorShorts", "frmSponsorBoots",
-                               "frmSponsorSocks"}) {
-        const forms::Form* screen = game.registry.find(offers);
-        EXPECT_TRUE(screen == nullptr || !screen->shown()) << offers;
-    }
-    EXPECT_TRUE(season::frmSponsorship().shown());
+    // Close leaves the offer screens up, and they still work.
+    ASSERT_EQ(game.click("frmSponsorship", "cmdClose"), "");
+    EXPECT_TRUE(game.registry.find("frmSponsorSocks")->shown());
+    ASSERT_EQ(game.click("frmSponsorSocks", "cmdOK"), "");
+    EXPECT_FALSE(game.registry.find("frmSponsorSocks")->shown());
+    // Bob's Bakery's socks offer is 20, five less than the design payment.
+    EXPECT_EQ(career::frmMain().lblSponsorship.caption(), "670");
 }

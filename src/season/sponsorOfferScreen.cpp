@@ -1,0 +1,186 @@
+// The offer screens' design, OK and Cancel, and the sponsorship income they recompute.
+#include "season/sponsorOfferScreen.h"
+
+#include "forms/numtext.h"
+#include "forms/registry.h"
+#include "season/constants.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace season {
+
+namespace {
+
+using forms::Colour;
+using forms::Font;
+using forms::Rect;
+
+constexpr Colour kHeadingText = Colour::rgb(255, 255, 0);
+constexpr Colour kExplanationText = Colour::rgb(160, 208, 255);
+constexpr Colour kCurrentText = Colour::rgb(255, 255, 255);
+
+// Twips. The frame holds the column headings and sixteen rows in four groups of four.
+constexpr int kWidth = 6000;
+constexpr int kMargin = 600;
+constexpr int kInnerWidth = kWidth - 2 * kMargin;
+constexpr int kExplanationTop = 540;
+constexpr int kExplanationLine = 225;
+constexpr int kGap = 150;
+constexpr int kRowsTop = 600;
+constexpr int kRowPitch = 285;
+constexpr int kGroupGap = 165;
+constexpr int kRowsPerGroup = 4;
+constexpr int kRowHeight = 255;
+constexpr int kOptionLeft = 360;
+constexpr int kOptionWidth = 2640;
+constexpr int kOfferLeft = 3000;
+constexpr int kOfferWidth = 1440;
+constexpr int kFrameHeight =
+    kRowsTop + static_cast<int>(kSponsorBrandCount) * kRowPitch +
+    (static_cast<int>(kSponsorBrandCount) / kRowsPerGroup - 1) * kGroupGap + kGap;
+constexpr int kLineHeight = 285;
+constexpr int kButtonWidth = 1440;
+constexpr int kButtonHeight = 405;
+
+int frameTop(const SponsorPlace& place) {
+    return kExplanationTop + place.explanationLines * kExplanationLine + kGap;
+}
+int sponsorTop(const SponsorPlace& place) {
+    return frameTop(place) + kFrameHeight + kGap;
+}
+int buttonsTop(const SponsorPlace& place) {
+    return sponsorTop(place) + 2 * kLineHeight + 2 * kGap;
+}
+int formHeight(const SponsorPlace& place) {
+    return buttonsTop(place) + kButtonHeight + 2 * kGap;
+}
+
+// A brand's row on screen: its place in the offer rank, cheapest at the top.
+int rowTop(std::size_t brand) {
+    const auto rank = static_cast<int>(std::find(kOfferRank.begin(), kOfferRank.end(), brand) - kOfferRank.begin());
+    return kRowsTop + rank * kRowPitch + rank / kRowsPerGroup * kGroupGap;
+}
+
+Font brandFont() {
+    return Font{.face = "Arial", .size = 9, .bold = true};
+}
+
+// At design the four cheapest brands offer and Bob's Bakery is picked.
+forms::OptionButtonDesign optionDesign(std::size_t brand) {
+    return {.caption = std::string(kSponsorBrands[brand].text),
+            .value = brand == 0,
+            .foreColour = kSponsorValueText,
+            .backColour = kSponsorBackground,
+            .font = brandFont(),
+            .enabled = brand < 4,
+            .container = "Frame1"};
+}
+
+forms::LabelDesign offerDesign(std::size_t brand, SponsorSlot slot) {
+    return {.caption = std::to_string(kSponsorBrands[brand].baseOffer[slotIndex(slot)]),
+            .foreColour = kSponsorValueText,
+            .alignment = forms::Alignment::Centre,
+            .transparent = true,
+            .font = brandFont(),
+            .container = "Frame1"};
+}
+
+template <std::size_t... I>
+std::array<forms::OptionButton, sizeof...(I)> brandOptions(forms::Form& form, std::index_sequence<I...>) {
+    return {forms::OptionButton{form, "opt" + std::string(kSponsorBrands[I].stem), optionDesign(I),
+                                {kOptionLeft, rowTop(I), kOptionWidth, kRowHeight}}...};
+}
+
+template <std::size_t... I>
+std::array<forms::Label, sizeof...(I)> brandOffers(forms::Form& form, SponsorSlot slot, std::index_sequence<I...>) {
+    return {forms::Label{form, "lbl" + std::string(kSponsorBrands[I].stem), offerDesign(I, slot),
+                         {kOfferLeft, rowTop(I), kOfferWidth, kRowHeight}}...};
+}
+
+forms::LabelDesign text(std::string caption, Colour colour, Font font, bool wordWrap = false) {
+    return {.caption = std::move(caption),
+            .foreColour = colour,
+            .alignment = forms::Alignment::Centre,
+            .wordWrap = wordWrap,
+            .transparent = true,
+            .font = std::move(font)};
+}
+
+forms::LabelDesign columnHeading(std::string caption) {
+    forms::LabelDesign design = text(std::move(caption), kSponsorCaptionText, Font{.face = "Arial", .size = 9});
+    design.container = "Frame1";
+    return design;
+}
+
+forms::LabelDesign current(std::string caption) {
+    return text(std::move(caption), kCurrentText, Font{.face = "Arial", .size = 9, .bold = true, .italic = true});
+}
+
+}  // namespace
+
+SponsorOfferScreen::SponsorOfferScreen(SponsorSlot slot)
+    : Form(std::string(sponsorPlace(slot).screen),
+           {.caption = std::string(sponsorPlace(slot).caption),
+            .width = kWidth,
+            .height = formHeight(sponsorPlace(slot)),
+            .backColour = kSponsorBackground}),
+      Label1{*this, "Label1",
+             text(std::string(sponsorPlace(slot).heading), kHeadingText,
+                  Font{.face = "Century Gothic", .size = 12, .bold = true}),
+             {kMargin / 2, 120, kWidth - kMargin, 345}},
+      Label4{*this, "Label4", text(std::string(sponsorPlace(slot).explanation), kExplanationText, Font{}, true),
+             {kMargin / 2, kExplanationTop, kWidth - kMargin, sponsorPlace(slot).explanationLines * kExplanationLine}},
+      Frame1{*this, "Frame1", {.backColour = kSponsorBackground},
+             {kMargin, frameTop(sponsorPlace(slot)), kInnerWidth, kFrameHeight}},
+      Label2{*this, "Label2", columnHeading("Company"), {kOptionLeft, 240, kOptionWidth, kRowHeight}},
+      Label3{*this, "Label3", columnHeading("Offers ($)"), {kOfferLeft, 240, kOfferWidth, kRowHeight}},
+      optBrand{brandOptions(*this, std::make_index_sequence<kSponsorBrandCount>{})},
+      lblBrand{brandOffers(*this, slot, std::make_index_sequence<kSponsorBrandCount>{})},
+      lblSponsor{*this, "lblSponsor", current("Bob's Bakery"), {kMargin, sponsorTop(sponsorPlace(slot)), kInnerWidth, kLineHeight}},
+      lblOffer{*this, "lblOffer", current(std::string(sponsorPlace(slot).designOffer)),
+               {kMargin, sponsorTop(sponsorPlace(slot)) + kLineHeight + kGap / 2, kInnerWidth, kLineHeight}},
+      cmdCancel{*this, "cmdCancel", {.caption = "Cancel"},
+                {kMargin, buttonsTop(sponsorPlace(slot)), kButtonWidth, kButtonHeight}},
+      cmdOK{*this, "cmdOK", {.caption = "OK", .isDefault = true},
+            {kWidth - kMargin - kButtonWidth, buttonsTop(sponsorPlace(slot)), kButtonWidth, kButtonHeight}},
+      m_slot(slot) {
+    cmdOK.onClick = [this] { cmdOK_Click(); };
+    cmdCancel.onClick = [this] { cmdCancel_Click(); };
+}
+
+// The pick becomes the place's sponsor at the offer beside it, copied as written; the enabled flag is not
+// looked at, so a pick the engine made on a brand that no longer offers is taken all the same.
+void SponsorOfferScreen::cmdOK_Click() {
+    for (std::size_t brand = 0; brand < kSponsorBrandCount; ++brand) {
+        if (optBrand[brand].value()) {
+            lblOffer.setCaption(lblBrand[brand].caption());
+            lblSponsor.setCaption(std::string(kSponsorBrands[brand].text));
+        }
+    }
+    // Every OK adds up all five places, so the defaults a window wrote elsewhere come in here too.
+    writeSponsorshipIncome();
+    forms::fieldAs<forms::Label>("frmSponsorship." + std::string(sponsorPlace(m_slot).currentField))
+        .setCaption(lblSponsor.caption());
+    forms::registry().hide(name());
+}
+
+// The pick stays as the player left it; only OK makes it the sponsor.
+void SponsorOfferScreen::cmdCancel_Click() {
+    forms::registry().hide(name());
+}
+
+SponsorOfferScreen& sponsorOfferScreen(SponsorSlot slot) {
+    return forms::screen<SponsorOfferScreen>(sponsorPlace(slot).screen);
+}
+
+void writeSponsorshipIncome() {
+    double income = 0;
+    for (SponsorSlot slot : kIncomeOrder) {
+        income += sponsorOfferScreen(slot).lblOffer.number();
+    }
+    forms::fieldAs<forms::Label>("frmMain.lblSponsorship").setCaption(forms::plainText(income));
+}
+
+}  // namespace season

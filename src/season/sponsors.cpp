@@ -1,0 +1,144 @@
+// The offer engine: the window, the reset of every offer, and a pass per band with its message, the
+// league's offers and defaults, the band's scaling and the price factor.
+#include "season/sponsors.h"
+
+#include "forms/assert.h"
+#include "forms/controls.h"
+#include "forms/numtext.h"
+#include "forms/prompts.h"
+#include "forms/registry.h"
+#include "season/constants.h"
+#include "season/sponsorOfferScreen.h"
+#include "season/sponsorOffers.h"
+
+#include <string>
+
+namespace season {
+
+namespace {
+
+// The two draws of one procedure; the order of draws is fixed for replay: the message choice first,
+// then the price factor code, each after its own reseed.
+struct OfferDraws {
+    int messageChoice;
+    int priceFactorCode;
+};
+
+OfferDraws drawOffers() {
+    forms::Random& random = forms::random();
+    random.reseed();
+    const int messageChoice = random.draw(kMessageChoices);
+    random.reseed();
+    const int priceFactorCode = random.draw(kPriceFactorCodes);
+    return {messageChoice, priceFactorCode};
+}
+
+double careerNumber(std::string_view field) {
+    return forms::fieldAs<forms::Label>("frmMain." + std::string(field)).number();
+}
+
+forms::Label& currentSponsorField(const SponsorPlace& place) {
+    return forms::fieldAs<forms::Label>("frmSponsorship." + std::string(place.currentField));
+}
+
+// Base offers, income, Bob's Bakery alone enabled and picked: the state every band starts from.
+void OfferReset() {
+    for (SponsorSlot slot : kSweepOrder) {
+        SponsorOfferScreen& screen = sponsorOfferScreen(slot);
+        for (std::size_t brand = 0; brand < kSponsorBrandCount; ++brand) {
+            screen.lblBrand[brand].setCaption(std::to_string(kSponsorBrands[brand].baseOffer[slotIndex(slot)]));
+        }
+    }
+    // The payments from before the window: the defaults written below are not added up until an OK.
+    writeSponsorshipIncome();
+    for (SponsorSlot slot : kSweepOrder) {
+        SponsorOfferScreen& screen = sponsorOfferScreen(slot);
+        for (std::size_t brand = 0; brand < kSponsorBrandCount; ++brand) {
+            screen.optBrand[brand].setEnabled(brand == 0);
+        }
+    }
+    for (SponsorSlot slot : kSweepOrder) {
+        sponsorOfferScreen(slot).optBrand[0].setValue(true);
+    }
+}
+
+// The row of the band and the league: it only ever enables, so a second band adds to the first's
+// brands, while its default replaces the first's. A league of no row leaves everything as it is.
+void LeagueOffers(SponsorBand band) {
+    const std::optional<SponsorOfferRow> row =
+        sponsorOfferRow(band, forms::fieldAs<forms::Label>("frmMain.lblLeague").caption());
+    if (!row) {
+        return;
+    }
+    const SponsorBrand& brand = kSponsorBrands[row->defaultBrand];
+    for (SponsorSlot slot : kSweepOrder) {
+        SponsorOfferScreen& screen = sponsorOfferScreen(slot);
+        for (std::size_t rank = 0; rank < row->offered; ++rank) {
+            screen.optBrand[kOfferRank[rank]].setEnabled(true);
+        }
+    }
+    for (const SponsorPlace& place : kSponsorPlaces) {
+        currentSponsorField(place).setCaption(std::string(brand.defaultText));
+    }
+    for (SponsorSlot slot : kSweepOrder) {
+        sponsorOfferScreen(slot).optBrand[row->defaultBrand].setValue(true);
+    }
+    for (SponsorSlot slot : kSweepOrder) {
+        SponsorOfferScreen& screen = sponsorOfferScreen(slot);
+        screen.lblSponsor.setCaption(std::string(brand.defaultText));
+        screen.lblOffer.setCaption(row->defaultOffers[slotIndex(slot)]);
+    }
+}
+
+void scaleEveryOffer(double factor) {
+    for (SponsorSlot slot : kSweepOrder) {
+        for (forms::Label& offer : sponsorOfferScreen(slot).lblBrand) {
+            offer.setCaption(forms::plainText(scaledOffer(offer.number(), factor)));
+        }
+    }
+}
+
+void BandPass(SponsorBand band, const OfferDraws& draws) {
+    const SponsorBandRow& row = bandRow(band);
+    forms::messageBox(std::string(row.messages[static_cast<std::size_t>(draws.messageChoice - 1)]));
+    LeagueOffers(band);
+    scaleEveryOffer(row.multiplier);
+    scaleEveryOffer(offerPriceFactor(draws.priceFactorCode));
+}
+
+// Bands C and D, with draws of their own; only inside a window.
+void Sponsor2() {
+    const OfferDraws draws = drawOffers();
+    const std::optional<SponsorBand> band = averageBand(careerNumber("lblMatchRatingAverage"));
+    if (band == SponsorBand::C) {
+        BandPass(SponsorBand::C, draws);
+    }
+    if (band == SponsorBand::D) {
+        BandPass(SponsorBand::D, draws);
+    }
+}
+
+}  // namespace
+
+void Sponsors() {
+    const OfferDraws draws = drawOffers();
+    if (!isSponsorshipWindow(careerNumber("lblMatches"))) {
+        return;
+    }
+    forms::fieldAs<forms::Button>("frmMain.cmdPlay").setEnabled(false);
+    auto& sponsorship = forms::fieldAs<forms::Button>("frmMain.cmdSponsorship");
+    // The sponsorship screen opens, still showing the old sponsors, before any offer is rewritten.
+    sponsorship.press();
+    sponsorship.setBackColour(forms::colours::kHighlight);
+    OfferReset();
+    // A good goal tally brings band A on top of the average's own band, which then sets the default.
+    if (bandAHolds(careerNumber("lblMatchRatingAverage"), careerNumber("lblAverageGoals"))) {
+        BandPass(SponsorBand::A, draws);
+    }
+    if (averageBand(careerNumber("lblMatchRatingAverage")) == SponsorBand::B) {
+        BandPass(SponsorBand::B, draws);
+    }
+    Sponsor2();
+}
+
+}  // namespace season
