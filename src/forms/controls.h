@@ -254,6 +254,8 @@ public:
     bool value() const { return m_design.value; }
     // Setting True clears the rest of the group and runs the click handler; code may set a disabled one.
     void setValue(bool value);
+    Colour foreColour() const { return m_design.foreColour; }
+    Colour backColour() const { return m_design.backColour; }
 
     std::function<void()> onClick;
 

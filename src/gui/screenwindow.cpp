@@ -266,6 +266,8 @@ void syncOptionButton(const forms::OptionButton& model, QRadioButton* option) {
     if (option->isChecked() != model.value()) {
         option->setChecked(model.value());
     }
+    setForeground(option, QPalette::WindowText, qtColour(model.foreColour()));
+    setBackground(option, QPalette::Window, qtColour(model.backColour()));
 }
 
 void syncGrid(const forms::Grid& model, QTableWidget* table) {

@@ -13,6 +13,9 @@ inline constexpr int kSecondSponsorshipWindow = 24;
 inline constexpr double kBandAAverage = 7.5;
 inline constexpr double kBandAAverageGoals = 4;
 
+// Each league up offers four brands more in every band.
+inline constexpr int kBrandsPerLeague = 4;
+
 // The offer engine draws one of three messages and one of seven price factors per procedure.
 inline constexpr int kMessageChoices = 3;
 inline constexpr int kPriceFactorCodes = 7;

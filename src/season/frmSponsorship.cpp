@@ -2,6 +2,7 @@
 #include "season/frmSponsorship.h"
 
 #include "app/lifecycle.h"
+#include "app/sharedFields.h"
 #include "forms/registry.h"
 #include "season/constants.h"
 #include "season/sponsorOffers.h"
@@ -128,8 +129,8 @@ void FrmSponsorship::cmdClose_Click() {
     forms::registry().hide("frmSponsorship");
     app::CareerScreenLock::release();
     // Closing in a window gives back the PLAY that the offers took away, however the screen was opened.
-    if (isSponsorshipWindow(forms::fieldAs<forms::Label>("frmMain.lblMatches").number())) {
-        forms::fieldAs<forms::Button>("frmMain.cmdPlay").setEnabled(true);
+    if (isSponsorshipWindow(app::roundsCompleted())) {
+        app::playButton().setEnabled(true);
         forms::fieldAs<forms::Button>("frmMain.cmdSponsorship").setBackColour(forms::colours::kButtonFace);
     }
 }

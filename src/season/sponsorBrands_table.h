@@ -50,6 +50,15 @@ inline constexpr auto kSponsorBrands = std::to_array<SponsorBrand>({
 inline constexpr std::size_t kSponsorBrandCount = kSponsorBrands.size();
 static_assert(kSponsorBrandCount == 16);
 
+// The brands' stems as a word list, for the families of options and offer fields.
+inline constexpr auto kSponsorBrandStems = [] {
+    std::array<std::string_view, kSponsorBrandCount> stems{};
+    for (std::size_t brand = 0; brand < kSponsorBrandCount; ++brand) {
+        stems[brand] = kSponsorBrands[brand].stem;
+    }
+    return stems;
+}();
+
 // Catalogue indices of the brands from the cheapest design offer to the dearest, the same in every
 // place: the offer screens' rows stand in this order, and a band row offers a prefix of it.
 inline constexpr auto kOfferRank = std::to_array<std::size_t>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14});

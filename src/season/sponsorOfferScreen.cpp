@@ -1,6 +1,7 @@
 // The offer screens' design, OK and Cancel, and the sponsorship income they recompute.
 #include "season/sponsorOfferScreen.h"
 
+#include "forms/family.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "season/constants.h"
@@ -34,9 +35,10 @@ constexpr int kGroupGap = 165;
 constexpr int kRowsPerGroup = 4;
 constexpr int kRowHeight = 255;
 constexpr int kOptionLeft = 360;
-constexpr int kOptionWidth = 2640;
-constexpr int kOfferLeft = 3000;
-constexpr int kOfferWidth = 1440;
+constexpr int kOptionWidth = 3120;
+constexpr int kOfferLeft = 3480;
+constexpr int kOfferWidth = 1080;
+constexpr int kOfferDrop = 30;
 constexpr int kFrameHeight =
     kRowsTop + static_cast<int>(kSponsorBrandCount) * kRowPitch +
     (static_cast<int>(kSponsorBrandCount) / kRowsPerGroup - 1) * kGroupGap + kGap;
@@ -67,6 +69,15 @@ Font brandFont() {
     return Font{.face = "Arial", .size = 9, .bold = true};
 }
 
+Rect optionPlace(std::size_t brand) {
+    return {kOptionLeft, rowTop(brand), kOptionWidth, kRowHeight};
+}
+
+// The offer's text stands on the option's text line, which the option centres in its row.
+Rect offerPlace(std::size_t brand) {
+    return {kOfferLeft, rowTop(brand) + kOfferDrop, kOfferWidth, kRowHeight - kOfferDrop};
+}
+
 // At design the four cheapest brands offer and Bob's Bakery is picked.
 forms::OptionButtonDesign optionDesign(std::size_t brand) {
     return {.caption = std::string(kSponsorBrands[brand].text),
@@ -85,18 +96,6 @@ forms::LabelDesign offerDesign(std::size_t brand, SponsorSlot slot) {
             .transparent = true,
             .font = brandFont(),
             .container = "Frame1"};
-}
-
-template <std::size_t... I>
-std::array<forms::OptionButton, sizeof...(I)> brandOptions(forms::Form& form, std::index_sequence<I...>) {
-    return {forms::OptionButton{form, "opt" + std::string(kSponsorBrands[I].stem), optionDesign(I),
-                                {kOptionLeft, rowTop(I), kOptionWidth, kRowHeight}}...};
-}
-
-template <std::size_t... I>
-std::array<forms::Label, sizeof...(I)> brandOffers(forms::Form& form, SponsorSlot slot, std::index_sequence<I...>) {
-    return {forms::Label{form, "lbl" + std::string(kSponsorBrands[I].stem), offerDesign(I, slot),
-                         {kOfferLeft, rowTop(I), kOfferWidth, kRowHeight}}...};
 }
 
 forms::LabelDesign text(std::string caption, Colour colour, Font font, bool wordWrap = false) {
@@ -126,25 +125,26 @@ SponsorOfferScreen::SponsorOfferScreen(SponsorSlot slot)
             .width = kWidth,
             .height = formHeight(sponsorPlace(slot)),
             .backColour = kSponsorBackground}),
-      Label1{*this, "Label1",
-             text(std::string(sponsorPlace(slot).heading), kHeadingText,
-                  Font{.face = "Century Gothic", .size = 12, .bold = true}),
-             {kMargin / 2, 120, kWidth - kMargin, 345}},
-      Label4{*this, "Label4", text(std::string(sponsorPlace(slot).explanation), kExplanationText, Font{}, true),
-             {kMargin / 2, kExplanationTop, kWidth - kMargin, sponsorPlace(slot).explanationLines * kExplanationLine}},
-      Frame1{*this, "Frame1", {.backColour = kSponsorBackground},
-             {kMargin, frameTop(sponsorPlace(slot)), kInnerWidth, kFrameHeight}},
-      Label2{*this, "Label2", columnHeading("Company"), {kOptionLeft, 240, kOptionWidth, kRowHeight}},
-      Label3{*this, "Label3", columnHeading("Offers ($)"), {kOfferLeft, 240, kOfferWidth, kRowHeight}},
-      optBrand{brandOptions(*this, std::make_index_sequence<kSponsorBrandCount>{})},
-      lblBrand{brandOffers(*this, slot, std::make_index_sequence<kSponsorBrandCount>{})},
-      lblSponsor{*this, "lblSponsor", current("Bob's Bakery"), {kMargin, sponsorTop(sponsorPlace(slot)), kInnerWidth, kLineHeight}},
-      lblOffer{*this, "lblOffer", current(std::string(sponsorPlace(slot).designOffer)),
-               {kMargin, sponsorTop(sponsorPlace(slot)) + kLineHeight + kGap / 2, kInnerWidth, kLineHeight}},
-      cmdCancel{*this, "cmdCancel", {.caption = "Cancel"},
-                {kMargin, buttonsTop(sponsorPlace(slot)), kButtonWidth, kButtonHeight}},
-      cmdOK{*this, "cmdOK", {.caption = "OK", .isDefault = true},
-            {kWidth - kMargin - kButtonWidth, buttonsTop(sponsorPlace(slot)), kButtonWidth, kButtonHeight}},
+      VELTRICK_FIELD(Label1,
+                     text(std::string(sponsorPlace(slot).heading), kHeadingText,
+                          Font{.face = "Century Gothic", .size = 12, .bold = true}),
+                     {kMargin / 2, 120, kWidth - kMargin, 345}),
+      VELTRICK_FIELD(Label4, text(std::string(sponsorPlace(slot).explanation), kExplanationText, Font{}, true),
+             {kMargin / 2, kExplanationTop, kWidth - kMargin, sponsorPlace(slot).explanationLines * kExplanationLine}),
+      VELTRICK_FIELD(Frame1, {.backColour = kSponsorBackground},
+             {kMargin, frameTop(sponsorPlace(slot)), kInnerWidth, kFrameHeight}),
+      VELTRICK_FIELD(Label2, columnHeading("Company"), {kOptionLeft, 240, kOptionWidth, kRowHeight}),
+      VELTRICK_FIELD(Label3, columnHeading("Offers ($)"), {kOfferLeft, 240, kOfferWidth, kRowHeight}),
+      optBrand{*this, forms::worded("opt", kSponsorBrandStems), optionDesign, optionPlace},
+      lblBrand{*this, forms::worded("lbl", kSponsorBrandStems),
+               [slot](std::size_t brand) { return offerDesign(brand, slot); }, offerPlace},
+      VELTRICK_FIELD(lblSponsor, current("Bob's Bakery"), {kMargin, sponsorTop(sponsorPlace(slot)), kInnerWidth, kLineHeight}),
+      VELTRICK_FIELD(lblOffer, current(std::string(sponsorPlace(slot).designOffer)),
+               {kMargin, sponsorTop(sponsorPlace(slot)) + kLineHeight + kGap / 2, kInnerWidth, kLineHeight}),
+      VELTRICK_FIELD(cmdCancel, {.caption = "Cancel"},
+                {kMargin, buttonsTop(sponsorPlace(slot)), kButtonWidth, kButtonHeight}),
+      VELTRICK_FIELD(cmdOK, {.caption = "OK", .isDefault = true},
+            {kWidth - kMargin - kButtonWidth, buttonsTop(sponsorPlace(slot)), kButtonWidth, kButtonHeight}),
       m_slot(slot) {
     cmdOK.onClick = [this] { cmdOK_Click(); };
     cmdCancel.onClick = [this] { cmdCancel_Click(); };

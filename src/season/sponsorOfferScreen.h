@@ -3,10 +3,9 @@
 #pragma once
 
 #include "forms/controls.h"
+#include "forms/family.h"
 #include "forms/form.h"
 #include "season/sponsorBrands_table.h"
-
-#include <array>
 
 namespace season {
 
@@ -22,9 +21,9 @@ public:
     forms::Label Label2;
     forms::Label Label3;
     // opt{stem} of every brand, in catalogue order; one group, so picking one clears the rest.
-    std::array<forms::OptionButton, kSponsorBrandCount> optBrand;
+    forms::Family<forms::OptionButton, kSponsorBrandCount> optBrand;
     // lbl{stem} of every brand, in catalogue order: the brand's offer, dollars per match.
-    std::array<forms::Label, kSponsorBrandCount> lblBrand;
+    forms::Family<forms::Label, kSponsorBrandCount> lblBrand;
     forms::Label lblSponsor;
     forms::Label lblOffer;
     forms::Button cmdCancel;

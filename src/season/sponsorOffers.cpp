@@ -41,14 +41,10 @@ double scaledOffer(double offer, double factor) {
     return std::floor(product);
 }
 
-std::optional<SponsorOfferRow> sponsorOfferRow(SponsorBand band, std::string_view league) {
-    const auto leagueRow = std::find_if(kSponsorLeagueLevels.begin(), kSponsorLeagueLevels.end(),
-                                        [league](const LeagueLevelRow& row) { return row.league == league; });
-    if (leagueRow == kSponsorLeagueLevels.end()) {
-        return std::nullopt;
-    }
+SponsorOfferRow sponsorOfferRow(SponsorBand band, app::League league) {
     const SponsorBandRow& bandInfo = bandRow(band);
-    const auto offered = static_cast<std::size_t>(4 * leagueRow->level + bandInfo.level);
+    // The leagues run lowest first, so a league's level is its place in that order.
+    const auto offered = static_cast<std::size_t>(kBrandsPerLeague * static_cast<int>(league) + bandInfo.level);
     SponsorOfferRow row{.offered = offered, .defaultBrand = kOfferRank[offered - 1], .defaultOffers = {}};
     const SponsorBrand& brand = kSponsorBrands[row.defaultBrand];
     for (std::size_t slot = 0; slot < kSponsorSlots; ++slot) {

@@ -1,6 +1,7 @@
 // The offer engine's rules: the window, the bands, the scaling of offers and the rows of the offer table.
 #pragma once
 
+#include "app/league.h"
 #include "season/sponsorBrands_table.h"
 #include "season/sponsorOffers_table.h"
 
@@ -38,8 +39,8 @@ struct SponsorOfferRow {
     std::array<std::string, kSponsorSlots> defaultOffers;
 };
 
-// None for a league text that is none of the four exactly.
-std::optional<SponsorOfferRow> sponsorOfferRow(SponsorBand band, std::string_view league);
+// Each league counts four brands more than the one below it; each band one more than the band below.
+SponsorOfferRow sponsorOfferRow(SponsorBand band, app::League league);
 
 // Hundredths as exact decimal text: 24750 is "247.5", 16625 is "166.25", 660000 is "6600".
 std::string hundredthsText(long long hundredths);

@@ -1,5 +1,4 @@
-// The offer engine's data: the performance bands with their multipliers and messages, the price factors,
-// and the leagues' levels in the offer table.
+// The offer engine's data: the performance bands with their multipliers and messages, and the price factors.
 #pragma once
 
 #include <array>
@@ -73,18 +72,5 @@ inline constexpr auto kAverageBands = std::to_array<AverageBandRow>({
 // By price factor code 1 to 7; each the binary64 value nearest the decimal, code 4 exactly 1. The
 // factor keeps its fraction: it is never rounded to a whole percentage.
 inline constexpr auto kOfferPriceFactors = std::to_array<double>({0.85, 0.9, 0.95, 1.0, 1.05, 1.1, 1.15});
-
-struct LeagueLevelRow {
-    std::string_view league;
-    int level;
-};
-
-// A league's level in the offer table, lowest first. League texts match exactly.
-inline constexpr auto kSponsorLeagueLevels = std::to_array<LeagueLevelRow>({
-    {"Local Reserves", 0},
-    {"Local Firsts",   1},
-    {"State",          2},
-    {"AFL",            3},
-});
 
 }  // namespace season

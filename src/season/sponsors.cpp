@@ -2,6 +2,7 @@
 // league's offers and defaults, the band's scaling and the price factor.
 #include "season/sponsors.h"
 
+#include "app/sharedFields.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
@@ -65,15 +66,15 @@ void OfferReset() {
 // The row of the band and the league: it only ever enables, so a second band adds to the first's
 // brands, while its default replaces the first's. A league of no row leaves everything as it is.
 void LeagueOffers(SponsorBand band) {
-    const std::optional<SponsorOfferRow> row =
-        sponsorOfferRow(band, forms::fieldAs<forms::Label>("frmMain.lblLeague").caption());
-    if (!row) {
+    const std::optional<app::League> league = app::league();
+    if (!league) {
         return;
     }
-    const SponsorBrand& brand = kSponsorBrands[row->defaultBrand];
+    const SponsorOfferRow row = sponsorOfferRow(band, *league);
+    const SponsorBrand& brand = kSponsorBrands[row.defaultBrand];
     for (SponsorSlot slot : kSweepOrder) {
         SponsorOfferScreen& screen = sponsorOfferScreen(slot);
-        for (std::size_t rank = 0; rank < row->offered; ++rank) {
+        for (std::size_t rank = 0; rank < row.offered; ++rank) {
             screen.optBrand[kOfferRank[rank]].setEnabled(true);
         }
     }
@@ -81,12 +82,12 @@ void LeagueOffers(SponsorBand band) {
         currentSponsorField(place).setCaption(std::string(brand.defaultText));
     }
     for (SponsorSlot slot : kSweepOrder) {
-        sponsorOfferScreen(slot).optBrand[row->defaultBrand].setValue(true);
+        sponsorOfferScreen(slot).optBrand[row.defaultBrand].setValue(true);
     }
     for (SponsorSlot slot : kSweepOrder) {
         SponsorOfferScreen& screen = sponsorOfferScreen(slot);
         screen.lblSponsor.setCaption(std::string(brand.defaultText));
-        screen.lblOffer.setCaption(row->defaultOffers[slotIndex(slot)]);
+        screen.lblOffer.setCaption(row.defaultOffers[slotIndex(slot)]);
     }
 }
 
@@ -122,10 +123,10 @@ void Sponsor2() {
 
 void Sponsors() {
     const OfferDraws draws = drawOffers();
-    if (!isSponsorshipWindow(careerNumber("lblMatches"))) {
+    if (!isSponsorshipWindow(app::roundsCompleted())) {
         return;
     }
-    forms::fieldAs<forms::Button>("frmMain.cmdPlay").setEnabled(false);
+    app::playButton().setEnabled(false);
     auto& sponsorship = forms::fieldAs<forms::Button>("frmMain.cmdSponsorship");
     // The sponsorship screen opens, still showing the old sponsors, before any offer is rewritten.
     sponsorship.press();

@@ -86,60 +86,51 @@ TEST(SponsorOffers, TheWindowIsTheCloseOfRoundsTwelveAndTwentyFourExactly) {
 }
 
 TEST(SponsorOffers, TheAflBandARowOffersEveryBrandWithCocaColaAsDefault) {
-    const auto row = season::sponsorOfferRow(SponsorBand::A, "AFL");
-    ASSERT_TRUE(row.has_value());
-    EXPECT_EQ(row->offered, 16u);
-    EXPECT_EQ(season::kSponsorBrands[row->defaultBrand].defaultText, "Coca Cola");
-    EXPECT_EQ(row->defaultOffers, (std::array<std::string, 5>{"13200", "3300", "1650", "6600", "880"}));
+    const auto row = season::sponsorOfferRow(SponsorBand::A, app::League::AFL);
+    EXPECT_EQ(row.offered, 16u);
+    EXPECT_EQ(season::kSponsorBrands[row.defaultBrand].defaultText, "Coca Cola");
+    EXPECT_EQ(row.defaultOffers, (std::array<std::string, 5>{"13200", "3300", "1650", "6600", "880"}));
 }
 
 TEST(SponsorOffers, DefaultPaymentsAreExactDecimalsWithTheirFractions) {
     struct Case {
         SponsorBand band;
-        const char* league;
+        app::League league;
         const char* defaultText;
         std::array<std::string, 5> offers;  // Major, Jumper, Shorts, Boots, Socks
     };
     const std::vector<Case> cases = {
-        {SponsorBand::B, "AFL", "Nike", {"11760", "2730", "1365", "5775", "735"}},
-        {SponsorBand::B, "State", "Puma", {"6300", "1470", "735", "2940", "367.5"}},
-        {SponsorBand::A, "Local Firsts", "Bendigo Bank", {"3960", "990", "495", "1320", "247.5"}},
-        {SponsorBand::C, "Local Firsts", "WorkSafe", {"3040", "665", "332.5", "760", "166.25"}},
-        {SponsorBand::D, "Local Firsts", "APA", {"2700", "540", "270", "540", "135"}},
-        {SponsorBand::B, "Local Reserves", "Not Just Tennis", {"735", "157.5", "78.75", "315", "42"}},
-        {SponsorBand::D, "Local Reserves", "Bob's Bakery", {"450", "45", "22.5", "90", "18"}},
+        {SponsorBand::B, app::League::AFL, "Nike", {"11760", "2730", "1365", "5775", "735"}},
+        {SponsorBand::B, app::League::State, "Puma", {"6300", "1470", "735", "2940", "367.5"}},
+        {SponsorBand::A, app::League::LocalFirsts, "Bendigo Bank", {"3960", "990", "495", "1320", "247.5"}},
+        {SponsorBand::C, app::League::LocalFirsts, "WorkSafe", {"3040", "665", "332.5", "760", "166.25"}},
+        {SponsorBand::D, app::League::LocalFirsts, "APA", {"2700", "540", "270", "540", "135"}},
+        {SponsorBand::B, app::League::LocalReserves, "Not Just Tennis", {"735", "157.5", "78.75", "315", "42"}},
+        {SponsorBand::D, app::League::LocalReserves, "Bob's Bakery", {"450", "45", "22.5", "90", "18"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.league);
+        SCOPED_TRACE(c.defaultText);
         const auto row = season::sponsorOfferRow(c.band, c.league);
-        ASSERT_TRUE(row.has_value());
-        EXPECT_EQ(season::kSponsorBrands[row->defaultBrand].defaultText, c.defaultText);
-        EXPECT_EQ(row->defaultOffers, c.offers);
+        EXPECT_EQ(season::kSponsorBrands[row.defaultBrand].defaultText, c.defaultText);
+        EXPECT_EQ(row.defaultOffers, c.offers);
     }
 }
 
 TEST(SponsorOffers, EveryBrandIsTheDefaultOfExactlyOneRowAndTheDearestItOffers) {
     std::set<std::size_t> offeredCounts;
     std::set<std::size_t> defaults;
-    for (const auto& league : season::kSponsorLeagueLevels) {
+    for (const auto& league : app::kLeagues) {
         for (const auto& band : season::kSponsorBands) {
             const auto row = season::sponsorOfferRow(band.band, league.league);
-            ASSERT_TRUE(row.has_value());
-            offeredCounts.insert(row->offered);
-            defaults.insert(row->defaultBrand);
-            EXPECT_EQ(row->defaultBrand, season::kOfferRank[row->offered - 1]);
+            offeredCounts.insert(row.offered);
+            defaults.insert(row.defaultBrand);
+            EXPECT_EQ(row.defaultBrand, season::kOfferRank[row.offered - 1]);
         }
     }
     EXPECT_EQ(offeredCounts.size(), 16u);
     EXPECT_EQ(*offeredCounts.begin(), 1u);
     EXPECT_EQ(*offeredCounts.rbegin(), 16u);
     EXPECT_EQ(defaults.size(), 16u);
-}
-
-TEST(SponsorOffers, ALeagueTextMatchesOnlyExactly) {
-    for (const char* league : {"afl", "AFL ", " State", "Local reserves", ""}) {
-        EXPECT_FALSE(season::sponsorOfferRow(SponsorBand::A, league).has_value()) << '"' << league << '"';
-    }
 }
 
 TEST(SponsorOffers, HundredthsAreWrittenWithoutTrailingZerosOrPoint) {
