@@ -12,6 +12,7 @@
 #include "career/frmNewspaper.h"
 #include "career/frmPosition.h"
 #include "career/frmRecords.h"
+#include "files/career.h"
 #include "files/frmResults.h"
 #include "career/frmSetup.h"
 #include "career/frmStore.h"
@@ -107,8 +108,7 @@ std::span<const ScreenEntry> screenTable() {
 void fillUpcalls() {
     Upcalls& calls = upcalls();
     calls.weekClose = &rounds::WeekClose;
-    // No career load yet: Load Career does nothing until there is one.
-    calls.loadCareer = nullptr;
+    calls.loadCareer = &files::LoadCareer;
     calls.openSponsorship = &career::openSponsorship;
 }
 

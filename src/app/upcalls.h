@@ -14,6 +14,9 @@ struct Upcalls {
     void (*loadCareer)() = nullptr;
     // The career screen's Sponsorship command (its button and key O).
     void (*openSponsorship)() = nullptr;
+    // After a career load: a season whose contract ran out is taken on from where its review stood
+    // (the retired stay retired, the draft camp opens again, or the league's offers are drawn again).
+    void (*resumeContractReview)() = nullptr;
 };
 
 // The one table of the program.

@@ -22,6 +22,7 @@ TEST(Upcalls, TheScreensTableFillsInEveryCallThatHasARoutine) {
     Game game;
     EXPECT_NE(app::upcalls().weekClose, nullptr);
     EXPECT_NE(app::upcalls().openSponsorship, nullptr);
+    EXPECT_NE(app::upcalls().loadCareer, nullptr);
 }
 
 TEST(Upcalls, LoadCareerWithNoLoadLeavesTheStartScreenAsItIs) {

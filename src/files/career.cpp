@@ -1,0 +1,134 @@
+// The career's save and load.
+#include "files/career.h"
+
+#include "app/gameFiles.h"
+#include "app/league.h"
+#include "app/sharedFields.h"
+#include "app/upcalls.h"
+#include "files/careerFile.h"
+#include "forms/prompts.h"
+#include "forms/registry.h"
+#include "forms/textfile.h"
+#include "round/ladder.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace files {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+inline constexpr std::string_view kCareerFilter = "Veltrick Save files (*.qzs)|*.qzs";
+inline constexpr std::string_view kNotACareer = "This file is not a valid Veltrick career.";
+
+// The screens of a career, created in this order before any value is restored. The contract screen
+// comes later, once the career screen and the records hold their values.
+inline constexpr auto kCareerScreens = std::to_array<std::string_view>({
+    "frmSponsorJumper", "frmSponsorShorts", "frmSponsorBoots", "frmSponsorSocks", "frmSponsorMajor",
+    "frmLocalAwards",   "frmRegionalAwards", "frmStateAwards", "frmAFLAwards",   "frmMain",
+    "frmSponsorship",   "frmRecords",       "frmSetup",        "frmRecordsTeam", "frmResults",
+    "frmLadder",        "frmLadderStats",   "frmTeam",
+});
+
+// Values are numbered from 1 as the file counts them. The career screen and the records go first (1 to
+// 50 and 307 to 342), then, after the contract screen is created, everything else in file order.
+struct ValueRange {
+    std::size_t first;
+    std::size_t last;
+};
+inline constexpr ValueRange kProfile{1, 50};
+inline constexpr ValueRange kRecords{307, 342};
+inline constexpr ValueRange kContractAndSponsors{51, 306};
+inline constexpr ValueRange kTheRest{343, kCareerValues};
+
+// Only the first 491 lines are the career; whatever follows them is never read.
+std::string_view careerLines(std::string_view contents) {
+    std::size_t end = 0;
+    for (std::size_t line = 0; line < kCareerValues; ++line) {
+        const std::size_t next = contents.find('\n', end);
+        if (next == std::string_view::npos) {
+            return contents;
+        }
+        end = next + 1;
+    }
+    return contents.substr(0, end);
+}
+
+std::optional<std::vector<forms::RecordValue>> readCareer(const fs::path& file) {
+    const forms::Result<std::string> contents = forms::readWholeFile(file);
+    if (!contents) {
+        return std::nullopt;
+    }
+    forms::Result<std::vector<forms::RecordValue>> values = readCareerValues(careerLines(*contents), file.string());
+    if (!values) {
+        return std::nullopt;
+    }
+    return std::move(*values);
+}
+
+void restore(const std::vector<forms::RecordValue>& values, ValueRange range) {
+    const std::vector<CareerEntry>& entries = careerFieldList();
+    for (std::size_t value = range.first; value <= range.last; ++value) {
+        const CareerEntry& entry = entries[value - 1];
+        forms::registry().field(entry.path()).setProperty(entry.property, values[value - 1].text);
+    }
+}
+
+}  // namespace
+
+void Save() {
+    const forms::Result<fs::path> path = app::gameFilePath(app::GameFile::Career, app::careerName());
+    const forms::Result<void> written =
+        path ? forms::writeWholeFile(*path, careerFileContents()) : forms::Result<void>(path.error());
+    if (!written) {
+        forms::messageBox(std::string("The career could not be saved. ") + written.error().what());
+    }
+}
+
+void LoadCareer() {
+    const std::optional<std::string> chosen = forms::prompts().openFile(std::string(kCareerFilter));
+    if (!chosen) {
+        return;
+    }
+    const fs::path file = fs::absolute(*chosen);
+    const std::optional<std::vector<forms::RecordValue>> values = readCareer(file);
+    // The career's fixture and results files lie beside it: its folder becomes the game's folder.
+    std::error_code moved;
+    if (values) {
+        fs::current_path(file.parent_path(), moved);
+    }
+    if (!values || moved) {
+        forms::messageBox(std::string(kNotACareer));
+        return;
+    }
+
+    forms::ScreenRegistry& screens = forms::registry();
+    for (std::string_view screen : kCareerScreens) {
+        screens.create(screen);
+    }
+    restore(*values, kProfile);
+    restore(*values, kRecords);
+    // Its load forms no season here: the career's name is not back yet, and a load writes no file.
+    screens.create("frmContracts");
+    restore(*values, kContractAndSponsors);
+    restore(*values, kTheRest);
+    // The offers' heading is not saved: it follows the league.
+    if (const std::optional<app::League> league = app::league()) {
+        forms::fieldAs<forms::Label>("frmContracts.lblTitle").setCaption(std::string(app::leagueInfo(*league).offersTitle));
+    }
+    rounds::Ladder(rounds::LadderBuild::CareerLoad);
+    if (app::upcalls().resumeContractReview != nullptr) {
+        app::upcalls().resumeContractReview();
+    }
+    screens.show("frmMain");
+    screens.hide("frmStart");
+}
+
+}  // namespace files

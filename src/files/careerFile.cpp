@@ -1,0 +1,280 @@
+// The career file's list of fields, its writing and its strict reading.
+#include "files/careerFile.h"
+
+#include "app/gameFiles.h"
+#include "app/league.h"
+#include "app/shape.h"
+#include "forms/assert.h"
+#include "forms/control.h"
+#include "forms/numtext.h"
+#include "forms/registry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace files {
+
+namespace {
+
+using Kind = ValueKind;
+using Rule = ValueRule;
+
+// The sponsor offer screens in the file's order, and the brands in the order each screen lists them.
+inline constexpr auto kSponsorScreens = std::to_array<std::string_view>({
+    "frmSponsorBoots", "frmSponsorJumper", "frmSponsorMajor", "frmSponsorShorts", "frmSponsorSocks",
+});
+inline constexpr auto kBrandStems = std::to_array<std::string_view>({
+    "BobsBakery", "SmithPharmacy", "NotJustTennis", "LightningAutoRepairs", "APA", "WorkSafe", "SportsWear",
+    "BendigoBank", "Mayne", "Woolworths", "Puma", "CommonwealthBank", "Panadol", "Coles", "CocaCola", "Nike",
+});
+
+// The figures of a league's career records, in the file's order.
+inline constexpr auto kRecordFigures = std::to_array<std::string_view>({
+    "Matches", "Disposals", "Goals", "Behinds", "MostDisposals", "MostGoals", "AverageDisposals", "AverageGoals", "BOGs",
+});
+
+struct AwardScreenFields {
+    std::string_view screen;
+    std::array<std::string_view, 8> fields;  // an empty name ends a screen's list
+};
+inline constexpr auto kAwardCounters = std::to_array<AwardScreenFields>({
+    {"frmLocalAwards", {"lblMVP", "lblGoals", "lblRookie", "lblU21", "lblBestAndFairest", "lblAllStar", "lblCaptain", ""}},
+    {"frmRegionalAwards", {"lblMVP", "lblGoals", "lblRookie", "lblU21", "lblBestAndFairest", "lblAllStar", "lblCaptain", ""}},
+    {"frmStateAwards",
+     {"lblMVP", "lblGoals", "lblRookie", "lblU21", "lblBestAndFairest", "lblVictorian", "lblCaptain", "lblMatches"}},
+    {"frmAFLAwards",
+     {"lblBrownlow", "lblColeman", "lblRisingStar", "lblU21", "lblBestAndFairest", "lblAllAustralian", "lblCaptain",
+      "lblMatches"}},
+});
+
+inline constexpr auto kTallyWords = std::to_array<std::string_view>({"Wins", "Losses", "Draws", "For", "Against"});
+
+// The eight states the setup offers; a career's home state is one of them.
+inline constexpr auto kHomeStates = std::to_array<std::string_view>({
+    "ACT", "New South Wales", "Northern Territory", "Queensland", "South Australia", "Tasmania", "Victoria",
+    "Western Australia",
+});
+
+class ListBuilder {
+public:
+    void caption(std::string_view screen, std::string_view field, Rule rule) {
+        add(screen, field, "Caption", Kind::Text, rule);
+    }
+    void enabled(std::string_view screen, std::string_view field) { add(screen, field, "Enabled", Kind::Flag, Rule::Flag); }
+    void value(std::string_view screen, std::string_view field) { add(screen, field, "Value", Kind::Flag, Rule::Flag); }
+    void bar(std::string_view screen, std::string_view field) {
+        add(screen, field, "Caption", Kind::Text, Rule::Decimal);
+        add(screen, field, "Value", Kind::Number, Rule::BarValue);
+    }
+    void add(std::string_view screen, std::string_view field, std::string_view property, Kind kind, Rule rule) {
+        m_entries.push_back({std::string(screen), std::string(field), property, kind, rule});
+    }
+    std::vector<CareerEntry> take() { return std::move(m_entries); }
+
+private:
+    std::vector<CareerEntry> m_entries;
+};
+
+std::vector<CareerEntry> buildList() {
+    ListBuilder list;
+    constexpr std::string_view main = "frmMain";
+    // 1 to 29: the profile, the season and the finances.
+    list.caption(main, "lblName", Rule::PlayerName);
+    list.caption(main, "lblTeam", Rule::AnyText);
+    list.caption(main, "lblState", Rule::HomeState);
+    list.caption(main, "lblLeague", Rule::League);
+    for (std::string_view field : {"lblHeight", "lblWeight", "lblAge"}) {
+        list.caption(main, field, Rule::Whole);
+    }
+    list.caption(main, "lblPosition", Rule::Position);
+    for (std::string_view field : {"lblKicking", "lblHandballing", "lblTackling", "lblMarking", "lblRunning", "lblOverall"}) {
+        list.caption(main, field, Rule::Whole);
+    }
+    list.caption(main, "lblMatches", Rule::RoundsCompleted);
+    for (std::string_view field : {"lblDisposals", "lblGoals", "lblBehinds", "lblMostDisposals", "lblMostGoals"}) {
+        list.caption(main, field, Rule::Whole);
+    }
+    list.caption(main, "lblAverageDisposals", Rule::Decimal);
+    list.caption(main, "lblAverageGoals", Rule::Decimal);
+    list.caption(main, "lblBOGs", Rule::Whole);
+    for (std::string_view field : {"lblMatchRating", "lblMatchRatingAverage", "lblWages", "lblSponsorship",
+                                   "lblOtherIncome", "lblBankBalance"}) {
+        list.caption(main, field, Rule::Decimal);
+    }
+    // 30 to 47: the nine bars, each its caption then its value.
+    for (std::string_view bar : {"pbBoots", "pbJumper", "pbShorts", "pbOther", "pbGearOverall", "pbFitness", "pbHealth",
+                                 "pbStamina", "pbHealthOverall"}) {
+        list.bar(main, bar);
+    }
+    // 48 to 50.
+    for (std::string_view button : {"cmdContract", "cmdSponsorship", "cmdPlay"}) {
+        list.enabled(main, button);
+    }
+    // 51 to 56: the offer last picked and the contract.
+    constexpr std::string_view contracts = "frmContracts";
+    list.caption(contracts, "lblOfferContract", Rule::AnyText);
+    list.enabled(contracts, "cmdSign");
+    list.caption(contracts, "lblTeam", Rule::AnyText);
+    list.caption(contracts, "lblCurrent", Rule::Decimal);
+    list.caption(contracts, "lblLength", Rule::Whole);
+    list.caption(contracts, "lblMatches", Rule::Whole);
+    // 57 to 296: each sponsor screen's sixteen options (usable, then picked), then its sixteen offers.
+    for (std::string_view screen : kSponsorScreens) {
+        for (std::string_view brand : kBrandStems) {
+            const std::string option = "opt" + std::string(brand);
+            list.enabled(screen, option);
+            list.value(screen, option);
+        }
+        for (std::string_view brand : kBrandStems) {
+            list.caption(screen, "lbl" + std::string(brand), Rule::Decimal);
+        }
+    }
+    // 297 to 306: each slot's current sponsor and what it pays.
+    for (std::string_view screen : kSponsorScreens) {
+        list.caption(screen, "lblSponsor", Rule::AnyText);
+        list.caption(screen, "lblOffer", Rule::Decimal);
+    }
+    // 307 to 342: the career records of the four leagues.
+    for (const app::LeagueInfo& league : app::kLeagues) {
+        for (std::string_view figure : kRecordFigures) {
+            const bool average = figure.starts_with("Average");
+            list.caption("frmRecords", "lbl" + std::string(league.recordsPrefix) + std::string(figure),
+                         average ? Rule::Decimal : Rule::Whole);
+        }
+    }
+    // 343 to 372: the award counters.
+    for (const AwardScreenFields& awards : kAwardCounters) {
+        for (std::string_view field : awards.fields) {
+            if (!field.empty()) {
+                list.caption(awards.screen, field, Rule::Whole);
+            }
+        }
+    }
+    // 373 to 377.
+    for (std::string_view field : {"lblMajor", "lblJumper", "lblShorts", "lblBoots", "lblSocks"}) {
+        list.caption("frmSponsorship", field, Rule::AnyText);
+    }
+    // 378 to 383: the setup skills, in an order of their own.
+    for (std::string_view field : {"lblKicking", "lblHandballing", "lblMarking", "lblTackling", "lblRunning", "lblOverall"}) {
+        list.caption("frmSetup", field, Rule::Whole);
+    }
+    // 384 to 388.
+    for (std::string_view field : {"lblSuspension", "lblInjury", "lblBrownlow"}) {
+        list.caption(main, field, Rule::Whole);
+    }
+    list.caption(main, "lblBrownlowEligible", Rule::YesNo);
+    list.caption(main, "lblMatchesPlayed", Rule::Whole);
+    // 389: the career's name.
+    list.add("frmSetup", "txtCareer", "Text", Kind::Text, Rule::CareerName);
+    // 390 to 485: the slot order, then the tallies grouped by figure.
+    for (std::string_view slot : app::kSlotWords) {
+        list.caption("frmLadderStats", "lbl" + std::string(slot), Rule::AnyText);
+    }
+    for (std::string_view tally : kTallyWords) {
+        for (std::string_view slot : app::kSlotWords) {
+            list.caption("frmLadderStats", "lbl" + std::string(slot) + std::string(tally), Rule::Whole);
+        }
+    }
+    // 486 to 491: the club's season.
+    for (std::string_view field : {"lblMatches", "lblWins", "lblLosses", "lblDraws", "lblGoals", "lblBehinds"}) {
+        list.caption("frmTeam", field, Rule::Whole);
+    }
+    std::vector<CareerEntry> entries = list.take();
+    VELTRICK_ASSERT(entries.size() == kCareerValues);
+    return entries;
+}
+
+bool isWhole(double value) {
+    return std::isfinite(value) && value == std::trunc(value);
+}
+
+bool oneOf(std::string_view text, std::span<const std::string_view> texts) {
+    return std::ranges::find(texts, text) != texts.end();
+}
+
+bool ruleHolds(ValueRule rule, const std::string& text) {
+    const std::optional<double> number = forms::parseNumber(text);
+    switch (rule) {
+    case Rule::AnyText:
+        return true;
+    case Rule::Whole:
+        return number && isWhole(*number);
+    case Rule::Decimal:
+        return number.has_value();
+    case Rule::RoundsCompleted:
+        return number && isWhole(*number) && *number >= 0 && *number <= app::kRounds;
+    case Rule::League:
+        return app::leagueFromText(text).has_value();
+    case Rule::HomeState:
+        return oneOf(text, kHomeStates);
+    case Rule::YesNo:
+        return text == "Y" || text == "N";
+    case Rule::Position:
+        return oneOf(text, app::kPositions);
+    case Rule::PlayerName:
+        return app::isPlayerName(text);
+    case Rule::CareerName:
+        return app::isCareerName(text);
+    case Rule::BarValue:
+        return number && isWhole(*number) && *number >= std::numeric_limits<std::int32_t>::min() &&
+               *number <= std::numeric_limits<std::int32_t>::max();
+    case Rule::Flag:
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+const std::vector<CareerEntry>& careerFieldList() {
+    static const std::vector<CareerEntry> list = buildList();
+    return list;
+}
+
+bool acceptable(const CareerEntry& entry, const forms::RecordValue& value) {
+    return value.kind == entry.kind && ruleHolds(entry.rule, value.text);
+}
+
+std::string careerFileContents() {
+    forms::RecordWriter writer;
+    for (const CareerEntry& entry : careerFieldList()) {
+        const std::string text = forms::registry().field(entry.path()).property(entry.property);
+        switch (entry.kind) {
+        case Kind::Text:
+            writer.quoted(text);
+            break;
+        case Kind::Number:
+            writer.number(forms::plainText(static_cast<double>(forms::roundHalfEven(forms::toNumber(text, entry.path())))));
+            break;
+        case Kind::Flag:
+            writer.flag(forms::parseFlag(text));
+            break;
+        }
+    }
+    return writer.contents();
+}
+
+forms::Result<std::vector<forms::RecordValue>> readCareerValues(std::string_view contents, const std::string& source) {
+    forms::Result<forms::RecordReader> reader = forms::RecordReader::fromText(contents, source);
+    if (!reader) {
+        return reader.error();
+    }
+    std::vector<forms::RecordValue> values;
+    values.reserve(kCareerValues);
+    for (const CareerEntry& entry : careerFieldList()) {
+        forms::Result<forms::RecordValue> value = reader->any();
+        if (!value) {
+            return value.error();
+        }
+        if (!acceptable(entry, *value)) {
+            return forms::FileError(source + ": value " + std::to_string(values.size() + 1) + " does not fit " +
+                                    entry.path());
+        }
+        values.push_back(*value);
+    }
+    return values;
+}
+
+}  // namespace files

@@ -1,0 +1,56 @@
+// The career file: the 491 fields it holds, in the one order both the save and the load follow.
+#pragma once
+
+#include "forms/textfile.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace files {
+
+// How a value stands on its line: a quoted text, a bare whole number, or #TRUE#/#FALSE#.
+using ValueKind = forms::RecordValue::Kind;
+
+// What a value must be for the load to take it. The game writes every number as text, so most rules
+// read a text: a whole number where the game never writes a fraction, any finite number where it may
+// (money, ratings, averages, sponsor offers), or one of a fixed set of texts.
+enum class ValueRule {
+    AnyText,
+    Whole,
+    Decimal,
+    RoundsCompleted,
+    League,
+    HomeState,
+    YesNo,
+    Position,
+    PlayerName,
+    CareerName,
+    BarValue,
+    Flag,
+};
+
+struct CareerEntry {
+    std::string screen;
+    std::string field;
+    std::string_view property;
+    ValueKind kind;
+    ValueRule rule;
+    std::string path() const { return screen + "." + field; }
+};
+
+inline constexpr std::size_t kCareerValues = 491;
+
+// Entry k - 1 is value k of the file. The order is the file's format: it never changes.
+const std::vector<CareerEntry>& careerFieldList();
+
+// Whether a value read from a career file may go into its entry's field.
+bool acceptable(const CareerEntry& entry, const forms::RecordValue& value);
+
+// The file's contents as the save writes them, read from the fields as they stand now.
+std::string careerFileContents();
+
+// The values of a career file, each checked against its entry; the first that fails refuses the file.
+forms::Result<std::vector<forms::RecordValue>> readCareerValues(std::string_view contents, const std::string& source);
+
+}  // namespace files
