@@ -4,6 +4,7 @@
 #include "forms/controls.h"
 #include "forms/errors.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace forms::input {
@@ -38,6 +39,20 @@ std::string controlRefusal(const ScreenRegistry& registry, std::string_view scre
         return field->path() + (field->visible() ? " is disabled" : " is hidden");
     }
     *found = field;
+    return {};
+}
+
+// A scroll bar or spinner a player could use now, else why not.
+std::string rangeRefusal(const ScreenRegistry& registry, std::string_view screen, std::string_view control,
+                         RangeControl** found) {
+    Control* field = nullptr;
+    if (std::string why = controlRefusal(registry, screen, control, &field); !why.empty()) {
+        return why;
+    }
+    if (field->kind() != ControlKind::ScrollBar && field->kind() != ControlKind::Spinner) {
+        return field->path() + " has no value a player can step";
+    }
+    *found = &as<RangeControl>(*field);
     return {};
 }
 
@@ -182,18 +197,29 @@ std::string choose(ScreenRegistry& registry, std::string_view screen, std::strin
 }
 
 std::string setValue(ScreenRegistry& registry, std::string_view screen, std::string_view control, int value) {
-    Control* field = nullptr;
-    if (std::string why = controlRefusal(registry, screen, control, &field); !why.empty()) {
+    RangeControl* range = nullptr;
+    if (std::string why = rangeRefusal(registry, screen, control, &range); !why.empty()) {
         return why;
     }
-    if (field->kind() != ControlKind::ScrollBar && field->kind() != ControlKind::Spinner) {
-        return field->path() + " has no value a player can step";
+    if (!range->inRange(value)) {
+        return range->path() + " cannot reach " + std::to_string(value);
     }
-    auto& range = as<RangeControl>(*field);
-    if (!range.inRange(value)) {
-        return field->path() + " cannot reach " + std::to_string(value);
+    return run(registry, [range, value] { range->setValue(value); });
+}
+
+std::string step(ScreenRegistry& registry, std::string_view screen, std::string_view control, Step direction) {
+    RangeControl* range = nullptr;
+    if (std::string why = rangeRefusal(registry, screen, control, &range); !why.empty()) {
+        return why;
     }
-    return run(registry, [&range, value] { range.setValue(value); });
+    const int change = direction == Step::Up ? range->smallChange() : -range->smallChange();
+    // Widened, so a step from near the largest whole number cannot overflow.
+    const long long next = std::clamp(static_cast<long long>(range->value()) + change,
+                                      static_cast<long long>(range->min()), static_cast<long long>(range->max()));
+    if (next == range->value()) {
+        return {};
+    }
+    return run(registry, [range, next] { range->setValue(static_cast<int>(next)); });
 }
 
 std::string tick(ScreenRegistry& registry, std::string_view screen, std::string_view timer) {

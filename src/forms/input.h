@@ -21,6 +21,12 @@ std::string accessKey(ScreenRegistry& registry, std::string_view screen, char le
 std::string type(ScreenRegistry& registry, std::string_view screen, std::string_view field, const std::string& text);
 std::string choose(ScreenRegistry& registry, std::string_view screen, std::string_view list, const std::string& text);
 std::string setValue(ScreenRegistry& registry, std::string_view screen, std::string_view control, int value);
+// Which arrow of a spinner (or a scroll bar) a player presses.
+enum class Step { Up, Down };
+// One press of an arrow: the value moves by the small change and stops at the range's end, where a
+// press does nothing. A value beyond the range's end is reached only by the game's own change
+// handler, which wraps the purchase dialogs' spinners round from their ends.
+std::string step(ScreenRegistry& registry, std::string_view screen, std::string_view control, Step direction);
 // One tick of an enabled timer; a disabled one does nothing.
 std::string tick(ScreenRegistry& registry, std::string_view screen, std::string_view timer);
 

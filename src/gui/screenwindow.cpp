@@ -409,20 +409,9 @@ QWidget* ScreenWindow::makeWidget(Control& control) {
     }
     case ControlKind::Spinner: {
         auto* spinner = new SpinnerWidget(this);
-        spinner->onStep = [&view, &registry, screen, name](int direction) {
-            view.act(screen, [&registry, screen, name, direction]() -> std::string {
-                forms::Form* form = registry.find(screen);
-                if (form == nullptr) {
-                    return screen + " is not live";
-                }
-                auto& range = as<forms::RangeControl>(form->field(name));
-                const int low = std::min(range.min(), range.max());
-                const int high = std::max(range.min(), range.max());
-                const int next = std::clamp(range.value() + direction * range.smallChange(), low, high);
-                if (next == range.value()) {
-                    return {};
-                }
-                return forms::input::setValue(registry, screen, name, next);
+        spinner->onStep = [&view, &registry, screen, name](forms::input::Step direction) {
+            view.act(screen, [&registry, screen, name, direction] {
+                return forms::input::step(registry, screen, name, direction);
             });
         };
         widget = spinner;

@@ -144,7 +144,8 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
 
 SpinnerWidget::SpinnerWidget(QWidget* parent)
     : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)) {
-    for (auto [button, direction] : {std::pair{m_up, 1}, std::pair{m_down, -1}}) {
+    for (auto [button, direction] :
+         {std::pair{m_up, forms::input::Step::Up}, std::pair{m_down, forms::input::Step::Down}}) {
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
         QObject::connect(button, &QToolButton::clicked, this, [this, step = direction] {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/controls.h"
+#include "forms/input.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -126,8 +127,8 @@ private:
 class SpinnerWidget : public QWidget {
 public:
     explicit SpinnerWidget(QWidget* parent);
-    // Told +1 for up (or right) and -1 for down (or left).
-    std::function<void(int)> onStep;
+    // Told which arrow was pressed: up (or right) or down (or left).
+    std::function<void(forms::input::Step)> onStep;
     // Lays the arrows out for the current size.
     void arrange();
 

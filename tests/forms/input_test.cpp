@@ -83,3 +83,23 @@ TEST(Input, ATimerTicksOnlyWhileEnabledAndDiesWithItsScreen) {
     f.registry.destroy("frmBeta");
     EXPECT_EQ(input::tick(f.registry, "frmBeta", "tmrClock"), "frmBeta is not live");
 }
+
+TEST(Input, AnArrowStepsByOneAndStopsAtTheRangesEnds) {
+    Fixture f;
+    f.registry.show("frmAlpha");
+    int changes = 0;
+    f.alpha().hsbSkill.onChange = [&] { ++changes; };
+    EXPECT_EQ(input::step(f.registry, "frmAlpha", "hsbSkill", input::Step::Down), "");
+    EXPECT_EQ(f.alpha().hsbSkill.value(), 1);
+    EXPECT_EQ(changes, 0);  // at the bottom a press changes nothing
+    EXPECT_EQ(input::step(f.registry, "frmAlpha", "hsbSkill", input::Step::Up), "");
+    EXPECT_EQ(f.alpha().hsbSkill.value(), 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(input::setValue(f.registry, "frmAlpha", "hsbSkill", 100), "");
+    EXPECT_EQ(input::step(f.registry, "frmAlpha", "hsbSkill", input::Step::Up), "");
+    EXPECT_EQ(f.alpha().hsbSkill.value(), 100);
+    EXPECT_EQ(changes, 2);
+    EXPECT_NE(input::step(f.registry, "frmAlpha", "cmdGo", input::Step::Up), "");
+    f.alpha().hsbSkill.setEnabled(false);
+    EXPECT_EQ(input::step(f.registry, "frmAlpha", "hsbSkill", input::Step::Down), "frmAlpha.hsbSkill is disabled");
+}

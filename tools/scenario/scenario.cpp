@@ -9,16 +9,21 @@
 #include "forms/prompts.h"
 #include "forms/registry.h"
 
+#include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
-#include <tuple>
-#include <unistd.h>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <regex>
+#include <span>
 #include <sstream>
+#include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 namespace scenario {
 
@@ -81,18 +86,57 @@ public:
     Outcome run();
 
 private:
+    using Handler = void (Runner::*)(const std::string& rest);
+    struct Command {
+        std::string_view name;
+        Handler run;
+    };
+    static std::span<const Command> commands();
+
+    // Where the runner is: the script and its line, then each included script and its line.
+    struct Place {
+        fs::path script;
+        int line = 0;
+    };
+
+    void runScriptLines(const fs::path& script);
     void execute(const std::string& line);
-    void when(const std::string& rest);
+
+    void seed(const std::string& rest);
+    void draws(const std::string& rest);
+    void fractions(const std::string& rest);
+    void click(const std::string& rest);
+    void key(const std::string& rest);
+    void type(const std::string& rest);
+    void choose(const std::string& rest);
+    void value(const std::string& rest);
+    void step(const std::string& rest);
+    void tick(const std::string& rest);
+    void show(const std::string& rest);
+    void set(const std::string& rest);
+    void answer(const std::string& rest);
+    void standingAnswer(const std::string& rest);
+    void file(const std::string& rest);
+    void copy(const std::string& rest);
     void expect(const std::string& rest);
+    void when(const std::string& rest);
+    void dump(const std::string& screen);
+    void cat(const std::string& rest);
+    void snap(const std::string& rest);
+    void include(const std::string& rest);
+
     void expectField(const std::string& rest);
+    void expectFile(const std::string& rest);
+    void typeOrChoose(const std::string& rest, bool typed);
     void check(bool ok, const std::string& what);
     void act(const std::string& refusal);
-    void set(const std::string& rest);
-    void dump(const std::string& screen);
     bool condition(const std::string& kind, const std::string& target);
     Control& liveField(const FieldRef& ref);
     std::string read(const FieldRef& ref);
-    fs::path besideScript(const std::string& name) const { return m_script.parent_path() / name; }
+    // A file named relative to the script being run (an included script's own folder for its lines).
+    fs::path besideScript(const std::string& name) const {
+        return (m_places.empty() ? m_script : m_places.back().script).parent_path() / name;
+    }
 
     fs::path m_script;
     std::ostream& m_out;
@@ -100,15 +144,47 @@ private:
     forms::ScreenRegistry m_registry;
     forms::ScriptedPrompts m_prompts;
     Outcome m_outcome;
-    int m_lineNumber = 0;
+    std::vector<Place> m_places;
 };
+
+// Scripts include scripts; deeper than this is a script that includes itself.
+constexpr std::size_t kMostNestedIncludes = 16;
+
+// A number a script gives for a whole-number value (a control's value, a draw): anything else is a
+// line the runner cannot read, never a cast of a value an int cannot hold.
+int wholeNumber(const std::string& text) {
+    const auto number = forms::parseNumber(text);
+    if (!number || *number != std::trunc(*number) || *number < std::numeric_limits<int>::min() ||
+        *number > std::numeric_limits<int>::max()) {
+        throw Stop{"\"" + text + "\" is not a whole number a control can hold"};
+    }
+    return static_cast<int>(*number);
+}
+
+// The answer to a question: yes or no, nothing else.
+forms::Answer yesOrNo(const std::string& text) {
+    if (text == "yes") {
+        return forms::Answer::Yes;
+    }
+    if (text == "no") {
+        return forms::Answer::No;
+    }
+    throw Stop{"an answer is yes or no, not \"" + text + "\""};
+}
 
 void Runner::check(bool ok, const std::string& what) {
     if (ok) {
         ++m_outcome.passed;
     } else {
         ++m_outcome.failed;
-        m_out << m_script.filename().string() << ":" << m_lineNumber << ": FAILED " << what << "\n";
+        const Place place = m_places.empty() ? Place{m_script, 0} : m_places.back();
+        m_out << place.script.filename().string() << ":" << place.line << ": FAILED " << what;
+        // A line of an included script also names the lines that included it, innermost first.
+        for (std::size_t outer = m_places.size(); outer-- > 1;) {
+            const Place& from = m_places[outer - 1];
+            m_out << " (included at " << from.script.filename().string() << ":" << from.line << ")";
+        }
+        m_out << "\n";
     }
 }
 
@@ -208,31 +284,7 @@ void Runner::expect(const std::string& rest) {
         return;
     }
     if (word == "file") {
-        auto [name, test] = firstWord(tail);
-        fs::path path = fs::current_path() / name;
-        if (test == "exists" || test == "missing") {
-            check(fs::exists(path) == (test == "exists"), "file " + name + " " + test);
-            return;
-        }
-        auto [op, fixture] = firstWord(test);
-        if (op != "=") {
-            throw Stop{"expect file NAME = FIXTURE | exists | missing"};
-        }
-        auto slurp = [](const fs::path& p) -> std::optional<std::string> {
-            std::ifstream in(p, std::ios::binary);
-            if (!in) {
-                return std::nullopt;
-            }
-            std::stringstream buffer;
-            buffer << in.rdbuf();
-            return buffer.str();
-        };
-        auto actual = slurp(path);
-        auto wanted = slurp(besideScript(fixture));
-        if (!wanted) {
-            throw Stop{"no fixture " + fixture};
-        }
-        check(actual && *actual == *wanted, "file " + name + " equals " + fixture);
+        expectFile(tail);
         return;
     }
     bool negate = word == "not";
@@ -246,6 +298,40 @@ void Runner::expect(const std::string& rest) {
         return;
     }
     expectField(rest);
+}
+
+// NAME may hold spaces (the history files are named after the player): the test is the last word,
+// or what follows the last " = ".
+void Runner::expectFile(const std::string& rest) {
+    const auto readWhole = [](const fs::path& p) -> std::optional<std::string> {
+        std::ifstream in(p, std::ios::binary);
+        if (!in) {
+            return std::nullopt;
+        }
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        return buffer.str();
+    };
+    if (const auto equals = rest.rfind(" = "); equals != std::string::npos) {
+        const std::string name = trim(rest.substr(0, equals));
+        const std::string fixture = trim(rest.substr(equals + 3));
+        const auto wanted = readWhole(besideScript(fixture));
+        if (!wanted) {
+            throw Stop{"no fixture " + fixture};
+        }
+        const auto actual = readWhole(fs::current_path() / name);
+        check(actual && *actual == *wanted, "file " + name + " equals " + fixture);
+        return;
+    }
+    for (const std::string_view test : {"exists", "missing"}) {
+        const std::string ending = " " + std::string(test);
+        if (rest.size() > ending.size() && rest.ends_with(ending)) {
+            const std::string name = trim(rest.substr(0, rest.size() - ending.size()));
+            check(fs::exists(fs::current_path() / name) == (test == "exists"), "file " + name + " " + std::string(test));
+            return;
+        }
+    }
+    throw Stop{"expect file NAME = FIXTURE | exists | missing"};
 }
 
 void Runner::set(const std::string& rest) {
@@ -309,126 +395,226 @@ int keyCode(const std::string& key) {
     throw Stop{"unknown key \"" + key + "\""};
 }
 
+std::span<const Runner::Command> Runner::commands() {
+    static constexpr auto kCommands = std::to_array<Command>({
+        {"seed",      &Runner::seed          },
+        {"draws",     &Runner::draws         },
+        {"fractions", &Runner::fractions     },
+        {"click",     &Runner::click         },
+        {"key",       &Runner::key           },
+        {"type",      &Runner::type          },
+        {"choose",    &Runner::choose        },
+        {"value",     &Runner::value         },
+        {"step",      &Runner::step          },
+        {"tick",      &Runner::tick          },
+        {"show",      &Runner::show          },
+        {"set",       &Runner::set           },
+        {"answer",    &Runner::answer        },
+        {"auto",      &Runner::standingAnswer},
+        {"file",      &Runner::file          },
+        {"copy",      &Runner::copy          },
+        {"expect",    &Runner::expect        },
+        {"when",      &Runner::when          },
+        {"dump",      &Runner::dump          },
+        {"cat",       &Runner::cat           },
+        {"snap",      &Runner::snap          },
+        {"include",   &Runner::include       },
+    });
+    return kCommands;
+}
+
 void Runner::execute(const std::string& rawLine) {
-    auto [command, rest] = firstWord(rawLine);
-    if (command.empty() || command[0] == '#') {
+    auto [name, rest] = firstWord(rawLine);
+    if (name.empty() || name[0] == '#') {
         return;
     }
-    auto& reg = m_registry;
-    if (command == "seed") {
-        reg.random().seed(std::stoull(rest));
-    } else if (command == "draws" || command == "fractions") {
-        std::istringstream values(rest);
-        std::string value;
-        while (values >> value) {
-            auto number = forms::parseNumber(value);
-            if (!number) {
-                throw Stop{"\"" + value + "\" is not a number"};
-            }
-            if (command == "draws") {
-                reg.random().queueDraw(static_cast<int>(*number));
-            } else {
-                reg.random().queueFraction(*number);
-            }
+    for (const Command& command : commands()) {
+        if (command.name == name) {
+            (this->*command.run)(rest);
+            return;
         }
-    } else if (command == "click") {
-        FieldRef ref = parseRef(rest);
-        act(ref.cell ? forms::input::clickCell(reg, ref.screen, ref.field, ref.cell->first, ref.cell->second)
-                     : forms::input::click(reg, ref.screen, ref.field));
-    } else if (command == "key") {
-        auto [screen, key] = firstWord(rest);
-        if (key.rfind("Alt+", 0) == 0 && key.size() == 5) {
-            act(forms::input::accessKey(reg, screen, key[4]));
-        } else {
-            int code = keyCode(key);
-            if (code == forms::kKeyEnter || code == forms::kKeyEscape) {
-                act(forms::input::keyPress(reg, screen, code));
-            } else {
-                // A player's key goes down before it types its character, as on the desktop; the key
-                // down may already have put a dialog over the screen, which then takes no character.
-                int shift = std::isupper(code) ? 1 : 0;
-                act(forms::input::keyDown(reg, screen, std::toupper(code), shift));
-                forms::Form* form = reg.find(screen);
-                if (form != nullptr && form->shown() && form->enabled()) {
-                    act(forms::input::keyPress(reg, screen, code));
-                }
-            }
-        }
-    } else if (command == "type" || command == "choose") {
-        auto [target, text] = firstWord(rest);
-        FieldRef ref = parseRef(target);
-        // The text runs to the end of the line, keeping inner spaces.
-        std::string full = trim(rest).substr(target.size());
-        if (!full.empty() && full.front() == ' ') {
-            full.erase(0, 1);
-        }
-        act(command == "type" ? forms::input::type(reg, ref.screen, ref.field, full)
-                              : forms::input::choose(reg, ref.screen, ref.field, full));
-    } else if (command == "value") {
-        auto [target, number] = firstWord(rest);
-        FieldRef ref = parseRef(target);
-        auto value = forms::parseNumber(number);
-        if (!value) {
-            throw Stop{"\"" + number + "\" is not a number"};
-        }
-        act(forms::input::setValue(reg, ref.screen, ref.field, static_cast<int>(*value)));
-    } else if (command == "tick") {
-        auto [target, count] = firstWord(rest);
-        FieldRef ref = parseRef(target);
-        bool all = count == "all";
-        int times = all ? 1'000'000 : std::stoi(count.empty() ? "1" : count);
-        for (int i = 0; i < times; ++i) {
-            forms::Form* form = reg.find(ref.screen);
-            if (form == nullptr) {
-                if (all) {
-                    break;
-                }
-                throw Stop{ref.screen + " is not live"};
-            }
-            Control* timer = form->findField(ref.field);
-            if (all && (timer == nullptr || !timer->enabled())) {
-                break;
-            }
-            act(forms::input::tick(reg, ref.screen, ref.field));
-            if (reg.ended()) {
-                break;
-            }
-        }
-    } else if (command == "show") {
-        reg.dispatch([&] { reg.show(rest); });
-    } else if (command == "set") {
-        set(rest);
-    } else if (command == "answer") {
-        m_prompts.queueAnswer(rest == "yes" ? forms::Answer::Yes : forms::Answer::No);
-    } else if (command == "auto") {
-        m_prompts.setStandingAnswer(rest == "yes" ? forms::Answer::Yes : forms::Answer::No);
-    } else if (command == "file") {
-        m_prompts.queueFile(rest == "cancel" ? std::nullopt : std::optional<std::string>(rest));
-    } else if (command == "copy") {
-        auto [fixture, name] = firstWord(rest);
-        fs::path from = besideScript(fixture);
-        fs::copy_file(from, fs::current_path() / (name.empty() ? from.filename().string() : name),
-                      fs::copy_options::overwrite_existing);
-    } else if (command == "expect") {
-        expect(rest);
-    } else if (command == "when") {
-        when(rest);
-    } else if (command == "dump") {
-        dump(rest);
-    } else if (command == "cat") {
-        std::ifstream in(fs::current_path() / rest, std::ios::binary);
-        if (!in) {
-            throw Stop{"no file " + rest};
-        }
-        m_out << in.rdbuf() << "\n";
-    } else if (command == "snap") {
-        if (m_options.view != nullptr && !m_options.snapsFolder.empty()) {
-            m_options.view->sync();
-            m_options.view->snap(m_options.snapsFolder, rest);
-        }
-    } else {
-        throw Stop{"unknown command \"" + command + "\""};
     }
+    throw Stop{"unknown command \"" + name + "\""};
+}
+
+void Runner::seed(const std::string& rest) {
+    m_registry.random().seed(std::stoull(rest));
+}
+
+void Runner::draws(const std::string& rest) {
+    std::istringstream values(rest);
+    std::string value;
+    while (values >> value) {
+        m_registry.random().queueDraw(wholeNumber(value));
+    }
+}
+
+void Runner::fractions(const std::string& rest) {
+    std::istringstream values(rest);
+    std::string value;
+    while (values >> value) {
+        auto number = forms::parseNumber(value);
+        if (!number) {
+            throw Stop{"\"" + value + "\" is not a number"};
+        }
+        m_registry.random().queueFraction(*number);
+    }
+}
+
+void Runner::click(const std::string& rest) {
+    FieldRef ref = parseRef(rest);
+    act(ref.cell ? forms::input::clickCell(m_registry, ref.screen, ref.field, ref.cell->first, ref.cell->second)
+                 : forms::input::click(m_registry, ref.screen, ref.field));
+}
+
+void Runner::key(const std::string& rest) {
+    auto& reg = m_registry;
+    auto [screen, key] = firstWord(rest);
+    if (key.rfind("Alt+", 0) == 0 && key.size() == 5) {
+        act(forms::input::accessKey(reg, screen, key[4]));
+        return;
+    }
+    int code = keyCode(key);
+    if (code == forms::kKeyEnter || code == forms::kKeyEscape) {
+        act(forms::input::keyPress(reg, screen, code));
+        return;
+    }
+    // A player's key goes down before it types its character, as on the desktop; the key
+    // down may already have put a dialog over the screen, which then takes no character.
+    int shift = std::isupper(code) ? 1 : 0;
+    act(forms::input::keyDown(reg, screen, std::toupper(code), shift));
+    forms::Form* form = reg.find(screen);
+    if (form != nullptr && form->shown() && form->enabled()) {
+        act(forms::input::keyPress(reg, screen, code));
+    }
+}
+
+void Runner::type(const std::string& rest) {
+    typeOrChoose(rest, true);
+}
+
+void Runner::choose(const std::string& rest) {
+    typeOrChoose(rest, false);
+}
+
+void Runner::typeOrChoose(const std::string& rest, bool typed) {
+    auto [target, text] = firstWord(rest);
+    FieldRef ref = parseRef(target);
+    // The text runs to the end of the line, keeping inner spaces.
+    std::string full = trim(rest).substr(target.size());
+    if (!full.empty() && full.front() == ' ') {
+        full.erase(0, 1);
+    }
+    act(typed ? forms::input::type(m_registry, ref.screen, ref.field, full)
+              : forms::input::choose(m_registry, ref.screen, ref.field, full));
+}
+
+void Runner::value(const std::string& rest) {
+    auto [target, number] = firstWord(rest);
+    FieldRef ref = parseRef(target);
+    act(forms::input::setValue(m_registry, ref.screen, ref.field, wholeNumber(number)));
+}
+
+void Runner::step(const std::string& rest) {
+    auto [target, way] = firstWord(rest);
+    FieldRef ref = parseRef(target);
+    if (way != "up" && way != "down") {
+        throw Stop{"step SCREEN.CONTROL up|down"};
+    }
+    act(forms::input::step(m_registry, ref.screen, ref.field,
+                           way == "up" ? forms::input::Step::Up : forms::input::Step::Down));
+}
+
+void Runner::tick(const std::string& rest) {
+    auto& reg = m_registry;
+    auto [target, count] = firstWord(rest);
+    FieldRef ref = parseRef(target);
+    bool all = count == "all";
+    int times = all ? 1'000'000 : std::stoi(count.empty() ? "1" : count);
+    for (int i = 0; i < times; ++i) {
+        forms::Form* form = reg.find(ref.screen);
+        if (form == nullptr) {
+            if (all) {
+                break;
+            }
+            throw Stop{ref.screen + " is not live"};
+        }
+        Control* timer = form->findField(ref.field);
+        if (all && (timer == nullptr || !timer->enabled())) {
+            break;
+        }
+        act(forms::input::tick(reg, ref.screen, ref.field));
+        if (reg.ended()) {
+            break;
+        }
+    }
+}
+
+void Runner::show(const std::string& rest) {
+    m_registry.dispatch([&] { m_registry.show(rest); });
+}
+
+void Runner::answer(const std::string& rest) {
+    m_prompts.queueAnswer(yesOrNo(rest));
+}
+
+void Runner::standingAnswer(const std::string& rest) {
+    m_prompts.setStandingAnswer(yesOrNo(rest));
+}
+
+void Runner::file(const std::string& rest) {
+    m_prompts.queueFile(rest == "cancel" ? std::nullopt : std::optional<std::string>(rest));
+}
+
+void Runner::copy(const std::string& rest) {
+    auto [fixture, name] = firstWord(rest);
+    fs::path from = besideScript(fixture);
+    fs::copy_file(from, fs::current_path() / (name.empty() ? from.filename().string() : name),
+                  fs::copy_options::overwrite_existing);
+}
+
+void Runner::cat(const std::string& rest) {
+    std::ifstream in(fs::current_path() / rest, std::ios::binary);
+    if (!in) {
+        throw Stop{"no file " + rest};
+    }
+    m_out << in.rdbuf() << "\n";
+}
+
+void Runner::snap(const std::string& rest) {
+    if (m_options.view != nullptr && !m_options.snapsFolder.empty()) {
+        m_options.view->sync();
+        m_options.view->snap(m_options.snapsFolder, rest);
+    }
+}
+
+void Runner::include(const std::string& rest) {
+    if (rest.empty()) {
+        throw Stop{"include FILE"};
+    }
+    if (m_places.size() > kMostNestedIncludes) {
+        throw Stop{"includes nested deeper than " + std::to_string(kMostNestedIncludes) + " (a script that includes itself?)"};
+    }
+    runScriptLines(fs::absolute(besideScript(rest)));
+}
+
+// Runs a script's lines, the runner's place pointing at each in turn. A failure leaves the place at
+// the failing line, for the report.
+void Runner::runScriptLines(const fs::path& script) {
+    std::ifstream in(script);
+    if (!in) {
+        throw Stop{"cannot open " + script.string()};
+    }
+    m_places.push_back({script, 0});
+    std::string line;
+    while (std::getline(in, line)) {
+        ++m_places.back().line;
+        execute(line);
+        if (m_options.view != nullptr) {
+            m_options.view->sync();
+        }
+    }
+    m_places.pop_back();
 }
 
 Outcome Runner::run() {
@@ -453,21 +639,12 @@ Outcome Runner::run() {
         m_options.view->attach(m_registry);
     }
 
-    std::string line;
-    while (std::getline(in, line)) {
-        ++m_lineNumber;
-        try {
-            execute(line);
-            if (m_options.view != nullptr) {
-                m_options.view->sync();
-            }
-        } catch (const Stop& stop) {
-            check(false, stop.why);
-            break;
-        } catch (const std::exception& error) {
-            check(false, std::string("error: ") + error.what());
-            break;
-        }
+    try {
+        runScriptLines(m_script);
+    } catch (const Stop& stop) {
+        check(false, stop.why);
+    } catch (const std::exception& error) {
+        check(false, std::string("error: ") + error.what());
     }
     if (m_options.view != nullptr) {
         m_options.view->detach();
