@@ -160,6 +160,40 @@ TEST_F(Finish, TheThousandthLeagueGoalHasItsStoryWithTwoSpaces) {
     EXPECT_EQ(text("frmRecords.lblAFLAverageGoals"), "6.67");
 }
 
+TEST_F(Finish, SeasonGoalsFromNinetyToOneFiftyOneTellBothMarksAndThePageShowsTheLast) {
+    set("frmMain.lblGoals", "90");
+    finishedMatch("30", "61", "0", "8.0");
+    draws({4, 2});  // no votes, and the coin against him
+    quietWeek();
+    finish();
+    ASSERT_EQ(messages().size(), 2U);
+    EXPECT_EQ(messages()[0], "Congratulations on reaching 100 goals for the season!");
+    EXPECT_EQ(messages()[1],
+              "Congratulations! You have joined the prestigious '150 Goals Club' by booting 150 goals for this season!");
+    EXPECT_EQ(text("frmNewspaper.lblHeadline"), "Jack Smith Reaches 150 Goals");
+}
+
+TEST_F(Finish, AMissedMatchTellsNoGameMilestoneEvenAtTheCount) {
+    set("frmMain.lblSuspension", "0");
+    set("frmRecords.lblLocalMatches", "50");
+    finishedMatch("0", "0", "0", "0");
+    quietWeek();
+    finish();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(text("frmRecords.lblLocalMatches"), "50");
+}
+
+TEST_F(Finish, AWeeklyEventWhoseConditionFailsDoesNothingAndDrawsNoOther) {
+    set("frmMain.lblBankBalance", "1000");
+    set("frmMain.lblWages", "0");
+    set("frmMain.lblSponsorship", "0");
+    finishedMatch();
+    draws({1, 1, 1, 4});  // good event 4 is an AFL player's
+    finish();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(text("frmMain.lblBankBalance"), "1000");
+}
+
 TEST_F(Finish, AMatchSatOutPaysButCountsNoGameAndDrawsNoIncident) {
     set("frmMain.lblInjury", "2");
     set("frmMain.lblMatchesPlayed", "4");
