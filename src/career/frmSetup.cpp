@@ -5,9 +5,11 @@
 #include "career/overallRating.h"
 #include "career/setupChecks.h"
 #include "career/setup_table.h"
+#include "app/gameFiles.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,19 @@ void FrmSetup::skillChanged(const forms::ScrollBar& bar, forms::Label& label) {
                                              .running = lblRunning.number()}));
 }
 
+bool FrmSetup::clearOldCareer(const std::string& career) {
+    const std::filesystem::path careerFile = app::gameFilePath(app::GameFile::Career, career).value();
+    if (std::filesystem::exists(careerFile) &&
+        forms::ask("A career named " + career + " already exists. Replace it?", "Veltrick", forms::Icon::Question,
+                   forms::Answer::No) == forms::Answer::No) {
+        return false;
+    }
+    // No old career file or results may be paired with the new career's fixture.
+    forms::removeFileIfPresent(careerFile).value();
+    forms::removeFileIfPresent(app::gameFilePath(app::GameFile::Results, career).value()).value();
+    return true;
+}
+
 bool FrmSetup::startCareer() {
     const SetupEntries entered{.name = txtName.text(),
                                .career = txtCareer.text(),
@@ -193,6 +208,9 @@ bool FrmSetup::startCareer() {
                                .position = lstPosition.text()};
     if (auto refusal = setupRefusal(entered)) {
         forms::messageBox(std::string(*refusal));
+        return false;
+    }
+    if (!clearOldCareer(txtCareer.text())) {
         return false;
     }
     auto& screens = forms::registry();

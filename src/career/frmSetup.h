@@ -4,6 +4,8 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 
+#include <string>
+
 namespace career {
 
 class FrmSetup : public forms::Form {
@@ -68,6 +70,8 @@ private:
     void skillChanged(const forms::ScrollBar& bar, forms::Label& label);
     // Checks the entries and, when they pass, builds the career; false when a check refused.
     bool startCareer();
+    // Asks before a new career takes an existing career's name, then deletes its career and results files.
+    bool clearOldCareer(const std::string& career);
     void applyHiddenNameCodes(bool careerStarted);
 };
 
