@@ -50,6 +50,13 @@ inline constexpr auto kSponsorBrands = std::to_array<SponsorBrand>({
 inline constexpr std::size_t kSponsorBrandCount = kSponsorBrands.size();
 static_assert(kSponsorBrandCount == 16);
 
+// Every reset of the offers, and every new career, starts from Bob's Bakery alone.
+inline constexpr std::size_t kBobsBakery = 0;
+static_assert(kSponsorBrands[kBobsBakery].stem == "BobsBakery");
+
+// A new career's offer screens let the four cheapest brands be picked.
+inline constexpr std::size_t kDesignOfferedBrands = 4;
+
 // The brands' stems as a word list, for the families of options and offer fields.
 inline constexpr auto kSponsorBrandStems = [] {
     std::array<std::string_view, kSponsorBrandCount> stems{};

@@ -81,11 +81,11 @@ Rect offerPlace(std::size_t brand) {
 // At design the four cheapest brands offer and Bob's Bakery is picked.
 forms::OptionButtonDesign optionDesign(std::size_t brand) {
     return {.caption = std::string(kSponsorBrands[brand].text),
-            .value = brand == 0,
+            .value = brand == kBobsBakery,
             .foreColour = kSponsorValueText,
             .backColour = kSponsorBackground,
             .font = brandFont(),
-            .enabled = brand < 4,
+            .enabled = brand < kDesignOfferedBrands,
             .container = "Frame1"};
 }
 

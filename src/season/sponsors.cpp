@@ -55,11 +55,11 @@ void OfferReset() {
     for (SponsorSlot slot : kSweepOrder) {
         SponsorOfferScreen& screen = sponsorOfferScreen(slot);
         for (std::size_t brand = 0; brand < kSponsorBrandCount; ++brand) {
-            screen.optBrand[brand].setEnabled(brand == 0);
+            screen.optBrand[brand].setEnabled(brand == kBobsBakery);
         }
     }
     for (SponsorSlot slot : kSweepOrder) {
-        sponsorOfferScreen(slot).optBrand[0].setValue(true);
+        sponsorOfferScreen(slot).optBrand[kBobsBakery].setValue(true);
     }
 }
 

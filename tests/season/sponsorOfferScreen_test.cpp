@@ -132,6 +132,33 @@ TEST(SponsorOfferScreens, OkMakesThePickThePlacesSponsorAndCancelKeepsOnlyThePic
     EXPECT_EQ(career::frmMain().lblSponsorship.caption(), "775");  // 400 + 100 + 50 + 200 + 25
 }
 
+TEST(SponsorOfferScreens, OkTakesAPickWhateverItsEnabledFlagAndWithNoPickOnlyAddsUp) {
+    Game game;
+    // A pick the program made on a brand that does not offer here.
+    game.run([] {
+        sponsorOfferScreen(SponsorSlot::Shorts).optBrand[kNike].setValue(true);
+        forms::registry().show("frmSponsorShorts");
+    });
+    ASSERT_EQ(game.click("frmSponsorShorts", "cmdOK"), "");
+    EXPECT_EQ(sponsorOfferScreen(SponsorSlot::Shorts).lblSponsor.caption(), "Nike");
+    EXPECT_EQ(sponsorOfferScreen(SponsorSlot::Shorts).lblOffer.caption(), "1300");
+    EXPECT_EQ(career::frmMain().lblSponsorship.caption(), "1925");  // 100 + 100 + 400 + 1300 + 25
+
+    // No option picked: the sponsor stays, the income is added up again and the screen's line rewritten.
+    game.run([] {
+        auto& socks = sponsorOfferScreen(SponsorSlot::Socks);
+        socks.optBrand[kBobsBakery].setValue(false);
+        socks.lblOffer.setCaption("30");
+        season::frmSponsorship().lblSocks.setCaption("stale");
+        forms::registry().show("frmSponsorSocks");
+    });
+    ASSERT_EQ(game.click("frmSponsorSocks", "cmdOK"), "");
+    EXPECT_EQ(sponsorOfferScreen(SponsorSlot::Socks).lblOffer.caption(), "30");
+    EXPECT_EQ(season::frmSponsorship().lblSocks.caption(), "Bob's Bakery");
+    EXPECT_EQ(career::frmMain().lblSponsorship.caption(), "1930");
+    EXPECT_FALSE(sponsorOfferScreen(SponsorSlot::Socks).shown());
+}
+
 TEST(SponsorOfferScreens, APaymentWithAFractionEntersTheIncomeWithIt) {
     Game game;
     game.run([] { sponsorOfferScreen(SponsorSlot::Socks).lblOffer.setCaption("172.5"); });
