@@ -12,23 +12,21 @@ using forms::Font;
 
 FrmStart::FrmStart()
     : Form("frmStart", {.caption = "Veltrick", .width = 6000, .height = 5400}),
-      Picture1{*this, "Picture1", {.artwork = "oval"}, {240, 240, 5520, 2160}},
-      Frame1{*this, "Frame1", {}, {1440, 2520, 3120, 2040}},
-      lblTitle{*this,
-               "lblTitle",
-               {.caption = "Veltrick",
-                .foreColour = Colour::rgb(0, 0, 128),
-                .alignment = forms::Alignment::Centre,
-                .transparent = true,
-                .font = Font{.face = "Arial", .size = 24, .bold = true}},
-               {240, 960, 5520, 720}},
-      lblCredit{*this,
-                "lblCredit",
-                {.caption = std::string(kCreditLine), .alignment = forms::Alignment::Centre},
-                {240, 4800, 5520, 255}},
-      cmdNew{*this, "cmdNew", {.caption = "New Career", .isDefault = true, .container = "Frame1"}, {360, 240, 2400, 450}},
-      cmdLoad{*this, "cmdLoad", {.caption = "Load Career", .container = "Frame1"}, {360, 810, 2400, 450}},
-      cmdExit{*this, "cmdExit", {.caption = "Exit Game", .container = "Frame1"}, {360, 1380, 2400, 450}} {
+      VELTRICK_FIELD(Picture1, {.artwork = "oval"}, {240, 240, 5520, 2160}),
+      VELTRICK_FIELD(Frame1, {}, {1440, 2520, 3120, 2040}),
+      VELTRICK_FIELD(lblTitle,
+                     {.caption = "Veltrick",
+                      .foreColour = Colour::rgb(0, 0, 128),
+                      .alignment = forms::Alignment::Centre,
+                      .transparent = true,
+                      .font = Font{.face = "Arial", .size = 24, .bold = true}},
+                     {240, 960, 5520, 720}),
+      VELTRICK_FIELD(lblCredit, {.caption = std::string(kCreditLine), .alignment = forms::Alignment::Centre},
+                     {240, 4800, 5520, 255}),
+      VELTRICK_FIELD(cmdNew, {.caption = "New Career", .isDefault = true, .container = "Frame1"},
+                     {360, 240, 2400, 450}),
+      VELTRICK_FIELD(cmdLoad, {.caption = "Load Career", .container = "Frame1"}, {360, 810, 2400, 450}),
+      VELTRICK_FIELD(cmdExit, {.caption = "Exit Game", .container = "Frame1"}, {360, 1380, 2400, 450}) {
     cmdNew.onClick = [this] { cmdNew_Click(); };
     cmdLoad.onClick = [this] { cmdLoad_Click(); };
     cmdExit.onClick = [this] { cmdExit_Click(); };

@@ -29,33 +29,33 @@ forms::LabelDesign print(std::string text, forms::Alignment alignment, Font font
 }  // namespace
 
 FrmNewspaper::FrmNewspaper()
-    : Form("frmNewspaper", {.caption = "", .width = 7680, .height = 5760, .titleBar = false, .keyPreview = true,
-                            .backColour = kPaper}),
-      fraPage{*this, "fraPage", {.backColour = kPaper, .border = false}, {0, 0, 7680, 5760}},
-      shpBorder{*this, "shpBorder", {.borderColour = kInk, .container = "fraPage"}, {90, 90, 7500, 5580}},
-      lblNewspaperName{*this,
-                       "lblNewspaperName",
-                       print("Local Times", forms::Alignment::Centre, Font{.face = "Times New Roman", .size = 30, .bold = true}),
-                       {240, 180, 7200, 780}},
-      linMasthead{*this,
-                  "linMasthead",
-                  {.x1 = 240, .y1 = 1020, .x2 = 7440, .y2 = 1020, .borderColour = kInk, .borderWidth = 2,
-                   .container = "fraPage"}},
-      lblHeadline{*this,
-                  "lblHeadline",
-                  print("Local Junior Takes Out Best And Fairest", forms::Alignment::Centre,
-                        Font{.face = "Arial", .size = 15.75, .bold = true}),
-                  {240, 1110, 7200, 1080}},
-      lblText{*this,
-              "lblText",
-              print("A young local footballer was last night named the league's best and fairest player, "
-                    "capping off a remarkable season for the club.",
-                    forms::Alignment::Left, Font{.face = "Times New Roman", .size = 12}),
-              {360, 2280, 6960, 2820}},
-      Label1{*this,
-             "Label1",
-             print("Press any key to continue", forms::Alignment::Centre, Font{.size = 8.25, .italic = true}),
-             {240, 5220, 7200, 255}} {
+    : Form("frmNewspaper",
+           {.caption = "", .width = 7680, .height = 5760, .titleBar = false, .keyPreview = true, .backColour = kPaper}),
+      VELTRICK_FIELD(fraPage, {.backColour = kPaper, .border = false}, {0, 0, 7680, 5760}),
+      VELTRICK_FIELD(shpBorder, {.borderColour = kInk, .container = "fraPage"}, {90, 90, 7500, 5580}),
+      VELTRICK_FIELD(
+          lblNewspaperName,
+          print("Local Times", forms::Alignment::Centre, Font{.face = "Times New Roman", .size = 30, .bold = true}),
+          {240, 180, 7200, 780}),
+      VELTRICK_FIELD(linMasthead, {.x1 = 240,
+                                   .y1 = 1020,
+                                   .x2 = 7440,
+                                   .y2 = 1020,
+                                   .borderColour = kInk,
+                                   .borderWidth = 2,
+                                   .container = "fraPage"}),
+      VELTRICK_FIELD(lblHeadline,
+                     print("Local Junior Takes Out Best And Fairest", forms::Alignment::Centre,
+                           Font{.face = "Arial", .size = 15.75, .bold = true}),
+                     {240, 1110, 7200, 1080}),
+      VELTRICK_FIELD(lblText,
+                     print("A young local footballer was last night named the league's best and fairest player, "
+                           "capping off a remarkable season for the club.",
+                           forms::Alignment::Left, Font{.face = "Times New Roman", .size = 12}),
+                     {360, 2280, 6960, 2820}),
+      VELTRICK_FIELD(Label1,
+                     print("Press any key to continue", forms::Alignment::Centre, Font{.size = 8.25, .italic = true}),
+                     {240, 5220, 7200, 255}) {
     fraPage.onClick = [this] { Form_Click(); };
     Label1.onClick = [this] { Label1_Click(); };
     lblHeadline.onClick = [this] { lblHeadline_Click(); };

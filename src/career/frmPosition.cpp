@@ -17,17 +17,14 @@ namespace career {
 
 FrmPosition::FrmPosition()
     : Form("frmPosition", {.caption = "New Position", .width = 4560, .height = 1920}),
-      lblPrompt{*this,
-                "lblPrompt",
-                {.caption = "Choose your new position", .transparent = true, .font = forms::Font{.bold = true}},
-                {240, 180, 4080, 255}},
+      VELTRICK_FIELD(lblPrompt,
+                     {.caption = "Choose your new position", .transparent = true, .font = forms::Font{.bold = true}},
+                     {240, 180, 4080, 255}),
       // Typed text is taken too; OK refuses anything but the 13 texts either way.
-      lstPosition{*this,
-                  "lstPosition",
-                  {.items = std::vector<std::string>(kPositions.begin(), kPositions.end())},
-                  {240, 540, 4080, 315}},
-      cmdOK{*this, "cmdOK", {.caption = "OK", .isDefault = true}, {1560, 1260, 1320, 420}},
-      cmdCancel{*this, "cmdCancel", {.caption = "Cancel"}, {3000, 1260, 1320, 420}} {
+      VELTRICK_FIELD(lstPosition, {.items = std::vector<std::string>(kPositions.begin(), kPositions.end())},
+                     {240, 540, 4080, 315}),
+      VELTRICK_FIELD(cmdOK, {.caption = "OK", .isDefault = true}, {1560, 1260, 1320, 420}),
+      VELTRICK_FIELD(cmdCancel, {.caption = "Cancel"}, {3000, 1260, 1320, 420}) {
     cmdOK.onClick = [this] { cmdOK_Click(); };
     cmdCancel.onClick = [this] { cmdCancel_Click(); };
 }

@@ -9,6 +9,14 @@
 #include <string_view>
 #include <vector>
 
+// Declares a control in a screen's constructor under its member's own name, so the registered name and
+// the member cannot differ: VELTRICK_FIELD(lblKicking, {.caption = "0"}, {1200, 480, 600, 255}).
+#define VELTRICK_FIELD(member, ...) \
+    member { *this, #member, __VA_ARGS__ }
+// The same for a control declared outside its screen's class (a row of fields), on the given screen.
+#define VELTRICK_FIELD_ON(form, member, ...) \
+    member { form, #member, __VA_ARGS__ }
+
 namespace forms {
 
 class Form;

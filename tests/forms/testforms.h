@@ -21,16 +21,16 @@ class FrmAlpha : public forms::Form {
 public:
     FrmAlpha()
         : Form("frmAlpha", {.caption = "Alpha"}),
-          lblScore{*this, "lblScore", {.caption = "0"}, {0, 0, 600, 255}},
-          lblGoalsOne{*this, "lblGoalsOne", {.caption = "G"}, {0, 300, 600, 255}},
-          lblGoalsOne12{*this, "lblGoalsOne12", {.caption = "12"}, {0, 600, 600, 255}},
-          cmdGo{*this, "cmdGo", {.caption = "&Go", .isDefault = true}, {0, 900, 600, 255}},
-          cmdBack{*this, "cmdBack", {.caption = "&Back", .isCancel = true}, {700, 900, 600, 255}},
-          hsbSkill{*this, "hsbSkill", {.min = 1, .max = 100, .value = 1}, {0, 1200, 1200, 255}},
-          optOne{*this, "optOne", {.caption = "One", .value = true}, {0, 1500, 600, 255}},
-          optTwo{*this, "optTwo", {.caption = "Two"}, {700, 1500, 600, 255}},
-          optOther{*this, "optOther", {.caption = "Other", .value = true, .container = "fraOther"}, {0, 0, 600, 255}},
-          fraOther{*this, "fraOther", {.caption = "Other"}, {0, 1800, 1200, 600}} {}
+          VELTRICK_FIELD(lblScore, {.caption = "0"}, {0, 0, 600, 255}),
+          VELTRICK_FIELD(lblGoalsOne, {.caption = "G"}, {0, 300, 600, 255}),
+          VELTRICK_FIELD(lblGoalsOne12, {.caption = "12"}, {0, 600, 600, 255}),
+          VELTRICK_FIELD(cmdGo, {.caption = "&Go", .isDefault = true}, {0, 900, 600, 255}),
+          VELTRICK_FIELD(cmdBack, {.caption = "&Back", .isCancel = true}, {700, 900, 600, 255}),
+          VELTRICK_FIELD(hsbSkill, {.min = 1, .max = 100, .value = 1}, {0, 1200, 1200, 255}),
+          VELTRICK_FIELD(optOne, {.caption = "One", .value = true}, {0, 1500, 600, 255}),
+          VELTRICK_FIELD(optTwo, {.caption = "Two"}, {700, 1500, 600, 255}),
+          VELTRICK_FIELD(optOther, {.caption = "Other", .value = true, .container = "fraOther"}, {0, 0, 600, 255}),
+          VELTRICK_FIELD(fraOther, {.caption = "Other"}, {0, 1800, 1200, 600}) {}
     ~FrmAlpha() override { ++counters.deleted; }
     bool hasLoadHandler() const override { return true; }
     void Form_Load() override {
@@ -54,11 +54,11 @@ class FrmBeta : public forms::Form {
 public:
     FrmBeta()
         : Form("frmBeta", {.caption = "Beta", .keyPreview = true}),
-          lblText{*this, "lblText", {.caption = "design"}, {0, 0, 600, 255}},
-          grdLadder{*this, "grdLadder", {.rows = 5, .cols = 3}, {0, 300, 3000, 1500}},
-          txtName{*this, "txtName", {.maxLength = 5}, {0, 2000, 1200, 285}},
-          lstHeight{*this, "lstHeight", {.items = {"170 cm", "180 cm"}, .editable = false}, {0, 2400, 1200, 285}},
-          tmrClock{*this, "tmrClock", {.enabled = true, .interval = 1}} {}
+          VELTRICK_FIELD(lblText, {.caption = "design"}, {0, 0, 600, 255}),
+          VELTRICK_FIELD(grdLadder, {.rows = 5, .cols = 3}, {0, 300, 3000, 1500}),
+          VELTRICK_FIELD(txtName, {.maxLength = 5}, {0, 2000, 1200, 285}),
+          VELTRICK_FIELD(lstHeight, {.items = {"170 cm", "180 cm"}, .editable = false}, {0, 2400, 1200, 285}),
+          VELTRICK_FIELD(tmrClock, {.enabled = true, .interval = 1}) {}
     ~FrmBeta() override { ++counters.deleted; }
     void Form_KeyPress(int& keyAscii) override { lastKey = keyAscii; }
 

@@ -66,40 +66,38 @@ public:
     }
     void Form_KeyPress(int& keyAscii) override { keys.push_back(keyAscii); }
 
-    forms::Label lblName{*this, "lblName", {.caption = "<b>x</b>"}, {120, 120, 2400, 255}};
-    forms::Label lblRound{*this, "lblRound", {.caption = "1", .alignment = forms::Alignment::Right},
-                          {2640, 120, 600, 255}};
-    forms::Button cmdOK{*this, "cmdOK", {.caption = "OK", .isDefault = true}, {120, 480, 1200, 375}};
-    forms::Button cmdCancel{*this, "cmdCancel", {.caption = "Cancel", .isCancel = true}, {1440, 480, 1200, 375}};
-    forms::Button cmdPlay{*this, "cmdPlay", {.caption = "&Play", .backColour = Colour::rgb(255, 255, 0)},
-                          {2760, 480, 1200, 375}};
-    forms::Button cmdBoom{*this, "cmdBoom", {.caption = "Boom"}, {4080, 480, 900, 375}};
-    forms::Button cmdEnd{*this, "cmdEnd", {.caption = "End"}, {5040, 480, 900, 375}};
-    forms::Button cmdWait{*this, "cmdWait", {.caption = "Wait"}, {5040, 960, 900, 375}};
-    forms::TextBox txtName{*this, "txtName", {}, {120, 960, 2400, 315}};
-    forms::ChoiceList cboLeague{*this,
-                                "cboLeague",
-                                {.items = {"Local Reserves", "Local Firsts", "State", "AFL"}, .editable = false},
-                                {120, 1320, 2400, 315}};
-    forms::ScrollBar hsbRound{*this, "hsbRound", {.min = 1, .max = 26, .smallChange = 1, .largeChange = 5, .value = 1},
-                              {120, 1680, 2400, 255}};
-    forms::Spinner updUnits{*this, "updUnits", {.min = -1, .max = 200, .value = 0}, {2640, 1560, 255, 375}};
-    forms::ProgressBar pbBoots{*this, "pbBoots", {.value = 150, .caption = "150"}, {120, 2040, 2400, 255}};
-    forms::Frame fraSide{*this, "fraSide", {.caption = "Side"}, {120, 2400, 2400, 1000}};
-    forms::OptionButton optHome{*this, "optHome", {.caption = "Home", .value = true, .container = "fraSide"},
-                                {120, 240, 1000, 255}};
-    forms::OptionButton optAway{*this, "optAway", {.caption = "Away", .container = "fraSide"}, {120, 600, 1000, 255}};
-    forms::Grid grdLadder{*this, "grdLadder", {.rows = 3, .cols = 3, .colWidths = {600, 1500, 600}},
-                          {2760, 1440, 2200, 900}};
-    forms::Timer tmrClock{*this, "tmrClock", {.enabled = true, .interval = 1}};
-    forms::Picture picOval{*this, "picOval", {.artwork = "oval"}, {2760, 2400, 1800, 1200}};
-    forms::Label lblOnOval{*this, "lblOnOval", {.caption = "Ground", .transparent = true, .container = "picOval"},
-                           {120, 120, 900, 255}};
-    forms::Line linRule{*this, "linRule", {.x1 = 120, .y1 = 3600, .x2 = 5800, .y2 = 3600}};
-    forms::Shape shpBall{*this,
-                         "shpBall",
-                         {.shape = forms::ShapeKind::Oval, .fillColour = Colour::rgb(160, 70, 20), .filled = true},
-                         {4680, 2400, 900, 600}};
+    forms::Label VELTRICK_FIELD(lblName, {.caption = "<b>x</b>"}, {120, 120, 2400, 255});
+    forms::Label VELTRICK_FIELD(lblRound, {.caption = "1", .alignment = forms::Alignment::Right},
+                                {2640, 120, 600, 255});
+    forms::Button VELTRICK_FIELD(cmdOK, {.caption = "OK", .isDefault = true}, {120, 480, 1200, 375});
+    forms::Button VELTRICK_FIELD(cmdCancel, {.caption = "Cancel", .isCancel = true}, {1440, 480, 1200, 375});
+    forms::Button VELTRICK_FIELD(cmdPlay, {.caption = "&Play", .backColour = Colour::rgb(255, 255, 0)},
+                                 {2760, 480, 1200, 375});
+    forms::Button VELTRICK_FIELD(cmdBoom, {.caption = "Boom"}, {4080, 480, 900, 375});
+    forms::Button VELTRICK_FIELD(cmdEnd, {.caption = "End"}, {5040, 480, 900, 375});
+    forms::Button VELTRICK_FIELD(cmdWait, {.caption = "Wait"}, {5040, 960, 900, 375});
+    forms::TextBox VELTRICK_FIELD(txtName, {}, {120, 960, 2400, 315});
+    forms::ChoiceList VELTRICK_FIELD(cboLeague,
+                                     {.items = {"Local Reserves", "Local Firsts", "State", "AFL"}, .editable = false},
+                                     {120, 1320, 2400, 315});
+    forms::ScrollBar VELTRICK_FIELD(hsbRound, {.min = 1, .max = 26, .smallChange = 1, .largeChange = 5, .value = 1},
+                                    {120, 1680, 2400, 255});
+    forms::Spinner VELTRICK_FIELD(updUnits, {.min = -1, .max = 200, .value = 0}, {2640, 1560, 255, 375});
+    forms::ProgressBar VELTRICK_FIELD(pbBoots, {.value = 150, .caption = "150"}, {120, 2040, 2400, 255});
+    forms::Frame VELTRICK_FIELD(fraSide, {.caption = "Side"}, {120, 2400, 2400, 1000});
+    forms::OptionButton VELTRICK_FIELD(optHome, {.caption = "Home", .value = true, .container = "fraSide"},
+                                       {120, 240, 1000, 255});
+    forms::OptionButton VELTRICK_FIELD(optAway, {.caption = "Away", .container = "fraSide"}, {120, 600, 1000, 255});
+    forms::Grid VELTRICK_FIELD(grdLadder, {.rows = 3, .cols = 3, .colWidths = {600, 1500, 600}},
+                               {2760, 1440, 2200, 900});
+    forms::Timer VELTRICK_FIELD(tmrClock, {.enabled = true, .interval = 1});
+    forms::Picture VELTRICK_FIELD(picOval, {.artwork = "oval"}, {2760, 2400, 1800, 1200});
+    forms::Label VELTRICK_FIELD(lblOnOval, {.caption = "Ground", .transparent = true, .container = "picOval"},
+                                {120, 120, 900, 255});
+    forms::Line VELTRICK_FIELD(linRule, {.x1 = 120, .y1 = 3600, .x2 = 5800, .y2 = 3600});
+    forms::Shape VELTRICK_FIELD(
+        shpBall, {.shape = forms::ShapeKind::Oval, .fillColour = Colour::rgb(160, 70, 20), .filled = true},
+        {4680, 2400, 900, 600});
 
     std::vector<int> keys;
     int labelClicks = 0;

@@ -1,0 +1,115 @@
+// Every "SCREEN.FIELD" text written in the game's sources names a field that the screen really has.
+#include "app/screens.h"
+#include "forms/control.h"
+#include "forms/form.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FieldPath {
+    std::string screen;
+    std::string field;
+    std::string property;  // empty for the field's main value
+    std::string where;     // file:line
+};
+
+// A whole literal "frmX.field" or "frmX.field.Property". A literal that a `+` continues or follows is
+// only part of a path built at run time, and is left to the code that builds it; so is a literal given to
+// a constant named as a prefix (kSlotPrefix = "frmLadderStats.lbl").
+const std::regex kLiteral(R"re((\+\s*)?"(frm[A-Za-z0-9]+)\.([A-Za-z_][A-Za-z0-9_]*)(?:\.([A-Za-z]+))?"(\s*\+)?)re");
+
+std::vector<FieldPath> pathsIn(const fs::path& file, const fs::path& root) {
+    std::vector<FieldPath> paths;
+    std::ifstream in(file);
+    std::string line;
+    const std::regex prefix(R"(\w*Prefix\s*=)");
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (std::regex_search(line, prefix)) {
+            continue;
+        }
+        for (std::sregex_iterator it(line.begin(), line.end(), kLiteral), end; it != end; ++it) {
+            const std::smatch& m = *it;
+            if (m[1].matched || m[5].matched) {
+                continue;
+            }
+            paths.push_back({m[2], m[3], m[4], fs::relative(file, root).string() + ":" + std::to_string(number)});
+        }
+    }
+    return paths;
+}
+
+std::vector<FieldPath> sourcePaths() {
+    const fs::path root = VELTRICK_SOURCE_DIR;
+    std::vector<FieldPath> paths;
+    for (const char* folder : {"src", "tools"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) {
+                std::vector<FieldPath> found = pathsIn(entry.path(), root);
+                paths.insert(paths.end(), found.begin(), found.end());
+            }
+        }
+    }
+    return paths;
+}
+
+// Every screen built from its design alone: no registry creates them, so no load handler runs and no
+// other test's registry ever sees them.
+std::map<std::string, std::unique_ptr<forms::Form>, std::less<>> designedScreens() {
+    std::map<std::string, std::unique_ptr<forms::Form>, std::less<>> screens;
+    for (const app::ScreenEntry& entry : app::screenTable()) {
+        screens.emplace(std::string(entry.name), entry.make ? entry.make() : nullptr);
+    }
+    return screens;
+}
+
+}  // namespace
+
+TEST(FieldPaths, EveryScreenFieldTextInTheSourcesNamesARealField) {
+    const std::vector<FieldPath> paths = sourcePaths();
+    ASSERT_GT(paths.size(), 50u) << "the scan found too few paths to be reading the sources";
+    const auto screens = designedScreens();
+    for (const FieldPath& path : paths) {
+        const auto screen = screens.find(path.screen);
+        ASSERT_NE(screen, screens.end()) << path.where << ": no screen " << path.screen;
+        if (!screen->second) {
+            continue;  // a screen whose design is still to come
+        }
+        const forms::Control* control = screen->second->findField(path.field);
+        ASSERT_NE(control, nullptr) << path.where << ": " << path.screen << " has no field " << path.field;
+        if (!path.property.empty()) {
+            const auto names = control->propertyNames();
+            EXPECT_NE(std::find(names.begin(), names.end(), path.property), names.end())
+                << path.where << ": " << path.screen << "." << path.field << " has no property " << path.property;
+        }
+    }
+}
+
+TEST(FieldPaths, TheScanReadsWholeLiteralsOnly) {
+    const fs::path file = fs::temp_directory_path() / "veltrick_fieldPaths_scan.cpp";
+    {
+        std::ofstream out(file);
+        out << "a(\"frmMain.lblTeam\"); b(\"frmMain.lblTeam.Caption\");\n"
+               "c(\"frmLadderStats.lbl\" + word); d(prefix + \"frmX.y\"); e(\"frmMain.\");\n"
+               "constexpr std::string_view kSlotPrefix = \"frmLadderStats.lbl\";\n";
+    }
+    const std::vector<FieldPath> paths = pathsIn(file, file.parent_path());
+    fs::remove(file);
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[0].field, "lblTeam");
+    EXPECT_EQ(paths[1].property, "Caption");
+    EXPECT_EQ(paths[1].where, "veltrick_fieldPaths_scan.cpp:1");
+}
