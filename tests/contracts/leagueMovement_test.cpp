@@ -6,6 +6,7 @@
 #include "contracts/frmLadderStats.h"
 #include "contracts/leagueSeasonSetup.h"
 #include "forms/controls.h"
+#include "forms/errors.h"
 #include "forms/textfile.h"
 #include "game.h"
 
@@ -360,6 +361,27 @@ TEST(Stay, AStateLeagueOfNoHomeStateKeepsTheOffersClubsAndMovesTheSlots) {
     }
     EXPECT_EQ(readSlotOrder(frmLadderStats()), permuteSlots(before, 3));
     expectFreshLadder(names(kStateLeagueClubs[2]));
+}
+
+TEST(LeagueMovement, AFixtureThatCannotBeWrittenLeavesTheLeagueAsEachSetUpOrdersItsCaptions) {
+    struct Case {
+        LeagueMove move;
+        const char* from;
+        const char* leagueAfter;  // the promotion to the Local Firsts names its league only after the file
+    };
+    const Case cases[] = {
+        {LeagueMove::Promotion, "Local Reserves", "Local Reserves"},
+        {LeagueMove::Promotion, "Local Firsts", "State"},
+        {LeagueMove::Demotion, "Local Firsts", "Local Reserves"},
+    };
+    for (const Case& c : cases) {
+        Game game;
+        seasonOver(c.from, "Victoria", inListOrder(kLocalReservesClubs));
+        forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").setText("elsewhere/Alpha");
+        queueSeason(game, allCodes(1), 1, 16);
+        EXPECT_THROW(moveLeague(c.move), forms::FileError) << c.from;
+        EXPECT_EQ(label("frmMain.lblLeague").caption(), c.leagueAfter) << c.from;
+    }
 }
 
 TEST(LeagueMovement, ALeagueNoRowOfTheMoveTestsFormsNothingAndDrawsNothing) {
