@@ -1,6 +1,7 @@
 // Speed of the round: one simulated match, a round's seven simulated matches clicked on the round screen,
 // and the league table's tally of a round with the ladder rebuilt after it.
 #include "app/screens.h"
+#include "app/sharedFields.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
@@ -84,9 +85,8 @@ BENCHMARK(RoundOfSevenSimulatedMatches);
 void LeagueTallyAndLadder(benchmark::State& state) {
     Round round;
     round.registry.dispatch([] {
-        for (std::size_t slot = 0; slot < rounds::kSlotWords.size(); ++slot) {
-            forms::fieldAs<forms::Label>("frmLadderStats.lbl" + std::string(rounds::kSlotWords[slot]))
-                .setCaption("Club " + std::to_string(slot + 1));
+        for (int slot = 1; slot <= app::kClubs; ++slot) {
+            app::slotField(slot).setCaption("Club " + std::to_string(slot));
         }
         forms::registry().show("frmMatchRound");
         auto& screen = rounds::frmMatchRound();

@@ -14,6 +14,7 @@
 #include "career/frmRecords.h"
 #include "files/career.h"
 #include "files/frmResults.h"
+#include "files/resultsFile.h"
 #include "career/frmSetup.h"
 #include "career/frmStore.h"
 #include "career/frmTeam.h"
@@ -108,6 +109,7 @@ std::span<const ScreenEntry> screenTable() {
 void fillUpcalls() {
     Upcalls& calls = upcalls();
     calls.weekClose = &rounds::WeekClose;
+    calls.results = &files::Results;
     calls.loadCareer = &files::LoadCareer;
     calls.openSponsorship = &career::openSponsorship;
 }

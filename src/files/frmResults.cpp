@@ -2,6 +2,7 @@
 #include "files/frmResults.h"
 
 #include "app/lifecycle.h"
+#include "app/sharedFields.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "round/fixture.h"
@@ -38,25 +39,6 @@ forms::LabelDesign individualCaption(std::string caption) {
 forms::LabelDesign individualValue(std::string caption) {
     return {.caption = std::move(caption), .foreColour = kFigureColour, .backColour = kPanelBackColour,
             .alignment = Alignment::Left, .font = kNameFont, .container = "fraIndividual"};
-}
-
-double roundsCompleted() {
-    return forms::fieldAs<Label>("frmMain.lblMatches").number();
-}
-
-std::string careerName() {
-    return forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").text();
-}
-
-const FinalsWeek* finalsWeekOf(int round) {
-    const auto* week = std::find_if(kFinalsWeeks.begin(), kFinalsWeeks.end(),
-                                    [round](const FinalsWeek& w) { return w.round == round; });
-    return week == kFinalsWeeks.end() ? nullptr : week;
-}
-
-int rowsOfRound(int round) {
-    const FinalsWeek* week = finalsWeekOf(round);
-    return week ? week->rows : kMatchRows;
 }
 
 }  // namespace
@@ -138,7 +120,7 @@ void FrmResults::hsbRound_Change() {
 }
 
 void FrmResults::fillRound(int round) {
-    const double completed = roundsCompleted();
+    const double completed = app::roundsCompleted();
     const int rowsUsed = rowsOfRound(round);
     if (completed < round) {
         fillPairings(round, rowsUsed, completed);
@@ -146,7 +128,7 @@ void FrmResults::fillRound(int round) {
     }
     // A played round shows its stored block. The block is appended at the round's close; until then
     // (or when the file is gone or short) the round's pairings with zeros stand in, rather than an error.
-    if (auto block = readResultsBlock(resultsPath(careerName()), round)) {
+    if (auto block = readResultsBlock(resultsPath(app::careerName()), round)) {
         ResultInput(*block);
         return;
     }
@@ -166,7 +148,15 @@ void FrmResults::fillPairings(int round, int rowsUsed, double completed) {
         // Week 24's group ends with the resting pair, which is not shown.
         span.count = names;
     }
-    writeNames(rounds::readFixtureValues(rounds::fixturePath(careerName()), span).value());
+    // A fixture file that is gone or ends before the round (a career moved without its files) leaves
+    // the round's clubs unknown, shown as a finals week not yet drawn is. Something in its place that
+    // is no game file at all (a pipe, a huge file) is refused as every read refuses it.
+    const auto path = rounds::fixturePath(app::careerName());
+    auto pairings = rounds::readFixtureValues(path, span);
+    if (!pairings && std::filesystem::exists(path)) {
+        forms::readWholeFile(path).value();
+    }
+    writeNames(pairings ? pairings.value() : std::vector<std::string>(static_cast<std::size_t>(names), kUndrawnClub));
     Zero();
 }
 
@@ -233,7 +223,7 @@ void FrmResults::Change3(int round) {
 void FrmResults::markClubAndPoints() {
     for (rounds::MatchRow& match : rows) {
         for (Label* name : {&match.lblTeamOne, &match.lblTeamTwo}) {
-            const bool players = name->caption() == forms::fieldAs<Label>("frmMain.lblTeam").caption();
+            const bool players = name->caption() == app::club();
             name->setForeColour(players ? kClubNameColour : kPlainNameColour);
         }
     }

@@ -1,15 +1,45 @@
-// Reading one round's block from the results file, and the points of a side.
+// The results file: the block appended at a round's close, one round's block read back, and a side's points.
 #include "files/resultsFile.h"
 
+#include "app/gameFiles.h"
+#include "app/sharedFields.h"
+#include "forms/assert.h"
 #include "forms/errors.h"
 #include "forms/numtext.h"
+#include "forms/registry.h"
 #include "forms/textfile.h"
+#include "round/frmMatchRound.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace files {
 
 namespace {
+
+// The match screen's line of the player, in block order.
+inline constexpr auto kPlayerLineFields = std::to_array<std::string_view>({
+    "frmMatch.lblDisposals", "frmMatch.lblGoals", "frmMatch.lblBehinds", "frmMatch.lblMatchRating", "frmMatch.lblPosition",
+});
+static_assert(kPlayerLineFields.size() == kPlayerLineValues);
+
+// The file as it stands, or nothing when there is none yet.
+std::string heldText(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found) {
+        return {};
+    }
+    return forms::readWholeFile(path).value();
+}
+
+// Whether value v (0-based) of a block is a goals or behinds figure: all but the player's line and the names.
+bool isQuarterFigure(std::size_t v) {
+    if (v < kPlayerLineValues) {
+        return false;
+    }
+    const std::size_t inRow = (v - kPlayerLineValues) % kRowValues;
+    return inRow != 0 && inRow != kRowValues / 2;
+}
 
 // Where a side's last-quarter goals and behinds sit in a block: after the player's line, each row
 // holds one side's name and its four quarters of goals and behinds, then the other side's.
@@ -34,12 +64,77 @@ bool pointsAreFinite(const ResultsBlock& block) {
 }  // namespace
 
 std::filesystem::path resultsPath(std::string_view careerName) {
-    const std::string name = std::string(careerName) + "Results.qzr";
-    const std::filesystem::path asPath(name);
-    if (name.find_first_of("/\\") != std::string::npos || asPath.filename() != asPath || name == "." || name == "..") {
-        throw forms::FileError("not a file name of the game: " + name);
+    return app::gameFilePath(app::GameFile::Results, careerName).value();
+}
+
+const FinalsWeek* finalsWeekOf(int round) {
+    const auto* week = std::find_if(kFinalsWeeks.begin(), kFinalsWeeks.end(),
+                                    [round](const FinalsWeek& w) { return w.round == round; });
+    return week == kFinalsWeeks.end() ? nullptr : week;
+}
+
+int rowsOfRound(int round) {
+    const FinalsWeek* week = finalsWeekOf(round);
+    return week ? week->rows : kMatchRows;
+}
+
+bool playerLineStored(int round, std::span<const std::string> names, std::string_view club) {
+    if (!finalsWeekOf(round)) {
+        return true;
     }
-    return forms::gamePath(name);
+    const auto inPlay = names.first(std::min(names.size(), static_cast<std::size_t>(2 * rowsOfRound(round))));
+    return std::find(inPlay.begin(), inPlay.end(), club) != inPlay.end();
+}
+
+std::string resultsWithBlock(std::string_view held, int round, const ResultsBlock& block) {
+    VELTRICK_ASSERT(round >= 1);
+    // Lines after block round - 1 belong to no round of this season: a crash between this file and the
+    // career file, or a file left by an earlier career of the same name.
+    std::size_t keep = static_cast<std::size_t>(kBlockValues) * static_cast<std::size_t>(round - 1);
+    std::size_t end = 0;
+    while (keep > 0) {
+        const std::size_t lineEnd = held.find('\n', end);
+        if (lineEnd == std::string_view::npos) {
+            break;  // a last line without its end is not a whole value
+        }
+        end = lineEnd + 1;
+        --keep;
+    }
+    forms::RecordWriter writer;
+    for (const std::string& value : block) {
+        writer.quoted(value);
+    }
+    return std::string(held.substr(0, end)) + writer.contents();
+}
+
+void Results() {
+    const int round = static_cast<int>(app::roundsCompleted());
+    rounds::FrmMatchRound& screen = rounds::frmMatchRound();
+    ResultsBlock block;
+    std::size_t next = kPlayerLineValues;
+    std::array<std::string, 2 * kMatchRows> names;
+    for (int n = 1; n <= kMatchRows; ++n) {
+        rounds::MatchRow& row = screen.row(n);
+        names[static_cast<std::size_t>(2 * n - 2)] = row.lblTeamOne.caption();
+        names[static_cast<std::size_t>(2 * n - 1)] = row.lblTeamTwo.caption();
+        block[next++] = row.lblTeamOne.caption();
+        for (std::size_t q = 0; q < kQuarters; ++q) {
+            block[next++] = row.lblGoalsOne[q].caption();
+            block[next++] = row.lblBehindsOne[q].caption();
+        }
+        block[next++] = row.lblTeamTwo.caption();
+        for (std::size_t q = 0; q < kQuarters; ++q) {
+            block[next++] = row.lblGoalsTwo[q].caption();
+            block[next++] = row.lblBehindsTwo[q].caption();
+        }
+    }
+    VELTRICK_ASSERT(next == block.size());
+    const bool stored = playerLineStored(round, names, app::club());
+    for (std::size_t v = 0; v < kPlayerLineFields.size(); ++v) {
+        block[v] = stored ? forms::fieldAs<forms::Label>(kPlayerLineFields[v]).caption() : "0";
+    }
+    const auto path = resultsPath(app::careerName());
+    forms::writeWholeFile(path, resultsWithBlock(heldText(path), round, block)).value();
 }
 
 forms::Result<ResultsBlock> readResultsBlock(const std::filesystem::path& path, int round) {
@@ -58,12 +153,15 @@ forms::Result<ResultsBlock> readResultsBlock(const std::filesystem::path& path, 
         }
     }
     ResultsBlock block;
-    for (std::string& value : block) {
+    for (std::size_t v = 0; v < block.size(); ++v) {
         auto read = reader->any();
         if (!read) {
             return read.error();
         }
-        value = read->text;
+        if (isQuarterFigure(v) && !forms::parseNumber(read->text)) {
+            return forms::FileError(source + ": round " + std::to_string(round) + " holds a figure that is no number");
+        }
+        block[v] = read->text;
     }
     if (!pointsAreFinite(block)) {
         return forms::FileError(source + ": round " + std::to_string(round) + " holds a figure out of range");

@@ -1,4 +1,4 @@
-// The results file as the viewer reads it: its name and the block of one round.
+// The results file: its name, the block a round's close appends, and the block of one round as the viewer reads it.
 #pragma once
 
 #include "files/constants.h"
@@ -6,20 +6,42 @@
 
 #include <array>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace files {
 
-// The career's results file in the current folder. A career name that holds a folder separator or
-// names a folder is refused (FileError), so a typed name cannot point the game elsewhere.
+// The career's results file in the current folder; a career name that breaks the name rules is
+// refused (FileError), so a typed name cannot point the game elsewhere.
 std::filesystem::path resultsPath(std::string_view careerName);
 
 using ResultsBlock = std::array<std::string, kBlockValues>;
 
+// How many match rows a round uses: eight in rounds 1 to 22, then 4, 2, 2 and 1 in the finals weeks.
+int rowsOfRound(int round);
+// The finals week of a round 23 to 26; nothing for a home-and-away round.
+const FinalsWeek* finalsWeekOf(int round);
+
+// Whether the player's line goes into round `round`'s block: always in a home-and-away round; in a
+// finals week only when the club's name is one of the names (side One then Two, row by row) of the
+// rows the week plays, compared exactly.
+bool playerLineStored(int round, std::span<const std::string> names, std::string_view club);
+
+// The file after round `round`'s close: the first round - 1 blocks of what it held (whole lines only;
+// a file holding fewer keeps them all and gets no padding), then the round's block, one quoted value a
+// line with CRLF.
+std::string resultsWithBlock(std::string_view held, int round, const ResultsBlock& block);
+
+// Results: appends the round just closed to the career's results file, read from the round screen,
+// the match screen and the career screen. The whole file is replaced at once, so a failure never
+// leaves part of a block.
+void Results();
+
 // Block `round` (1 to 26) of the file: the k-th block holds the k-th round closed. An error when the
 // file is missing, unreadable or ends before the whole block, so a caller never gets half a round;
-// a block whose figures make points beyond any number (a goal count of 1e308) is unreadable too.
+// a block with a goals or behinds figure that is no number, or whose figures make points beyond any
+// number (a goal count of 1e308), is unreadable too.
 forms::Result<ResultsBlock> readResultsBlock(const std::filesystem::path& path, int round);
 
 // The viewer's points: six a goal and one a behind at the end of the last quarter.

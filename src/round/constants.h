@@ -4,7 +4,6 @@
 #include "forms/geometry.h"
 
 #include <array>
-#include <string_view>
 
 namespace rounds {
 
@@ -14,13 +13,6 @@ inline constexpr int kRoundsInSeason = 26;
 inline constexpr int kMatchRows = 8;
 inline constexpr int kClubsInLeague = 16;
 inline constexpr int kQuarters = 4;
-
-// The slot words name the sixteen TeamSlots in the league table's field names (lblFirst .. lblSixteenth).
-inline constexpr auto kSlotWords = std::to_array<std::string_view>({
-    "First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth",
-    "Ninth", "Tenth", "Eleventh", "Twelfth", "Thirteenth", "Fourteenth", "Fifteenth", "Sixteenth",
-});
-static_assert(kSlotWords.size() == kClubsInLeague);
 
 // A round's pairings are sixteen names: eight rows, first-named then second-named.
 inline constexpr int kNamesPerRound = 2 * kMatchRows;

@@ -2,6 +2,7 @@
 #include "round/frmMatchRound.h"
 
 #include "app/lifecycle.h"
+#include "app/sharedFields.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "round/fixture.h"
@@ -163,10 +164,7 @@ void FrmMatchRound::cmdOK_Click() {
 
 void FrmMatchRound::Game() {
     cmdStart.setEnabled(false);
-    SlotNames slots;
-    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-        slots[slot] = forms::fieldAs<Label>("frmLadderStats.lbl" + std::string(kSlotWords[slot])).caption();
-    }
+    const SlotNames slots = app::slotOrder();
     const std::array<Tally, 2> running = {
         Tally{static_cast<int>(lblGoalsOne.number()), static_cast<int>(lblBehindsOne.number())},
         Tally{static_cast<int>(lblGoalsTwo.number()), static_cast<int>(lblBehindsTwo.number())},

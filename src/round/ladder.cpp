@@ -1,6 +1,8 @@
 // The league table's tally of a round and the ladder rebuilt from it.
 #include "round/ladder.h"
 
+#include "app/shape.h"
+#include "app/sharedFields.h"
 #include "contracts/constants.h"
 #include "contracts/leagues_table.h"
 #include "forms/controls.h"
@@ -34,21 +36,9 @@ inline constexpr double kLeastAgainst = 1;
 // counts most: Points, then the "%" text, then For, then slot order.
 inline constexpr auto kSortKeys = std::to_array<int>({kForColumn, kPercentageColumn, kPointsColumn});
 
-Label& slotName(std::size_t slot) {
-    return forms::fieldAs<Label>("frmLadderStats.lbl" + std::string(kSlotWords[slot]));
-}
-
 Label& slotFigure(std::size_t slot, Figure figure) {
-    return forms::fieldAs<Label>("frmLadderStats.lbl" + std::string(kSlotWords[slot]) +
+    return forms::fieldAs<Label>("frmLadderStats.lbl" + std::string(app::kSlotWords[slot]) +
                                  std::string(kFigureWords[static_cast<std::size_t>(figure)]));
-}
-
-SlotNames readSlotNames() {
-    SlotNames names;
-    for (std::size_t slot = 0; slot < names.size(); ++slot) {
-        names[slot] = slotName(slot).caption();
-    }
-    return names;
 }
 
 SlotTally readTally(std::size_t slot) {
@@ -116,7 +106,7 @@ void LadderStats() {
         rows[static_cast<std::size_t>(n - 1)] = {fields.lblTeamOne.caption(), fields.lblTeamTwo.caption(),
                                                  fields.lblPointsOne.number(), fields.lblPointsTwo.number()};
     }
-    const SlotNames slots = readSlotNames();
+    const SlotNames slots = app::slotOrder();
     LeagueTally tally;
     for (std::size_t slot = 0; slot < tally.size(); ++slot) {
         tally[slot] = readTally(slot);
@@ -135,14 +125,14 @@ void LadderStats() {
 }
 
 void Ladder(LadderBuild build) {
-    auto& ladder = forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
-    const double roundsCompleted = forms::fieldAs<Label>("frmMain.lblMatches").number();
+    auto& ladder = app::ladderGrid();
+    const double roundsCompleted = app::roundsCompleted();
     const double played = build == LadderBuild::WeekClose ? roundsCompleted + 1 : roundsCompleted;
     // A loaded career whose slot 1 has scored nothing keeps the "%" column as it stood.
     const bool withPercentage = build == LadderBuild::WeekClose || slotFigure(0, Figure::For).number() != 0;
-    for (std::size_t slot = 0; slot < kSlotWords.size(); ++slot) {
+    for (std::size_t slot = 0; slot < app::kSlotWords.size(); ++slot) {
         const int row = static_cast<int>(slot) + 1;
-        ladder.setCell(row, contracts::kLadderTeamColumn, slotName(slot).caption());
+        ladder.setCell(row, contracts::kLadderTeamColumn, app::slotField(row).caption());
         ladder.setCell(row, kPlayedColumn, forms::plainText(played));
         for (std::size_t figure = 0; figure < kFigureWords.size(); ++figure) {
             ladder.setCell(row, kFirstFigureColumn + static_cast<int>(figure),

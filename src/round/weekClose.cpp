@@ -2,6 +2,8 @@
 #include "round/weekClose.h"
 
 #include "app/lifecycle.h"
+#include "app/sharedFields.h"
+#include "app/upcalls.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "round/frmMatchRound.h"
@@ -27,7 +29,7 @@ void writeBarCaptions() {
 }  // namespace
 
 void WeekClose() {
-    auto& roundsCompleted = forms::fieldAs<forms::Label>("frmMain.lblMatches");
+    auto& roundsCompleted = app::roundsCompletedField();
     // The league table and the ladder count home-and-away rounds only; the counter still excludes this round.
     if (roundsCompleted.number() < kHomeAndAwayRounds) {
         LadderStats();
@@ -36,13 +38,17 @@ void WeekClose() {
     // The draw sees the rounds completed before this one, so it comes before the counter moves.
     frmMatchRound().Finals();
     roundsCompleted.setCaption(forms::plainText(roundsCompleted.number() + 1));
-    auto& contractMatches = forms::fieldAs<forms::Label>("frmContracts.lblMatches");
+    auto& contractMatches = app::contractCountdownField();
     contractMatches.setCaption(forms::plainText(contractMatches.number() - 1));
     // The perks still come from the sponsors chosen before a window; the offers then see the raised count.
     season::SponsorPerk();
     season::Sponsors();
     writeBarCaptions();
     app::CareerScreenLock::releaseAtWeekClose();
+    // The round's results are kept while its screens still hold them.
+    if (app::upcalls().results != nullptr) {
+        app::upcalls().results();
+    }
     // The match screen first, then this screen: both start the next round from their design values.
     forms::registry().destroy("frmMatch");
     forms::registry().destroy("frmMatchRound");

@@ -238,4 +238,36 @@ TEST_F(Viewer, OkGivesTheClubScreenBackAndKeepsTheRound) {
     EXPECT_EQ(viewer().hsbRound.value(), 4);
 }
 
+TEST_F(Viewer, AMissingOrShortFixtureShowsTbaAndZerosRatherThanStopping) {
+    std::filesystem::remove("AlphaFixture.qzf");
+    view(2);
+    EXPECT_EQ(label("lblTeamOne").caption(), "TBA");
+    EXPECT_EQ(label("lblTeamTwo8").caption(), "TBA");
+    EXPECT_EQ(label("lblPosition").caption(), "0");
+    EXPECT_EQ(label("lblPointsOne").caption(), "0");
+    // A fixture that ends in round 2 serves round 2 and leaves round 3 unknown.
+    std::ofstream("AlphaFixture.qzf", std::ios::binary) << quotedLines(32);
+    view(3);
+    EXPECT_EQ(label("lblTeamOne").caption(), "TBA");
+    view(2);
+    EXPECT_EQ(label("lblTeamOne").caption(), "V17");
+    // A finals week drawn in the career but missing from its file.
+    completed(23);
+    view(24);
+    EXPECT_EQ(label("lblTeamOne").caption(), "TBA");
+    EXPECT_EQ(label("lblRound").caption(), "Finals 2");
+}
+
+TEST_F(Viewer, ABlockWithAQuarterFigureThatIsNoNumberIsNotShownHalfWay) {
+    std::string block = resultsBlock(1);
+    block.replace(block.find("\"1\""), 3, "\"?\"");
+    std::ofstream("AlphaResults.qzr", std::ios::binary) << block;
+    completed(1);
+    view(2);
+    view(1);
+    EXPECT_EQ(label("lblTeamOne").caption(), "V1");
+    EXPECT_EQ(label("lblDisposals").caption(), "0");
+    EXPECT_EQ(label("lblGoalsOne1").caption(), "0");
+}
+
 }  // namespace

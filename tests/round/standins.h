@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include "app/upcalls.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/registry.h"
@@ -70,6 +71,8 @@ inline std::string club(int slot) {
 
 struct Game {
     Game() : scope(registry) {
+        // The stand-ins hold no results writer: the round's own close runs without one.
+        app::upcalls() = {};
         registry.add("frmMatchRound", [] { return std::make_unique<rounds::FrmMatchRound>(); });
         registry.add("frmMatch", [] { return std::make_unique<MatchScreen>(); });
         registry.add("frmMain", [] {
