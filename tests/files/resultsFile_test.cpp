@@ -154,7 +154,7 @@ struct Writer : ::testing::Test {
             app::roundsCompletedField().setCaption(std::to_string(round - 1));
             forms::registry().show("frmMatchRound");
             for (int n = 1; n <= rowsPlayed; ++n) {
-                rounds::MatchRowFields& row = rounds::frmMatchRound().row(n);
+                rounds::MatchRow& row = rounds::frmMatchRound().row(n);
                 for (std::size_t q = 0; q < 4; ++q) {
                     row.lblGoalsOne[q].setCaption(std::to_string(n));
                     row.lblBehindsOne[q].setCaption(std::to_string(q + 1));
