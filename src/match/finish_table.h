@@ -176,7 +176,7 @@ inline constexpr int kStandoutDisposalsAbove = 25;
 inline constexpr int kStandoutGoalsAbove = 6;
 // Votes are drawn in rounds 1 to 23: while the rounds completed are at most 22.
 inline constexpr int kVotesWhileRoundsCompletedAtMost = 22;
-// The vote draw of 1..4 gives 3, 2, 1 or no votes.
+// The vote draw of 1..4, one row per value: draws 1 to 3 give that many votes, 4 gives none.
 inline constexpr auto kBrownlowVotes = std::to_array<int>({1, 2, 3, 0});
 // A rating above 9 is always best on ground; otherwise a coin of 1..2 decides, 1 winning.
 inline constexpr double kBestOnGroundRatingAbove = 9;

@@ -40,7 +40,7 @@ Story seasonGoalsStory(const StoryPlayer& p, int mark) {
     const auto story = std::ranges::find(kSeasonGoalsStories, mark, &SeasonGoalsStory::mark);
     VELTRICK_ASSERT(story != kSeasonGoalsStories.end());
     return {std::string(story->message), p.name + std::string(story->headline),
-            cat({opening(p), story->lead, p.name, " kicked ", p.goals, kKickedInTheMatch, p.league, kLadderClose,
+            cat({opening(p), story->lead, p.name, kKicked, p.goals, kKickedInTheMatch, p.league, kLadderClose,
                  story->proud ? kProudClose : std::string_view()})};
 }
 
@@ -57,22 +57,15 @@ Story gameMilestoneStory(const StoryPlayer& p, int milestone, std::string_view w
     const auto band = std::ranges::find_if(kGameMilestoneBands, [milestone](const GameMilestoneBand& row) { return milestone <= row.upTo; });
     VELTRICK_ASSERT(band != kGameMilestoneBands.end());
     const std::string n = std::to_string(milestone);
-    std::string message;
-    switch (band->message) {
-        case MilestoneMessage::Reaching: message = cat({"Congratulations on reaching ", n, " games in the ", words, "!"}); break;
-        case MilestoneMessage::Reached: message = cat({"Congratulations! You have reached ", n, " games in the ", words, "!"}); break;
-        case MilestoneMessage::Amazing:
-            message = cat({"Amazing! Congratulations on playing your ", n, "th game in the ", words, "!"});
-            break;
-    }
+    const std::string message = cat({band->messageLead, n, band->messageAfterCount, words, kMilestoneMessageClose});
     return {message, cat({p.name, kPlaysHeadline, n, kPlaysHeadlineClose}),
-            cat({opening(p), kPlayedHisLead, n, kPlayedHisClose, p.league, kYesterday, p.name, kBestOnGroundHad,
+            cat({opening(p), kPlayedHisLead, n, kGameInThe, p.league, kYesterday, p.name, kBestOnGroundHad,
                  p.disposals, kBestOnGroundDisposals, p.goals, kToCelebrate, band->opening, p.name, band->close})};
 }
 
 Story thousandGoalsStory(const StoryPlayer& p, std::string_view words, std::string_view headlineEnd) {
-    return {cat({kThousandGoalsMessage, words, "!"}), cat({p.name, headlineEnd}),
-            cat({opening(p), kThousandGoalsLead, p.name, " kicked ", p.goals, kThousandGoalsKicked, p.league,
+    return {cat({kThousandGoalsMessage, words, kMilestoneMessageClose}), cat({p.name, headlineEnd}),
+            cat({opening(p), kThousandGoalsLead, p.name, kKicked, p.goals, kThousandGoalsKicked, p.league,
                  kLadderClose, kProudClose})};
 }
 

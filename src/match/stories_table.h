@@ -48,31 +48,40 @@ inline constexpr auto kSeasonGoalsStories = std::to_array<SeasonGoalsStory>({
 inline constexpr int kGameMilestoneStep = 50;
 inline constexpr int kLastGameMilestone = 600;
 
-enum class MilestoneMessage { Reaching, Reached, Amazing };
+// The message boxes of the game milestones, by how far the career has come.
+inline constexpr std::string_view kReachingGames = "Congratulations on reaching ";
+inline constexpr std::string_view kReachedGames = "Congratulations! You have reached ";
+inline constexpr std::string_view kAmazingGame = "Amazing! Congratulations on playing your ";
+inline constexpr std::string_view kGamesInThe = " games in the ";
+inline constexpr std::string_view kGameInThe = "th game in the ";
+// Every milestone message box ends with the league's words and this.
+inline constexpr std::string_view kMilestoneMessageClose = "!";
 
-// The milestones up to `upTo` share their message form and the sentence around the player's name.
+// The milestones up to `upTo` share their message box (the words before and after the count) and the
+// sentence around the player's name.
 struct GameMilestoneBand {
     int upTo;
-    MilestoneMessage message;
+    std::string_view messageLead;
+    std::string_view messageAfterCount;
     std::string_view opening;
     std::string_view close;
 };
 
 inline constexpr auto kGameMilestoneBands = std::to_array<GameMilestoneBand>({
-    {50, MilestoneMessage::Reaching,
+    {50, kReachingGames, kGamesInThe,
      "For most players, 50 games is the stage of their career where superstars begin to shine, so all eyes will be on ",
      " to see what kind of performances he turns out in future seasons."},
-    {150, MilestoneMessage::Reaching, "Now no longer considered a new player to the league, ",
+    {150, kReachingGames, kGamesInThe, "Now no longer considered a new player to the league, ",
      " will now be expected to start showing his true potential."},
-    {250, MilestoneMessage::Reaching, "Now reaching the prime of his career, ",
+    {250, kReachingGames, kGamesInThe, "Now reaching the prime of his career, ",
      " will now be expected to consitently show his skillful qualities."},
-    {350, MilestoneMessage::Reached, "Now reaching the twilight of his career, ",
+    {350, kReachedGames, kGamesInThe, "Now reaching the twilight of his career, ",
      " will have to work harder in order to keep up with the lofty standards he has set earlier in his career."},
-    {450, MilestoneMessage::Reached, "It is an outstanding effort by ",
+    {450, kReachedGames, kGamesInThe, "It is an outstanding effort by ",
      ", however now with each passing game he will likely find it harder and harder to keep up with his more youthful opponents."},
-    {550, MilestoneMessage::Amazing, "No player has ever played as many games as ",
+    {550, kAmazingGame, kGameInThe, "No player has ever played as many games as ",
      ", and everyone is wondering just how long this aged superstar will go on for."},
-    {600, MilestoneMessage::Amazing, "Milestones of this nature are now such often occurances for ",
+    {600, kAmazingGame, kGameInThe, "Milestones of this nature are now such often occurances for ",
      " that it seems no-one cares anymore, and so this newspaper will no longer report about it."},
 });
 static_assert(kGameMilestoneBands.back().upTo == kLastGameMilestone);
@@ -80,8 +89,8 @@ static_assert(kGameMilestoneBands.back().upTo == kLastGameMilestone);
 inline constexpr std::string_view kPlaysHeadline = " Plays ";
 inline constexpr std::string_view kPlaysHeadlineClose = "th Match";
 inline constexpr std::string_view kPlayedHisLead = ", played his ";
-inline constexpr std::string_view kPlayedHisClose = "th game in the ";
 inline constexpr std::string_view kYesterday = " yesterday. ";
+inline constexpr std::string_view kKicked = " kicked ";
 inline constexpr std::string_view kToCelebrate = " goals in the match to celebrate the milestone. ";
 
 // The league's career goals crossing 1000.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 namespace match {
 namespace {
 
@@ -70,6 +73,38 @@ TEST(Stories, GameMilestonesByBand) {
     EXPECT_EQ(fiveHundred.message, "Amazing! Congratulations on playing your 500th game in the AFL!");
     EXPECT_TRUE(fiveHundred.text.ends_with(
         "No player has ever played as many games as Jack Smith, and everyone is wondering just how long this aged superstar will go on for."));
+}
+
+// Each milestone's message box and the sentence around the name change at the band edges, not between.
+TEST(Stories, EveryGameMilestoneHasItsBandsMessageAndSentence) {
+    struct Case {
+        int milestone;
+        const char* message;
+        const char* sentence;
+    };
+    for (const Case& c : std::to_array<Case>({
+             {50, "Congratulations on reaching 50 games in the AFL!", "For most players, 50 games is the stage"},
+             {100, "Congratulations on reaching 100 games in the AFL!", "Now no longer considered a new player"},
+             {150, "Congratulations on reaching 150 games in the AFL!", "Now no longer considered a new player"},
+             {200, "Congratulations on reaching 200 games in the AFL!", "Now reaching the prime of his career, "},
+             {250, "Congratulations on reaching 250 games in the AFL!", "Now reaching the prime of his career, "},
+             {300, "Congratulations! You have reached 300 games in the AFL!", "Now reaching the twilight of his career, "},
+             {350, "Congratulations! You have reached 350 games in the AFL!", "Now reaching the twilight of his career, "},
+             {400, "Congratulations! You have reached 400 games in the AFL!", "It is an outstanding effort by "},
+             {450, "Congratulations! You have reached 450 games in the AFL!", "It is an outstanding effort by "},
+             {500, "Amazing! Congratulations on playing your 500th game in the AFL!", "No player has ever played as many"},
+             {550, "Amazing! Congratulations on playing your 550th game in the AFL!", "No player has ever played as many"},
+             {600, "Amazing! Congratulations on playing your 600th game in the AFL!", "Milestones of this nature are now"},
+         })) {
+        const Story story = gameMilestoneStory(kPlayer, c.milestone, "AFL");
+        EXPECT_EQ(story.message, c.message);
+        EXPECT_EQ(story.headline, "Jack Smith Plays " + std::to_string(c.milestone) + "th Match");
+        EXPECT_NE(story.text.find(", played his " + std::to_string(c.milestone) + "th game in the AFL yesterday. "),
+                  std::string::npos)
+            << c.milestone;
+        EXPECT_NE(story.text.find("to celebrate the milestone. " + std::string(c.sentence)), std::string::npos)
+            << c.milestone;
+    }
 }
 
 TEST(Stories, ThousandGoalsKeepsItsTwoSpacesAndTheLocalReservesBang) {
