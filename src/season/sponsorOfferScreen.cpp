@@ -161,8 +161,7 @@ void SponsorOfferScreen::cmdOK_Click() {
     }
     // Every OK adds up all five places, so the defaults a window wrote elsewhere come in here too.
     writeSponsorshipIncome();
-    forms::fieldAs<forms::Label>("frmSponsorship." + std::string(sponsorPlace(m_slot).currentField))
-        .setCaption(lblSponsor.caption());
+    currentSponsorField(m_slot).setCaption(lblSponsor.caption());
     forms::registry().hide(name());
 }
 
@@ -173,6 +172,10 @@ void SponsorOfferScreen::cmdCancel_Click() {
 
 SponsorOfferScreen& sponsorOfferScreen(SponsorSlot slot) {
     return forms::screen<SponsorOfferScreen>(sponsorPlace(slot).screen);
+}
+
+forms::Label& currentSponsorField(SponsorSlot slot) {
+    return forms::fieldAs<forms::Label>("frmSponsorship." + std::string(sponsorPlace(slot).currentField));
 }
 
 void writeSponsorshipIncome() {

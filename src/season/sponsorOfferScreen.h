@@ -39,6 +39,9 @@ private:
 // The place's offer screen, created with its design values on first reference.
 SponsorOfferScreen& sponsorOfferScreen(SponsorSlot slot);
 
+// The place's line on the sponsorship screen, which names its current sponsor.
+forms::Label& currentSponsorField(SponsorSlot slot);
+
 // The career screen's sponsorship income: the sum of the five current payments, written as plain text.
 void writeSponsorshipIncome();
 

@@ -3,7 +3,6 @@
 #include "season/sponsors.h"
 
 #include "app/sharedFields.h"
-#include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "forms/prompts.h"
@@ -36,10 +35,6 @@ OfferDraws drawOffers() {
 
 double careerNumber(std::string_view field) {
     return forms::fieldAs<forms::Label>("frmMain." + std::string(field)).number();
-}
-
-forms::Label& currentSponsorField(const SponsorPlace& place) {
-    return forms::fieldAs<forms::Label>("frmSponsorship." + std::string(place.currentField));
 }
 
 // Base offers, income, Bob's Bakery alone enabled and picked: the state every band starts from.
@@ -79,7 +74,7 @@ void LeagueOffers(SponsorBand band) {
         }
     }
     for (const SponsorPlace& place : kSponsorPlaces) {
-        currentSponsorField(place).setCaption(std::string(brand.defaultText));
+        currentSponsorField(place.slot).setCaption(std::string(brand.defaultText));
     }
     for (SponsorSlot slot : kSweepOrder) {
         sponsorOfferScreen(slot).optBrand[row.defaultBrand].setValue(true);
