@@ -7,7 +7,6 @@
 #include "career/frmAbout.h"
 #include "career/frmAboutTeam.h"
 #include "career/frmHealth.h"
-#include "career/frmLadder.h"
 #include "career/frmMain.h"
 #include "career/frmNewspaper.h"
 #include "career/frmPosition.h"
@@ -19,20 +18,21 @@
 #include "career/frmStore.h"
 #include "career/frmTeam.h"
 #include "career/frmTraining.h"
-#include "career/sponsorshipCommand.h"
 #include "contracts/frmContracts.h"
-#include "contracts/frmLadderStats.h"
 #include "draft/frmDraft.h"
 #include "draft/frmDraftCamp.h"
 #include "match/frmMatch.h"
+#include "round/frmLadder.h"
+#include "round/frmLadderStats.h"
 #include "round/frmMatchRound.h"
-#include "round/weekClose.h"
 #include "season/frmAFLAwards.h"
 #include "season/frmLocalAwards.h"
 #include "season/frmRegionalAwards.h"
 #include "season/frmSponsorship.h"
 #include "season/frmStateAwards.h"
 #include "season/sponsorOfferScreen.h"
+#include "season/sponsorshipCommand.h"
+#include "season/weekClose.h"
 
 #include <array>
 #include <memory>
@@ -66,8 +66,8 @@ inline constexpr std::array<ScreenEntry, 32> kScreens = {{
     {"frmNewspaper",      "",                                   K::Data,    false, &make<career::FrmNewspaper>},
     {"frmRecords",        "Veltrick - Statistics and Records",  K::Data,    false, &make<career::FrmRecords>},
     {"frmRecordsTeam",    "Veltrick - Records and Statistics",  K::Data,    false, nullptr},
-    {"frmLadder",         "Veltrick - Ladder",                  K::Data,    false, &make<career::FrmLadder>},
-    {"frmLadderStats",    "Ladder Stats",                       K::Data,    false, &make<contracts::FrmLadderStats>},
+    {"frmLadder",         "Veltrick - Ladder",                  K::Data,    false, &make<rounds::FrmLadder>},
+    {"frmLadderStats",    "Ladder Stats",                       K::Data,    false, &make<rounds::FrmLadderStats>},
     {"frmResults",        "Veltrick - Fixture and Results",     K::Data,    false, &make<files::FrmResults>},
     {"frmSponsorship",    "Veltrick - Sponsorship",             K::Data,    false, &make<season::FrmSponsorship>},
     {"frmSponsorMajor",   "Major Sponsor",                      K::Data,    false, &makeOffers<season::SponsorSlot::Major>},
@@ -108,10 +108,10 @@ std::span<const ScreenEntry> screenTable() {
 
 void fillUpcalls() {
     Upcalls& calls = upcalls();
-    calls.weekClose = &rounds::WeekClose;
+    calls.weekClose = &season::WeekClose;
     calls.results = &files::Results;
     calls.loadCareer = &files::LoadCareer;
-    calls.openSponsorship = &career::openSponsorship;
+    calls.openSponsorship = &season::openSponsorship;
 }
 
 void registerScreens(forms::ScreenRegistry& registry) {

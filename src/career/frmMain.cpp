@@ -2,13 +2,14 @@
 #include "career/frmMain.h"
 
 #include "app/lifecycle.h"
+#include "app/upcalls.h"
+#include "forms/assert.h"
 #include "career/frmSetup.h"
 #include "career/frmTeam.h"
 #include "career/ladderPlace.h"
 #include "career/constants.h"
 #include "career/play.h"
 #include "career/purchaseDialogs.h"
-#include "career/sponsorshipCommand.h"
 #include "forms/registry.h"
 
 namespace career {
@@ -345,7 +346,8 @@ void FrmMain::cmdContract_Click() {
 }
 
 void FrmMain::cmdSponsorship_Click() {
-    openSponsorship();
+    VELTRICK_ASSERT(app::upcalls().openSponsorship != nullptr);
+    app::upcalls().openSponsorship();
 }
 
 void FrmMain::cmdTraining_Click() {

@@ -1,8 +1,8 @@
 // The league season set-up and its steps.
 #include "contracts/leagueSeasonSetup.h"
 
+#include "app/sharedFields.h"
 #include "contracts/frmContracts.h"
-#include "contracts/frmLadderStats.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/random.h"
@@ -47,7 +47,6 @@ const SeasonSettings& localReservesNewCareer() {
 void LeagueSeasonSetup(const SeasonSettings& settings) {
     forms::Random& random = forms::random();
     forms::Grid& offers = frmContracts().grdContracts;
-    FrmLadderStats& stats = frmLadderStats();
 
     const OfferCodes codes = drawOfferCodes(random);
     writeOffers(offers, settings.offerScale, codes, settings.offerDrawOrder);
@@ -60,8 +59,8 @@ void LeagueSeasonSetup(const SeasonSettings& settings) {
     sortOffers(offers);
     writeOfferHeadings(offers);
 
-    const SlotOrder previous = readSlotOrder(stats);
-    writeSlotOrder(stats, settings.slotRule(settings.clubs, previous));
+    const SlotOrder previous = readSlotOrder();
+    writeSlotOrder(settings.slotRule(settings.clubs, previous));
     if (settings.ladderNames == LadderNames::Clubs) {
         writeFreshLadder(ladderGrid(), settings.clubs);
     } else {
@@ -71,7 +70,7 @@ void LeagueSeasonSetup(const SeasonSettings& settings) {
     }
 
     // The file is the slots as the season will read them, read back once before anything else is written.
-    const SlotOrder slots = readSlotOrder(stats);
+    const SlotOrder slots = readSlotOrder();
     if (settings.captions == CaptionsStep::BeforeFixture) {
         writeCaptions(settings);
     }
@@ -140,17 +139,17 @@ SlotOrder slotRotation(const ClubList& clubs, forms::Random& random) {
     return rotateClubs(clubs, random.draw(kClubsPerLeague));
 }
 
-SlotOrder readSlotOrder(FrmLadderStats& stats) {
+SlotOrder readSlotOrder() {
     SlotOrder slots;
     for (int slot = 1; slot <= kClubsPerLeague; ++slot) {
-        slots[slot - 1] = stats.slot(slot).caption();
+        slots[slot - 1] = app::slotField(slot).caption();
     }
     return slots;
 }
 
-void writeSlotOrder(FrmLadderStats& stats, const SlotOrder& slots) {
+void writeSlotOrder(const SlotOrder& slots) {
     for (int slot = 1; slot <= kClubsPerLeague; ++slot) {
-        stats.slot(slot).setCaption(slots[slot - 1]);
+        app::slotField(slot).setCaption(slots[slot - 1]);
     }
 }
 

@@ -19,8 +19,6 @@ class Random;
 
 namespace contracts {
 
-class FrmLadderStats;
-
 // The sixteen offer codes, in the order they were drawn.
 using OfferCodes = std::array<int, kClubsPerLeague>;
 // For offer row 1 to 16, the number (1 to 16) of the drawn code it takes.
@@ -78,8 +76,8 @@ void writeOfferHeadings(forms::Grid& offers);
 SlotOrder rotateClubs(const ClubList& clubs, int k);
 // Reseeds and draws k from 1 to 16.
 SlotOrder slotRotation(const ClubList& clubs, forms::Random& random);
-SlotOrder readSlotOrder(FrmLadderStats& stats);
-void writeSlotOrder(FrmLadderStats& stats, const SlotOrder& slots);
+SlotOrder readSlotOrder();
+void writeSlotOrder(const SlotOrder& slots);
 
 // The ladder before a ball is kicked: the clubs in alphabetical order, every figure "0".
 void writeFreshLadder(forms::Grid& ladder, std::span<const std::string_view> clubs);

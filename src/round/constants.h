@@ -1,6 +1,7 @@
 // The round screen's numbers and colours, named once.
 #pragma once
 
+#include "app/shape.h"
 #include "forms/geometry.h"
 
 #include <array>

@@ -3,13 +3,14 @@
 
 #include "app/lifecycle.h"
 #include "app/sharedFields.h"
+#include "app/upcalls.h"
+#include "forms/assert.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "round/fixture.h"
 #include "round/matchRowLayout.h"
 #include "round/game.h"
 #include "round/roundWeek.h"
-#include "round/weekClose.h"
 
 #include <string_view>
 
@@ -159,7 +160,9 @@ void FrmMatchRound::cmdStart_Click() {
 }
 
 void FrmMatchRound::cmdOK_Click() {
-    WeekClose();
+    // The week close sits above the round: it reaches the season, the files and the draft.
+    VELTRICK_ASSERT(app::upcalls().weekClose != nullptr);
+    app::upcalls().weekClose();
 }
 
 void FrmMatchRound::Game() {

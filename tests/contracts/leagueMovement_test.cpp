@@ -3,7 +3,7 @@
 
 #include "contracts/clubs_table.h"
 #include "contracts/frmContracts.h"
-#include "contracts/frmLadderStats.h"
+#include "round/frmLadderStats.h"
 #include "contracts/leagueSeasonSetup.h"
 #include "forms/controls.h"
 #include "forms/errors.h"
@@ -20,6 +20,7 @@
 #include <vector>
 
 using namespace contracts;
+using rounds::frmLadderStats;
 using contracts_test::expectedFile;
 using contracts_test::Game;
 using contracts_test::slurp;
@@ -77,7 +78,7 @@ void seasonOver(std::string_view league, std::string_view state, const SlotOrder
     forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").setText("Alpha");
     label("frmMain.lblLeague").setCaption(std::string(league));
     label("frmMain.lblState").setCaption(std::string(state));
-    writeSlotOrder(frmLadderStats(), slots);
+    writeSlotOrder(slots);
     fillWith(ladder(), "old");
     fillWith(offers(), "old");
 }
@@ -333,12 +334,12 @@ TEST(Promotion, IntoTheStateLeagueOfNoHomeStateTheSlotsAndLadderGoEmptyAndTheOff
 TEST(Stay, TheLadderTakesTheNamesTheSlotsHeldAndTheOffersTheLeaguesList) {
     Game game;
     // Whatever the slots hold (here the design captions) moves as it is; the offers are the league's own.
-    seasonOver("Local Firsts", "Victoria", readSlotOrder(frmLadderStats()));
-    const SlotOrder before = readSlotOrder(frmLadderStats());
+    seasonOver("Local Firsts", "Victoria", readSlotOrder());
+    const SlotOrder before = readSlotOrder();
     queueSeason(game, allCodes(3), 1, 2);
     move(game, LeagueMove::Stay);
 
-    EXPECT_EQ(readSlotOrder(frmLadderStats()), permuteSlots(before, 2));
+    EXPECT_EQ(readSlotOrder(), permuteSlots(before, 2));
     expectFreshLadder({before.begin(), before.end()});
     std::set<std::string> offered;
     for (int row = 1; row <= 16; ++row) {
@@ -359,7 +360,7 @@ TEST(Stay, AStateLeagueOfNoHomeStateKeepsTheOffersClubsAndMovesTheSlots) {
         EXPECT_EQ(offers().cell(row, 1), "8000");
         EXPECT_EQ(offers().cell(row, 3), "old");
     }
-    EXPECT_EQ(readSlotOrder(frmLadderStats()), permuteSlots(before, 3));
+    EXPECT_EQ(readSlotOrder(), permuteSlots(before, 3));
     expectFreshLadder(names(kStateLeagueClubs[2]));
 }
 
@@ -402,7 +403,7 @@ TEST(LeagueMovement, ALeagueNoRowOfTheMoveTestsFormsNothingAndDrawsNothing) {
         game.registry.dispatch([&c] { moveLeague(c.move); });
         EXPECT_TRUE(game.registry.random().hasQueued()) << c.league;
         EXPECT_EQ(label("frmMain.lblLeague").caption(), c.league);
-        EXPECT_EQ(readSlotOrder(frmLadderStats()), lettersAToP()) << c.league;
+        EXPECT_EQ(readSlotOrder(), lettersAToP()) << c.league;
         EXPECT_EQ(offers().cell(1, 1), "old") << c.league;
         EXPECT_EQ(ladder().cell(1, 1), "old") << c.league;
         EXPECT_FALSE(std::filesystem::exists(forms::gamePath("AlphaFixture.qzf"))) << c.league;

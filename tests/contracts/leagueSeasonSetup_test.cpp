@@ -1,8 +1,8 @@
 // Forming a league season with scripted draws: offers and their order, slots, fresh ladder and fixture file.
 #include "contracts/leagueSeasonSetup.h"
+#include "round/frmLadderStats.h"
 
 #include "contracts/frmContracts.h"
-#include "contracts/frmLadderStats.h"
 #include "forms/controls.h"
 #include "forms/textfile.h"
 #include "game.h"
@@ -14,6 +14,8 @@
 #include <string>
 
 using namespace contracts;
+using rounds::frmLadderStats;
+using rounds::TallyField;
 using contracts_test::expectedFile;
 using contracts_test::Game;
 using contracts_test::slurp;
@@ -91,7 +93,7 @@ TEST(LeagueSeasonSetup, TheRotationPlacesTheListCyclicallyFromClubKPlusOne) {
     for (int k : {1, 16}) {
         Game game;
         newCareer(game, k);
-        const SlotOrder slots = readSlotOrder(frmLadderStats());
+        const SlotOrder slots = readSlotOrder();
         EXPECT_EQ(slots, rotateClubs(kLocalReservesClubs, k));
         if (k == 16) {
             EXPECT_EQ(slots[0], "West Coburg");
@@ -168,7 +170,7 @@ TEST(LeagueSeasonSetup, RunsWithAnotherLeaguesSettingsAndSteps) {
     forms::fieldAs<forms::Label>("frmRecords.lblLocalMatches").setCaption("3");
     forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").setText("Beta");
     game.registry.create("frmContracts");
-    writeSlotOrder(frmLadderStats(), rotateClubs(kLocalReservesClubs, 16));
+    writeSlotOrder(rotateClubs(kLocalReservesClubs, 16));
 
     ClubList clubs{};
     const std::array<std::string_view, 16> names = {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8",

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/upcalls.h"
+#include "season/weekClose.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/registry.h"
@@ -71,8 +72,9 @@ inline std::string club(int slot) {
 
 struct Game {
     Game() : scope(registry) {
-        // The stand-ins hold no results writer: the round's own close runs without one.
+        // The stand-ins hold no results writer: the week close runs without one.
         app::upcalls() = {};
+        app::upcalls().weekClose = &season::WeekClose;
         registry.add("frmMatchRound", [] { return std::make_unique<rounds::FrmMatchRound>(); });
         registry.add("frmMatch", [] { return std::make_unique<MatchScreen>(); });
         registry.add("frmMain", [] {

@@ -2,7 +2,7 @@
 #include "app/lifecycle.h"
 #include "app/screens.h"
 #include "career/frmMain.h"
-#include "career/sponsorshipCommand.h"
+#include "season/sponsorshipCommand.h"
 #include "forms/input.h"
 #include "forms/registry.h"
 #include "season/frmSponsorship.h"
@@ -87,9 +87,9 @@ TEST(FrmSponsorship, EachRoundOfTheSeasonGivesItsCountAndOpensTheOffersOnlyInAWi
 }
 
 TEST(FrmSponsorship, TheCountdownRuleMatchesWholeRoundsOnly) {
-    EXPECT_FALSE(career::sponsorshipCountdown(0).has_value());
-    EXPECT_FALSE(career::sponsorshipCountdown(11.999).has_value());
-    const auto window = career::sponsorshipCountdown(24);
+    EXPECT_FALSE(season::sponsorshipCountdown(0).has_value());
+    EXPECT_FALSE(season::sponsorshipCountdown(11.999).has_value());
+    const auto window = season::sponsorshipCountdown(24);
     ASSERT_TRUE(window.has_value());
     EXPECT_EQ(window->remaining, 13);
     EXPECT_TRUE(window->offersOpen);

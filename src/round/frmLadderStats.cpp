@@ -1,13 +1,13 @@
 // The league table record's design: one row a slot, its club and its five figures.
-#include "contracts/frmLadderStats.h"
+#include "round/frmLadderStats.h"
 
-#include "contracts/constants.h"
+#include "app/shape.h"
 #include "forms/assert.h"
 #include "forms/registry.h"
 
 #include <array>
 
-namespace contracts {
+namespace rounds {
 
 namespace {
 
@@ -32,22 +32,22 @@ forms::Rect figureCell(std::size_t field, std::size_t slot) {
 
 FrmLadderStats::FrmLadderStats()
     : Form("frmLadderStats", {.caption = "Ladder Stats", .width = 6000, .height = 4920}),
-      lblSlot{*this, forms::worded("lbl", kSlotWords),
-              [](std::size_t slot) { return forms::LabelDesign{.caption = std::string(kSlotWords[slot])}; }, clubCell},
+      lblSlot{*this, forms::worded("lbl", app::kSlotWords),
+              [](std::size_t slot) { return forms::LabelDesign{.caption = std::string(app::kSlotWords[slot])}; }, clubCell},
       lblTally{[this](std::size_t field) {
-          return forms::Family<forms::Label, kClubsPerLeague>{
-              *this, forms::worded("lbl", kSlotWords, std::string(kTallyWords[field])),
+          return forms::Family<forms::Label, app::kClubs>{
+              *this, forms::worded("lbl", app::kSlotWords, std::string(kTallyWords[field])),
               forms::LabelDesign{.caption = "0", .alignment = forms::Alignment::Right},
               [field](std::size_t slot) { return figureCell(field, slot); }};
       }} {}
 
 forms::Label& FrmLadderStats::slot(int slot) {
-    VELTRICK_ASSERT(slot >= 1 && slot <= kClubsPerLeague);
+    VELTRICK_ASSERT(slot >= 1 && slot <= app::kClubs);
     return lblSlot[static_cast<std::size_t>(slot - 1)];
 }
 
 forms::Label& FrmLadderStats::tally(int slot, TallyField field) {
-    VELTRICK_ASSERT(slot >= 1 && slot <= kClubsPerLeague);
+    VELTRICK_ASSERT(slot >= 1 && slot <= app::kClubs);
     return lblTally(static_cast<std::size_t>(field), static_cast<std::size_t>(slot - 1));
 }
 
@@ -55,4 +55,4 @@ FrmLadderStats& frmLadderStats() {
     return forms::screen<FrmLadderStats>("frmLadderStats");
 }
 
-}  // namespace contracts
+}  // namespace rounds

@@ -4,7 +4,7 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 
-namespace career {
+namespace rounds {
 
 class FrmLadder : public forms::Form {
 public:
@@ -20,4 +20,4 @@ private:
 
 FrmLadder& frmLadder();
 
-}  // namespace career
+}  // namespace rounds

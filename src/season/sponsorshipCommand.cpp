@@ -1,5 +1,5 @@
 // The sponsorship screen's opening: the count of matches to the next offers, and the offers opened or shut.
-#include "career/sponsorshipCommand.h"
+#include "season/sponsorshipCommand.h"
 
 #include "app/lifecycle.h"
 #include "forms/controls.h"
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace career {
+namespace season {
 
 namespace {
 
@@ -72,4 +72,4 @@ void openSponsorship() {
     }
 }
 
-}  // namespace career
+}  // namespace season

@@ -1,7 +1,7 @@
 // The round screen's Finish: closes the week and ends the round's screens.
 #pragma once
 
-namespace rounds {
+namespace season {
 
 // The least of the week close that lets round after round be played: the league table and the ladder
 // after a home-and-away round, the finals draw, the round counter and the contract count-down, the
@@ -9,4 +9,4 @@ namespace rounds {
 // career file and the rest of the week close take its place later.
 void WeekClose();
 
-}  // namespace rounds
+}  // namespace season

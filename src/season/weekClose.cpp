@@ -1,7 +1,8 @@
 // The round screen's Finish, as far as the round itself needs it.
-#include "round/weekClose.h"
+#include "season/weekClose.h"
 
 #include "app/lifecycle.h"
+#include "app/shape.h"
 #include "app/sharedFields.h"
 #include "app/upcalls.h"
 #include "forms/numtext.h"
@@ -13,7 +14,7 @@
 
 #include <string>
 
-namespace rounds {
+namespace season {
 
 namespace {
 
@@ -31,12 +32,12 @@ void writeBarCaptions() {
 void WeekClose() {
     auto& roundsCompleted = app::roundsCompletedField();
     // The league table and the ladder count home-and-away rounds only; the counter still excludes this round.
-    if (roundsCompleted.number() < kHomeAndAwayRounds) {
-        LadderStats();
-        Ladder();
+    if (roundsCompleted.number() < app::kHomeAndAwayRounds) {
+        rounds::LadderStats();
+        rounds::Ladder();
     }
     // The draw sees the rounds completed before this one, so it comes before the counter moves.
-    frmMatchRound().Finals();
+    rounds::frmMatchRound().Finals();
     roundsCompleted.setCaption(forms::plainText(roundsCompleted.number() + 1));
     auto& contractMatches = app::contractCountdownField();
     contractMatches.setCaption(forms::plainText(contractMatches.number() - 1));
@@ -54,4 +55,4 @@ void WeekClose() {
     forms::registry().destroy("frmMatchRound");
 }
 
-}  // namespace rounds
+}  // namespace season

@@ -1,7 +1,7 @@
 // The league table record, never shown: the club in each of the sixteen slots and each slot's season tally.
 #pragma once
 
-#include "contracts/constants.h"
+#include "app/shape.h"
 #include "forms/controls.h"
 #include "forms/family.h"
 #include "forms/form.h"
@@ -9,17 +9,10 @@
 #include <array>
 #include <string_view>
 
-namespace contracts {
+namespace rounds {
 
 enum class TallyField { Wins, Losses, Draws, For, Against };
 inline constexpr std::size_t kTallyFields = 5;
-
-// The slot words of the ladder's field names, slot 1 to 16: lblFirst, lblFirstWins...
-inline constexpr auto kSlotWords = std::to_array<std::string_view>({
-    "First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth",
-    "Ninth", "Tenth", "Eleventh", "Twelfth", "Thirteenth", "Fourteenth", "Fifteenth", "Sixteenth",
-});
-static_assert(kSlotWords.size() == kClubsPerLeague, "one word a slot");
 
 // The figure words of the tally's field names, in the order of TallyField.
 inline constexpr auto kTallyWords = std::to_array<std::string_view>({"Wins", "Losses", "Draws", "For", "Against"});
@@ -36,11 +29,11 @@ public:
     forms::Label& tally(int slot, TallyField field);
 
     // lblFirst .. lblSixteenth: the club in each slot.
-    forms::Family<forms::Label, kClubsPerLeague> lblSlot;
+    forms::Family<forms::Label, app::kClubs> lblSlot;
     // lblFirstWins .. lblSixteenthAgainst, one family a figure in the order of TallyField.
-    forms::Family<forms::Family<forms::Label, kClubsPerLeague>, kTallyFields> lblTally;
+    forms::Family<forms::Family<forms::Label, app::kClubs>, kTallyFields> lblTally;
 };
 
 FrmLadderStats& frmLadderStats();
 
-}  // namespace contracts
+}  // namespace rounds

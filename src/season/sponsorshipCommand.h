@@ -3,7 +3,7 @@
 
 #include <optional>
 
-namespace career {
+namespace season {
 
 // What an opening of the sponsorship screen shows: the matches until the next sponsor offers, and
 // whether the ways into the offer screens are open.
@@ -18,4 +18,4 @@ std::optional<SponsorshipCountdown> sponsorshipCountdown(double roundsCompleted)
 // Shows the sponsorship screen over a locked career screen with the count for the rounds completed.
 void openSponsorship();
 
-}  // namespace career
+}  // namespace season

@@ -1,10 +1,10 @@
 // The ladder screen's design and its OK back onto the club screen.
-#include "career/frmLadder.h"
+#include "round/frmLadder.h"
 
 #include "app/lifecycle.h"
 #include "forms/registry.h"
 
-namespace career {
+namespace rounds {
 
 using forms::Colour;
 using forms::Font;
@@ -38,4 +38,4 @@ FrmLadder& frmLadder() {
     return forms::screen<FrmLadder>("frmLadder");
 }
 
-}  // namespace career
+}  // namespace rounds
