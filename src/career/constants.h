@@ -1,6 +1,8 @@
 // The career hub's numbers: skill bars, name limits and the ladder lookup.
 #pragma once
 
+#include "forms/geometry.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -29,6 +31,9 @@ inline constexpr int kLightestWeight = 60;
 // Typed names become file names and quoted career-file texts, so both are kept short and plain.
 inline constexpr std::size_t kMaxPlayerNameLength = 64;
 inline constexpr std::size_t kMaxCareerNameLength = 64;
+
+// PLAY's own light grey: its design colour, and the colour it takes back when an out counter ends.
+inline constexpr forms::Colour kPlayButtonGrey = forms::Colour::rgb(224, 224, 224);
 
 // The ladder: sixteen clubs in rows 1 to 16, the club's name in column 1.
 inline constexpr int kLadderClubs = 16;

@@ -248,7 +248,10 @@ FrmMain::FrmMain()
       VELTRICK_FIELD(cmdHealth, {.caption = "&Health"}, command(2)),
       VELTRICK_FIELD(cmdRecords, {.caption = "&Records"}, command(5)),
       VELTRICK_FIELD(cmdPlay,
-                     {.caption = "PLAY", .isDefault = true, .font = Font{.face = "Arial", .size = 14, .bold = true}},
+                     {.caption = "PLAY",
+                      .backColour = kPlayButtonGrey,
+                      .isDefault = true,
+                      .font = Font{.face = "Arial", .size = 14, .bold = true}},
                      {7020, 4620, 3180, 660}) {
     cmdTeamDetails.onClick = [this] { cmdTeamDetails_Click(); };
     cmdExit.onClick = [this] { cmdExit_Click(); };

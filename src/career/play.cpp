@@ -2,6 +2,7 @@
 #include "career/play.h"
 
 #include "app/lifecycle.h"
+#include "career/constants.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "forms/prompts.h"
@@ -15,8 +16,6 @@ namespace career {
 namespace {
 
 using forms::Label;
-
-inline constexpr forms::Colour kPlayButtonGrey = forms::Colour::rgb(224, 224, 224);
 
 // Written "0" by the rollover, in this order.
 inline constexpr std::array<std::string_view, 6> kClubSeasonFields = {

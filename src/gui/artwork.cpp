@@ -94,6 +94,27 @@ void drawOvalAlong(QPainter& painter, double length, double width) {
     }
 }
 
+// A ground more than twice as wide as high is the start screen's banner, whose title stands across
+// its middle: a plain board there, light with a dark rim, keeps the title clear of grass and lines.
+constexpr double kBannerAspect = 2.0;
+constexpr double kBoardTop = 0.27;     // of the height, from the top
+constexpr double kBoardBottom = 0.73;
+constexpr double kBoardWidth = 0.62;   // of the width, centred
+const QColor kBoard(250, 247, 232);
+const QColor kBoardRim(24, 86, 34);
+
+void drawNameBoard(QPainter& painter, const QRectF& area) {
+    const double width = area.width() * kBoardWidth;
+    const QRectF board(area.center().x() - width / 2, area.top() + area.height() * kBoardTop, width,
+                       area.height() * (kBoardBottom - kBoardTop));
+    const double radius = board.height() / 5;
+    painter.save();
+    painter.setPen(QPen(kBoardRim, std::max(1.5, area.height() / 60.0)));
+    painter.setBrush(kBoard);
+    painter.drawRoundedRect(board, radius, radius);
+    painter.restore();
+}
+
 void drawOval(QPainter& painter, const QRectF& area) {
     painter.save();
     painter.translate(area.center());
@@ -105,6 +126,9 @@ void drawOval(QPainter& painter, const QRectF& area) {
         drawOvalAlong(painter, area.width(), area.height());
     }
     painter.restore();
+    if (area.width() > kBannerAspect * area.height()) {
+        drawNameBoard(painter, area);
+    }
 }
 
 void drawBall(QPainter& painter, const QRectF& area) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 #include <array>
@@ -78,6 +79,19 @@ QColor qtColour(forms::Colour colour) {
     return QColor(colour.red(), colour.green(), colour.blue());
 }
 
+QColor readableTextOn(const QColor& back) {
+    // Relative luminance of an sRGB colour, and the contrast ratio of a lighter over a darker one.
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance =
+        0.2126 * linear(back.red()) + 0.7152 * linear(back.green()) + 0.0722 * linear(back.blue());
+    const double onBlack = (luminance + 0.05) / 0.05;
+    const double onWhite = 1.05 / (luminance + 0.05);
+    return onBlack >= onWhite ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 QFont qtFont(const forms::Font& font) {
     QFont result(installedFace(font.face));
     // Points at 96 dots per inch, as the designs were laid out.
@@ -92,8 +106,26 @@ QFont qtFont(const forms::Font& font) {
     return result;
 }
 
+namespace {
+
+// Fusion, with the drop-down lists of the platform: a list below the box, at most kListRows rows
+// with a scroll bar, where Fusion would open a menu as tall as the screen over the box.
+class ClassicStyle : public QProxyStyle {
+public:
+    ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == QStyle::SH_ComboBox_Popup) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+}  // namespace
+
 void applyClassicLook(QApplication& application) {
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    application.setStyle(new ClassicStyle);
     QPalette palette;
     const QColor face = qtColour(forms::colours::kButtonFace);
     const QColor text = qtColour(forms::colours::kButtonText);

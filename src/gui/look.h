@@ -14,9 +14,14 @@ namespace gui {
 void applyClassicLook(QApplication& application);
 
 QColor qtColour(forms::Colour colour);
+// Black or white, whichever stands out more on `back` (by the two contrast ratios of their relative
+// luminances), so text on any colour the game sets stays readable.
+QColor readableTextOn(const QColor& back);
 // The design's face mapped to an installed one of the same build, sized in pixels at the designs' 96 dpi
 // so that text fits the design geometry whatever the screen's own resolution.
 QFont qtFont(const forms::Font& font);
+// The most rows a drop-down list shows at once; a longer list scrolls.
+inline constexpr int kListRows = 15;
 // Twips to pixels.
 int pixels(int twips);
 

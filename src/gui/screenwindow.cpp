@@ -138,11 +138,9 @@ bool hasFont(ControlKind kind) {
     }
 }
 
-void syncLabel(const forms::Label& model, ClickLabel* label) {
+void syncLabel(const forms::Label& model, CaptionLabel* label) {
     const forms::LabelDesign& design = model.design();
-    if (label->text() != text(design.caption)) {
-        label->setText(text(design.caption));
-    }
+    label->setCaption(text(design.caption));
     const Qt::Alignment wanted = alignment(design.alignment, Qt::AlignTop);
     if (label->alignment() != wanted) {
         label->setAlignment(wanted);
@@ -153,13 +151,14 @@ void syncLabel(const forms::Label& model, ClickLabel* label) {
     if (label->wordWrap() != wrap) {
         label->setWordWrap(wrap);
     }
+    label->refit();
     setForeground(label, QPalette::WindowText, qtColour(design.foreColour));
     setBackground(label, QPalette::Window, qtColour(design.backColour));
     setFill(label, !design.transparent);
     setFrame(label, design.border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame, 1);
 }
 
-void syncButton(const forms::Button& model, QPushButton* button) {
+void syncButton(const forms::Button& model, ColourButton* button) {
     if (button->text() != text(model.caption())) {
         button->setText(text(model.caption()));
         // The access letter stays drawn, but pressing it is the screen's business, not Qt's.
@@ -168,7 +167,9 @@ void syncButton(const forms::Button& model, QPushButton* button) {
     if (button->isDefault() != model.isDefault()) {
         button->setDefault(model.isDefault());
     }
-    setBackground(button, QPalette::Button, qtColour(model.backColour()));
+    const QColor back = qtColour(model.backColour());
+    setBackground(button, QPalette::Button, back);
+    setForeground(button, QPalette::ButtonText, readableTextOn(back));
 }
 
 void syncTextBox(const forms::TextBox& model, QLineEdit* edit) {
@@ -247,15 +248,13 @@ void syncProgressBar(const forms::ProgressBar& model, CaptionBar* bar) {
     const QColor fill = qtColour(model.foreColour());
     setBackground(bar, QPalette::Highlight, fill);
     // The caption over the filled part in black or white, whichever reads on the fill.
-    const bool lightFill = 0.299 * fill.red() + 0.587 * fill.green() + 0.114 * fill.blue() > 140;
-    setBackground(bar, QPalette::HighlightedText, lightFill ? Qt::black : Qt::white);
+    setBackground(bar, QPalette::HighlightedText, readableTextOn(fill));
     // The same over the part the bar has not reached, on the bar's own background.
     const QColor back = qtColour(model.backColour());
     setBackground(bar, QPalette::Base, back);
     setBackground(bar, QPalette::Window, back);
-    const bool lightBack = 0.299 * back.red() + 0.587 * back.green() + 0.114 * back.blue() > 140;
-    setBackground(bar, QPalette::Text, lightBack ? Qt::black : Qt::white);
-    setBackground(bar, QPalette::WindowText, lightBack ? Qt::black : Qt::white);
+    setBackground(bar, QPalette::Text, readableTextOn(back));
+    setBackground(bar, QPalette::WindowText, readableTextOn(back));
 }
 
 void syncOptionButton(const forms::OptionButton& model, QRadioButton* option) {
@@ -364,14 +363,14 @@ QWidget* ScreenWindow::makeWidget(Control& control) {
     QWidget* widget = nullptr;
     switch (control.kind()) {
     case ControlKind::Label: {
-        auto* label = new ClickLabel(this);
+        auto* label = new CaptionLabel(this);
         label->setTextFormat(Qt::PlainText);
         label->onClick = click;
         widget = label;
         break;
     }
     case ControlKind::Button: {
-        auto* button = new QPushButton(this);
+        auto* button = new ColourButton(this);
         button->setAutoDefault(false);
         QObject::connect(button, &QPushButton::clicked, button, click);
         widget = button;
@@ -385,6 +384,7 @@ QWidget* ScreenWindow::makeWidget(Control& control) {
     }
     case ControlKind::ChoiceList: {
         auto* combo = new QComboBox(this);
+        combo->setMaxVisibleItems(kListRows);
         combo->setEditable(as<forms::ChoiceList>(control).editable());
         combo->setInsertPolicy(QComboBox::NoInsert);
         QObject::connect(combo, &QComboBox::activated, combo, [&view, &registry, screen, name, combo](int index) {
@@ -539,10 +539,10 @@ void ScreenWindow::syncControl(Binding& binding) {
     }
     switch (control.kind()) {
     case ControlKind::Label:
-        syncLabel(as<forms::Label>(control), static_cast<ClickLabel*>(widget));
+        syncLabel(as<forms::Label>(control), static_cast<CaptionLabel*>(widget));
         break;
     case ControlKind::Button:
-        syncButton(as<forms::Button>(control), static_cast<QPushButton*>(widget));
+        syncButton(as<forms::Button>(control), static_cast<ColourButton*>(widget));
         break;
     case ControlKind::TextBox:
         syncTextBox(as<forms::TextBox>(control), static_cast<QLineEdit*>(widget));

@@ -4,8 +4,11 @@
 #include "gui/artwork.h"
 #include "gui/look.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +53,72 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(label, palette().color(QPalette::Window));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(label, Qt::AlignCenter | Qt::TextShowMnemonic, m_caption);
+}
+
+void CaptionLabel::setCaption(const QString& caption) {
+    if (m_caption != caption || text().isEmpty() != caption.isEmpty()) {
+        m_caption = caption;
+        refit();
+    }
+}
+
+void CaptionLabel::refit() {
+    QString shown = m_caption;
+    if (!wordWrap()) {
+        const int room = contentsRect().width() - 2 * margin() - std::max(0, indent());
+        const QFontMetrics metrics(font());
+        if (room > 0 && metrics.horizontalAdvance(m_caption) > room) {
+            shown = metrics.elidedText(m_caption, Qt::ElideRight, room);
+        }
+    }
+    const QString tip = shown == m_caption ? QString() : m_caption;
+    if (text() != shown) {
+        setText(shown);
+    }
+    if (toolTip() != tip) {
+        setToolTip(tip);
+    }
+}
+
+void CaptionLabel::resizeEvent(QResizeEvent* event) {
+    ClickLabel::resizeEvent(event);
+    refit();
+}
+
+void CaptionLabel::changeEvent(QEvent* event) {
+    ClickLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        refit();
+    }
+}
+
+void ColourButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    QRect edge = rect();
+    // The default button wears a dark outline around its edge, as on the platform.
+    if (isDefault()) {
+        painter.setPen(colours.color(QPalette::Shadow));
+        painter.drawRect(edge.adjusted(0, 0, -1, -1));
+        edge.adjust(1, 1, -1, -1);
+    }
+    const QBrush fill(colours.color(QPalette::Button));
+    qDrawWinButton(&painter, edge, colours, isDown() || isChecked(), &fill);
+    QRect inside = edge.adjusted(2, 2, -2, -2);
+    if (isDown()) {
+        inside.translate(1, 1);
+    }
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    painter.setPen(colours.color(group, QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = inside.adjusted(1, 1, -1, -1);
+        focus.backgroundColor = colours.color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void PicturePanel::setArtwork(const std::string& artwork) {
@@ -146,6 +215,9 @@ SpinnerWidget::SpinnerWidget(QWidget* parent)
     : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)) {
     for (auto [button, direction] :
          {std::pair{m_up, forms::input::Step::Up}, std::pair{m_down, forms::input::Step::Down}}) {
+        // The arrows keep the button colours of the desktop (dark on the button face) rather than
+        // taking the light text colour of a frame they stand in.
+        button->setPalette(QApplication::palette());
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
         QObject::connect(button, &QToolButton::clicked, this, [this, step = direction] {

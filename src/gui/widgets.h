@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
@@ -43,6 +44,34 @@ protected:
 };
 
 using ClickLabel = Clickable<QLabel>;
+
+// A label showing its caption; a one-line caption too long for the label is drawn cut short with
+// "…" and shown whole in a tooltip, never cut mid-letter. The caption itself stays whole.
+class CaptionLabel : public ClickLabel {
+public:
+    explicit CaptionLabel(QWidget* parent) : ClickLabel(parent) {}
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    // Fits the caption to the label's width again, after a change of size, font or wrapping.
+    void refit();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString m_caption;
+};
+
+// A push button drawn flat in exactly the back colour the game gives it, with a classic raised edge,
+// its text in black or white, whichever reads on that colour.
+class ColourButton : public QPushButton {
+public:
+    explicit ColourButton(QWidget* parent) : QPushButton(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // A frame as the platform draws it: an etched rectangle with the caption set into its top edge.
 class FrameWidget : public Clickable<QFrame> {

@@ -36,6 +36,9 @@ TEST(FrmMain, TheLoadCopiesTheSetupAsTextAndLeavesTheRestAtDesign) {
     EXPECT_EQ(main.lblOverall.caption(), "99");
     EXPECT_EQ(main.lblTeam.caption(), "Club Here");
     EXPECT_EQ(main.lblBankBalance.caption(), "15000");
+    // PLAY's own light grey, not the button face of the others.
+    EXPECT_EQ(main.cmdPlay.backColour(), forms::Colour::rgb(224, 224, 224));
+    EXPECT_EQ(main.cmdTraining.backColour(), forms::colours::kButtonFace);
 }
 
 TEST(FrmMain, ALoadBeforeAnySetupCopiesTheSetupsDesignValues) {

@@ -44,9 +44,15 @@ void expectControl(const forms::Control& control, const QWidget* widget) {
     EXPECT_EQ(!widget->testAttribute(Qt::WA_Disabled), control.enabled());
     switch (control.kind()) {
     case ControlKind::Label: {
-        auto* label = qobject_cast<const QLabel*>(widget);
+        auto* label = dynamic_cast<const gui::CaptionLabel*>(widget);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), text(as<forms::Label>(control).caption()));
+        const QString caption = text(as<forms::Label>(control).caption());
+        EXPECT_EQ(label->caption(), caption);
+        // A caption too long for its label is shown cut short, and whole in the tooltip.
+        if (label->text() != caption) {
+            EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+            EXPECT_EQ(label->toolTip(), caption);
+        }
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         break;
     }
