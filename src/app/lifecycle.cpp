@@ -13,14 +13,14 @@ namespace {
 
 // The career's screens in the order the career screen's Exit destroys them; the dialogs that could
 // outlive a career (position change, draft camp, draft) go too, or they would write into the next one.
-inline constexpr std::array<std::string_view, 28> kCareerScreens = {
+inline constexpr auto kCareerScreens = std::to_array<std::string_view>({
     "frmSetup",        "frmMatch",          "frmSponsorship",   "frmStore",         "frmTraining",
     "frmHealth",       "frmRecords",        "frmLadderStats",   "frmMatchRound",    "frmTeam",
     "frmLadder",       "frmResults",        "frmRecordsTeam",   "frmContracts",     "frmAFLAwards",
     "frmStateAwards",  "frmRegionalAwards", "frmLocalAwards",   "frmNewspaper",     "frmSponsorBoots",
     "frmSponsorJumper", "frmSponsorMajor",  "frmSponsorShorts", "frmSponsorSocks",  "frmPosition",
     "frmDraftCamp",    "frmDraft",          "frmMain",
-};
+});
 static_assert(kCareerScreens.size() == 28);
 
 }  // namespace

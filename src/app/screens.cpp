@@ -56,7 +56,7 @@ std::unique_ptr<forms::Form> makeOffers() {
 }
 
 // Names, window captions, kinds and load handlers of every screen.
-inline constexpr std::array<ScreenEntry, 32> kScreens = {{
+inline constexpr auto kScreens = std::to_array<ScreenEntry>({
     {"frmSplash",         "",                                   K::StartUp, false, &make<FrmSplash>},
     {"frmStart",          "Veltrick",                           K::StartUp, false, &make<FrmStart>},
     {"frmSetup",          "Veltrick - Player Setup",            K::Data,    false, &make<career::FrmSetup>},
@@ -89,7 +89,7 @@ inline constexpr std::array<ScreenEntry, 32> kScreens = {{
     {"frmMatch",          "Veltrick - Match Day",               K::Round,   true, &make<match::FrmMatch>},
     {"frmDraftCamp",      "Veltrick - AFL Draft Camp",          K::Dialog,  true, &make<draft::FrmDraftCamp>},
     {"frmDraft",          "Veltrick - AFL Draft",               K::Dialog,  true, &make<draft::FrmDraft>},
-}};
+});
 static_assert(kScreens.size() == 32);
 
 // A screen whose own design has not been built yet: its caption and no fields.

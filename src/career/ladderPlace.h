@@ -7,10 +7,10 @@
 
 namespace career {
 
-inline constexpr std::array<std::string_view, 16> kLadderPlaces = {
+inline constexpr auto kLadderPlaces = std::to_array<std::string_view>({
     "1st", "2nd",  "3rd",  "4th",  "5th",  "6th",  "7th",  "8th",
     "9th", "10th", "11th", "12th", "13th", "14th", "15th", "16th",
-};
+});
 static_assert(kLadderPlaces.size() == 16);
 
 struct LeagueTitle {
@@ -18,12 +18,12 @@ struct LeagueTitle {
     std::string_view ladderTitle;
 };
 
-inline constexpr std::array<LeagueTitle, 4> kLadderTitles = {{
+inline constexpr auto kLadderTitles = std::to_array<LeagueTitle>({
     {"AFL",            "AFL Ladder"},
     {"State",          "State Ladder"},
     {"Local Firsts",   "Local Firsts Ladder"},
     {"Local Reserves", "Local Reserves Ladder"},
-}};
+});
 static_assert(kLadderTitles.size() == 4);
 
 // "1st" for row 1 to "16th" for row 16.

@@ -11,7 +11,7 @@ inline constexpr std::string_view kCareerNameMissingMessage = "Please enter the 
 inline constexpr std::string_view kCareerNamePlainMessage =
     "Please enter a career name using only letters, digits, spaces, '-' and '_'";
 
-inline constexpr std::array<std::string_view, 8> kStates = {
+inline constexpr auto kStates = std::to_array<std::string_view>({
     "ACT",
     "New South Wales",
     "Northern Territory",
@@ -20,11 +20,11 @@ inline constexpr std::array<std::string_view, 8> kStates = {
     "Tasmania",
     "Victoria",
     "Western Australia",
-};
+});
 static_assert(kStates.size() == 8);
 
 // In the order the setup's list offers them.
-inline constexpr std::array<std::string_view, 13> kPositions = {
+inline constexpr auto kPositions = std::to_array<std::string_view>({
     "Centre",
     "Rover",
     "Ruck Rover",
@@ -38,7 +38,7 @@ inline constexpr std::array<std::string_view, 13> kPositions = {
     "Back Flank",
     "Back Pocket",
     "Full Back",
-};
+});
 static_assert(kPositions.size() == 13);
 
 // A career-screen field a name code writes.
@@ -55,22 +55,22 @@ struct HiddenNameCode {
     int writeCount;
 };
 
-inline constexpr std::array<HiddenNameCode, 4> kHiddenNameCodes = {{
+inline constexpr auto kHiddenNameCodes = std::to_array<HiddenNameCode>({
     {"Gold Hoop",        "Dang... Well done", {{{"lblBankBalance", "1000000000"}, {}}},                        1},
     {"Quick Elf",        "Nice try mate ;)",  {{{}, {}}},                                                       0},
     {"Rapid Comet Wolf", "",                  {{{"lblLeague", "AFL"}, {}}},                                    1},
     {"73 Month Big Ox",  "",                  {{{"lblAge", "40"}, {"lblBankBalance", "1000000000"}}},          2},
-}};
+});
 static_assert(kHiddenNameCodes.size() == 4);
 
 // The data screens of a new career, created in this order: the contract screen's load forms the first
 // season before the career screen's load copies the setup.
-inline constexpr std::array<std::string_view, 18> kNewCareerScreens = {
+inline constexpr auto kNewCareerScreens = std::to_array<std::string_view>({
     "frmSponsorJumper", "frmSponsorShorts",  "frmSponsorBoots", "frmSponsorSocks", "frmSponsorMajor",
     "frmContracts",     "frmLocalAwards",    "frmRegionalAwards", "frmStateAwards", "frmAFLAwards",
     "frmMain",          "frmSponsorship",    "frmRecords",      "frmRecordsTeam",  "frmResults",
     "frmLadder",        "frmLadderStats",    "frmTeam",
-};
+});
 static_assert(kNewCareerScreens.size() == 18);
 
 }  // namespace career

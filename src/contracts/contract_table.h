@@ -7,13 +7,13 @@
 namespace contracts {
 
 // Every offer amount of the four leagues and every count of seasons: a click on such a cell picks nothing.
-inline constexpr std::array<std::string_view, 29> kPickIgnoreList = {
+inline constexpr auto kPickIgnoreList = std::to_array<std::string_view>({
     "2000", "2500", "3000",  "3500",  "4000",  "1500",   // Local Reserves offers
     "3000", "4000", "5000",  "6000",  "7000",  "8000",   // Local Firsts offers
     "6000", "8000", "10000", "12000", "14000", "16000",  // State offers
     "12000", "16000", "20000", "24000", "28000", "32000",  // AFL offers
     "1",    "2",    "3",     "4",     "5",               // seasons
-};
+});
 static_assert(kPickIgnoreList.size() == 29);
 
 inline constexpr std::string_view kPleaseSign = "Please sign a contract";

@@ -16,7 +16,7 @@ struct SlotPair {
 using FixtureRound = std::array<SlotPair, kMatchesPerRound>;
 
 // Saved games and their fixture files follow this table: never reorder it.
-inline constexpr std::array<FixtureRound, kFixtureRounds> kFixtureSlotTable = {{
+inline constexpr auto kFixtureSlotTable = std::to_array<FixtureRound>({
     {{{ 1,  2}, { 3,  4}, { 5,  6}, { 7,  8}, { 9, 10}, {11, 12}, {13, 14}, {15, 16}}},  // round 1
     {{{ 4,  8}, { 3,  9}, {16,  7}, {12, 14}, { 6,  1}, { 2,  5}, {15, 11}, {10, 13}}},  // round 2
     {{{ 7, 14}, { 4, 15}, { 2,  3}, { 5, 12}, { 1,  9}, {11,  6}, { 8, 10}, {16, 13}}},  // round 3
@@ -39,7 +39,7 @@ inline constexpr std::array<FixtureRound, kFixtureRounds> kFixtureSlotTable = {{
     {{{12,  5}, { 3,  2}, {14,  7}, {15,  4}, { 6, 11}, { 9,  1}, {10,  8}, {13, 16}}},  // round 20
     {{{ 5,  2}, {11, 15}, {14, 12}, { 1,  6}, { 7, 16}, { 9,  3}, { 8,  4}, {13, 10}}},  // round 21
     {{{16, 15}, {10,  9}, {12, 11}, { 6,  5}, { 2,  1}, {14, 13}, { 4,  3}, { 8,  7}}},  // round 22
-}};
+});
 static_assert(kFixtureSlotTable.size() == kFixtureRounds);
 
 

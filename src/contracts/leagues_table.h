@@ -37,20 +37,20 @@ inline constexpr OfferScale kLocalReservesOffers = {"2000", "2500", "3000", "350
 static_assert(kLocalReservesOffers.size() == kOfferCodes);
 
 // Row 0 of the offers grid.
-inline constexpr std::array<std::string_view, kOfferGridCols> kOfferHeadings = {"Team", "Offer ($)", "Seasons", "Choice"};
+inline constexpr auto kOfferHeadings = std::to_array<std::string_view>({"Team", "Offer ($)", "Seasons", "Choice"});
 static_assert(kOfferHeadings.size() == kOfferGridCols);
 
 // Row 0 of the ladder.
-inline constexpr std::array<std::string_view, kLadderCols> kLadderHeadings = {
+inline constexpr auto kLadderHeadings = std::to_array<std::string_view>({
     "Position", "Team", "Played", "Wins", "Losses", "Draws", "For", "Against", "%", "Points",
-};
+});
 static_assert(kLadderHeadings.size() == kLadderCols);
 
 // Column 0 of the ladder, and the club screen's ladder place.
-inline constexpr std::array<std::string_view, kClubsPerLeague> kLadderPlaces = {
+inline constexpr auto kLadderPlaces = std::to_array<std::string_view>({
     "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th",
     "9th", "10th", "11th", "12th", "13th", "14th", "15th", "16th",
-};
+});
 static_assert(kLadderPlaces.size() == kClubsPerLeague);
 
 }  // namespace contracts

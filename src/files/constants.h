@@ -29,12 +29,12 @@ struct FinalsWeek {
     int rows;
     const char* title;
 };
-inline constexpr std::array<FinalsWeek, 4> kFinalsWeeks{{
+inline constexpr auto kFinalsWeeks = std::to_array<FinalsWeek>({
     {23, 4, "Finals 1"},
     {24, 2, "Finals 2"},
     {25, 2, "Finals 3"},
     {26, 1, "Finals 4"},
-}};
+});
 static_assert(kFinalsWeeks.size() == 4);
 
 // A finals week not yet drawn shows this in place of its clubs.

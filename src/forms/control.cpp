@@ -33,29 +33,29 @@ int wholeNumber(const std::string& text) {
 }
 
 const std::array kCommon = {
-    Property{"Visible", [](const Control& c) { return flagText(c.visible()); },
+    Property{"Visible", PropertyKind::Flag, [](const Control& c) { return flagText(c.visible()); },
              [](Control& c, const std::string& v) { c.setVisible(parseFlag(v)); }},
-    Property{"Enabled", [](const Control& c) { return flagText(c.enabled()); },
+    Property{"Enabled", PropertyKind::Flag, [](const Control& c) { return flagText(c.enabled()); },
              [](Control& c, const std::string& v) { c.setEnabled(parseFlag(v)); }},
-    Property{"Left", [](const Control& c) { return std::to_string(c.geometry().left); },
+    Property{"Left", PropertyKind::Number, [](const Control& c) { return std::to_string(c.geometry().left); },
              [](Control& c, const std::string& v) {
                  Rect g = c.geometry();
                  g.left = wholeNumber(v);
                  c.setGeometry(g);
              }},
-    Property{"Top", [](const Control& c) { return std::to_string(c.geometry().top); },
+    Property{"Top", PropertyKind::Number, [](const Control& c) { return std::to_string(c.geometry().top); },
              [](Control& c, const std::string& v) {
                  Rect g = c.geometry();
                  g.top = wholeNumber(v);
                  c.setGeometry(g);
              }},
-    Property{"Width", [](const Control& c) { return std::to_string(c.geometry().width); },
+    Property{"Width", PropertyKind::Number, [](const Control& c) { return std::to_string(c.geometry().width); },
              [](Control& c, const std::string& v) {
                  Rect g = c.geometry();
                  g.width = wholeNumber(v);
                  c.setGeometry(g);
              }},
-    Property{"Height", [](const Control& c) { return std::to_string(c.geometry().height); },
+    Property{"Height", PropertyKind::Number, [](const Control& c) { return std::to_string(c.geometry().height); },
              [](Control& c, const std::string& v) {
                  Rect g = c.geometry();
                  g.height = wholeNumber(v);
@@ -93,21 +93,26 @@ const Property* findProperty(const Control& control, std::string_view name) {
     }
     return nullptr;
 }
+
+const Property& knownProperty(const Control& control, std::string_view name) {
+    const Property* property = findProperty(control, name);
+    if (property == nullptr) {
+        throw FieldError(control.path() + " has no property " + std::string(name));
+    }
+    return *property;
+}
 }  // namespace
 
 std::string Control::property(std::string_view name) const {
-    const Property* property = findProperty(*this, name);
-    if (property == nullptr) {
-        throw FieldError(path() + " has no property " + std::string(name));
-    }
-    return property->get(*this);
+    return knownProperty(*this, name).get(*this);
+}
+
+PropertyKind Control::propertyKind(std::string_view name) const {
+    return knownProperty(*this, name).kind;
 }
 
 void Control::setProperty(std::string_view name, const std::string& text) {
-    const Property* property = findProperty(*this, name);
-    if (property == nullptr) {
-        throw FieldError(path() + " has no property " + std::string(name));
-    }
+    const Property* property = &knownProperty(*this, name);
     if (property->set == nullptr) {
         throw FieldError(path() + "." + std::string(name) + " cannot be set");
     }

@@ -39,9 +39,14 @@ enum class ControlKind {
     Shape,
 };
 
+// What a property's value is, for the career file: quoted text, a bare number, #TRUE# or #FALSE#, or a
+// colour (the platform writes a colour as its number; the forms layer shows it as R,G,B).
+enum class PropertyKind { Text, Number, Flag, Colour };
+
 // One property under the platform's own name. A property without a setter is read-only.
 struct Property {
     std::string_view name;
+    PropertyKind kind;
     std::string (*get)(const Control&);
     void (*set)(Control&, const std::string&);
 };
@@ -75,6 +80,9 @@ public:
     std::string value() const { return property(mainProperty()); }
     void setValueText(const std::string& text) { setProperty(mainProperty(), text); }
     std::vector<std::string_view> propertyNames() const;
+    // The kind of a property by its name; an unknown name raises FieldError naming this field.
+    PropertyKind propertyKind(std::string_view name) const;
+    PropertyKind mainKind() const { return propertyKind(mainProperty()); }
 
     bool visible() const { return m_visible; }
     void setVisible(bool visible);

@@ -64,11 +64,11 @@ void Label::setBackColour(Colour colour) {
 
 std::span<const Property> Label::ownProperties() const {
     static const std::array table = {
-        Property{"Caption", [](const Control& c) { return as<Label>(c).caption(); },
+        Property{"Caption", PropertyKind::Text, [](const Control& c) { return as<Label>(c).caption(); },
                  [](Control& c, const std::string& v) { as<Label>(c).setCaption(v); }},
-        Property{"ForeColor", [](const Control& c) { return as<Label>(c).foreColour().text(); },
+        Property{"ForeColor", PropertyKind::Colour, [](const Control& c) { return as<Label>(c).foreColour().text(); },
                  [](Control& c, const std::string& v) { as<Label>(c).setForeColour(Colour::parse(v)); }},
-        Property{"BackColor", [](const Control& c) { return as<Label>(c).backColour().text(); },
+        Property{"BackColor", PropertyKind::Colour, [](const Control& c) { return as<Label>(c).backColour().text(); },
                  [](Control& c, const std::string& v) { as<Label>(c).setBackColour(Colour::parse(v)); }},
     };
     return table;
@@ -114,18 +114,18 @@ void Button::press() {
 
 std::span<const Property> Button::ownProperties() const {
     static const std::array table = {
-        Property{"Caption", [](const Control& c) { return as<Button>(c).caption(); },
+        Property{"Caption", PropertyKind::Text, [](const Control& c) { return as<Button>(c).caption(); },
                  [](Control& c, const std::string& v) { as<Button>(c).setCaption(v); }},
-        Property{"BackColor", [](const Control& c) { return as<Button>(c).backColour().text(); },
+        Property{"BackColor", PropertyKind::Colour, [](const Control& c) { return as<Button>(c).backColour().text(); },
                  [](Control& c, const std::string& v) { as<Button>(c).setBackColour(Colour::parse(v)); }},
-        Property{"Value", [](const Control&) { return flagText(false); },
+        Property{"Value", PropertyKind::Flag, [](const Control&) { return flagText(false); },
                  [](Control& c, const std::string& v) {
                      if (parseFlag(v)) {
                          as<Button>(c).press();
                      }
                  }},
-        Property{"Default", [](const Control& c) { return flagText(as<Button>(c).isDefault()); }, nullptr},
-        Property{"Cancel", [](const Control& c) { return flagText(as<Button>(c).isCancel()); }, nullptr},
+        Property{"Default", PropertyKind::Flag, [](const Control& c) { return flagText(as<Button>(c).isDefault()); }, nullptr},
+        Property{"Cancel", PropertyKind::Flag, [](const Control& c) { return flagText(as<Button>(c).isCancel()); }, nullptr},
     };
     return table;
 }
@@ -154,7 +154,7 @@ double TextBox::number() const {
 
 std::span<const Property> TextBox::ownProperties() const {
     static const std::array table = {
-        Property{"Text", [](const Control& c) { return as<TextBox>(c).text(); },
+        Property{"Text", PropertyKind::Text, [](const Control& c) { return as<TextBox>(c).text(); },
                  [](Control& c, const std::string& v) { as<TextBox>(c).setText(v); }},
     };
     return table;
@@ -189,9 +189,9 @@ int ChoiceList::listIndex() const {
 
 std::span<const Property> ChoiceList::ownProperties() const {
     static const std::array table = {
-        Property{"Text", [](const Control& c) { return as<ChoiceList>(c).text(); },
+        Property{"Text", PropertyKind::Text, [](const Control& c) { return as<ChoiceList>(c).text(); },
                  [](Control& c, const std::string& v) { as<ChoiceList>(c).setText(v); }},
-        Property{"ListIndex", [](const Control& c) { return std::to_string(as<ChoiceList>(c).listIndex()); },
+        Property{"ListIndex", PropertyKind::Number, [](const Control& c) { return std::to_string(as<ChoiceList>(c).listIndex()); },
                  nullptr},
     };
     return table;
@@ -225,10 +225,10 @@ void RangeControl::setValue(int value) {
 
 std::span<const Property> RangeControl::ownProperties() const {
     static const std::array table = {
-        Property{"Value", [](const Control& c) { return std::to_string(as<RangeControl>(c).value()); },
+        Property{"Value", PropertyKind::Number, [](const Control& c) { return std::to_string(as<RangeControl>(c).value()); },
                  [](Control& c, const std::string& v) { as<RangeControl>(c).setValue(wholeNumber(v)); }},
-        Property{"Min", [](const Control& c) { return std::to_string(as<RangeControl>(c).min()); }, nullptr},
-        Property{"Max", [](const Control& c) { return std::to_string(as<RangeControl>(c).max()); }, nullptr},
+        Property{"Min", PropertyKind::Number, [](const Control& c) { return std::to_string(as<RangeControl>(c).min()); }, nullptr},
+        Property{"Max", PropertyKind::Number, [](const Control& c) { return std::to_string(as<RangeControl>(c).max()); }, nullptr},
     };
     return table;
 }
@@ -259,13 +259,13 @@ void ProgressBar::setForeColour(Colour colour) {
 
 std::span<const Property> ProgressBar::ownProperties() const {
     static const std::array table = {
-        Property{"Value", [](const Control& c) { return std::to_string(as<ProgressBar>(c).value()); },
+        Property{"Value", PropertyKind::Number, [](const Control& c) { return std::to_string(as<ProgressBar>(c).value()); },
                  [](Control& c, const std::string& v) { as<ProgressBar>(c).setValue(wholeNumber(v)); }},
-        Property{"Caption", [](const Control& c) { return as<ProgressBar>(c).caption(); },
+        Property{"Caption", PropertyKind::Text, [](const Control& c) { return as<ProgressBar>(c).caption(); },
                  [](Control& c, const std::string& v) { as<ProgressBar>(c).setCaption(v); }},
-        Property{"ForeColor", [](const Control& c) { return as<ProgressBar>(c).foreColour().text(); },
+        Property{"ForeColor", PropertyKind::Colour, [](const Control& c) { return as<ProgressBar>(c).foreColour().text(); },
                  [](Control& c, const std::string& v) { as<ProgressBar>(c).setForeColour(Colour::parse(v)); }},
-        Property{"BackColor", [](const Control& c) { return as<ProgressBar>(c).backColour().text(); }, nullptr},
+        Property{"BackColor", PropertyKind::Colour, [](const Control& c) { return as<ProgressBar>(c).backColour().text(); }, nullptr},
     };
     return table;
 }
@@ -306,9 +306,9 @@ void OptionButton::setValue(bool value) {
 
 std::span<const Property> OptionButton::ownProperties() const {
     static const std::array table = {
-        Property{"Value", [](const Control& c) { return flagText(as<OptionButton>(c).value()); },
+        Property{"Value", PropertyKind::Flag, [](const Control& c) { return flagText(as<OptionButton>(c).value()); },
                  [](Control& c, const std::string& v) { as<OptionButton>(c).setValue(parseFlag(v)); }},
-        Property{"Caption", [](const Control& c) { return as<OptionButton>(c).caption(); },
+        Property{"Caption", PropertyKind::Text, [](const Control& c) { return as<OptionButton>(c).caption(); },
                  [](Control& c, const std::string& v) { as<OptionButton>(c).setCaption(v); }},
     };
     return table;
@@ -408,15 +408,15 @@ void Grid::clickCell(int row, int col) {
 
 std::span<const Property> Grid::ownProperties() const {
     static const std::array table = {
-        Property{"Text", [](const Control& c) { return as<Grid>(c).text(); },
+        Property{"Text", PropertyKind::Text, [](const Control& c) { return as<Grid>(c).text(); },
                  [](Control& c, const std::string& v) { as<Grid>(c).setText(v); }},
-        Property{"Row", [](const Control& c) { return std::to_string(as<Grid>(c).row()); },
+        Property{"Row", PropertyKind::Number, [](const Control& c) { return std::to_string(as<Grid>(c).row()); },
                  [](Control& c, const std::string& v) { as<Grid>(c).setRow(wholeNumber(v)); }},
-        Property{"Col", [](const Control& c) { return std::to_string(as<Grid>(c).col()); },
+        Property{"Col", PropertyKind::Number, [](const Control& c) { return std::to_string(as<Grid>(c).col()); },
                  [](Control& c, const std::string& v) { as<Grid>(c).setCol(wholeNumber(v)); }},
-        Property{"Rows", [](const Control& c) { return std::to_string(as<Grid>(c).rows()); }, nullptr},
-        Property{"Cols", [](const Control& c) { return std::to_string(as<Grid>(c).cols()); }, nullptr},
-        Property{"Sort", [](const Control&) { return std::string("0"); },
+        Property{"Rows", PropertyKind::Number, [](const Control& c) { return std::to_string(as<Grid>(c).rows()); }, nullptr},
+        Property{"Cols", PropertyKind::Number, [](const Control& c) { return std::to_string(as<Grid>(c).cols()); }, nullptr},
+        Property{"Sort", PropertyKind::Number, [](const Control&) { return std::string("0"); },
                  [](Control& c, const std::string& v) {
                      int order = wholeNumber(v);
                      if (order != 1 && order != 2) {
@@ -441,7 +441,7 @@ void Timer::setInterval(int interval) {
 
 std::span<const Property> Timer::ownProperties() const {
     static const std::array table = {
-        Property{"Interval", [](const Control& c) { return std::to_string(as<Timer>(c).interval()); },
+        Property{"Interval", PropertyKind::Number, [](const Control& c) { return std::to_string(as<Timer>(c).interval()); },
                  [](Control& c, const std::string& v) { as<Timer>(c).setInterval(wholeNumber(v)); }},
     };
     return table;
@@ -461,7 +461,7 @@ void Frame::setCaption(std::string caption) {
 
 std::span<const Property> Frame::ownProperties() const {
     static const std::array table = {
-        Property{"Caption", [](const Control& c) { return as<Frame>(c).caption(); },
+        Property{"Caption", PropertyKind::Text, [](const Control& c) { return as<Frame>(c).caption(); },
                  [](Control& c, const std::string& v) { as<Frame>(c).setCaption(v); }},
     };
     return table;
@@ -481,7 +481,7 @@ void Picture::setBackColour(Colour colour) {
 
 std::span<const Property> Picture::ownProperties() const {
     static const std::array table = {
-        Property{"BackColor", [](const Control& c) { return as<Picture>(c).backColour().text(); },
+        Property{"BackColor", PropertyKind::Colour, [](const Control& c) { return as<Picture>(c).backColour().text(); },
                  [](Control& c, const std::string& v) { as<Picture>(c).setBackColour(Colour::parse(v)); }},
     };
     return table;
@@ -498,7 +498,7 @@ Line::Line(Form& form, std::string name, LineDesign design)
 
 std::span<const Property> Line::ownProperties() const {
     static const std::array table = {
-        Property{"BorderColor", [](const Control& c) { return as<Line>(c).design().borderColour.text(); }, nullptr},
+        Property{"BorderColor", PropertyKind::Colour, [](const Control& c) { return as<Line>(c).design().borderColour.text(); }, nullptr},
     };
     return table;
 }
@@ -517,7 +517,7 @@ void Shape::setFillColour(Colour colour) {
 
 std::span<const Property> Shape::ownProperties() const {
     static const std::array table = {
-        Property{"FillColor", [](const Control& c) { return as<Shape>(c).fillColour().text(); },
+        Property{"FillColor", PropertyKind::Colour, [](const Control& c) { return as<Shape>(c).fillColour().text(); },
                  [](Control& c, const std::string& v) { as<Shape>(c).setFillColour(Colour::parse(v)); }},
     };
     return table;

@@ -11,11 +11,11 @@ namespace forms {
 
 namespace {
 // The classic desktop scheme's values, indexed by the low byte of a system colour.
-inline constexpr std::array<std::uint32_t, 25> kSystemColours = {
+inline constexpr auto kSystemColours = std::to_array<std::uint32_t>({
     0xC8D0D4, 0xA56E3A, 0x6A240A, 0x808080, 0xC8D0D4, 0xFFFFFF, 0x000000, 0x000000, 0x000000, 0xFFFFFF,
     0xC8D0D4, 0xC8D0D4, 0x808080, 0x6A240A, 0xFFFFFF, 0xC8D0D4, 0x808080, 0x808080, 0x000000, 0xC8D0D4,
     0xFFFFFF, 0x404040, 0xC8D0D4, 0x000000, 0xE1FFFF,
-};
+});
 static_assert(kSystemColours.size() == 25);
 }  // namespace
 

@@ -13,7 +13,7 @@ struct HealthBand {
     double factor;
 };
 
-inline constexpr std::array<HealthBand, 10> kHealthBands{{
+inline constexpr auto kHealthBands = std::to_array<HealthBand>({
     { 90, 100, 0.9  },
     { 80,  90, 0.8  },
     { 70,  80, 0.7  },
@@ -24,7 +24,7 @@ inline constexpr std::array<HealthBand, 10> kHealthBands{{
     { 20,  30, 0.2  },
     { 10,  20, 0.1  },
     {  0,  10, 0.01 },
-}};
+});
 static_assert(kHealthBands.size() == 10);
 
 // above < age < below, both strict: ages 36 to 39, 40 to 44, 45 and over. 35 and under play unscaled.
@@ -36,11 +36,11 @@ struct AgeBand {
 
 inline constexpr double kNoUpperAge = 1e300;
 
-inline constexpr std::array<AgeBand, 3> kAgeBands{{
+inline constexpr auto kAgeBands = std::to_array<AgeBand>({
     { 35, 40,          0.8 },
     { 39, 45,          0.5 },
     { 44, kNoUpperAge, 0.2 },
-}};
+});
 static_assert(kAgeBands.size() == 3);
 
 }  // namespace match

@@ -30,7 +30,7 @@ inline constexpr ShareRule kFlankAndMidfieldShare{.divisors = {4, 2, 2}, .dispos
 inline constexpr BackRatingRow kBackRating{.pivot = 10, .lossBelow = 0.5, .gainAbove = 0.2, .tenAtThirtyFive = true};
 inline constexpr BackRatingRow kMidfieldRating{.pivot = 15, .lossBelow = 0.33, .gainAbove = 0.25, .tenAtThirtyFive = false};
 
-inline constexpr std::array<BackQuarterRow, 9> kBackQuarterRows{{
+inline constexpr auto kBackQuarterRows = std::to_array<BackQuarterRow>({
     { "Full Back",        PositionGroup::FullBack,  kFullBackShare,         kBackRating,     true  },
     { "Back Pocket",      PositionGroup::FullBack,  kFullBackShare,         kBackRating,     true  },
     { "Back Flank",       PositionGroup::BackFlank, kFlankAndMidfieldShare, kBackRating,     false },
@@ -40,7 +40,7 @@ inline constexpr std::array<BackQuarterRow, 9> kBackQuarterRows{{
     { "Rover",            PositionGroup::Midfield,  kFlankAndMidfieldShare, kMidfieldRating, false },
     { "Ruck Rover",       PositionGroup::Midfield,  kFlankAndMidfieldShare, kMidfieldRating, false },
     { "Centre",           PositionGroup::Midfield,  kFlankAndMidfieldShare, kMidfieldRating, false },
-}};
+});
 static_assert(kBackQuarterRows.size() == 9);
 
 struct ForwardQuarterRow {
@@ -67,12 +67,12 @@ inline constexpr ForwardRatingRow kFlankRating{3.3, 0.33, 0.165, 1.7, 0.567, 0.8
 inline constexpr ForwardRatingRow kPocketRating{1.5, 0.15, 0.075, 3.5, 1.167, 0.5, TopMark::EitherCount, 8};
 inline constexpr ForwardRatingRow kFullForwardRating{1.5, 0.15, 0.075, 3.5, 1.167, 0.75, TopMark::EitherCount, 8};
 
-inline constexpr std::array<ForwardQuarterRow, 4> kForwardQuarterRows{{
+inline constexpr auto kForwardQuarterRows = std::to_array<ForwardQuarterRow>({
     { "Forward Flank",       PositionGroup::ForwardFlank, kFlankShare,       kFlankShare,                kFlankRating       },
     { "Centre-Half-Forward", PositionGroup::ForwardFlank, kFlankShare,       kFlankShare,                kFlankRating       },
     { "Forward Pocket",      PositionGroup::FullForward,  kPocketEarlyShare, kPocketAndFullForwardShare, kPocketRating      },
     { "Full Forward",        PositionGroup::FullForward,  kPocketAndFullForwardShare, kPocketAndFullForwardShare, kFullForwardRating },
-}};
+});
 static_assert(kForwardQuarterRows.size() == 4);
 
 }  // namespace match

@@ -26,7 +26,7 @@ struct ScoringRow {
 // Every row is tested on every roll. 35 lies in both of slot pair 1's rows on purpose: a club in
 // TeamSlot 1 or 2 kicks a goal and a behind in the same minute on it. Side One owns one behind
 // value more than side Two. Rolls 105 to 120 score nothing.
-inline constexpr std::array<ScoringRow, 23> kScoringRows{{
+inline constexpr auto kScoringRows = std::to_array<ScoringRow>({
     {   1,   8, Scorer::SideOne,  0, ScoreKind::Goal,     0, false },
     {   9,  14, Scorer::SideOne,  0, ScoreKind::Behind,   0, false },
     {  15,  22, Scorer::SideTwo,  0, ScoreKind::Goal,     0, false },
@@ -50,7 +50,7 @@ inline constexpr std::array<ScoringRow, 23> kScoringRows{{
     {  99,  99, Scorer::Star,     0, ScoreKind::Goal,   100, false },
     { 100, 101, Scorer::Star,     0, ScoreKind::Goal,   150, false },
     { 102, 104, Scorer::Star,     0, ScoreKind::Goal,   200, true  },
-}};
+});
 static_assert(kScoringRows.size() == 23);
 
 }  // namespace match

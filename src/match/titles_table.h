@@ -7,7 +7,7 @@
 namespace match {
 
 // Indexed by the rounds completed before the match; the grand final (25) keeps the design title.
-inline constexpr std::array<std::string_view, 25> kGameTitles{{
+inline constexpr auto kGameTitles = std::to_array<std::string_view>({
     "MATCH STATISTICS - GAME ONE",
     "MATCH STATISTICS - GAME TWO",
     "MATCH STATISTICS - GAME THREE",
@@ -33,16 +33,16 @@ inline constexpr std::array<std::string_view, 25> kGameTitles{{
     "MATCH STATISTICS - GAME TWENTY-THREE",   // qualifying and elimination finals
     "MATCH STATISTICS - GAME TWENTY-FOUR",    // semi finals
     "MATCH STATISTICS - GAME TWENTY-FIVE",    // preliminary finals
-}};
+});
 static_assert(kGameTitles.size() == 25);
 
 // Indexed by the quarter just started, 1 to 4.
-inline constexpr std::array<std::string_view, 4> kBreakTitles{{
+inline constexpr auto kBreakTitles = std::to_array<std::string_view>({
     "QUARTER TIME",
     "HALF TIME",
     "THREE-QUARTER TIME",
     "FULL TIME",
-}};
+});
 static_assert(kBreakTitles.size() == 4);
 
 }  // namespace match

@@ -37,7 +37,7 @@ inline constexpr int kPreliminaryFinalsWeek = 24;
 inline constexpr int kGrandFinalWeek = 25;
 // The row step of rows 2 to 8 plays its row only while rounds completed is below its limit;
 // row 1 is played in every week.
-inline constexpr std::array<int, kMatchRows> kRowPlayLimit = {0, 25, 23, 23, 22, 22, 22, 22};
+inline constexpr auto kRowPlayLimit = std::to_array<int>({0, 25, 23, 23, 22, 22, 22, 22});
 static_assert(kRowPlayLimit.size() == kMatchRows);
 
 // The round cursor reads 7 while the round's last row is being started; play closes on it.

@@ -16,12 +16,12 @@ struct FinalsGroupEntry {
     int skip;
 };
 // The group sizes and their order are what the next week's load reads back by position.
-inline constexpr std::array<FinalsGroupEntry, 4> kFinalsGroups{{
+inline constexpr auto kFinalsGroups = std::to_array<FinalsGroupEntry>({
     { 21, 8, "23", kFixtureBodyValues      },
     { 22, 6, "24", kFixtureBodyValues + 8  },
     { 23, 4, "25", kFixtureBodyValues + 14 },
     { 24, 2, "26", kFixtureBodyValues + 18 },
-}};
+});
 static_assert(kFinalsGroups.size() == 4);
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace rounds {
 
-inline constexpr std::array<std::string_view, 26> kRoundTitles{{
+inline constexpr auto kRoundTitles = std::to_array<std::string_view>({
     "ROUND ONE MATCHES",          // 0
     "ROUND TWO MATCHES",
     "ROUND THREE MATCHES",
@@ -33,7 +33,7 @@ inline constexpr std::array<std::string_view, 26> kRoundTitles{{
     "SEMI FINALS MATCHES",
     "PRELIMINARY FINALS MATCHES",
     "GRAND FINAL",                // 25
-}};
+});
 static_assert(kRoundTitles.size() == 26);
 
 }  // namespace rounds

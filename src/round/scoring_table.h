@@ -18,7 +18,7 @@ struct ScoringRow {
 
 // Every row is tested on every roll. 35 lies in both of slot pair 1's rows on purpose: a club in
 // TeamSlot 1 or 2 kicks a goal and a behind in the same minute on it. Rolls 99 to 120 score nothing.
-inline constexpr std::array<ScoringRow, 20> kScoringRows{{
+inline constexpr auto kScoringRows = std::to_array<ScoringRow>({
     {  1,   8, Scorer::SideOne,  0, ScoreKind::Goal   },
     {  9,  14, Scorer::SideOne,  0, ScoreKind::Behind },
     { 15,  22, Scorer::SideTwo,  0, ScoreKind::Goal   },
@@ -39,7 +39,7 @@ inline constexpr std::array<ScoringRow, 20> kScoringRows{{
     { 95,  96, Scorer::SlotPair, 7, ScoreKind::Behind },
     { 97,  97, Scorer::SlotPair, 8, ScoreKind::Goal   },
     { 98,  98, Scorer::SlotPair, 8, ScoreKind::Behind },
-}};
+});
 static_assert(kScoringRows.size() == 20);
 
 }  // namespace rounds

@@ -22,7 +22,7 @@ struct CountdownRow {
 
 // The offers come at the close of rounds 12 and 24; one row a test, tried in this order. After the
 // second window the count shows 13 and then 12, and the rows past 25 never match.
-inline constexpr std::array<CountdownRow, 14> kCountdown = {{
+inline constexpr auto kCountdown = std::to_array<CountdownRow>({
     {24, 24, 13, true},
     {25, 25, 12, false},
     { 1, 13, 11, false},
@@ -37,7 +37,7 @@ inline constexpr std::array<CountdownRow, 14> kCountdown = {{
     {10, 22,  2, false},
     {11, 23,  1, false},
     {12, 12, 12, true},
-}};
+});
 static_assert(kCountdown.size() == 14);
 
 // The ways into the five offer screens, opened and shut together.

@@ -120,3 +120,30 @@ TEST(Controls, ColoursReadAndWriteAsRedGreenBlue) {
     EXPECT_THROW(label.setProperty("ForeColor", "256,0,0"), forms::FieldError);
     EXPECT_THROW(label.setProperty("Colour", "1,2,3"), forms::FieldError);
 }
+
+// The career file writes each property as its kind says: quoted text, a bare number, a flag or a colour.
+TEST(Controls, EveryPropertyDeclaresTheKindTheCareerFileWritesItAs) {
+    Fixture f;
+    struct Case {
+        const forms::Control* control;
+        const char* property;
+        forms::PropertyKind kind;
+    };
+    using K = forms::PropertyKind;
+    const auto& a = f.alpha();
+    const auto& b = f.beta();
+    const Case cases[] = {
+        {&a.lblScore, "Caption", K::Text},    {&a.lblScore, "ForeColor", K::Colour}, {&a.cmdGo, "Value", K::Flag},
+        {&a.hsbSkill, "Value", K::Number},    {&a.optOne, "Value", K::Flag},         {&b.txtName, "Text", K::Text},
+        {&b.lstHeight, "ListIndex", K::Number}, {&b.grdLadder, "Rows", K::Number},   {&b.tmrClock, "Enabled", K::Flag},
+        {&a.lblScore, "Visible", K::Flag},    {&a.lblScore, "Left", K::Number},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.control->propertyKind(c.property), c.kind) << c.control->name() << "." << c.property;
+    }
+    // A bare field's value is its main property, so its kind is that property's.
+    EXPECT_EQ(a.hsbSkill.mainKind(), K::Number);
+    EXPECT_EQ(a.optOne.mainKind(), K::Flag);
+    EXPECT_EQ(a.lblScore.mainKind(), K::Text);
+    EXPECT_THROW((void)a.lblScore.propertyKind("Colour"), forms::FieldError);
+}
