@@ -141,10 +141,12 @@ void FrmTeam::cmdResults_Click() {
     forms::fieldAs<forms::Label>("frmResults.lblName").setCaption(frmMain().lblName.caption());
     forms::fieldAs<forms::Label>("frmResults.lblTeam").setCaption(frmMain().lblTeam.caption());
     auto& chooser = forms::fieldAs<forms::ScrollBar>("frmResults.hsbRound");
+    const bool alreadyOnRoundOne = chooser.value() == kFirstRound;
     chooser.setValue(kFirstRound);
     forms::fieldAs<forms::Label>("frmResults.lblRound").setCaption(std::to_string(kFirstRound));
-    // The viewer fills round 1 even when its chooser already stood there, so its own change runs once more.
-    if (chooser.onChange) {
+    // The viewer fills round 1 afresh even when its chooser already stood there, where moving it to 1
+    // runs no change of its own.
+    if (alreadyOnRoundOne && chooser.onChange) {
         chooser.onChange();
     }
     app::CareerScreenLock::open("frmResults", "frmTeam");

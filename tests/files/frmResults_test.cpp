@@ -270,4 +270,26 @@ TEST_F(Viewer, ABlockWithAQuarterFigureThatIsNoNumberIsNotShownHalfWay) {
     EXPECT_EQ(label("lblGoalsOne1").caption(), "0");
 }
 
+TEST_F(Viewer, OpeningFillsRoundOneAfreshWhereverTheChooserStood) {
+    std::ofstream("AlphaResults.qzr", std::ios::binary) << resultsBlock(1);
+    completed(1);
+    run([] { forms::registry().show("frmTeam"); });
+    auto open = [this] { run([] { forms::fieldAs<forms::Button>("frmTeam.cmdResults").onClick(); }); };
+    open();  // the chooser stands on 1 from its design
+    EXPECT_EQ(label("lblTeamOne").caption(), "R1One1");
+    EXPECT_EQ(label("lblPointsOne").caption(), "8");
+    run([this] {
+        label("lblTeamOne").setCaption("stale");
+        viewer().cmdOK.onClick();
+    });
+    open();
+    EXPECT_EQ(label("lblTeamOne").caption(), "R1One1");
+    view(3);
+    run([this] { viewer().cmdOK.onClick(); });
+    open();
+    EXPECT_EQ(viewer().hsbRound.value(), 1);
+    EXPECT_EQ(label("lblRound").caption(), "1");
+    EXPECT_EQ(label("lblDisposals").caption(), "P1-1");
+}
+
 }  // namespace
