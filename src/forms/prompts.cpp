@@ -43,6 +43,14 @@ std::optional<ScriptedPrompts::Record> ScriptedPrompts::takeOldest() {
     return std::nullopt;
 }
 
+std::optional<ScriptedPrompts::Record> ScriptedPrompts::takeNewest() {
+    std::optional<Record> newest;
+    while (auto record = takeOldest()) {
+        newest = std::move(record);
+    }
+    return newest;
+}
+
 void messageBox(const std::string& text) {
     prompts().message(text, kApplicationTitle);
 }

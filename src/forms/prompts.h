@@ -48,6 +48,8 @@ public:
     const std::vector<Record>& records() const { return m_records; }
     // The oldest message or question not yet taken, for `expect message`.
     std::optional<Record> takeOldest();
+    // The newest message or question not yet taken, taking every one before it too.
+    std::optional<Record> takeNewest();
 
 private:
     std::deque<Answer> m_answers;

@@ -277,10 +277,14 @@ void Runner::expect(const std::string& rest) {
         check(m_registry.ended(), "the program has ended");
         return;
     }
-    if (word == "message") {
-        auto record = m_prompts.takeOldest();
-        check(record && record->text == tail,
-              "message \"" + tail + "\", but " + (record ? "it was \"" + record->text + "\"" : "there was none"));
+    // `last message`: a long run shows boxes (milestones, awards) whose number follows the draws; the
+    // box a step ends with is checked without the ones before it.
+    const bool last = word == "last" && tail.starts_with("message ");
+    if (word == "message" || last) {
+        const std::string wanted = last ? tail.substr(std::string_view("message ").size()) : tail;
+        auto record = last ? m_prompts.takeNewest() : m_prompts.takeOldest();
+        check(record && record->text == wanted, std::string(last ? "last " : "") + "message \"" + wanted + "\", but " +
+                                                  (record ? "it was \"" + record->text + "\"" : "there was none"));
         return;
     }
     if (word == "file") {
