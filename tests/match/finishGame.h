@@ -1,7 +1,7 @@
 // A career profile and a finished match, arranged as the screens hold them when Finish is pressed.
 #pragma once
 
-#include "app/screens.h"
+#include "support/testGame.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/prompts.h"
@@ -17,12 +17,10 @@
 
 namespace match {
 
-class FinishGame : public ::testing::Test {
+class FinishGame : public ::testing::Test, public testgame::Game {
 protected:
-    FinishGame() : scope(registry) {
-        app::registerScreens(registry);
-        registry.setPrompts(&prompts);
-        registry.random().seed(11);
+    FinishGame() {
+        seed(11);
         // The round screen is made while no fixture round is due, so its load reads no file.
         set("frmMain.lblMatches", "26");
         registry.create("frmMatchRound");
@@ -45,11 +43,6 @@ protected:
             setBar(bar, 100);
         }
     }
-    ~FinishGame() override { registry.setPrompts(nullptr); }
-
-    void set(std::string_view field, std::string text) { label(field).setCaption(std::move(text)); }
-    forms::Label& label(std::string_view field) { return forms::fieldAs<forms::Label>(field); }
-    std::string text(std::string_view field) { return label(field).caption(); }
     forms::ProgressBar& bar(std::string_view name) { return forms::fieldAs<forms::ProgressBar>("frmMain." + std::string(name)); }
     void setBar(std::string_view name, int value) {
         bar(name).setValue(value);
@@ -74,11 +67,6 @@ protected:
         return match;
     }
 
-    void draws(std::initializer_list<int> buckets) {
-        for (int bucket : buckets) {
-            registry.random().queueDraw(bucket);
-        }
-    }
     // A week with no life event and no lottery.
     void quietWeek() { draws({7, 1, 1}); }
 
@@ -86,18 +74,6 @@ protected:
         ASSERT_EQ(forms::input::click(registry, "frmMatch", "cmdOK"), "");
         EXPECT_FALSE(registry.random().hasQueued()) << "every scripted draw is used";
     }
-
-    std::vector<std::string> messages() const {
-        std::vector<std::string> texts;
-        for (const auto& record : prompts.records()) {
-            texts.push_back(record.text);
-        }
-        return texts;
-    }
-
-    forms::ScreenRegistry registry;
-    forms::ScreenRegistry::Scope scope;
-    forms::ScriptedPrompts prompts;
 };
 
 }  // namespace match

@@ -2,7 +2,7 @@
 // sponsorship tests.
 #pragma once
 
-#include "../career/careerGame.h"
+#include "support/testGame.h"
 #include "career/frmMain.h"
 #include "forms/input.h"
 
@@ -12,21 +12,13 @@
 
 namespace season_test {
 
-struct Game : careertest::Game {
+struct Game : testgame::Game {
     Game() {
         registry.random().seed(1);
         showCareerScreen();
     }
     void setRounds(const std::string& rounds) {
         registry.dispatch([&] { career::frmMain().lblMatches.setCaption(rounds); });
-    }
-    std::string click(std::string_view screen, std::string_view control) {
-        return forms::input::click(registry, screen, control);
-    }
-    // Runs code as one event of the game, as a click would.
-    template <class F>
-    void run(F&& f) {
-        registry.dispatch(std::forward<F>(f));
     }
 };
 

@@ -1,0 +1,115 @@
+// The one harness for driving the whole game in unit tests: every screen, scripted prompts and draws,
+// and a working folder of the test's own.
+#pragma once
+
+#include "app/screens.h"
+#include "forms/controls.h"
+#include "forms/input.h"
+#include "forms/prompts.h"
+#include "forms/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+namespace testgame {
+
+namespace fs = std::filesystem;
+
+// Makes a fresh folder the working folder for the test's life, and goes back and removes it after.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(std::string_view area = "game") : m_home(fs::current_path()) {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        // The process id keeps two builds' runs of the same test (plain and sanitized) out of each other's way.
+        m_folder = fs::temp_directory_path() / ("veltrick-" + std::string(area) + "-" + test->test_suite_name() + "-" +
+                                                test->name() + "-" + std::to_string(::getpid()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        fs::current_path(m_folder);
+    }
+    ~TemporaryFolder() {
+        fs::current_path(m_home);
+        fs::remove_all(m_folder);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const fs::path& path() const { return m_folder; }
+
+private:
+    fs::path m_home;
+    fs::path m_folder;
+};
+
+inline std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+// Every screen of the game in a registry current for the harness's life, with scripted prompts.
+class Game {
+public:
+    Game() : scope(registry) {
+        app::registerScreens(registry);
+        registry.setPrompts(&prompts);
+    }
+    ~Game() { registry.setPrompts(nullptr); }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    void seed(std::uint64_t seed) { registry.random().seed(seed); }
+    // Queues the next draws, in order, as buckets of the draw's range.
+    void draws(std::initializer_list<int> buckets) {
+        for (int bucket : buckets) {
+            registry.random().queueDraw(bucket);
+        }
+    }
+    // Runs code as one event of the game, as a click would.
+    template <class F>
+    void run(F&& f) {
+        registry.dispatch(std::forward<F>(f));
+    }
+    // A player's click; the refusal, or "" when it ran.
+    std::string click(std::string_view screen, std::string_view control) {
+        return forms::input::click(registry, screen, control);
+    }
+    // A career whose setup was never typed: nothing here forms a season or writes a file.
+    void showCareerScreen() {
+        registry.dispatch([this] { registry.show("frmMain"); });
+    }
+
+    forms::Label& label(std::string_view path) { return forms::fieldAs<forms::Label>(path); }
+    void set(std::string_view path, std::string text) { label(path).setCaption(std::move(text)); }
+    std::string text(std::string_view path) { return label(path).caption(); }
+    // The texts of every message and question shown so far.
+    std::vector<std::string> messages() const {
+        std::vector<std::string> texts;
+        for (const auto& record : prompts.records()) {
+            texts.push_back(record.text);
+        }
+        return texts;
+    }
+
+    forms::ScreenRegistry registry;
+    forms::ScreenRegistry::Scope scope;
+    forms::ScriptedPrompts prompts;
+};
+
+// The harness in a working folder of its own, made before the screens and removed after them.
+struct GameInFolder : TemporaryFolder, Game {
+    explicit GameInFolder(std::string_view area = "game") : TemporaryFolder(area) {}
+};
+
+}  // namespace testgame
