@@ -1,6 +1,7 @@
 // The career hub's numbers: skill bars, name limits and the ladder lookup.
 #pragma once
 
+#include "app/shape.h"
 #include "forms/geometry.h"
 
 #include <cstddef>
@@ -28,15 +29,11 @@ inline constexpr int kShortestHeight = 160;
 inline constexpr int kHeaviestWeight = 110;
 inline constexpr int kLightestWeight = 60;
 
-// Typed names become file names and quoted career-file texts, so both are kept short and plain.
-inline constexpr std::size_t kMaxPlayerNameLength = 64;
-inline constexpr std::size_t kMaxCareerNameLength = 64;
-
 // PLAY's own light grey: its design colour, and the colour it takes back when an out counter ends.
 inline constexpr forms::Colour kPlayButtonGrey = forms::Colour::rgb(224, 224, 224);
 
 // The ladder: sixteen clubs in rows 1 to 16, the club's name in column 1.
-inline constexpr int kLadderClubs = 16;
+inline constexpr int kLadderClubs = app::kClubs;
 inline constexpr int kLadderTeamColumn = 1;
 
 // The fixture viewer opens at round 1.

@@ -1,6 +1,7 @@
 // Ladder places and ladder titles.
 #include "career/ladderPlace.h"
 
+#include "app/league.h"
 #include "forms/assert.h"
 
 namespace career {
@@ -11,10 +12,8 @@ std::string_view ladderPlace(int row) {
 }
 
 std::optional<std::string_view> ladderTitle(std::string_view league) {
-    for (const LeagueTitle& entry : kLadderTitles) {
-        if (entry.league == league) {
-            return entry.ladderTitle;
-        }
+    if (const std::optional<app::League> known = app::leagueFromText(league)) {
+        return app::leagueInfo(*known).ladderTitle;
     }
     return std::nullopt;
 }

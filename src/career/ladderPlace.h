@@ -13,19 +13,6 @@ inline constexpr auto kLadderPlaces = std::to_array<std::string_view>({
 });
 static_assert(kLadderPlaces.size() == 16);
 
-struct LeagueTitle {
-    std::string_view league;
-    std::string_view ladderTitle;
-};
-
-inline constexpr auto kLadderTitles = std::to_array<LeagueTitle>({
-    {"AFL",            "AFL Ladder"},
-    {"State",          "State Ladder"},
-    {"Local Firsts",   "Local Firsts Ladder"},
-    {"Local Reserves", "Local Reserves Ladder"},
-});
-static_assert(kLadderTitles.size() == 4);
-
 // "1st" for row 1 to "16th" for row 16.
 std::string_view ladderPlace(int row);
 // The title of a league's ladder; nothing for a text that names no league exactly.

@@ -1,7 +1,10 @@
 // PLAY on the career screen: opens the week's round.
 #include "career/play.h"
 
+#include "app/gameFiles.h"
+#include "app/league.h"
 #include "app/lifecycle.h"
+#include "app/sharedFields.h"
 #include "career/constants.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
@@ -37,23 +40,8 @@ inline constexpr std::array<std::string_view, 14> kAwardFlags = {
     "frmMatch.lblAustraliaMatches", "frmMatch.lblCaptain",
 };
 
-struct LeagueAwards {
-    std::string_view league;
-    std::string_view screen;
-};
-inline constexpr std::array<LeagueAwards, 4> kLeagueAwards{{
-    { "Local Reserves", "frmLocalAwards"    },
-    { "Local Firsts",   "frmRegionalAwards" },
-    { "State",          "frmStateAwards"    },
-    { "AFL",            "frmAFLAwards"      },
-}};
-
 Label& label(std::string_view path) {
     return forms::fieldAs<Label>(path);
-}
-
-std::string careerName() {
-    return forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").text();
 }
 
 void CaptaincySelection() {
@@ -73,9 +61,8 @@ void CaptaincySelection() {
 void SeasonRollover() {
     // The week close appended the finished season's rounds; the new season starts a new file.
     // A results file already gone is no reason to stop the new season.
-    const std::string resultsName = careerName() + "Results.qzr";
-    if (resultsName.find_first_of("/\\") == std::string::npos) {
-        forms::removeFileIfPresent(forms::gamePath(resultsName)).value();
+    if (const auto results = app::gameFilePath(app::GameFile::Results, app::careerName())) {
+        forms::removeFileIfPresent(results.value()).value();
     }
     Label& age = label("frmMain.lblAge");
     age.setCaption(forms::plainText(age.number() + 1));
@@ -120,10 +107,8 @@ bool captaincySelected(double overall, double age, double aflMatches) {
 }
 
 std::optional<std::string_view> awardScreenOf(std::string_view league) {
-    for (const LeagueAwards& entry : kLeagueAwards) {
-        if (entry.league == league) {
-            return entry.screen;
-        }
+    if (const std::optional<app::League> known = app::leagueFromText(league)) {
+        return app::leagueInfo(*known).awardScreen;
     }
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 // PLAY on the career screen: opens the week's round, with the gear question, the season rollover and the out counters.
 #pragma once
 
+#include "app/shape.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +15,7 @@ void Play();
 // PLAY asks before a match played in gear whose overall is below this.
 inline constexpr int kGearQuestionBelow = 50;
 // The round counter after the grand final's week close; PLAY then starts a new season.
-inline constexpr int kSeasonOverRounds = 26;
+inline constexpr int kSeasonOverRounds = app::kRounds;
 // The captaincy needs an overall above 180, an age above 23 and at least 50 AFL matches.
 inline constexpr double kCaptainOverallAbove = 180;
 inline constexpr double kCaptainAgeAbove = 23;

@@ -1,6 +1,7 @@
 // The checks of the setup screen's Start.
 #include "career/setupChecks.h"
 
+#include "app/gameFiles.h"
 #include "career/constants.h"
 #include "career/setup_table.h"
 
@@ -27,17 +28,6 @@ bool isEntry(std::string_view text, const std::vector<std::string>& entries) {
     return std::find(entries.begin(), entries.end(), text) != entries.end();
 }
 
-bool isControl(unsigned char c) {
-    return c < 0x20 || c == 0x7f;
-}
-
-// Typed text arrives as UTF-8: a character is every byte that does not continue the one before it.
-std::size_t characterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 }  // namespace
 
 std::vector<std::string> heightEntries() {
@@ -46,25 +36,6 @@ std::vector<std::string> heightEntries() {
 
 std::vector<std::string> weightEntries() {
     return countDown(kHeaviestWeight, kLightestWeight);
-}
-
-bool isSafePlayerName(std::string_view name) {
-    if (characterCount(name) > kMaxPlayerNameLength) {
-        return false;
-    }
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        return c == '"' || c == '/' || c == '\\' || isControl(static_cast<unsigned char>(c));
-    });
-}
-
-bool isPlainCareerName(std::string_view name) {
-    if (name.empty() || name.size() > kMaxCareerNameLength || name.front() == ' ') {
-        return false;
-    }
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
-               c == '-' || c == '_';
-    });
 }
 
 std::optional<std::string_view> setupRefusal(const SetupEntries& entries) {
@@ -79,10 +50,10 @@ std::optional<std::string_view> setupRefusal(const SetupEntries& entries) {
         !isOneOf(entries.position, kPositions)) {
         return kFillOutMessage;
     }
-    if (!isSafePlayerName(entries.name)) {
+    if (!app::isPlayerName(entries.name)) {
         return kFillOutMessage;
     }
-    if (!isPlainCareerName(entries.career)) {
+    if (!app::isCareerName(entries.career)) {
         return kCareerNamePlainMessage;
     }
     // The season end parses both, so an empty or foreign one would stop every season end.

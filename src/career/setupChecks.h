@@ -21,10 +21,6 @@ struct SetupEntries {
 // The message of the first check that fails, or nothing when the setup can start a career.
 std::optional<std::string_view> setupRefusal(const SetupEntries& entries);
 
-// A player's name names his history files and is stored quoted in the career file.
-bool isSafePlayerName(std::string_view name);
-// A career name names the career, fixture and results files: a plain file name only.
-bool isPlainCareerName(std::string_view name);
 
 // The setup's list entries: "205" down to "160" and "110" down to "60".
 std::vector<std::string> heightEntries();

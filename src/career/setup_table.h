@@ -1,6 +1,8 @@
 // The setup screen's fixed entries, its messages, the hidden name codes and the screens a new career creates.
 #pragma once
 
+#include "app/shape.h"
+
 #include <array>
 #include <string_view>
 
@@ -24,22 +26,7 @@ inline constexpr auto kStates = std::to_array<std::string_view>({
 static_assert(kStates.size() == 8);
 
 // In the order the setup's list offers them.
-inline constexpr auto kPositions = std::to_array<std::string_view>({
-    "Centre",
-    "Rover",
-    "Ruck Rover",
-    "Wing",
-    "Ruck",
-    "Centre-Half-Forward",
-    "Forward Flank",
-    "Forward Pocket",
-    "Full Forward",
-    "Centre-Half-Back",
-    "Back Flank",
-    "Back Pocket",
-    "Full Back",
-});
-static_assert(kPositions.size() == 13);
+using app::kPositions;
 
 // A career-screen field a name code writes.
 struct CodeWrite {

@@ -1,12 +1,15 @@
 // The contracts area's numbers: the offers grid, the league's slots, the fixture and the contract's count-down.
 #pragma once
 
+#include "app/league.h"
+#include "app/shape.h"
+
 namespace contracts {
 
 // Every league has sixteen clubs, so sixteen offers, sixteen slots and sixteen ladder rows.
-inline constexpr int kClubsPerLeague = 16;
+inline constexpr int kClubsPerLeague = app::kClubs;
 // Offer codes are drawn from 1 to 6; each picks one amount of the league's offer scale.
-inline constexpr int kOfferCodes = 6;
+inline constexpr int kOfferCodes = app::kOfferCodes;
 
 // A new career's first offers run for one or two seasons.
 inline constexpr int kNewCareerSeasonsRange = 2;
@@ -29,11 +32,11 @@ inline constexpr int kLadderTeamWidth = 1680;
 inline constexpr int kLadderFigureWidth = 680;
 
 // A contract counts rounds: every season has 26, the four finals weeks included.
-inline constexpr int kRoundsPerSeason = 26;
+inline constexpr int kRoundsPerSeason = app::kRounds;
 
 // The home-and-away fixture: 22 rounds of 8 matches, two club names a match.
-inline constexpr int kFixtureRounds = 22;
-inline constexpr int kMatchesPerRound = 8;
+inline constexpr int kFixtureRounds = app::kHomeAndAwayRounds;
+inline constexpr int kMatchesPerRound = app::kMatchesPerRound;
 inline constexpr int kFixtureValues = kFixtureRounds * kMatchesPerRound * 2;
 
 }  // namespace contracts

@@ -1,20 +1,15 @@
 // The fixture file's name, body and atomic write.
 #include "contracts/fixtureFile.h"
 
+#include "app/gameFiles.h"
 #include "contracts/fixtureSlot_table.h"
 #include "forms/errors.h"
 #include "forms/textfile.h"
 
 namespace contracts {
 
-namespace {
-
-constexpr std::string_view kFixtureSuffix = "Fixture.qzf";
-
-}  // namespace
-
 std::string fixtureFileName(std::string_view careerName) {
-    return std::string(careerName).append(kFixtureSuffix);
+    return app::gameFileName(app::GameFile::Fixture, careerName);
 }
 
 std::string fixtureBody(const SlotOrder& slots) {
@@ -29,12 +24,12 @@ std::string fixtureBody(const SlotOrder& slots) {
 }
 
 forms::Result<void> writeFixtureFile(std::string_view careerName, const SlotOrder& slots) {
-    const std::string name = fixtureFileName(careerName);
     // The career name is typed by the player: it must name a file here, never a path elsewhere.
-    if (name.find_first_of("/\\") != std::string::npos) {
-        return forms::FileError("The fixture file name " + name + " is not a plain file name");
+    const auto path = app::gameFilePath(app::GameFile::Fixture, careerName);
+    if (!path) {
+        return path.error();
     }
-    return forms::writeWholeFile(forms::gamePath(name), fixtureBody(slots));
+    return forms::writeWholeFile(path.value(), fixtureBody(slots));
 }
 
 }  // namespace contracts

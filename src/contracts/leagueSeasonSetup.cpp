@@ -19,10 +19,6 @@ forms::Grid& ladderGrid() {
     return forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
 }
 
-std::string careerName() {
-    return forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").text();
-}
-
 void writeCaptions(const SeasonSettings& settings) {
     if (settings.offersTitle) {
         frmContracts().lblTitle.setCaption(std::string(*settings.offersTitle));
@@ -74,7 +70,7 @@ void LeagueSeasonSetup(const SeasonSettings& settings) {
     if (settings.captions == CaptionsStep::BeforeFixture) {
         writeCaptions(settings);
     }
-    writeFixtureFile(careerName(), slots).value();
+    writeFixtureFile(app::careerName(), slots).value();
     if (settings.captions == CaptionsStep::AfterFixture) {
         writeCaptions(settings);
     }

@@ -9,7 +9,7 @@
 namespace contracts {
 
 using ClubList = std::array<std::string_view, kClubsPerLeague>;
-using OfferScale = std::array<std::string_view, kOfferCodes>;
+using app::OfferScale;
 
 // The Local Reserves clubs in list order: offer rows and the slot rotation follow it.
 inline constexpr ClubList kLocalReservesClubs = {
@@ -33,8 +33,7 @@ inline constexpr ClubList kLocalReservesClubs = {
 static_assert(kLocalReservesClubs.size() == kClubsPerLeague);
 
 // Dollars per match by offer code 1 to 6; code 6 is the lowest amount, one step below code 1.
-inline constexpr OfferScale kLocalReservesOffers = {"2000", "2500", "3000", "3500", "4000", "1500"};
-static_assert(kLocalReservesOffers.size() == kOfferCodes);
+inline constexpr OfferScale kLocalReservesOffers = app::leagueInfo(app::League::LocalReserves).offerScale;
 
 // Row 0 of the offers grid.
 inline constexpr auto kOfferHeadings = std::to_array<std::string_view>({"Team", "Offer ($)", "Seasons", "Choice"});

@@ -1,6 +1,7 @@
 // The fixture and results viewer's numbers, colours and layout, named once.
 #pragma once
 
+#include "app/shape.h"
 #include "forms/geometry.h"
 
 #include <array>
@@ -9,12 +10,12 @@ namespace files {
 
 // The chooser runs over the whole season, 22 home-and-away rounds and four finals weeks.
 inline constexpr int kFirstRound = 1;
-inline constexpr int kLastHomeAndAwayRound = 22;
-inline constexpr int kLastRound = 26;
+inline constexpr int kLastHomeAndAwayRound = app::kHomeAndAwayRounds;
+inline constexpr int kLastRound = app::kRounds;
 inline constexpr int kRoundLargeStep = 5;
 
-inline constexpr int kMatchRows = 8;
-inline constexpr int kQuarters = 4;
+inline constexpr int kMatchRows = app::kMatchesPerRound;
+inline constexpr int kQuarters = app::kQuarters;
 inline constexpr int kPointsPerGoal = 6;
 
 // A results block: the player's five values, then 18 for each of the eight rows.

@@ -1,12 +1,13 @@
 // The match day's numbers and colours, named once.
 #pragma once
 
+#include "app/shape.h"
 #include "forms/geometry.h"
 
 namespace match {
 
 // A match is four quarters of thirty match minutes, one clock tick a minute.
-inline constexpr int kQuarters = 4;
+inline constexpr int kQuarters = app::kQuarters;
 inline constexpr int kMinutesPerQuarter = 30;
 // The view ticks the clock once a displayed frame, so the player sees the minutes and the score run.
 inline constexpr int kClockIntervalMs = 16;
@@ -15,7 +16,7 @@ inline constexpr int kClockIntervalMs = 16;
 inline constexpr int kScoringRollSides = 120;
 inline constexpr int kPointsPerGoal = 6;
 // Drawn late finals go to the first-named side: from round 24 on, rounds completed above 22.
-inline constexpr int kTieBreakAfterRoundsCompleted = 22;
+inline constexpr int kTieBreakAfterRoundsCompleted = app::kHomeAndAwayRounds;
 
 // The quarter share: a quarter of a whole-match figure, moved by a draw of 1..5.
 inline constexpr int kShareRollSides = 5;

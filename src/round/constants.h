@@ -9,11 +9,11 @@
 namespace rounds {
 
 // A season: 22 home-and-away rounds, then four finals weeks.
-inline constexpr int kHomeAndAwayRounds = 22;
-inline constexpr int kRoundsInSeason = 26;
-inline constexpr int kMatchRows = 8;
-inline constexpr int kClubsInLeague = 16;
-inline constexpr int kQuarters = 4;
+inline constexpr int kHomeAndAwayRounds = app::kHomeAndAwayRounds;
+inline constexpr int kRoundsInSeason = app::kRounds;
+inline constexpr int kMatchRows = app::kMatchesPerRound;
+inline constexpr int kClubsInLeague = app::kClubs;
+inline constexpr int kQuarters = app::kQuarters;
 
 // A round's pairings are sixteen names: eight rows, first-named then second-named.
 inline constexpr int kNamesPerRound = 2 * kMatchRows;
@@ -28,7 +28,7 @@ inline constexpr int kLastMinute = kMinutesPerQuarter - 1;
 inline constexpr int kScoringRollSides = 120;
 inline constexpr int kPointsPerGoal = 6;
 // The tie-break of the simulated match acts from round 24 on: rounds completed above 22.
-inline constexpr int kTieBreakAfterRoundsCompleted = 22;
+inline constexpr int kTieBreakAfterRoundsCompleted = app::kHomeAndAwayRounds;
 
 // The four finals weeks, by rounds completed.
 inline constexpr int kQualifyingFinalsWeek = 22;

@@ -1,6 +1,7 @@
 // Reading the round's pairings from the fixture file and drawing the finals groups into it.
 #include "round/fixture.h"
 
+#include "app/gameFiles.h"
 #include "forms/errors.h"
 #include "round/constants.h"
 
@@ -27,12 +28,7 @@ static_assert(kFinalsGroups.size() == 4);
 }  // namespace
 
 std::filesystem::path fixturePath(std::string_view careerName) {
-    const std::string name = std::string(careerName) + "Fixture.qzf";
-    const std::filesystem::path asPath(name);
-    if (name.find_first_of("/\\") != std::string::npos || asPath.filename() != asPath || name == "." || name == "..") {
-        throw forms::FileError("not a file name of the game: " + name);
-    }
-    return forms::gamePath(name);
+    return app::gameFilePath(app::GameFile::Fixture, careerName).value();
 }
 
 FixtureSpan homeAndAwaySpan(int round) {

@@ -66,10 +66,6 @@ const std::string& playerClub() {
     return forms::fieldAs<Label>("frmMain.lblTeam").caption();
 }
 
-std::string careerName() {
-    return forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").text();
-}
-
 }  // namespace
 
 FrmMatchRound::FrmMatchRound()
@@ -141,7 +137,7 @@ void FrmMatchRound::Form_Load() {
             continue;
         }
         // The names are written only once all sixteen are read: a short file changes none of them.
-        const std::vector<std::string> names = readFixtureValues(fixturePath(careerName()), homeAndAwaySpan(k)).value();
+        const std::vector<std::string> names = readFixtureValues(fixturePath(app::careerName()), homeAndAwaySpan(k)).value();
         for (int n = 1; n <= kMatchRows; ++n) {
             row(n).lblTeamOne.setCaption(names[static_cast<std::size_t>(2 * n - 2)]);
             row(n).lblTeamTwo.setCaption(names[static_cast<std::size_t>(2 * n - 1)]);
@@ -199,7 +195,7 @@ void FrmMatchRound::Change3() {
     if (!span) {
         return;
     }
-    const std::vector<std::string> names = readFixtureValues(fixturePath(careerName()), *span).value();
+    const std::vector<std::string> names = readFixtureValues(fixturePath(app::careerName()), *span).value();
     for (int n = 1; 2 * n <= span->count; ++n) {
         row(n).lblTeamOne.setCaption(names[static_cast<std::size_t>(2 * n - 2)]);
         row(n).lblTeamTwo.setCaption(names[static_cast<std::size_t>(2 * n - 1)]);
@@ -225,7 +221,7 @@ void FrmMatchRound::Finals() {
         return ladder.text();
     };
     const std::vector<std::string> names = finalEightDraw(roundsCompleted, ladderPlace, std::span<const PlayedRow, 4>(played));
-    forms::appendToFile(fixturePath(careerName()), finalsGroupText(names)).value();
+    forms::appendToFile(fixturePath(app::careerName()), finalsGroupText(names)).value();
 }
 
 void FrmMatchRound::rowStep(int n) {

@@ -56,7 +56,8 @@ TEST(SetupChecks, TheFirstFailingCheckGivesTheMessage) {
         {"a state of no entry", with(complete(), &E::state, "victoria"), kFill},
         {"no position", with(complete(), &E::position, ""), kFill},
         {"a position of no entry", with(complete(), &E::position, "Goalkeeper"), kFill},
-        {"a name of blanks", with(complete(), &E::name, "   "), std::nullopt},
+        // A name of blanks passes the first check (it is not empty) but shows nothing: the name rules refuse it.
+        {"a name of blanks", with(complete(), &E::name, "   "), kFill},
         {"a name with a quote", with(complete(), &E::name, "Jack \"Boot\""), kFill},
         {"a name with a slash", with(complete(), &E::name, "AC/DC"), kFill},
         {"a name with a backslash", with(complete(), &E::name, "A\\B"), kFill},
