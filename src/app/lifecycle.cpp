@@ -1,6 +1,7 @@
 // CareerExit's two destroy orders and the career screen lock.
 #include "app/lifecycle.h"
 
+#include "forms/controls.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
 
@@ -57,14 +58,26 @@ void CareerScreenLock::lock(std::string_view hub) {
 }
 
 void CareerScreenLock::release(std::string_view hub) {
-    if (hub == "frmMain" && roundOpen()) {
+    if (hub == "frmMain" && (roundOpen() || draftRunning())) {
         return;
     }
     forms::registry().enable(hub);
 }
 
 void CareerScreenLock::releaseAtWeekClose() {
+    if (draftRunning()) {
+        return;
+    }
     forms::registry().enable("frmMain");
+}
+
+bool CareerScreenLock::draftRunning() {
+    const forms::Form* career = forms::registry().find("frmMain");
+    if (career == nullptr) {
+        return false;
+    }
+    const auto* draft = dynamic_cast<const forms::Label*>(career->findField("lblDraft"));
+    return draft != nullptr && draft->caption() != "0";
 }
 
 bool CareerScreenLock::roundOpen() {

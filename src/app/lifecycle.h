@@ -18,10 +18,14 @@ struct CareerScreenLock {
     // Disables the hub under a dialog that its caller shows itself.
     static void lock(std::string_view hub = "frmMain");
     // The dialog's closing command: enables the hub again, except that the career screen stays
-    // disabled while a round is open, so PLAY cannot be pressed twice in one round.
+    // disabled while a round is open, so PLAY cannot be pressed twice in one round, and while the
+    // draft runs.
     static void release(std::string_view hub = "frmMain");
     // The week close gives the career screen back when the round is over.
     static void releaseAtWeekClose();
+    // From the draft camp's opening to the draft's finish the career screen stays disabled: only the
+    // close of the drafted player's story gives it back, so no contract can be signed mid-draft.
+    static bool draftRunning();
     // A round is open while the round screen is live.
     static bool roundOpen();
 };

@@ -46,12 +46,21 @@ constexpr int kHeadingsTop = 1140;
 constexpr int kFirstRowTop = 1500;
 constexpr int kRowHeight = 300;
 constexpr int kLabelHeight = 255;
+constexpr int kAwardsTop = kFirstRowTop + static_cast<int>(kCareerStats.size()) * kRowHeight + 120;
+constexpr int kAwardsHeight = 375;
+constexpr int kFormWidth = 7860;
+constexpr int kOKWidth = 1320;
+constexpr int kOKHeight = 420;
+constexpr int kOKTop = kAwardsTop + kAwardsHeight + 300;
 
 int columnLeft(std::size_t column) {
     return kColumnLeft + static_cast<int>(column) * kColumnWidth;
 }
 int rowTop(std::size_t row) {
     return kFirstRowTop + static_cast<int>(row) * kRowHeight;
+}
+Rect awardsButton(app::League league) {
+    return {columnLeft(static_cast<std::size_t>(league)) + 60, kAwardsTop, kColumnWidth - 120, kAwardsHeight};
 }
 
 forms::LabelDesign captionLabel(std::string_view text, forms::Alignment alignment = forms::Alignment::Left) {
@@ -69,16 +78,20 @@ forms::LabelDesign valueLabel(std::string text, forms::Alignment alignment = for
 }  // namespace
 
 FrmRecords::FrmRecords()
-    : Form("frmRecords", {.caption = "Veltrick - Statistics and Records", .width = 7860, .height = 5040}),
+    : Form("frmRecords", {.caption = "Veltrick - Statistics and Records", .width = kFormWidth, .height = kOKTop + kOKHeight + 240}),
       VELTRICK_FIELD(lblHeading,
                      {.caption = "CAREER STATISTICS AND RECORDS",
+                      .alignment = forms::Alignment::Centre,
+                      .transparent = true,
+                      .font = Font{.bold = true, .underline = true}},
+                     {120, 660, kFormWidth - 240, kLabelHeight}),
+      VELTRICK_FIELD(lblName,
+                     {.caption = "PLAYER NAME",
                       .foreColour = Colour::rgb(0, 0, 128),
                       .alignment = forms::Alignment::Centre,
                       .transparent = true,
                       .font = Font{.face = "Arial", .size = 14, .bold = true}},
-                     {120, 120, 7620, 420}),
-      VELTRICK_FIELD(lblNameCaption, captionLabel("Name:"), {kTitleLeft, 660, kTitleWidth, kLabelHeight}),
-      VELTRICK_FIELD(lblName, valueLabel("Name Here"), {kColumnLeft, 660, 4 * kColumnWidth, kLabelHeight}),
+                     {120, 120, kFormWidth - 240, 420}),
       VELTRICK_FIELD(lblLevel, captionLabel("Level:"), {kTitleLeft, kHeadingsTop, kTitleWidth, kLabelHeight}),
       lblLevelHeadings{*this, forms::worded("lblLevel", kRecordPrefixes),
                        [](std::size_t column) { return captionLabel(kLevelHeadings[column], forms::Alignment::Centre); },
@@ -91,7 +104,15 @@ FrmRecords::FrmRecords()
                               valueLabel("0", forms::Alignment::Centre),
                               [column](std::size_t stat) { return Rect{columnLeft(column), rowTop(stat), kColumnWidth, kLabelHeight}; }};
       }},
-      VELTRICK_FIELD(cmdOK, {.caption = "OK", .isDefault = true}, {6300, 4440, 1320, 420}) {
+      VELTRICK_FIELD(cmdLocalAwards, {.caption = "Awards"}, awardsButton(app::League::LocalReserves)),
+      VELTRICK_FIELD(cmdRegionalAwards, {.caption = "Awards"}, awardsButton(app::League::LocalFirsts)),
+      VELTRICK_FIELD(cmdStateAwards, {.caption = "Awards"}, awardsButton(app::League::State)),
+      VELTRICK_FIELD(cmdAFLAwards, {.caption = "Awards"}, awardsButton(app::League::AFL)),
+      VELTRICK_FIELD(cmdOK, {.caption = "OK", .isDefault = true}, {(kFormWidth - kOKWidth) / 2, kOKTop, kOKWidth, kOKHeight}) {
+    cmdLocalAwards.onClick = [this] { cmdLocalAwards_Click(); };
+    cmdRegionalAwards.onClick = [this] { cmdRegionalAwards_Click(); };
+    cmdStateAwards.onClick = [this] { cmdStateAwards_Click(); };
+    cmdAFLAwards.onClick = [this] { cmdAFLAwards_Click(); };
     cmdOK.onClick = [this] { cmdOK_Click(); };
 }
 
@@ -99,6 +120,23 @@ Label& FrmRecords::record(app::League league, CareerStat stat) {
     return lblRecords(static_cast<std::size_t>(league), static_cast<std::size_t>(stat));
 }
 
+void FrmRecords::cmdLocalAwards_Click() {
+    forms::registry().show(app::leagueInfo(app::League::LocalReserves).awardScreen);
+}
+
+void FrmRecords::cmdRegionalAwards_Click() {
+    forms::registry().show(app::leagueInfo(app::League::LocalFirsts).awardScreen);
+}
+
+void FrmRecords::cmdStateAwards_Click() {
+    forms::registry().show(app::leagueInfo(app::League::State).awardScreen);
+}
+
+void FrmRecords::cmdAFLAwards_Click() {
+    forms::registry().show(app::leagueInfo(app::League::AFL).awardScreen);
+}
+
+// Award screens opened from here stay up over the career screen until their own OK.
 void FrmRecords::cmdOK_Click() {
     app::CareerScreenLock::release("frmMain");
     forms::registry().hide("frmRecords");

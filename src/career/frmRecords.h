@@ -31,16 +31,24 @@ public:
     forms::Label& record(app::League league, CareerStat stat);
 
     forms::Label lblHeading;
-    forms::Label lblNameCaption;
     forms::Label lblName;
     forms::Label lblLevel;
     forms::Family<forms::Label, kLeagueCount> lblLevelHeadings;
     forms::Family<forms::Label, kCareerStats.size()> lblStatTitles;
     // The 36 figures lbl{Prefix}{Stat}, a column per league, lowest league first.
     forms::Family<RecordColumn, kLeagueCount> lblRecords;
+    // Under each column, the way to that league's award counters.
+    forms::Button cmdLocalAwards;
+    forms::Button cmdRegionalAwards;
+    forms::Button cmdStateAwards;
+    forms::Button cmdAFLAwards;
     forms::Button cmdOK;
 
 private:
+    void cmdLocalAwards_Click();
+    void cmdRegionalAwards_Click();
+    void cmdStateAwards_Click();
+    void cmdAFLAwards_Click();
     void cmdOK_Click();
 };
 

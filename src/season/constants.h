@@ -29,4 +29,61 @@ inline constexpr forms::Colour kSponsorCaptionText = forms::Colour::rgb(192, 192
 inline constexpr forms::Colour kSponsorValueText = forms::Colour::rgb(255, 255, 192);
 inline constexpr forms::Colour kSponsorMarker = forms::Colour::rgb(255, 255, 192);
 
+// The season's rounds: 22 home-and-away rounds feed the ladder, the grand final closes round 26.
+inline constexpr int kLastLadderRound = 22;
+inline constexpr int kSeasonRounds = 26;
+
+// The contract review's judgement of a finished season, every comparison strict. A good season is a
+// solid average with sixty goals, an outstanding average alone, or ninety goals alone.
+inline constexpr double kGoodAverageWithGoals = 5.7;
+inline constexpr double kGoodGoalsWithAverage = 59;
+inline constexpr double kGoodAverageAlone = 6.2;
+inline constexpr double kGoodGoalsAlone = 89;
+// Below a good season the review keeps the player where he is, down to this average; an average of
+// exactly this much counts as poor, so every season falls in one band and the career goes on.
+inline constexpr double kPoorAverageAtMost = 2.5;
+// A poor Local Reserves season from this age on ends the career.
+inline constexpr double kRetirementAge = 30;
+
+// Growth at the season end: ages 14 and 15 grow by 1 to 3, ages 16 and 17 by 1 or 2.
+inline constexpr int kEarlyGrowthFirstAge = 14;
+inline constexpr int kEarlyGrowthLastAge = 15;
+inline constexpr int kEarlyGrowthMost = 3;
+inline constexpr int kLateGrowthFirstAge = 16;
+inline constexpr int kLateGrowthLastAge = 17;
+inline constexpr int kLateGrowthMost = 2;
+// The body is grown at 20, and slowing at 30: the ages of the position offers.
+inline constexpr double kMaturePositionOfferAge = 20;
+inline constexpr double kTwilightPositionOfferAge = 30;
+
+// The season end's reset of the profile bars.
+inline constexpr int kFullBar = 100;
+inline constexpr forms::Colour kBarColour = forms::Colour::rgb(255, 255, 0);
+inline constexpr forms::Colour kOverallBarColour = forms::Colour::rgb(0, 0, 198);
+inline constexpr forms::Colour kPlayButtonGrey = forms::Colour::rgb(224, 224, 224);
+
+// The history files count seasons from the first, played at 14.
+inline constexpr int kAgeBeforeFirstSeason = 13;
+// A club captain in the season history: overall above this and age above the next, both strict.
+inline constexpr double kHistoryCaptainOverallAbove = 180;
+inline constexpr double kHistoryCaptainAgeAbove = 23;
+
+// Every award test missed: the consolation message.
+inline constexpr int kAwardTests = 6;
+
+// The Brownlow night: the winner polls 20 plus 1 to 16 votes; the player's place is drawn from 1 to 5,
+// and places 1 and 2 read as 3 (second place is the near miss's own message).
+inline constexpr int kBrownlowWinnerBase = 20;
+inline constexpr int kBrownlowWinnerSpread = 16;
+inline constexpr int kBrownlowPlaceDraw = 5;
+inline constexpr int kBrownlowLowestDrawnPlace = 3;
+
+// The Coleman Medal: certain above this many goals, a draw of 1 or 2 in 3 from 80 up to it.
+inline constexpr double kColemanCertainAbove = 109;
+inline constexpr int kColemanDraw = 3;
+inline constexpr int kColemanLosingDraw = 3;
+
+// One sponsor perk roll a round, from 1 to 10, shared by every slot.
+inline constexpr int kPerkRoll = 10;
+
 }  // namespace season

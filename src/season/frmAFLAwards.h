@@ -7,7 +7,7 @@ namespace season {
 
 class FrmAFLAwards : public AwardScreen {
 public:
-    FrmAFLAwards() : AwardScreen("frmAFLAwards", "AFL Awards") {}
+    FrmAFLAwards() : AwardScreen("frmAFLAwards", "AFL Awards", "AFL League Awards", kAFLAwardRows) {}
 };
 
 FrmAFLAwards& frmAFLAwards();

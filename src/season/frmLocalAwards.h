@@ -7,7 +7,7 @@ namespace season {
 
 class FrmLocalAwards : public AwardScreen {
 public:
-    FrmLocalAwards() : AwardScreen("frmLocalAwards", "Local Reserves Awards") {}
+    FrmLocalAwards() : AwardScreen("frmLocalAwards", "Local Reserves Awards", "Local Reserves League Awards", kLocalAwardRows) {}
 };
 
 FrmLocalAwards& frmLocalAwards();

@@ -7,7 +7,7 @@ namespace season {
 
 class FrmRegionalAwards : public AwardScreen {
 public:
-    FrmRegionalAwards() : AwardScreen("frmRegionalAwards", "Local Firsts Awards") {}
+    FrmRegionalAwards() : AwardScreen("frmRegionalAwards", "Local Firsts Awards", "Local Firsts League Awards", kRegionalAwardRows) {}
 };
 
 FrmRegionalAwards& frmRegionalAwards();

@@ -7,7 +7,7 @@ namespace season {
 
 class FrmStateAwards : public AwardScreen {
 public:
-    FrmStateAwards() : AwardScreen("frmStateAwards", "State Awards") {}
+    FrmStateAwards() : AwardScreen("frmStateAwards", "State Awards", "State League Awards", kStateAwardRows) {}
 };
 
 FrmStateAwards& frmStateAwards();

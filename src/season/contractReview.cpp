@@ -1,0 +1,150 @@
+// The contract review: the season's band, the branch tables and their steps over the career's fields.
+#include "season/contractReview.h"
+
+#include "forms/controls.h"
+#include "forms/prompts.h"
+#include "forms/registry.h"
+#include "season/constants.h"
+#include "season/leagueMovements.h"
+#include "season/newspaperStory.h"
+
+#include <array>
+
+namespace season {
+
+namespace {
+
+forms::Label& label(std::string_view path) {
+    return forms::fieldAs<forms::Label>(path);
+}
+
+bool agePasses(AgeTest test, double age) {
+    switch (test) {
+        case AgeTest::Any:
+            return true;
+        case AgeTest::BelowRetirement:
+            return age < kRetirementAge;
+        case AgeTest::FromRetirement:
+            return age >= kRetirementAge;
+    }
+    return false;
+}
+
+void tellStory(const LeagueMoveStory& story) {
+    const std::string name = label("frmMain.lblName").caption();
+    const std::string club = label("frmMain.lblTeam").caption();
+    const std::string position = label("frmMain.lblPosition").caption();
+    showStory(name + std::string(story.headlineSuffix), leagueMoveText(story, name, club, position), story.masthead);
+}
+
+void storyAndTitle(const ReviewBranch& branch) {
+    if (branch.story != nullptr) {
+        tellStory(*branch.story);
+    }
+    if (!branch.offersTitle.empty()) {
+        label("frmContracts.lblTitle").setCaption(std::string(branch.offersTitle));
+    }
+}
+
+void Retirement() {
+    for (std::string_view button : kRetirementButtons) {
+        forms::fieldAs<forms::Button>(button).setEnabled(false);
+    }
+}
+
+void runAction(ReviewAction action) {
+    switch (action) {
+        case ReviewAction::StayInLeague:
+            StayInLeague();
+            return;
+        case ReviewAction::Draft:
+            Draft();
+            return;
+        case ReviewAction::Promotion:
+            Promotion();
+            SkillReset();
+            return;
+        case ReviewAction::Demotion:
+            Demotion();
+            SkillReset();
+            return;
+        case ReviewAction::Retirement:
+            Retirement();
+            return;
+    }
+}
+
+void ContractReview() {
+    forms::fieldAs<forms::Button>("frmMain.cmdPlay").setEnabled(false);
+    const double average = label("frmMain.lblMatchRatingAverage").number();
+    const double goals = label("frmMain.lblGoals").number();
+    const ReviewBranch* branch =
+        reviewBranch(seasonBand(average, goals), label("frmMain.lblLeague").caption(), label("frmMain.lblAge").number());
+    if (branch == nullptr) {
+        return;
+    }
+    forms::messageBox(std::string(branch->message));
+    if (branch->storyAfterAction) {
+        // The move's own steps (the skills put back) come first here; the story and title follow.
+        runAction(branch->action);
+        storyAndTitle(*branch);
+        return;
+    }
+    storyAndTitle(*branch);
+    runAction(branch->action);
+}
+
+}  // namespace
+
+bool goodSeason(double average, double goals) {
+    return (average > kGoodAverageWithGoals && goals > kGoodGoalsWithAverage) || average > kGoodAverageAlone ||
+           goals > kGoodGoalsAlone;
+}
+
+SeasonBand seasonBand(double average, double goals) {
+    if (goodSeason(average, goals)) {
+        return SeasonBand::Good;
+    }
+    return average > kPoorAverageAtMost ? SeasonBand::Middle : SeasonBand::Poor;
+}
+
+const ReviewBranch* reviewBranch(SeasonBand band, std::string_view league, double age) {
+    if (band == SeasonBand::Middle) {
+        return &kMiddleSeasonBranch;
+    }
+    const auto& branches = band == SeasonBand::Good ? std::span<const ReviewBranch>(kGoodSeasonBranches)
+                                                    : std::span<const ReviewBranch>(kPoorSeasonBranches);
+    for (const ReviewBranch& branch : branches) {
+        if (branch.league == league && agePasses(branch.age, age)) {
+            return &branch;
+        }
+    }
+    return nullptr;
+}
+
+std::string leagueMoveText(const LeagueMoveStory& story, std::string_view name, std::string_view club,
+                           std::string_view position) {
+    std::string text;
+    text.append(club).append(story.opening).append(position).append(", ").append(name);
+    text.append(story.middle).append(name).append(story.closing);
+    return text;
+}
+
+void ContractReviewStep() {
+    if (label("frmContracts.lblMatches").number() >= 1) {
+        StayInLeague();
+        return;
+    }
+    ContractReview();
+}
+
+void SkillReset() {
+    static constexpr auto kSkills = std::to_array<std::string_view>(
+        {"lblKicking", "lblHandballing", "lblMarking", "lblTackling", "lblRunning"});
+    for (std::string_view skill : kSkills) {
+        label(std::string("frmMain.") + std::string(skill))
+            .setCaption(label(std::string("frmSetup.") + std::string(skill)).caption());
+    }
+}
+
+}  // namespace season

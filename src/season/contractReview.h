@@ -1,0 +1,32 @@
+// The contract review at a season's end: the season judged, then stay, promotion, draft camp,
+// demotion or retirement, each with its message, story, offers title and league movement.
+#pragma once
+
+#include "season/contractReview_table.h"
+
+#include <string>
+#include <string_view>
+
+namespace season {
+
+enum class SeasonBand { Good, Middle, Poor };
+
+// A season's band by its match-rating average and goals.
+bool goodSeason(double average, double goals);
+SeasonBand seasonBand(double average, double goals);
+
+// The branch the review takes for a finished contract; none for a league text that is none of the four.
+const ReviewBranch* reviewBranch(SeasonBand band, std::string_view league, double age);
+
+// The text of a league-move story about the named player of the club, in his position.
+std::string leagueMoveText(const LeagueMoveStory& story, std::string_view name, std::string_view club,
+                           std::string_view position);
+
+// Step six of the week close: a contract that still runs keeps the player in his league without a
+// word; one that is over is reviewed.
+void ContractReviewStep();
+
+// The five skills go back to those chosen at setup after a move to another league.
+void SkillReset();
+
+}  // namespace season

@@ -1,0 +1,166 @@
+// The history files byte for byte: the season section appended, the career file rewritten.
+#include "season/historyFiles.h"
+
+#include "seasonGame.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+TEST(HistoryFiles, NumbersArePrintedWithTheirSignPlaceAndATrailingSpace) {
+    EXPECT_EQ(season::printedNumber(1), " 1 ");
+    EXPECT_EQ(season::printedNumber(12), " 12 ");
+    EXPECT_EQ(season::printedNumber(-3), "-3 ");
+}
+
+struct History : seasontest::Game {
+    History() {
+        run([this] {
+            registry.create("frmMain");
+            registry.create("frmContracts");
+            registry.create("frmMatch");
+        });
+        const std::pair<const char*, const char*> profile[] = {
+            {"frmMain.lblName", "Sam Lee"},         {"frmMain.lblAge", "14"},
+            {"frmMain.lblTeam", "Lalor"},           {"frmMain.lblPosition", "Wing"},
+            {"frmMain.lblLeague", "Local Reserves"}, {"frmMain.lblState", "Victoria"},
+            {"frmMain.lblHeight", "170"},           {"frmMain.lblWeight", "60"},
+            {"frmMain.lblDisposals", "412"},        {"frmMain.lblGoals", "9"},
+            {"frmMain.lblBehinds", "7"},            {"frmMain.lblMostDisposals", "31"},
+            {"frmMain.lblMostGoals", "3"},          {"frmMain.lblAverageDisposals", "18.7"},
+            {"frmMain.lblAverageGoals", "0.4"},     {"frmMain.lblBOGs", "2"},
+            {"frmMain.lblBrownlow", "5"},           {"frmMain.lblOverall", "60"},
+        };
+        for (const auto& [field, text] : profile) {
+            set(field, text);
+        }
+    }
+    void write() {
+        run([] { season::WriteHistoryFiles(); });
+    }
+};
+
+const std::string kIdentity =
+    "Name: Sam Lee\r\n"
+    "Age: 14\r\n"
+    "Team: Lalor\r\n"
+    "Position: Wing\r\n"
+    "League: Local Reserves\r\n"
+    "State: Victoria\r\n"
+    "Height: 170\r\n"
+    "Weight: 60\r\n";
+
+const std::string kFirstSeason =
+    "\r\n"
+    "==========\r\n"
+    "\r\n"
+    "\r\n"
+    "SEASON: 1 \r\n"
+    "\r\n"
+    "-INFO-\r\n" +
+    kIdentity +
+    "\r\n"
+    "-STATS-\r\n"
+    "Disposals: 412\r\n"
+    "Goals: 9\r\n"
+    "Behinds: 7\r\n"
+    "Most Disposals: 31\r\n"
+    "Most Goals: 3\r\n"
+    "Average Disposals: 18.7\r\n"
+    "Average Goals: 0.4\r\n"
+    "\r\n"
+    "-AWARDS-\r\n"
+    "BOGs: 2\r\n"
+    "Brownlow Votes: 5\r\n"
+    "\r\n";
+
+TEST(HistoryFiles, AFirstSeasonWithoutAwardsWritesBothFilesByteForByte) {
+    History game;
+    game.write();
+    EXPECT_EQ(game.file("Sam Lee Season History.txt"), kFirstSeason);
+    EXPECT_EQ(game.file("Sam Lee Career History.txt"),
+              "\r\n"
+              "Seasons Played: 1 \r\n"
+              "\r\n"
+              "-INFO-\r\n" +
+              kIdentity +
+              "\r\n"
+              "-AFL STATS-\r\n"
+              "Games: 0\r\n"
+              "Disposals: 0\r\n"
+              "Goals: 0\r\n"
+              "Behinds: 0\r\n"
+              "Most Disposals: 0\r\n"
+              "Most Goals: 0\r\n"
+              "Average Disposals: 0\r\n"
+              "Average Goals: 0\r\n"
+              "\r\n"
+              "-AFL AWARDS-\r\n"
+              "BOGs: 0\r\n"
+              "Brownlow Medals: 0\r\n"
+              "Coleman Medals: 0\r\n"
+              "Rising Star Awards: 0\r\n"
+              "Under 21 Awards: 0\r\n"
+              "Best And Fairest: 0\r\n"
+              "All Australian Team: 0\r\n"
+              "Matches for Australia: 0\r\n"
+              "Seasons as Captain: 0\r\n"
+              "\r\n");
+}
+
+TEST(HistoryFiles, TheSeasonFileGrowsAndTheCareerFileHoldsOnlyTheLatest) {
+    History game;
+    game.write();
+    game.set("frmMain.lblAge", "15");
+    game.set("frmAFLAwards.lblBrownlow", "2");
+    game.write();
+    std::string second = kFirstSeason;
+    second.replace(second.find("SEASON: 1 "), 10, "SEASON: 2 ");
+    second.replace(second.find("Age: 14"), 7, "Age: 15");
+    EXPECT_EQ(game.file("Sam Lee Season History.txt"), kFirstSeason + second);
+    const std::string career = game.file("Sam Lee Career History.txt");
+    EXPECT_EQ(career.substr(0, 24), "\r\nSeasons Played: 2 \r\n\r\n");
+    EXPECT_NE(career.find("Brownlow Medals: 2\r\n"), std::string::npos);
+    EXPECT_EQ(career.find("Age: 14"), std::string::npos);
+}
+
+TEST(HistoryFiles, AwardLinesFollowTheVotesInTheirOwnOrder) {
+    History game;
+    for (const char* flag : {"lblColeman", "lblBrownlow", "lblVictoria", "lblU21"}) {
+        game.set(std::string("frmMatch.") + flag, "Y");
+    }
+    game.write();
+    const std::string section = game.file("Sam Lee Season History.txt");
+    EXPECT_EQ(section.substr(section.find("Brownlow Votes: 5\r\n")),
+              "Brownlow Votes: 5\r\n"
+              "Brownlow Medal Winner!\r\n"
+              "Coleman Medal\r\n"
+              "Most Promising Under-21 Player\r\n"
+              "State Representative\r\n"
+              "\r\n");
+}
+
+TEST(HistoryFiles, AClubCaptainNeedsARatingAbove180AndAnAgeAbove23) {
+    struct Case {
+        const char* overall;
+        const char* age;
+        bool captain;
+    };
+    for (const Case& c : {Case{"181", "24", true}, Case{"180", "24", false}, Case{"181", "23", false}}) {
+        const season::FieldText text = [&c](std::string_view field) -> std::string {
+            if (field == "frmMain.lblOverall") {
+                return c.overall;
+            }
+            if (field == "frmMain.lblAge") {
+                return c.age;
+            }
+            return "N";
+        };
+        const std::string section = season::historyText(season::kSeasonHistory, text);
+        EXPECT_EQ(section.ends_with("Club Captain\r\n\r\n"), c.captain) << c.overall << " at " << c.age;
+    }
+}
+
+}  // namespace
