@@ -225,12 +225,16 @@ Result<void> writeWholeFile(const std::filesystem::path& path, std::string_view 
     return {};
 }
 
-Result<void> appendToFile(const std::filesystem::path& path, std::string_view contents) {
+Result<void> appendToFile(const std::filesystem::path& path, std::string_view contents, OldEnd oldEnd) {
     auto old = readRegularFile(path, true);
     if (!old) {
         return old.error();
     }
     std::string whole = std::move(old.value());
+    if (oldEnd == OldEnd::Keep) {
+        whole += contents;
+        return writeWholeFile(path, whole);
+    }
     if (whole.ends_with("\r\n\r\n")) {
         whole.resize(whole.size() - 2);
     } else if (whole.ends_with("\n\n")) {

@@ -97,10 +97,17 @@ private:
 // or empty one. A link at the file's own name is replaced, its target left alone. On failure the
 // old file stands and only this write's temporary is deleted.
 Result<void> writeWholeFile(const std::filesystem::path& path, std::string_view contents);
+// How an append treats the end of the file it adds to.
+enum class OldEnd {
+    // A file of values: an old last line without its line end, or one trailing empty line, is mended
+    // first so the contents start on a line of their own.
+    Mend,
+    // A file of plain text whose empty lines belong to it (the history files): kept byte for byte.
+    Keep,
+};
 // Adds the contents after the file's own (a missing file is empty) through the same whole-file
-// replace, so a failed append leaves the file as it was. An old last line without its line end, or
-// one trailing empty line, is mended first so the contents start on a line of their own.
-Result<void> appendToFile(const std::filesystem::path& path, std::string_view contents);
+// replace, so a failed append leaves the file as it was.
+Result<void> appendToFile(const std::filesystem::path& path, std::string_view contents, OldEnd oldEnd = OldEnd::Mend);
 // Deletes the file; a missing file is not an error.
 Result<void> removeFileIfPresent(const std::filesystem::path& path);
 

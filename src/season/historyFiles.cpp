@@ -1,11 +1,14 @@
 // The history files' text and their writing.
 #include "season/historyFiles.h"
 
+#include "app/gameFiles.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
+#include "forms/prompts.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
 #include "season/constants.h"
+#include "season/storyText.h"
 
 #include <cmath>
 
@@ -60,6 +63,21 @@ void writeLines(forms::RecordWriter& lines, std::span<const HistoryRow> rows, co
     }
 }
 
+enum class Write { Append, Whole };
+
+// The histories are for the player to read outside the game: one that cannot be written is told,
+// and the week close goes on, so the round's results and the career file are still saved.
+void writeHistory(app::GameFile file, std::string_view name, std::string_view text, Write how) {
+    const auto path = app::gameFilePath(file, name);
+    const forms::Result<void> written = !path.ok()           ? forms::Result<void>(path.error())
+                                        : how == Write::Append ? forms::appendToFile(path.value(), text, forms::OldEnd::Keep)
+                                                               : forms::writeWholeFile(path.value(), text);
+    if (!written.ok()) {
+        const std::string reason = written.error().what();
+        forms::messageBox(fillIn(kHistoryNotWritten, {{"reason", reason}}));
+    }
+}
+
 }  // namespace
 
 std::string printedNumber(double value) {
@@ -72,22 +90,10 @@ std::string historyText(std::span<const HistoryRow> rows, const FieldText& text)
     return lines.contents();
 }
 
-std::filesystem::path seasonHistoryPath(std::string_view playerName) {
-    return forms::gamePath(std::string(playerName) + " Season History.txt");
-}
-
-std::filesystem::path careerHistoryPath(std::string_view playerName) {
-    return forms::gamePath(std::string(playerName) + " Career History.txt");
-}
-
 void WriteHistoryFiles() {
     const std::string name = fieldText("frmMain.lblName");
-    // The files lie beside the career's own: a name that would lead out of the folder writes none.
-    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") {
-        return;
-    }
-    forms::appendToFile(seasonHistoryPath(name), historyText(kSeasonHistory, fieldText));
-    forms::writeWholeFile(careerHistoryPath(name), historyText(kCareerHistory, fieldText));
+    writeHistory(app::GameFile::SeasonHistory, name, historyText(kSeasonHistory, fieldText), Write::Append);
+    writeHistory(app::GameFile::CareerHistory, name, historyText(kCareerHistory, fieldText), Write::Whole);
 }
 
 }  // namespace season

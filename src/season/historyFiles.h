@@ -20,10 +20,6 @@ std::string printedNumber(double value);
 // The lines of a history table, each ending CRLF, with every field read through `text`.
 std::string historyText(std::span<const HistoryRow> rows, const FieldText& text);
 
-// The files' names: the player's name and the file's suffix, in the game's folder.
-std::filesystem::path seasonHistoryPath(std::string_view playerName);
-std::filesystem::path careerHistoryPath(std::string_view playerName);
-
 // The season end's history step: the season's section appended, the career file rewritten.
 void WriteHistoryFiles();
 

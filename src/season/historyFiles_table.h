@@ -27,6 +27,9 @@ struct HistoryRow {
     std::string_view field;
 };
 
+// Told when a history file cannot be written; {reason} is the file layer's own account.
+inline constexpr std::string_view kHistoryNotWritten = "The season's history could not be written: {reason}";
+
 using L = HistoryLine;
 
 inline constexpr auto kHistoryIdentity = std::to_array<HistoryRow>({

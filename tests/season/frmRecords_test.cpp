@@ -34,7 +34,7 @@ TEST(FrmRecords, ANewCareerShowsEveryLevelsFiguresAtZero) {
         }
     }
     EXPECT_EQ(records.lblLevelHeadings[1].caption(), "Local Firsts");
-    EXPECT_EQ(records.lblStatTitles.back().caption(), "B.O.G.'s:");
+    EXPECT_EQ(records.lblStatTitles[8].caption(), "B.O.G.'s:");
 }
 
 TEST(FrmRecords, EachColumnsAwardsButtonShowsItsLevelsScreenOnce) {
