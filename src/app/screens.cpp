@@ -31,7 +31,6 @@
 #include "season/frmSponsorship.h"
 #include "season/frmStateAwards.h"
 #include "season/sponsorOfferScreen.h"
-#include "season/sponsorshipCommand.h"
 #include "season/weekClose.h"
 
 #include <array>
@@ -109,7 +108,6 @@ std::span<const ScreenEntry> screenTable() {
 void fillUpcalls() {
     Upcalls& calls = upcalls();
     calls.weekClose = &season::WeekClose;
-    calls.results = &files::Results;
     calls.loadCareer = &files::LoadCareer;
     calls.openSponsorship = &season::openSponsorship;
 }

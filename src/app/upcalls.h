@@ -10,9 +10,6 @@ struct Upcalls {
     // The round screen's Finish: the week close and everything it reaches (season, sponsorship,
     // ladder, results, the career file, the draft).
     void (*weekClose)() = nullptr;
-    // The results writer (files/): appends the round just closed to the results file. The round
-    // screen's own week close runs it until the season's week close takes its place.
-    void (*results)() = nullptr;
     // The start screen's Load Career: asks for a career file and loads it.
     void (*loadCareer)() = nullptr;
     // The career screen's Sponsorship command (its button and key O).

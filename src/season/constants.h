@@ -83,7 +83,4 @@ inline constexpr double kColemanCertainAbove = 109;
 inline constexpr int kColemanDraw = 3;
 inline constexpr int kColemanLosingDraw = 3;
 
-// One sponsor perk roll a round, from 1 to 10, shared by every slot.
-inline constexpr int kPerkRoll = 10;
-
 }  // namespace season

@@ -1,58 +1,62 @@
-// The round screen's Finish, as far as the round itself needs it.
+// The week close: the round's counters, the season's end, the weekly steps, the files, and the round ended.
 #include "season/weekClose.h"
 
 #include "app/lifecycle.h"
-#include "app/shape.h"
 #include "app/sharedFields.h"
-#include "app/upcalls.h"
-#include "forms/numtext.h"
+#include "files/career.h"
+#include "files/resultsFile.h"
+#include "forms/controls.h"
 #include "forms/registry.h"
-#include "round/frmMatchRound.h"
-#include "round/ladder.h"
+#include "round/weekClose.h"
+#include "season/ageDecline.h"
+#include "season/constants.h"
+#include "season/contractReview.h"
+#include "season/seasonEnd.h"
 #include "season/sponsorPerk.h"
 #include "season/sponsors.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace season {
 
 namespace {
 
-// The perks move bar values; the captions follow them, with no limit and no overall recomputed.
+// The age decline and the perks move bar values; the captions follow them, with no limit. The two
+// overall bars keep the values of their last average, and pbHealthOverall its caption too.
+inline constexpr auto kCaptionedBars = std::to_array<std::string_view>({
+    "frmMain.pbBoots", "frmMain.pbJumper", "frmMain.pbShorts", "frmMain.pbOther", "frmMain.pbGearOverall",
+    "frmMain.pbFitness", "frmMain.pbHealth", "frmMain.pbStamina",
+});
+
 void writeBarCaptions() {
-    for (const char* bar : {"pbBoots", "pbJumper", "pbShorts", "pbOther", "pbGearOverall", "pbFitness", "pbHealth",
-                            "pbStamina"}) {
-        auto& field = forms::fieldAs<forms::ProgressBar>("frmMain." + std::string(bar));
-        field.setCaption(std::to_string(field.value()));
+    for (std::string_view path : kCaptionedBars) {
+        auto& bar = forms::fieldAs<forms::ProgressBar>(path);
+        bar.setCaption(std::to_string(bar.value()));
     }
 }
 
 }  // namespace
 
 void WeekClose() {
-    auto& roundsCompleted = app::roundsCompletedField();
-    // The league table and the ladder count home-and-away rounds only; the counter still excludes this round.
-    if (roundsCompleted.number() < app::kHomeAndAwayRounds) {
-        rounds::LadderStats();
-        rounds::Ladder();
+    rounds::closeRoundCounters();
+    if (app::roundsCompleted() == kSeasonRounds) {
+        SeasonEnd();
+        ContractReviewStep();
     }
-    // The draw sees the rounds completed before this one, so it comes before the counter moves.
-    rounds::frmMatchRound().Finals();
-    roundsCompleted.setCaption(forms::plainText(roundsCompleted.number() + 1));
-    auto& contractMatches = app::contractCountdownField();
-    contractMatches.setCaption(forms::plainText(contractMatches.number() - 1));
-    // The perks still come from the sponsors chosen before a window; the offers then see the raised count.
-    season::SponsorPerk();
-    season::Sponsors();
+    AgeDecline();
+    // The perks come from the sponsors chosen before a window; the offers then see the raised count.
+    SponsorPerk();
+    Sponsors();
     writeBarCaptions();
+    // Whatever a step has shown without waiting (a story, the position dialog, the sponsorship screen)
+    // stands over the career screen given back here; only a running draft keeps it disabled.
     app::CareerScreenLock::releaseAtWeekClose();
-    // The round's results are kept while its screens still hold them.
-    if (app::upcalls().results != nullptr) {
-        app::upcalls().results();
-    }
-    // The match screen first, then this screen: both start the next round from their design values.
-    forms::registry().destroy("frmMatch");
-    forms::registry().destroy("frmMatchRound");
+    // The round's results are kept while its screens still hold them, then the career as the click left it.
+    files::Results();
+    files::Save();
+    rounds::endRound();
 }
 
 }  // namespace season

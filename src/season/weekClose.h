@@ -1,12 +1,9 @@
-// The round screen's Finish: closes the week and ends the round's screens.
+// The round screen's Finish: the week close, in its fixed order, with the season end after round 26.
 #pragma once
 
 namespace season {
 
-// The least of the week close that lets round after round be played: the league table and the ladder
-// after a home-and-away round, the finals draw, the round counter and the contract count-down, the
-// career screen given back, the results file, and the round's screens ended. The season end, the
-// career file and the rest of the week close take its place later.
+// Runs inside the Finish click to its end; the round's two screens are gone when it returns.
 void WeekClose();
 
 }  // namespace season

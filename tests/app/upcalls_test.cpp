@@ -21,7 +21,6 @@ TEST(Upcalls, TheScreensTableFillsInEveryCallThatHasARoutine) {
     app::upcalls() = {};
     Game game;
     EXPECT_NE(app::upcalls().weekClose, nullptr);
-    EXPECT_NE(app::upcalls().results, nullptr);
     EXPECT_NE(app::upcalls().openSponsorship, nullptr);
     EXPECT_NE(app::upcalls().loadCareer, nullptr);
 }

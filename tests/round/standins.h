@@ -4,11 +4,12 @@
 #include <unistd.h>
 
 #include "app/upcalls.h"
-#include "season/weekClose.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/registry.h"
+#include "app/lifecycle.h"
 #include "round/frmMatchRound.h"
+#include "round/weekClose.h"
 #include "season/frmSponsorship.h"
 #include "season/sponsorOfferScreen.h"
 
@@ -70,11 +71,18 @@ inline std::string club(int slot) {
     return "Club " + std::to_string(slot);
 }
 
+// The round's own part of the Finish, as the week close runs it: these tests stand below the season
+// area, whose steps (season end, perks, offers, files) have tests of their own.
+inline void roundFinish() {
+    rounds::closeRoundCounters();
+    app::CareerScreenLock::releaseAtWeekClose();
+    rounds::endRound();
+}
+
 struct Game {
     Game() : scope(registry) {
-        // The stand-ins hold no results writer: the week close runs without one.
         app::upcalls() = {};
-        app::upcalls().weekClose = &season::WeekClose;
+        app::upcalls().weekClose = &roundFinish;
         registry.add("frmMatchRound", [] { return std::make_unique<rounds::FrmMatchRound>(); });
         registry.add("frmMatch", [] { return std::make_unique<MatchScreen>(); });
         registry.add("frmMain", [] {

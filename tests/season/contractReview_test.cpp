@@ -140,7 +140,9 @@ TEST(ContractReview, AGoodSeasonOneGoalShortIsOnlyAMiddleSeason) {
     game.season("Local Firsts", "6.2", "59");
     game.review();
     ASSERT_EQ(game.messages(), std::vector<std::string>{std::string(season::kNegotiateMessage)});
-    EXPECT_EQ(game.label("frmContracts.lblTitle").caption(), "LOCAL RESERVES CLUB OFFERS");
+    // The stay's own offers title, of the league he stays in.
+    EXPECT_EQ(game.label("frmMain.lblLeague").caption(), "Local Firsts");
+    EXPECT_EQ(game.label("frmContracts.lblTitle").caption(), "LOCAL FIRSTS CLUB OFFERS");
     EXPECT_EQ(game.label("frmMain.lblKicking").caption(), "90");
     EXPECT_FALSE(game.shown("frmNewspaper"));
 }

@@ -22,18 +22,6 @@ namespace seasontest {
 
 namespace fs = std::filesystem;
 
-// The five sponsor offer screens, as far as the perks read them: the current sponsor's brand.
-class SponsorScreen : public forms::Form {
-public:
-    explicit SponsorScreen(std::string name)
-        : Form(std::move(name), {}), lblSponsor{*this, "lblSponsor", {.caption = "None"}, {}} {}
-    forms::Label lblSponsor;
-};
-
-inline bool isSponsorOfferScreen(std::string_view name) {
-    return name.starts_with("frmSponsor") && name != "frmSponsorship";
-}
-
 struct Game {
     Game() : home(fs::current_path()), scope(registry) {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -43,16 +31,7 @@ struct Game {
         fs::remove_all(folder);
         fs::create_directories(folder);
         fs::current_path(folder);
-        for (const app::ScreenEntry& entry : app::screenTable()) {
-            const std::string name(entry.name);
-            if (isSponsorOfferScreen(name) && entry.make == nullptr) {
-                registry.add(name, [name] { return std::make_unique<SponsorScreen>(name); });
-            } else if (entry.make != nullptr) {
-                registry.add(name, entry.make);
-            } else {
-                registry.add(name, [name] { return std::make_unique<forms::Form>(name, forms::FormDesign{}); });
-            }
-        }
+        app::registerScreens(registry);
         registry.setPrompts(&prompts);
         registry.random().seed(1);
     }

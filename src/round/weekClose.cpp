@@ -1,0 +1,31 @@
+// The round's own steps of the Finish.
+#include "round/weekClose.h"
+
+#include "app/sharedFields.h"
+#include "forms/numtext.h"
+#include "forms/registry.h"
+#include "round/frmMatchRound.h"
+#include "round/ladder.h"
+
+namespace rounds {
+
+void closeRoundCounters() {
+    auto& roundsCompleted = app::roundsCompletedField();
+    // The league table and the ladder count home-and-away rounds only; the counter still excludes this round.
+    if (roundsCompleted.number() < kHomeAndAwayRounds) {
+        LadderStats();
+        Ladder();
+    }
+    // The draw sees the rounds completed before this one, so it comes before the counter moves.
+    frmMatchRound().Finals();
+    roundsCompleted.setCaption(forms::plainText(roundsCompleted.number() + 1));
+    auto& contractMatches = app::contractCountdownField();
+    contractMatches.setCaption(forms::plainText(contractMatches.number() - 1));
+}
+
+void endRound() {
+    forms::registry().destroy("frmMatch");
+    forms::registry().destroy("frmMatchRound");
+}
+
+}  // namespace rounds
