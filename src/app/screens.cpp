@@ -31,6 +31,7 @@
 #include "season/frmSponsorship.h"
 #include "season/frmStateAwards.h"
 #include "season/sponsorOfferScreen.h"
+#include "season/sponsorshipCommand.h"
 #include "season/weekClose.h"
 
 #include <array>
