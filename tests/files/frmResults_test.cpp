@@ -1,7 +1,7 @@
 // The viewer's round change: pairings and zeros, stored blocks, finals weeks, highlight and points.
 #include "files/frmResults.h"
 
-#include "app/screens.h"
+#include "support/testGame.h"
 #include "forms/registry.h"
 
 #include <gtest/gtest.h>
@@ -46,31 +46,14 @@ std::string resultsBlock(int round) {
     return text;
 }
 
-struct Viewer : ::testing::Test {
-    Viewer() : scope(registry) {
-        app::registerScreens(registry);
-        registry.setPrompts(&prompts);
-        // A folder of each test's own: CTest runs the tests of several builds side by side.
-        folder = std::filesystem::temp_directory_path() /
-                 ("veltrick-viewer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                  std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(folder);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
+struct Viewer : ::testing::Test, testgame::GameInFolder {
+    Viewer() : GameInFolder("viewer") {
         run([] {
             forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").setText("Alpha");
             forms::fieldAs<Label>("frmMain.lblMatches").setCaption("0");
             forms::fieldAs<Label>("frmMain.lblTeam").setCaption("V3");
         });
         std::ofstream("AlphaFixture.qzf", std::ios::binary) << quotedLines(372);
-    }
-    ~Viewer() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
-    template <class F>
-    void run(F&& f) {
-        registry.dispatch(std::forward<F>(f));
     }
     FrmResults& viewer() { return forms::screen<FrmResults>("frmResults"); }
     Label& label(std::string_view name) { return forms::fieldAs<Label>("frmResults." + std::string(name)); }
@@ -80,12 +63,6 @@ struct Viewer : ::testing::Test {
     void completed(int rounds) {
         run([rounds] { forms::fieldAs<Label>("frmMain.lblMatches").setCaption(std::to_string(rounds)); });
     }
-
-    forms::ScreenRegistry registry;
-    forms::ScreenRegistry::Scope scope;
-    forms::ScriptedPrompts prompts;
-    std::filesystem::path folder;
-    std::filesystem::path previous;
 };
 
 TEST_F(Viewer, StartsFromItsDesignValues) {
