@@ -10,6 +10,7 @@
 #include "contracts/clubs_table.h"
 #include "contracts/frmContracts.h"
 #include "contracts/leagueSeasonSetup.h"
+#include "files/career.h"
 #include "draft/draftPick.h"
 #include "draft/draft_table.h"
 #include "draft/frmDraftCamp.h"
@@ -235,6 +236,9 @@ void FrmDraft::finish() {
     main.lblDraft.setCaption("0");
     forms::registry().destroy("frmDraftCamp");
     forms::registry().destroy(name());
+    // The week close saved the career before the camp; saved again here, a reload after the draft finds
+    // the AFL contract together with the AFL fixture the draft has written.
+    files::Save();
 }
 
 FrmDraft& frmDraft() {
