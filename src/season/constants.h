@@ -1,6 +1,7 @@
 // Numbers of the season's close and of sponsorship.
 #pragma once
 
+#include "app/shape.h"
 #include "forms/geometry.h"
 
 namespace season {
@@ -30,8 +31,8 @@ inline constexpr forms::Colour kSponsorValueText = forms::Colour::rgb(255, 255, 
 inline constexpr forms::Colour kSponsorMarker = forms::Colour::rgb(255, 255, 192);
 
 // The season's rounds: 22 home-and-away rounds feed the ladder, the grand final closes round 26.
-inline constexpr int kLastLadderRound = 22;
-inline constexpr int kSeasonRounds = 26;
+inline constexpr int kLastLadderRound = app::kHomeAndAwayRounds;
+inline constexpr int kSeasonRounds = app::kRounds;
 
 // The contract review's judgement of a finished season, every comparison strict. A good season is a
 // solid average with sixty goals, an outstanding average alone, or ninety goals alone.
