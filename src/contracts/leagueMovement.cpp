@@ -81,6 +81,14 @@ void moveLeague(LeagueMove move) {
     }
 }
 
+void redrawLeagueOffers() {
+    for (const MovementRow& row : kStayRows) {
+        if (app::league() == row.from) {
+            writeSeasonOffers(settingsOf(row));
+        }
+    }
+}
+
 std::optional<ClubList> stateLeagueClubs(std::string_view homeState) {
     const auto* home = std::ranges::find(kHomeStates, homeState, &HomeState::state);
     if (home == kHomeStates.end()) {

@@ -27,6 +27,11 @@ enum class LeagueMove { Promotion, Stay, Demotion };
 // nothing. It shows nothing and leaves the contract, the skills and the tallies alone.
 void moveLeague(LeagueMove move);
 
+// The offers of the player's league drawn again as its stay draws them, and nothing else of the season:
+// the slots, the ladder and the fixture stay as they are. For a career loaded at a season's end whose
+// contract had run out, since the offers are not saved.
+void redrawLeagueOffers();
+
 // The State league of a home state, in list order; none for a text that is not one of the eight states.
 std::optional<ClubList> stateLeagueClubs(std::string_view homeState);
 

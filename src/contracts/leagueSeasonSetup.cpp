@@ -40,10 +40,9 @@ const SeasonSettings& localReservesNewCareer() {
     return settings;
 }
 
-void LeagueSeasonSetup(const SeasonSettings& settings) {
+void writeSeasonOffers(const SeasonSettings& settings) {
     forms::Random& random = forms::random();
     forms::Grid& offers = frmContracts().grdContracts;
-
     const OfferCodes codes = drawOfferCodes(random);
     writeOffers(offers, settings.offerScale, codes, settings.offerDrawOrder);
     drawSeasons(offers, settings.seasonsRange, random);
@@ -54,6 +53,10 @@ void LeagueSeasonSetup(const SeasonSettings& settings) {
     }
     sortOffers(offers);
     writeOfferHeadings(offers);
+}
+
+void LeagueSeasonSetup(const SeasonSettings& settings) {
+    writeSeasonOffers(settings);
 
     const SlotOrder previous = readSlotOrder();
     writeSlotOrder(settings.slotRule(settings.clubs, previous));

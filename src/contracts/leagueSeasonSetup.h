@@ -60,6 +60,8 @@ const SeasonSettings& localReservesNewCareer();
 
 // The routine, step by step in this order; the draws are made in this order too, which replays rely on.
 void LeagueSeasonSetup(const SeasonSettings& settings);
+// Its first part alone: the sixteen offers drawn, written, sorted and headed.
+void writeSeasonOffers(const SeasonSettings& settings);
 
 // The steps, for set-ups that compose their own order.
 // Reseeds, then draws all sixteen codes before any cell is written.

@@ -1,6 +1,8 @@
 // The career file's field list and its strict reading, without the screens.
 #include "files/careerFile.h"
 
+#include "season/sponsorBrands_table.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,6 +98,14 @@ TEST(CareerFile, PlacesEachFieldWhereTheFormatPutsIt) {
         const files::CareerEntry& entry = careerFieldList()[c.value - 1];
         EXPECT_EQ(entry.path(), c.path) << "value " << c.value;
         EXPECT_EQ(entry.property, c.property) << "value " << c.value;
+    }
+}
+
+TEST(CareerFile, NamesTheSponsorBrandsAsTheSponsorScreensDo) {
+    ASSERT_EQ(season::kSponsorBrandCount, 16u);
+    for (std::size_t brand = 0; brand < season::kSponsorBrandCount; ++brand) {
+        EXPECT_EQ(careerFieldList()[56 + 2 * brand].field, "opt" + std::string(season::kSponsorBrands[brand].stem));
+        EXPECT_EQ(careerFieldList()[88 + brand].field, "lbl" + std::string(season::kSponsorBrands[brand].stem));
     }
 }
 

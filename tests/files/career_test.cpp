@@ -1,0 +1,165 @@
+// The career saved and loaded back as a player does it: a new career, Save, Exit, Load Career.
+#include "files/career.h"
+
+#include "app/screens.h"
+#include "files/careerFile.h"
+#include "forms/controls.h"
+#include "forms/input.h"
+#include "forms/prompts.h"
+#include "forms/registry.h"
+#include "forms/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace input = forms::input;
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+std::vector<std::string> crlfLines(const std::string& contents) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = contents.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(contents.substr(start, end - start));
+    }
+    EXPECT_EQ(start, contents.size()) << "every line ends CRLF, the last one too";
+    return lines;
+}
+
+class CareerSaveAndLoad : public testing::Test {
+protected:
+    CareerSaveAndLoad() : scope(registry) {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() / (std::string("veltrick-career-") + test->name() + "-" +
+                                              std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::current_path(folder);
+        app::registerScreens(registry);
+        registry.setPrompts(&prompts);
+        registry.random().seed(5);
+    }
+    ~CareerSaveAndLoad() override {
+        forms::limitWrittenBytesForTests(std::nullopt);
+        fs::current_path(home);
+        fs::remove_all(folder);
+    }
+    void ok(const std::string& refusal) { ASSERT_EQ(refusal, ""); }
+    // Jack Smith signs his first Local Reserves contract and reads the rookie story.
+    void newCareer() {
+        app::startGame(registry);
+        ok(input::click(registry, "frmSplash", "Label1"));
+        ok(input::click(registry, "frmStart", "cmdNew"));
+        ok(input::type(registry, "frmSetup", "txtName", "Jack Smith"));
+        ok(input::type(registry, "frmSetup", "txtCity", "Ballarat"));
+        ok(input::choose(registry, "frmSetup", "txtState", "Victoria"));
+        ok(input::choose(registry, "frmSetup", "lstHeight", "185"));
+        ok(input::choose(registry, "frmSetup", "lstWeight", "80"));
+        ok(input::choose(registry, "frmSetup", "lstPosition", "Centre"));
+        ok(input::setValue(registry, "frmSetup", "hsbKicking", 60));
+        ok(input::type(registry, "frmSetup", "txtCareer", "career1"));
+        ok(input::keyPress(registry, "frmSetup", forms::kKeyEnter));
+        ok(input::clickCell(registry, "frmContracts", "grdContracts", 1, 3));
+        ok(input::click(registry, "frmContracts", "cmdSign"));
+        ok(input::keyPress(registry, "frmNewspaper", 'x'));
+        ok(input::click(registry, "frmContracts", "cmdOK"));
+    }
+    void set(const std::string& path, const std::string& property, const std::string& text) {
+        registry.field(path).setProperty(property, text);
+    }
+    void exitAndLoad(const fs::path& file) {
+        prompts.queueAnswer(forms::Answer::Yes);
+        ok(input::click(registry, "frmMain", "cmdExit"));
+        ASSERT_TRUE(registry.find("frmStart")->shown());
+        prompts.queueFile(file.string());
+        ok(input::click(registry, "frmStart", "cmdLoad"));
+    }
+
+    fs::path home = fs::current_path();
+    fs::path folder;
+    forms::ScreenRegistry registry;
+    forms::ScreenRegistry::Scope scope;
+    forms::ScriptedPrompts prompts;
+};
+
+TEST_F(CareerSaveAndLoad, ACareerComesBackFieldForFieldAndSavesTheSameFileAgain) {
+    newCareer();
+    set("frmMain.pbBoots", "Caption", "100");
+    set("frmMain.pbBoots", "Value", "100");
+    set("frmMain.lblSuspension", "Caption", "-4");
+    set("frmMain.lblMatchRatingAverage", "Caption", "7.1");
+    set("frmMain.lblBankBalance", "Caption", "-1234.75");
+    set("frmSponsorBoots.lblOffer", "Caption", "247.5");
+    set("frmLadderStats.lblFirstWins", "Caption", "3");
+    set("frmMain.lblMatches", "Caption", "4");
+    files::Save();
+    const std::string saved = slurp("career1.qzs");
+    const std::vector<std::string> lines = crlfLines(saved);
+    ASSERT_EQ(lines.size(), 491u);
+    EXPECT_EQ(lines[0], "\"Jack Smith\"");
+    EXPECT_EQ(lines[29], "\"100\"");
+    EXPECT_EQ(lines[30], "100");
+    EXPECT_EQ(lines[383], "\"-4\"");
+    EXPECT_EQ(lines[388], "\"career1\"");
+    EXPECT_EQ(lines[405], "\"3\"");
+
+    exitAndLoad(folder / "career1.qzs");
+    EXPECT_TRUE(registry.find("frmMain")->shown());
+    EXPECT_FALSE(registry.find("frmStart")->shown());
+    EXPECT_EQ(files::careerFileContents(), saved);
+    EXPECT_EQ(forms::fieldAs<forms::Label>("frmContracts.lblTitle").caption(), "LOCAL RESERVES CLUB OFFERS");
+    // Played counts the rounds the file holds.
+    EXPECT_EQ(forms::fieldAs<forms::Grid>("frmLadder.grdLadder").cell(1, 2), "4");
+    // A load writes no file: no fixture without a career name beside the career's own.
+    EXPECT_FALSE(fs::exists("Fixture.qzf"));
+}
+
+TEST_F(CareerSaveAndLoad, ALoadFromAnotherFolderPlaysOnBesideItsOwnFiles) {
+    newCareer();
+    files::Save();
+    fs::create_directories(folder / "elsewhere");
+    fs::rename("career1.qzs", folder / "elsewhere" / "career1.qzs");
+    fs::rename("career1Fixture.qzf", folder / "elsewhere" / "career1Fixture.qzf");
+    exitAndLoad(folder / "elsewhere" / "career1.qzs");
+    EXPECT_EQ(fs::current_path(), folder / "elsewhere");
+    EXPECT_TRUE(registry.find("frmMain")->shown());
+}
+
+TEST_F(CareerSaveAndLoad, ASaveCutShortAtAnyPointLeavesTheOldFileWhole) {
+    newCareer();
+    files::Save();
+    const std::string old = slurp("career1.qzs");
+    set("frmMain.lblBankBalance", "Caption", "999999");
+    const std::size_t size = files::careerFileContents().size();
+    for (std::size_t bytes = 0; bytes < size; bytes += bytes < 64 || bytes + 64 > size ? 1 : 61) {
+        forms::limitWrittenBytesForTests(bytes);
+        files::Save();
+        ASSERT_EQ(slurp("career1.qzs"), old) << bytes;
+    }
+    forms::limitWrittenBytesForTests(std::nullopt);
+    EXPECT_EQ(prompts.records().back().text.rfind("The career could not be saved.", 0), 0u);
+    // Only the career's own files stand in the folder: no temporary is left behind.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        EXPECT_TRUE(entry.path().filename() == "career1.qzs" || entry.path().filename() == "career1Fixture.qzf")
+            << entry.path();
+    }
+    exitAndLoad(folder / "career1.qzs");
+    EXPECT_EQ(files::careerFileContents(), old);
+}
+
+}  // namespace
