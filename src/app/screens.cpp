@@ -25,6 +25,7 @@
 #include "round/frmLadder.h"
 #include "round/frmLadderStats.h"
 #include "round/frmMatchRound.h"
+#include "season/contractReview.h"
 #include "season/frmAFLAwards.h"
 #include "season/frmLocalAwards.h"
 #include "season/frmRegionalAwards.h"
@@ -109,6 +110,7 @@ std::span<const ScreenEntry> screenTable() {
 void fillUpcalls() {
     Upcalls& calls = upcalls();
     calls.weekClose = &season::WeekClose;
+    calls.resumeContractReview = &season::ResumeContractReview;
     calls.loadCareer = &files::LoadCareer;
     calls.openSponsorship = &season::openSponsorship;
 }

@@ -124,11 +124,12 @@ void LoadCareer() {
         forms::fieldAs<forms::Label>("frmContracts.lblTitle").setCaption(std::string(app::leagueInfo(*league).offersTitle));
     }
     rounds::Ladder(rounds::LadderBuild::CareerLoad);
+    screens.show("frmMain");
+    screens.hide("frmStart");
+    // A review the save interrupted goes on over the career screen.
     if (app::upcalls().resumeContractReview != nullptr) {
         app::upcalls().resumeContractReview();
     }
-    screens.show("frmMain");
-    screens.hide("frmStart");
 }
 
 }  // namespace files

@@ -1,6 +1,8 @@
 // The contract review: the season's band, the branch tables and their steps over the career's fields.
 #include "season/contractReview.h"
 
+#include "app/sharedFields.h"
+#include "contracts/leagueMovement.h"
 #include "forms/controls.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
@@ -136,6 +138,25 @@ void ContractReviewStep() {
         return;
     }
     ContractReview();
+}
+
+void ResumeContractReview() {
+    // Only a career saved at a season's end whose contract was over, with PLAY held back, stopped in its
+    // review: its offers were on the contract screen, which the career file does not keep.
+    if (app::roundsCompleted() != app::kRounds || app::contractCountdownField().number() >= 1 ||
+        app::playButton().enabled()) {
+        return;
+    }
+    if (!forms::fieldAs<forms::Button>("frmMain.cmdContract").enabled()) {
+        Retirement();
+        return;
+    }
+    if (app::league() == app::League::State &&
+        goodSeason(label("frmMain.lblMatchRatingAverage").number(), label("frmMain.lblGoals").number())) {
+        Draft();
+        return;
+    }
+    contracts::redrawLeagueOffers();
 }
 
 void SkillReset() {

@@ -26,6 +26,11 @@ std::string leagueMoveText(const LeagueMoveStory& story, std::string_view name, 
 // word; one that is over is reviewed.
 void ContractReviewStep();
 
+// After a career load: a season saved with its contract over and PLAY held back is taken on from its
+// review. A retired player's commands stay disabled, a State player of a good season goes to the draft
+// camp, and anyone else gets his league's offers drawn again.
+void ResumeContractReview();
+
 // The five skills go back to those chosen at setup after a move to another league.
 void SkillReset();
 

@@ -11,12 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <csignal>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -45,7 +49,9 @@ class CareerSaveAndLoad : public testing::Test {
 protected:
     CareerSaveAndLoad() : scope(registry) {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / (std::string("veltrick-career-") + test->name() + "-" +
+        std::string testName = test->name();
+        std::replace(testName.begin(), testName.end(), '/', '-');
+        folder = fs::temp_directory_path() / (std::string("veltrick-career-") + testName + "-" +
                                               std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -161,5 +167,71 @@ TEST_F(CareerSaveAndLoad, ASaveCutShortAtAnyPointLeavesTheOldFileWhole) {
     exitAndLoad(folder / "career1.qzs");
     EXPECT_EQ(files::careerFileContents(), old);
 }
+
+TEST_F(CareerSaveAndLoad, AReplaceCutShortAfterAnyByteOrKilledMidwayLeavesOneWholeCareerFile) {
+    newCareer();
+    files::Save();
+    const std::string old = slurp("career1.qzs");
+    set("frmMain.lblBankBalance", "Caption", "999999");
+    const std::string changed = files::careerFileContents();
+    for (std::size_t bytes = 0; bytes < changed.size(); ++bytes) {
+        forms::limitWrittenBytesForTests(bytes);
+        ASSERT_FALSE(forms::writeWholeFile("career1.qzs", changed).ok()) << bytes;
+        ASSERT_EQ(slurp("career1.qzs"), old) << bytes;
+    }
+    forms::limitWrittenBytesForTests(std::nullopt);
+    // A process killed while it saves again and again leaves the old file or the new one.
+    for (int run = 0; run < 10; ++run) {
+        const pid_t saver = ::fork();
+        ASSERT_NE(saver, -1);
+        if (saver == 0) {
+            for (bool flip = false;; flip = !flip) {
+                (void)forms::writeWholeFile("career1.qzs", flip ? changed : old);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(2000 + run * 700));
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+        const std::string left = slurp("career1.qzs");
+        ASSERT_TRUE(left == old || left == changed) << "run " << run;
+    }
+}
+
+// A season saved at its end with the contract over: the review goes on after the load, by the branch
+// the saved season takes.
+struct Interrupted {
+    std::string name;
+    std::string league;
+    std::string average;
+    bool retired;
+    bool drafted;
+};
+
+class InterruptedReview : public CareerSaveAndLoad, public testing::WithParamInterface<Interrupted> {};
+
+TEST_P(InterruptedReview, IsTakenUpAfterTheLoad) {
+    const Interrupted& c = GetParam();
+    newCareer();
+    set("frmMain.lblMatches", "Caption", "26");
+    set("frmContracts.lblMatches", "Caption", "0");
+    set("frmMain.cmdPlay", "Enabled", "False");
+    set("frmMain.lblLeague", "Caption", c.league);
+    set("frmMain.lblMatchRatingAverage", "Caption", c.average);
+    set("frmMain.cmdContract", "Enabled", c.retired ? "False" : "True");
+    files::Save();
+    exitAndLoad(folder / "career1.qzs");
+    const forms::Grid& offers = forms::fieldAs<forms::Grid>("frmContracts.grdContracts");
+    EXPECT_EQ(offers.cell(1, 1).empty(), c.retired || c.drafted);
+    EXPECT_EQ(forms::fieldAs<forms::Button>("frmMain.cmdTraining").enabled(), !c.retired);
+    EXPECT_EQ(registry.isLive("frmDraftCamp"), c.drafted);
+    EXPECT_EQ(forms::fieldAs<forms::Label>("frmMain.lblDraft").caption(), c.drafted ? "1" : "0");
+    EXPECT_EQ(registry.find("frmMain")->enabled(), !c.drafted);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeasonEnds, InterruptedReview,
+                         testing::Values(Interrupted{"Stays", "Local Reserves", "4.0", false, false},
+                                         Interrupted{"Retired", "Local Reserves", "1.0", true, false},
+                                         Interrupted{"Drafted", "State", "7.5", false, true}),
+                         [](const testing::TestParamInfo<Interrupted>& info) { return info.param.name; });
 
 }  // namespace
