@@ -14,7 +14,6 @@
 #include "draft/draftPick.h"
 #include "draft/draft_table.h"
 #include "draft/frmDraftCamp.h"
-#include "files/career.h"
 #include "forms/numtext.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
