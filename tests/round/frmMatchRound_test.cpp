@@ -1,20 +1,19 @@
 // The round screen as a record: its load from the fixture file, Start Next Match row by row, the
-// highlight, the close of play, and the Finish with the finals groups, over stand-ins of the other screens.
+// highlight, the close of play, and the Finish with the finals groups, among the real screens of the game.
 #include "round/frmMatchRound.h"
 
 #include "forms/errors.h"
 #include "forms/textfile.h"
-#include "standins.h"
+#include "roundGame.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace {
 
 using forms::Colour;
-using standins::club;
+using roundgame::club;
 
 constexpr Colour kClub = Colour::rgb(225, 128, 128);
 constexpr Colour kNext = Colour::rgb(190, 190, 255);
@@ -32,18 +31,11 @@ std::string fixtureBody() {
     return writer.contents();
 }
 
-std::string readFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void writeFixture(const std::string& contents) {
     std::ofstream("TestFixture.qzf", std::ios::binary) << contents;
 }
 
-struct Round : standins::Game {
+struct Round : roundgame::Game {
     Round() { writeFixture(fixtureBody()); }
     forms::Label& name(int row, int side) {
         return side == 1 ? round().row(row).lblTeamOne : round().row(row).lblTeamTwo;
@@ -77,7 +69,7 @@ struct Round : standins::Game {
 };
 
 TEST(RoundScreen, DesignHoldsTheWholeRecordAtItsDesignValues) {
-    standins::Game game;
+    roundgame::Game game;
     rounds::FrmMatchRound screen;
     EXPECT_EQ(screen.controls().size(), 196u);
     EXPECT_EQ(screen.caption(), "Veltrick - Match Day: Round One");
@@ -239,14 +231,14 @@ TEST(RoundScreen, FinishRaisesTheCountersGivesBackTheCareerScreenAndEndsTheRound
         game.registry.create("frmMatch");
     });
     game.clickThrough();
-    const std::string before = readFile("TestFixture.qzf");
+    const std::string before = testgame::slurp("TestFixture.qzf");
     game.finish();
     EXPECT_EQ(game.label("frmMain.lblMatches").caption(), "1");
     EXPECT_EQ(game.label("frmContracts.lblMatches").caption(), "25");
     EXPECT_TRUE(game.registry.find("frmMain")->enabled());
     EXPECT_FALSE(game.registry.isLive("frmMatch"));
     EXPECT_FALSE(game.registry.isLive("frmMatchRound"));
-    EXPECT_EQ(readFile("TestFixture.qzf"), before);
+    EXPECT_EQ(testgame::slurp("TestFixture.qzf"), before);
     // The next round starts from the design values.
     game.openRound();
     EXPECT_EQ(game.round().lblMatch.caption(), "0");
@@ -262,7 +254,7 @@ TEST(RoundScreen, FinalsGroupsAreDrawnIntoTheFixtureFileAndReadBack) {
     // The Finish of round 22 rebuilds the ladder before the draw reads it: with no round's result
     // credited to these slots, every club is level and the ladder keeps slot order.
     for (int slot = 1; slot <= 16; ++slot) {
-        game.set(std::string("frmLadderStats.lbl") + standins::kSlotWords[slot - 1], "L" + std::to_string(slot));
+        game.set(std::string("frmLadderStats.lbl") + roundgame::kSlotWords[slot - 1], "L" + std::to_string(slot));
     }
     auto& ladder = forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
 
@@ -272,7 +264,7 @@ TEST(RoundScreen, FinalsGroupsAreDrawnIntoTheFixtureFileAndReadBack) {
     EXPECT_EQ(ladder.row(), 7);
     EXPECT_EQ(ladder.col(), 1);
     const std::string afterRound22 = fixtureBody() + "\"L1\"\r\n\"L4\"\r\n\"L2\"\r\n\"L3\"\r\n\"L5\"\r\n\"L8\"\r\n\"L6\"\r\n\"L7\"\r\n";
-    EXPECT_EQ(readFile("TestFixture.qzf"), afterRound22);
+    EXPECT_EQ(testgame::slurp("TestFixture.qzf"), afterRound22);
 
     // Round 23: qualifying and elimination finals in rows 1 to 4; five clicks close play.
     game.openRound();
@@ -299,7 +291,7 @@ TEST(RoundScreen, FinalsGroupsAreDrawnIntoTheFixtureFileAndReadBack) {
     game.setPoints(4, "80", "20");
     game.finish();
     const std::string afterRound23 = afterRound22 + "\"L1\"\r\n\"L8\"\r\n\"L3\"\r\n\"L6\"\r\n\"L4\"\r\n\"L2\"\r\n";
-    EXPECT_EQ(readFile("TestFixture.qzf"), afterRound23);
+    EXPECT_EQ(testgame::slurp("TestFixture.qzf"), afterRound23);
 
     // Round 24: semi finals in rows 1 and 2, the resting pair hidden in row 3 and never played.
     game.openRound();
@@ -324,7 +316,7 @@ TEST(RoundScreen, FinalsGroupsAreDrawnIntoTheFixtureFileAndReadBack) {
     round->row(3).lblPointsOne.setCaption("99");
     game.finish();
     const std::string afterRound24 = afterRound23 + "\"L4\"\r\n\"L3\"\r\n\"L2\"\r\n\"L8\"\r\n";
-    EXPECT_EQ(readFile("TestFixture.qzf"), afterRound24);
+    EXPECT_EQ(testgame::slurp("TestFixture.qzf"), afterRound24);
 
     // Round 25: preliminary finals, three clicks.
     game.openRound();
@@ -339,7 +331,7 @@ TEST(RoundScreen, FinalsGroupsAreDrawnIntoTheFixtureFileAndReadBack) {
     game.setPoints(2, "45", "44");
     game.finish();
     const std::string afterRound25 = afterRound24 + "\"L3\"\r\n\"L2\"\r\n";
-    EXPECT_EQ(readFile("TestFixture.qzf"), afterRound25);
+    EXPECT_EQ(testgame::slurp("TestFixture.qzf"), afterRound25);
 
     // Round 26: the grand final alone, two clicks; its Finish draws nothing.
     game.openRound();
@@ -354,7 +346,7 @@ TEST(RoundScreen, FinalsGroupsAreDrawnIntoTheFixtureFileAndReadBack) {
     EXPECT_TRUE(round->cmdOK.enabled());
     EXPECT_EQ(game.label("frmMatch.lblMatch").caption(), "7");
     game.finish();
-    EXPECT_EQ(readFile("TestFixture.qzf"), afterRound25);
+    EXPECT_EQ(testgame::slurp("TestFixture.qzf"), afterRound25);
     EXPECT_EQ(game.label("frmMain.lblMatches").caption(), "26");
     EXPECT_EQ(game.label("frmContracts.lblMatches").caption(), "21");
 }

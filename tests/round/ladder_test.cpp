@@ -3,7 +3,7 @@
 #include "round/ladder.h"
 
 #include "forms/textfile.h"
-#include "standins.h"
+#include "roundGame.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using rounds::LeagueTally;
 using rounds::PlayedRow;
 using rounds::SlotNames;
 using rounds::SlotTally;
-using standins::club;
+using roundgame::club;
 
 SlotNames clubSlots() {
     SlotNames slots;
@@ -98,8 +98,8 @@ TEST(LadderFigures, PercentageHasOneDecimalRoundsHalvesUpAndNeverDividesByZero) 
     EXPECT_EQ(rounds::ladderPoints(5, 2), 24);
 }
 
-// The round screen over stand-ins, with round 1 of a fixture that pairs slot 2m-1 with slot 2m.
-struct LadderRound : ::testing::Test, standins::Game {
+// The round screen among the real screens, with round 1 of a fixture that pairs slot 2m-1 with slot 2m.
+struct LadderRound : ::testing::Test, roundgame::Game {
     LadderRound() {
         forms::RecordWriter writer;
         for (int r = 1; r <= 22; ++r) {
@@ -112,12 +112,12 @@ struct LadderRound : ::testing::Test, standins::Game {
     }
     forms::Grid& ladder() { return forms::fieldAs<forms::Grid>("frmLadder.grdLadder"); }
     std::string figure(int slot, const char* name) {
-        return label(std::string("frmLadderStats.lbl") + standins::kSlotWords[slot - 1] + name).caption();
+        return label(std::string("frmLadderStats.lbl") + roundgame::kSlotWords[slot - 1] + name).caption();
     }
     void setFigures(int slot, const std::array<const char*, 5>& figures) {
         const char* names[] = {"Wins", "Losses", "Draws", "For", "Against"};
         for (std::size_t f = 0; f < 5; ++f) {
-            set(std::string("frmLadderStats.lbl") + standins::kSlotWords[slot - 1] + names[f], figures[f]);
+            set(std::string("frmLadderStats.lbl") + roundgame::kSlotWords[slot - 1] + names[f], figures[f]);
         }
     }
     std::vector<std::string> column(int col) {

@@ -2,7 +2,7 @@
 #include "career/play.h"
 
 #include "forms/textfile.h"
-#include "standins.h"
+#include "roundGame.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +13,16 @@ namespace {
 using forms::Answer;
 using forms::Colour;
 
-struct Play : standins::Game {
+struct Play : roundgame::Game {
     Play() {
         forms::RecordWriter writer;
         for (int value = 1; value <= 352; ++value) {
-            writer.quoted(standins::club((value - 1) % 16 + 1));
+            writer.quoted(roundgame::club((value - 1) % 16 + 1));
         }
         std::ofstream("TestFixture.qzf", std::ios::binary) << writer.contents();
     }
     void press() {
         run([] { career::Play(); });
-    }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> texts;
-        for (const auto& record : prompts.records()) {
-            texts.push_back(record.text);
-        }
-        return texts;
     }
     Colour playColour() { return forms::fieldAs<forms::Button>("frmMain.cmdPlay").backColour(); }
 };
@@ -114,6 +107,7 @@ TEST(Play, TheRolloverStartsANewSeason) {
     game.set("frmMain.lblMatches", "26");
     game.set("frmMain.lblAge", "20");
     std::ofstream("TestResults.qzr") << "last season";
+    ASSERT_FALSE(game.registry.isLive("frmMatch"));
     game.press();
     EXPECT_FALSE(std::filesystem::exists("TestResults.qzr"));
     EXPECT_EQ(game.label("frmMain.lblAge").caption(), "21");
@@ -126,7 +120,7 @@ TEST(Play, TheRolloverStartsANewSeason) {
         EXPECT_EQ(game.label(field).caption(), "0") << field;
     }
     // The award flags' first write created the match screen after the counter went back to 0.
-    EXPECT_EQ(standins::MatchScreen::loads, 1);
+    EXPECT_TRUE(game.registry.isLive("frmMatch"));
     EXPECT_EQ(game.label("frmMatch.lblTitle").caption(), "MATCH STATISTICS - GAME ONE");
     EXPECT_EQ(game.round().lblTitle.caption(), "ROUND ONE MATCHES");
     EXPECT_TRUE(game.prompts.records().empty());
