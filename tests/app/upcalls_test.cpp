@@ -4,16 +4,13 @@
 #include "app/upcalls.h"
 #include "forms/controls.h"
 #include "forms/input.h"
+#include "support/testGame.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Game {
-    forms::ScreenRegistry registry;
-    forms::ScreenRegistry::Scope scope{registry};
-    Game() { app::registerScreens(registry); }
-};
+using testgame::Game;
 
 }  // namespace
 

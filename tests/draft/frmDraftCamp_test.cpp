@@ -12,26 +12,20 @@
 #include "forms/input.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
+#include "support/testGame.h"
 
 namespace {
 
-class DraftCamp : public testing::Test {
+class DraftCamp : public testing::Test, protected testgame::Game {
 protected:
-    DraftCamp() : scope(registry) {
-        app::registerScreens(registry);
-        registry.setPrompts(&prompts);
-        registry.random().seed(1);
+    DraftCamp() {
+        seed(1);
         career::FrmMain& main = career::frmMain();
         main.lblName.setCaption("Sam Lee");
         main.lblRunning.setCaption("150");
         main.lblOverall.setCaption("120");
         main.lblMatchRatingAverage.setCaption("6.8");
         registry.dispatch([this] { registry.show("frmDraftCamp"); });
-    }
-    void draws(std::initializer_list<int> buckets) {
-        for (int bucket : buckets) {
-            registry.random().queueDraw(bucket);
-        }
     }
     // One press: the jitter's size and sign, then the stage's own draw.
     void press(std::initializer_list<int> buckets) {
@@ -40,10 +34,6 @@ protected:
         EXPECT_FALSE(registry.random().hasQueued());
     }
     draft::FrmDraftCamp& camp() { return draft::frmDraftCamp(); }
-
-    forms::ScreenRegistry registry;
-    forms::ScreenRegistry::Scope scope;
-    forms::ScriptedPrompts prompts;
 };
 
 TEST_F(DraftCamp, OpensWithItsDesignAndThePlayersNameBesideADisabledCareerScreen) {

@@ -4,6 +4,7 @@
 #include "app/screens.h"
 #include "forms/input.h"
 #include "forms/registry.h"
+#include "support/testGame.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,10 @@ namespace {
 using forms::Label;
 
 // The whole game's screens, with a career profile arranged as the career screen would hold it.
-class MatchDay : public ::testing::Test {
+class MatchDay : public ::testing::Test, protected testgame::Game {
 protected:
-    MatchDay() : scope(registry) {
-        app::registerScreens(registry);
-        registry.random().seed(7);
+    MatchDay() {
+        seed(7);
         career("lblName", "Jack Smith");
         career("lblTeam", "Gisborne");
         career("lblPosition", "Rover");
@@ -50,11 +50,6 @@ protected:
         return match;
     }
 
-    void draws(std::initializer_list<int> buckets) {
-        for (int bucket : buckets) {
-            registry.random().queueDraw(bucket);
-        }
-    }
     void drawsOf(int bucket, int times) {
         for (int i = 0; i < times; ++i) {
             registry.random().queueDraw(bucket);
@@ -73,8 +68,8 @@ protected:
         }
     }
 
-    forms::ScreenRegistry registry;
-    forms::ScreenRegistry::Scope scope;
+    // A match day asks and tells the player nothing.
+    void TearDown() override { EXPECT_TRUE(prompts.records().empty()); }
 };
 
 TEST_F(MatchDay, LoadTitlesTheGameByTheRoundAndCopiesThePlayer) {
