@@ -43,4 +43,21 @@ inline constexpr auto kPositions = std::to_array<std::string_view>({
 });
 static_assert(kPositions.size() == 13);
 
+// The ladder's places, row 1 to row 16: the ladder's first column and the club screen's ladder place.
+inline constexpr auto kLadderPlaces = std::to_array<std::string_view>({
+    "1st", "2nd",  "3rd",  "4th",  "5th",  "6th",  "7th",  "8th",
+    "9th", "10th", "11th", "12th", "13th", "14th", "15th", "16th",
+});
+static_assert(kLadderPlaces.size() == kClubs);
+
+// True when the text is one of the thirteen positions, exactly.
+constexpr bool isPosition(std::string_view text) {
+    for (std::string_view position : kPositions) {
+        if (position == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace app

@@ -1,6 +1,7 @@
 // The leagues' clubs and offer scales, and the fixed texts of the offers grid and the ladder.
 #pragma once
 
+#include "app/shape.h"
 #include "contracts/constants.h"
 
 #include <array>
@@ -46,10 +47,6 @@ inline constexpr auto kLadderHeadings = std::to_array<std::string_view>({
 static_assert(kLadderHeadings.size() == kLadderCols);
 
 // Column 0 of the ladder, and the club screen's ladder place.
-inline constexpr auto kLadderPlaces = std::to_array<std::string_view>({
-    "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th",
-    "9th", "10th", "11th", "12th", "13th", "14th", "15th", "16th",
-});
-static_assert(kLadderPlaces.size() == kClubsPerLeague);
+using app::kLadderPlaces;
 
 }  // namespace contracts

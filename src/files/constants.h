@@ -3,6 +3,7 @@
 
 #include "app/shape.h"
 #include "forms/geometry.h"
+#include "round/constants.h"
 
 #include <array>
 
@@ -14,9 +15,10 @@ inline constexpr int kLastHomeAndAwayRound = app::kHomeAndAwayRounds;
 inline constexpr int kLastRound = app::kRounds;
 inline constexpr int kRoundLargeStep = 5;
 
-inline constexpr int kMatchRows = app::kMatchesPerRound;
-inline constexpr int kQuarters = app::kQuarters;
-inline constexpr int kPointsPerGoal = 6;
+// The viewer shows the round screen's match rows.
+using rounds::kMatchRows;
+using rounds::kPointsPerGoal;
+using rounds::kQuarters;
 
 // A results block: the player's five values, then 18 for each of the eight rows.
 inline constexpr int kPlayerLineValues = 5;
@@ -41,13 +43,14 @@ static_assert(kFinalsWeeks.size() == 4);
 // A finals week not yet drawn shows this in place of its clubs.
 inline constexpr const char* kUndrawnClub = "TBA";
 
-inline constexpr forms::Colour kPanelBackColour = forms::Colour::rgb(0, 0, 64);
-inline constexpr forms::Colour kClubNameColour = forms::Colour::rgb(225, 128, 128);
+// The viewer wears the round screen's look; only the first row's name has a design colour of its own.
+inline constexpr forms::Colour kPanelBackColour = rounds::kRoundBackColour;
+using rounds::kClubNameColour;
 inline constexpr forms::Colour kFirstNameDesignColour = forms::Colour::rgb(255, 128, 128);
-inline constexpr forms::Colour kPlainNameColour = forms::Colour::rgb(224, 224, 224);
-inline constexpr forms::Colour kFigureColour = forms::Colour::rgb(224, 224, 224);
-inline constexpr forms::Colour kPointsColour = forms::Colour::rgb(255, 255, 128);
-inline constexpr forms::Colour kTitleColour = forms::Colour::rgb(255, 255, 0);
-inline constexpr forms::Colour kHeadingColour = forms::Colour::rgb(128, 128, 255);
+using rounds::kPlainNameColour;
+using rounds::kFigureColour;
+using rounds::kPointsColour;
+using rounds::kTitleColour;
+inline constexpr forms::Colour kHeadingColour = rounds::kLeagueColour;
 
 }  // namespace files

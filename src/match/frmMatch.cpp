@@ -1,6 +1,7 @@
 // The match screen's design, its load, the quarter press, the match clock and the Finish.
 #include "match/frmMatch.h"
 
+#include "app/sharedFields.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "match/commentary.h"
@@ -96,16 +97,6 @@ forms::Family<Label, kQuarters> breakScores(forms::Form& form, std::string stem,
             }};
 }
 
-// The league's sixteen slots, in TeamSlot order.
-constexpr std::array<std::string_view, 16> kSlotFields{
-    "frmLadderStats.lblFirst",      "frmLadderStats.lblSecond",     "frmLadderStats.lblThird",
-    "frmLadderStats.lblFourth",     "frmLadderStats.lblFifth",      "frmLadderStats.lblSixth",
-    "frmLadderStats.lblSeventh",    "frmLadderStats.lblEighth",     "frmLadderStats.lblNinth",
-    "frmLadderStats.lblTenth",      "frmLadderStats.lblEleventh",   "frmLadderStats.lblTwelfth",
-    "frmLadderStats.lblThirteenth", "frmLadderStats.lblFourteenth", "frmLadderStats.lblFifteenth",
-    "frmLadderStats.lblSixteenth",
-};
-
 constexpr std::string_view kNotPlaying = "You are not playing.";
 constexpr std::string_view kNextQuarter = "Next Quarter";
 constexpr std::string_view kLastQuarterText = "4";
@@ -124,9 +115,9 @@ void writeNumber(Label& label, double value) {
 
 // The TeamSlot holding the club, 0 for none.
 int slotOf(const std::string& club) {
-    for (std::size_t slot = 0; slot < kSlotFields.size(); ++slot) {
-        if (forms::fieldAs<Label>(kSlotFields[slot]).caption() == club) {
-            return static_cast<int>(slot) + 1;
+    for (int slot = 1; slot <= app::kClubs; ++slot) {
+        if (app::slotField(slot).caption() == club) {
+            return slot;
         }
     }
     return 0;

@@ -1,6 +1,7 @@
 // The thirteen position texts and the engine group each one plays in.
 #pragma once
 
+#include "app/shape.h"
 #include "match/positionEngine.h"
 
 #include <array>
@@ -30,15 +31,20 @@ inline constexpr std::array<PositionEntry, 13> kPositions{{
     { "Full Forward",        PositionGroup::FullForward  },
 }};
 
-// A short initialiser would leave rows with an empty text.
-constexpr bool everyPositionNamed() {
-    for (const PositionEntry& entry : kPositions) {
-        if (entry.text.empty()) {
+// Each row names one of the game's thirteen positions, and each position has exactly one row (a
+// short initialiser would leave a row with an empty text, which names none).
+constexpr bool everyPositionOnce() {
+    for (std::string_view position : app::kPositions) {
+        int rows = 0;
+        for (const PositionEntry& entry : kPositions) {
+            rows += entry.text == position ? 1 : 0;
+        }
+        if (rows != 1) {
             return false;
         }
     }
-    return true;
+    return kPositions.size() == app::kPositions.size();
 }
-static_assert(everyPositionNamed());
+static_assert(everyPositionOnce());
 
 }  // namespace match

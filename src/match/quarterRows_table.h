@@ -1,6 +1,7 @@
 // How each position plays its quarter: engine group, share, rating and bonus, in the order the positions are tested.
 #pragma once
 
+#include "app/shape.h"
 #include "match/matchRating.h"
 #include "match/positionEngine.h"
 #include "match/quarterShare.h"
@@ -74,5 +75,22 @@ inline constexpr auto kForwardQuarterRows = std::to_array<ForwardQuarterRow>({
     { "Full Forward",        PositionGroup::FullForward,  kPocketAndFullForwardShare, kPocketAndFullForwardShare, kFullForwardRating },
 });
 static_assert(kForwardQuarterRows.size() == 4);
+
+// Every row names one of the game's thirteen positions, and the two tables between them give every
+// position a row.
+constexpr bool quarterRowsNamePositions() {
+    for (const BackQuarterRow& row : kBackQuarterRows) {
+        if (!app::isPosition(row.position)) {
+            return false;
+        }
+    }
+    for (const ForwardQuarterRow& row : kForwardQuarterRows) {
+        if (!app::isPosition(row.position)) {
+            return false;
+        }
+    }
+    return kBackQuarterRows.size() + kForwardQuarterRows.size() == app::kPositions.size();
+}
+static_assert(quarterRowsNamePositions());
 
 }  // namespace match

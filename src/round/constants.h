@@ -3,6 +3,7 @@
 
 #include "app/shape.h"
 #include "forms/geometry.h"
+#include "match/constants.h"
 
 #include <array>
 
@@ -24,11 +25,11 @@ static_assert(kFixtureBodyValues == 352);
 // A simulated quarter has minutes 0 to 30: 31 scoring rolls, one more than the player's clock ticks.
 inline constexpr int kMinutesPerQuarter = 31;
 inline constexpr int kLastMinute = kMinutesPerQuarter - 1;
-// Each roll is a draw of 1..120; rolls above 98 score for nobody in a simulated match.
-inline constexpr int kScoringRollSides = 120;
-inline constexpr int kPointsPerGoal = 6;
-// The tie-break of the simulated match acts from round 24 on: rounds completed above 22.
-inline constexpr int kTieBreakAfterRoundsCompleted = app::kHomeAndAwayRounds;
+// A simulated match rolls and scores as the player's match does: a draw of 1..120 a minute (rolls
+// above 98 score for nobody), six points a goal, and the tie-break from round 24 on.
+using match::kPointsPerGoal;
+using match::kScoringRollSides;
+using match::kTieBreakAfterRoundsCompleted;
 
 // The four finals weeks, by rounds completed.
 inline constexpr int kQualifyingFinalsWeek = 22;
@@ -52,11 +53,12 @@ inline constexpr forms::Colour kClubNameColour = forms::Colour::rgb(225, 128, 12
 inline constexpr forms::Colour kNextMatchColour = forms::Colour::rgb(190, 190, 255);
 inline constexpr forms::Colour kPlainNameColour = forms::Colour::rgb(224, 224, 224);
 
-// The round screen's own look.
-inline constexpr forms::Colour kRoundBackColour = forms::Colour::rgb(0, 0, 64);
-inline constexpr forms::Colour kFigureColour = forms::Colour::rgb(224, 224, 224);
-inline constexpr forms::Colour kPointsColour = forms::Colour::rgb(255, 255, 128);
-inline constexpr forms::Colour kTitleColour = forms::Colour::rgb(255, 255, 0);
-inline constexpr forms::Colour kLeagueColour = forms::Colour::rgb(128, 128, 255);
+// The round screen wears the match screen's look: its ground, figures, points, titles, and the
+// player's colour for the league.
+inline constexpr forms::Colour kRoundBackColour = match::kGroundColour;
+using match::kFigureColour;
+using match::kPointsColour;
+using match::kTitleColour;
+inline constexpr forms::Colour kLeagueColour = match::kPlayerColour;
 
 }  // namespace rounds

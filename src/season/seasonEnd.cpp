@@ -1,6 +1,7 @@
 // The season end's steps over the career's fields, in their order.
 #include "season/seasonEnd.h"
 
+#include "app/shape.h"
 #include "career/overallRating.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
@@ -129,7 +130,7 @@ void SeasonEndReset() {
     label("frmMain.lblSuspension").setCaption("-1");
     fillBars(kGearBars, "frmMain.pbGearOverall", static_cast<int>(kGearBars.size()), kOverallBarColour);
     fillBars(kConditionBars, "frmMain.pbHealthOverall", static_cast<int>(kConditionBars.size()), kOverallBarColour);
-    for (std::string_view slot : kTallySlotWords) {
+    for (std::string_view slot : app::kSlotWords) {
         for (std::string_view tally : kTallyFields) {
             label("frmLadderStats.lbl" + std::string(slot) + std::string(tally)).setCaption("0");
         }

@@ -44,10 +44,6 @@ inline constexpr auto kConditionBars = std::to_array<std::string_view>(
     {"frmMain.pbFitness", "frmMain.pbHealth", "frmMain.pbStamina"});
 
 // A club's season tally on the ladder's stats screen: lbl{SlotWord}{TallyField}.
-inline constexpr auto kTallySlotWords = std::to_array<std::string_view>({
-    "First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth",
-    "Ninth", "Tenth", "Eleventh", "Twelfth", "Thirteenth", "Fourteenth", "Fifteenth", "Sixteenth",
-});
 inline constexpr auto kTallyFields = std::to_array<std::string_view>({"Wins", "Draws", "Losses", "For", "Against"});
 
 }  // namespace season
