@@ -11,6 +11,7 @@
 #include "forms/input.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
+#include "support/testGame.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Draft : public testing::Test {
+class Draft : public testing::Test, protected testgame::GameInFolder {
 protected:
-    Draft() : scope(registry) {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() /
-                 (std::string("veltrick-draft-") + test->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::current_path(folder);
-        app::registerScreens(registry);
-        registry.setPrompts(&prompts);
-        registry.random().seed(3);
+    Draft() : GameInFolder("draft") {
+        seed(3);
         career::FrmSetup& setup = career::frmSetup();
         setup.txtCareer.setText("jo");
         setup.lblKicking.setCaption("60");
@@ -57,10 +50,6 @@ protected:
         contracts::frmContracts();
         forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
         draft::frmDraftCamp().lblRank.setCaption("70");
-    }
-    ~Draft() override {
-        fs::current_path(home);
-        fs::remove_all(folder);
     }
     // Sixteen offer codes, sixteen seasons, then the slot rotation's k.
     void openDraft(int k) {
@@ -81,12 +70,6 @@ protected:
         }
         return lines;
     }
-
-    fs::path home = fs::current_path();
-    fs::path folder;
-    forms::ScreenRegistry registry;
-    forms::ScreenRegistry::Scope scope;
-    forms::ScriptedPrompts prompts;
 };
 
 TEST_F(Draft, TheLoadFormsTheAFLSeasonAndTheDraftOrder) {

@@ -8,6 +8,7 @@
 #include "forms/prompts.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
+#include "support/testGame.h"
 
 #include <gtest/gtest.h>
 
@@ -45,26 +46,10 @@ std::vector<std::string> crlfLines(const std::string& contents) {
     return lines;
 }
 
-class CareerSaveAndLoad : public testing::Test {
+class CareerSaveAndLoad : public testing::Test, protected testgame::GameInFolder {
 protected:
-    CareerSaveAndLoad() : scope(registry) {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string testName = test->name();
-        std::replace(testName.begin(), testName.end(), '/', '-');
-        folder = fs::temp_directory_path() / (std::string("veltrick-career-") + testName + "-" +
-                                              std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::current_path(folder);
-        app::registerScreens(registry);
-        registry.setPrompts(&prompts);
-        registry.random().seed(5);
-    }
-    ~CareerSaveAndLoad() override {
-        forms::limitWrittenBytesForTests(std::nullopt);
-        fs::current_path(home);
-        fs::remove_all(folder);
-    }
+    CareerSaveAndLoad() : GameInFolder("career"), folder(path()) { seed(5); }
+    ~CareerSaveAndLoad() override { forms::limitWrittenBytesForTests(std::nullopt); }
     void ok(const std::string& refusal) { ASSERT_EQ(refusal, ""); }
     // Jack Smith signs his first Local Reserves contract and reads the rookie story.
     void newCareer() {
@@ -96,11 +81,7 @@ protected:
         ok(input::click(registry, "frmStart", "cmdLoad"));
     }
 
-    fs::path home = fs::current_path();
-    fs::path folder;
-    forms::ScreenRegistry registry;
-    forms::ScreenRegistry::Scope scope;
-    forms::ScriptedPrompts prompts;
+    const fs::path folder;
 };
 
 TEST_F(CareerSaveAndLoad, ACareerComesBackFieldForFieldAndSavesTheSameFileAgain) {

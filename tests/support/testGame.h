@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -32,8 +33,11 @@ public:
     explicit TemporaryFolder(std::string_view area = "game") : m_home(fs::current_path()) {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         // The process id keeps two builds' runs of the same test (plain and sanitized) out of each other's way.
-        m_folder = fs::temp_directory_path() / ("veltrick-" + std::string(area) + "-" + test->test_suite_name() + "-" +
-                                                test->name() + "-" + std::to_string(::getpid()));
+        std::string name = "veltrick-" + std::string(area) + "-" + test->test_suite_name() + "-" + test->name() +
+                           "-" + std::to_string(::getpid());
+        // A parameterised test's name holds slashes, which would nest the folder and leave its parents behind.
+        std::replace(name.begin(), name.end(), '/', '-');
+        m_folder = fs::temp_directory_path() / name;
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         fs::current_path(m_folder);
