@@ -1,5 +1,6 @@
 // Every "SCREEN.FIELD" text written in the game's sources names a field that the screen really has.
 #include "app/screens.h"
+#include "support/testGame.h"
 #include "forms/control.h"
 #include "forms/form.h"
 
@@ -99,7 +100,9 @@ TEST(FieldPaths, EveryScreenFieldTextInTheSourcesNamesARealField) {
 }
 
 TEST(FieldPaths, TheScanReadsWholeLiteralsOnly) {
-    const fs::path file = fs::temp_directory_path() / "veltrick_fieldPaths_scan.cpp";
+    // A folder of the test's own, so the plain and the sanitized runs never share the file.
+    const testgame::TemporaryFolder folder("fieldPaths");
+    const fs::path file = folder.path() / "veltrick_fieldPaths_scan.cpp";
     {
         std::ofstream out(file);
         out << "a(\"frmMain.lblTeam\"); b(\"frmMain.lblTeam.Caption\");\n"
@@ -107,7 +110,6 @@ TEST(FieldPaths, TheScanReadsWholeLiteralsOnly) {
                "constexpr std::string_view kSlotPrefix = \"frmLadderStats.lbl\";\n";
     }
     const std::vector<FieldPath> paths = pathsIn(file, file.parent_path());
-    fs::remove(file);
     ASSERT_EQ(paths.size(), 2u);
     EXPECT_EQ(paths[0].field, "lblTeam");
     EXPECT_EQ(paths[1].property, "Caption");

@@ -1,5 +1,6 @@
 // The table of the game's screens: every screen once, its caption, and which ones load.
 #include "app/screens.h"
+#include "support/testGame.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@ TEST(Screens, ThereAreThirtyTwoEachOnceAndEightLoad) {
 }
 
 TEST(Screens, EachScreenIsBuiltUnderItsOwnNameAndCaption) {
-    forms::ScreenRegistry registry;
-    forms::ScreenRegistry::Scope scope(registry);
-    app::registerScreens(registry);
+    testgame::Game game;
     for (const app::ScreenEntry& entry : app::screenTable()) {
         if (entry.make == nullptr) {
             continue;
