@@ -8,6 +8,8 @@
 #include "forms/registry.h"
 #include "round/frmMatchRound.h"
 
+#include "support/testGame.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -119,16 +121,8 @@ TEST(ResultsFile, ARoundsBlockFollowsTheBlocksBeforeItAndReplacesAnyAfter) {
 }
 
 // The whole game's screens in a folder of their own, career "Alpha", with a fixture of names F1, F2, ...
-struct Writer : ::testing::Test {
-    Writer() : scope(registry) {
-        app::registerScreens(registry);
-        registry.setPrompts(&prompts);
-        folder = std::filesystem::temp_directory_path() /
-                 ("veltrick-results-writer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(folder);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
+struct Writer : ::testing::Test, testgame::GameInFolder {
+    Writer() : GameInFolder("results-writer") {
         std::string fixture;
         for (int value = 1; value <= 360; ++value) {
             fixture += "\"F" + std::to_string(value) + "\"\r\n";
@@ -138,14 +132,6 @@ struct Writer : ::testing::Test {
             app::careerNameField().setText("Alpha");
             app::clubField().setCaption("F3");
         });
-    }
-    ~Writer() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
-    template <class F>
-    void run(F&& f) {
-        registry.dispatch(std::forward<F>(f));
     }
     // Opens round `round` as PLAY does, and gives every played row figures: row n's side One has n goals
     // and q behinds after quarter q, side Two 10 + q goals and n behinds.
@@ -180,11 +166,6 @@ struct Writer : ::testing::Test {
         });
     }
 
-    forms::ScreenRegistry registry;
-    forms::ScreenRegistry::Scope scope;
-    forms::ScriptedPrompts prompts;
-    std::filesystem::path folder;
-    std::filesystem::path previous;
 };
 
 // One quoted value a line, CRLF: the file as a reader expects it, written out by hand.
