@@ -217,8 +217,19 @@ TEST_F(MatchDay, APlayerWhoIsOutShowsZerosWhileTheClubsPlayOn) {
     EXPECT_EQ(suspended.lblComments.caption(), "You are not playing.");
 }
 
-TEST_F(MatchDay, ADrawnSemiFinalGoesToTheFirstNamedSideByABehind) {
-    career("lblMatches", "23");
+// A final level at full time: from round 23 on the first-named side wins by a behind, while a draw of
+// the first finals week stands.
+struct DrawnFinal {
+    const char* roundsCompleted;
+    const char* lastBehindsOne;
+    const char* pointsOne;
+};
+
+class DrawnFinals : public MatchDay, public testing::WithParamInterface<DrawnFinal> {};
+
+TEST_P(DrawnFinals, GoToTheFirstNamedSideByABehindFromTheSemiFinals) {
+    const DrawnFinal& c = GetParam();
+    career("lblMatches", c.roundsCompleted);
     career("lblInjury", "0");
     FrmMatch& match = handOver("Rosebud", "Gisborne");
     match.lblQuarter.setCaption("3");
@@ -229,28 +240,15 @@ TEST_F(MatchDay, ADrawnSemiFinalGoesToTheFirstNamedSideByABehind) {
     press();
     drawsOf(120, 30);
     tickOut();
-    EXPECT_EQ(match.breakBehindsOne[3].caption(), "8");
-    EXPECT_EQ(match.lblPointsOne.caption(), "68");
+    EXPECT_EQ(match.breakBehindsOne[3].caption(), c.lastBehindsOne);
+    EXPECT_EQ(match.lblPointsOne.caption(), c.pointsOne);
     EXPECT_EQ(match.lblPointsTwo.caption(), "67");
+    // The behind goes on the break score only; the running behinds stay as they were.
     EXPECT_EQ(match.lblBehindsOne.caption(), "7");
 }
 
-TEST_F(MatchDay, ADrawOfAQualifyingFinalStands) {
-    career("lblMatches", "22");
-    career("lblInjury", "0");
-    FrmMatch& match = handOver("Rosebud", "Gisborne");
-    match.lblQuarter.setCaption("3");
-    match.lblGoalsOne.setCaption("10");
-    match.lblBehindsOne.setCaption("7");
-    match.lblGoalsTwo.setCaption("9");
-    match.lblBehindsTwo.setCaption("13");
-    press();
-    drawsOf(120, 30);
-    tickOut();
-    EXPECT_EQ(match.breakBehindsOne[3].caption(), "7");
-    EXPECT_EQ(match.lblPointsOne.caption(), "67");
-    EXPECT_EQ(match.lblPointsTwo.caption(), "67");
-}
+INSTANTIATE_TEST_SUITE_P(Finals, DrawnFinals,
+                         testing::Values(DrawnFinal{"23", "8", "68"}, DrawnFinal{"22", "7", "67"}));
 
 TEST_F(MatchDay, DisposalsBelowTheGoalsAreRaisedToThemPlusADraw) {
     // A rating in no band leaves the engine the line as it stands: 2 disposals and 12 goals.
