@@ -42,11 +42,6 @@ constexpr int kDraftedMatches = kDraftedSeasons * app::kRounds;
 // The draft's seasons are drawn from 1 to 5, like every AFL season's.
 constexpr int kAFLSeasonsRange = 5;
 
-inline constexpr auto kPlaceWords = std::to_array<std::string_view>({
-    "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th", "11th", "12th", "13th", "14th", "15th", "16th",
-});
-static_assert(kPlaceWords.size() == app::kClubs);
-
 forms::LabelDesign label(std::string text, Colour colour, std::string container, bool bold = true) {
     return {.caption = std::move(text),
             .foreColour = colour,
@@ -141,7 +136,7 @@ FrmDraft::FrmDraft()
                      {180, 4500, 3840, 480}),
       VELTRICK_FIELD(fraOrder, frame("Order"), {4440, 1020, 3720, 4800}),
       lblPlace{*this, forms::numbered("lblPlace"),
-               [](std::size_t row) { return label(std::string(kPlaceWords[row]), kCaption, "fraOrder"); }, placeAt},
+               [](std::size_t row) { return label(std::string(app::kLadderPlaces[row]), kCaption, "fraOrder"); }, placeAt},
       lblOrder{*this, forms::worded("lbl", app::kSlotWords), orderDesign, orderAt} {
     cmdPick.onClick = [this] { cmdPick_Click(); };
 }

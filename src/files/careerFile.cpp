@@ -4,6 +4,8 @@
 #include "app/gameFiles.h"
 #include "app/league.h"
 #include "app/shape.h"
+#include "career/frmRecords.h"
+#include "career/setup_table.h"
 #include "forms/assert.h"
 #include "forms/control.h"
 #include "forms/numtext.h"
@@ -30,11 +32,6 @@ inline constexpr auto kBrandStems = std::to_array<std::string_view>({
     "BendigoBank", "Mayne", "Woolworths", "Puma", "CommonwealthBank", "Panadol", "Coles", "CocaCola", "Nike",
 });
 
-// The figures of a league's career records, in the file's order.
-inline constexpr auto kRecordFigures = std::to_array<std::string_view>({
-    "Matches", "Disposals", "Goals", "Behinds", "MostDisposals", "MostGoals", "AverageDisposals", "AverageGoals", "BOGs",
-});
-
 struct AwardScreenFields {
     std::string_view screen;
     std::array<std::string_view, 8> fields;  // an empty name ends a screen's list
@@ -50,12 +47,6 @@ inline constexpr auto kAwardCounters = std::to_array<AwardScreenFields>({
 });
 
 inline constexpr auto kTallyWords = std::to_array<std::string_view>({"Wins", "Losses", "Draws", "For", "Against"});
-
-// The eight states the setup offers; a career's home state is one of them.
-inline constexpr auto kHomeStates = std::to_array<std::string_view>({
-    "ACT", "New South Wales", "Northern Territory", "Queensland", "South Australia", "Tasmania", "Victoria",
-    "Western Australia",
-});
 
 class ListBuilder {
 public:
@@ -138,7 +129,7 @@ std::vector<CareerEntry> buildList() {
     }
     // 307 to 342: the career records of the four leagues.
     for (const app::LeagueInfo& league : app::kLeagues) {
-        for (std::string_view figure : kRecordFigures) {
+        for (std::string_view figure : career::kCareerStats) {
             const bool average = figure.starts_with("Average");
             list.caption("frmRecords", "lbl" + std::string(league.recordsPrefix) + std::string(figure),
                          average ? Rule::Decimal : Rule::Whole);
@@ -208,7 +199,7 @@ bool ruleHolds(ValueRule rule, const std::string& text) {
     case Rule::League:
         return app::leagueFromText(text).has_value();
     case Rule::HomeState:
-        return oneOf(text, kHomeStates);
+        return oneOf(text, career::kStates);
     case Rule::YesNo:
         return text == "Y" || text == "N";
     case Rule::Position:
