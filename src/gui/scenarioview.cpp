@@ -5,6 +5,9 @@
 #include "gui/view.h"
 
 #include <QApplication>
+#include <QEvent>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <iostream>
@@ -13,12 +16,38 @@ namespace gui {
 
 namespace {
 
+// The application, counting the time its windows spend painting.
+class TimedApplication : public QApplication {
+public:
+    TimedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    std::chrono::nanoseconds paintTime() const { return m_paintTime; }
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        // A window's repaint paints its widgets inside it: only the outermost counts.
+        const QEvent::Type type = event->type();
+        const bool paints = type == QEvent::UpdateRequest || type == QEvent::Paint || type == QEvent::Expose;
+        if (!paints || m_painting) {
+            return QApplication::notify(receiver, event);
+        }
+        m_painting = true;
+        const auto start = std::chrono::steady_clock::now();
+        const bool handled = QApplication::notify(receiver, event);
+        m_paintTime += std::chrono::steady_clock::now() - start;
+        m_painting = false;
+        return handled;
+    }
+
+private:
+    std::chrono::nanoseconds m_paintTime{};
+    bool m_painting = false;
+};
+
 class ScenarioView : public scenario::ViewHooks {
 public:
     ScenarioView(int& argc, char** argv) {
         // A script runs on machines without a display unless told otherwise.
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        m_application = std::make_unique<QApplication>(argc, argv);
+        m_application = std::make_unique<TimedApplication>(argc, argv);
         m_application->setQuitOnLastWindowClosed(false);
         applyClassicLook(*m_application);
     }
@@ -40,6 +69,21 @@ public:
         }
     }
 
+    void act(const std::string& screen, const std::function<void()>& action) override {
+        if (!m_view) {
+            action();
+            return;
+        }
+        m_view->perform(screen, action);
+        // What a player waits for ends when the windows are painted.
+        QCoreApplication::processEvents();
+        m_view->purge();
+    }
+
+    Costs costs() const override {
+        return {m_view ? m_view->syncTime() : std::chrono::nanoseconds{}, m_application->paintTime()};
+    }
+
     int snap(const std::filesystem::path& folder, const std::string& name) override {
         return m_view ? m_view->snap(folder, name) : 0;
     }
@@ -47,7 +91,7 @@ public:
     void detach() override { m_view.reset(); }
 
 private:
-    std::unique_ptr<QApplication> m_application;
+    std::unique_ptr<TimedApplication> m_application;
     std::unique_ptr<ScreenView> m_view;
 };
 

@@ -95,6 +95,19 @@ bool isAccessKey(const QKeyEvent& key) {
     return letterOrDigit && (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
 }
 
+// Adds the time of its scope to a total.
+class Stopwatch {
+public:
+    explicit Stopwatch(std::chrono::nanoseconds& total) : m_total(total) {}
+    ~Stopwatch() { m_total += std::chrono::steady_clock::now() - m_start; }
+    Stopwatch(const Stopwatch&) = delete;
+    Stopwatch& operator=(const Stopwatch&) = delete;
+
+private:
+    std::chrono::nanoseconds& m_total;
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
 }  // namespace
 
 ScreenView::ScreenView(forms::ScreenRegistry& registry, ViewOptions options)
@@ -128,6 +141,7 @@ void ScreenView::sync() {
     if (m_syncing) {
         return;
     }
+    const Stopwatch stopwatch(m_syncTime);
     m_syncing = true;
     if (m_registry.ended()) {
         end();
@@ -322,22 +336,28 @@ void ScreenView::act(const std::string& screen, const std::function<std::string(
     if (m_finished) {
         return;
     }
-    ++m_acting;
     try {
-        // A refusal needs no word: the widget it came from is put back in step below.
-        action();
+        // A refusal needs no word: the widget it came from is put back in step in perform().
+        perform(screen, [&action] { action(); });
     } catch (const std::exception& error) {
-        --m_acting;
         fail(error.what());
-        return;
     } catch (...) {
-        --m_acting;
         fail("An unexpected error stopped the game.");
-        return;
     }
-    --m_acting;
+}
+
+void ScreenView::perform(const std::string& screen, const std::function<void()>& action) {
+    {
+        ++m_acting;
+        struct Leave {
+            int& acting;
+            ~Leave() { --acting; }
+        } leave{m_acting};
+        action();
+    }
     sync();
     if (ScreenWindow* window = this->window(screen)) {
+        const Stopwatch stopwatch(m_syncTime);
         window->sync(true);
     }
     afterAction();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -46,10 +47,16 @@ public:
     // One thing a player did to a screen, run through the forms layer's input so the view refuses
     // exactly what a script is refused. Afterwards the screen's window is synced in full.
     void act(const std::string& screen, const std::function<std::string()>& action);
+    // The same without the error handling: an error of the game passes on to the caller (a script's
+    // runner, which reports it), and the action runs even after the program has ended.
+    void perform(const std::string& screen, const std::function<void()>& action);
     // Runs game code outside any window (the start of the game); an error ends the game as in act().
     void run(const std::function<void()>& work);
     // Deletes the windows and timers retired since, once nothing of theirs can be on the stack.
     void purge();
+
+    // Time spent so far bringing the windows in step with the screens, building them included.
+    std::chrono::nanoseconds syncTime() const { return m_syncTime; }
 
     // The program has ended, or an error stopped it.
     bool finished() const { return m_finished; }
@@ -88,6 +95,7 @@ private:
     std::map<std::pair<std::string, std::string>, TimerSlot> m_timers;
     std::map<std::string, std::pair<forms::Form*, std::uint64_t>, std::less<>> m_timerRevisions;
     std::vector<QPointer<QObject>> m_retired;
+    std::chrono::nanoseconds m_syncTime{};
     int m_acting = 0;
     bool m_syncing = false;
     bool m_forwardingKey = false;

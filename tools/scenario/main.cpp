@@ -5,20 +5,37 @@
 #include "gui/view.h"
 #endif
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <vector>
+
+namespace {
+
+// The head of the action log's columns (Options::log).
+constexpr const char* kLogColumns =
+    "where\taction\twall_ms\tcpu_ms\tview_sync_ms\tpaint_ms\trss_mb\tleague\tage\trounds\tshown\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     scenario::Options options;
     std::vector<std::string> scripts;
     bool gui = false;
+    // The log of every action: --log FILE, or the environment's VELTRICK_SCENARIO_LOG.
+    std::string logPath;
+    if (const char* fromEnvironment = std::getenv("VELTRICK_SCENARIO_LOG")) {
+        logPath = fromEnvironment;
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--gui") == 0) {
             gui = true;
         } else if (std::strcmp(argv[i], "--snaps") == 0 && i + 1 < argc) {
             options.snapsFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--log") == 0 && i + 1 < argc) {
+            logPath = argv[++i];
         } else if (std::strcmp(argv[i], "--keep") == 0) {
             options.keepFolder = true;
         } else {
@@ -26,8 +43,18 @@ int main(int argc, char** argv) {
         }
     }
     if (scripts.empty()) {
-        std::cerr << "usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] SCRIPT...\n";
+        std::cerr << "usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] [--log FILE] SCRIPT...\n";
         return 2;
+    }
+    std::ofstream logFile;
+    if (!logPath.empty()) {
+        logFile.open(logPath);
+        if (!logFile) {
+            std::cerr << "cannot write the log " << logPath << "\n";
+            return 2;
+        }
+        logFile << kLogColumns;
+        options.log = &logFile;
     }
 #ifdef VELTRICK_HAVE_GUI
     std::unique_ptr<scenario::ViewHooks> view;

@@ -2,6 +2,7 @@
 #include "scenario.h"
 
 #include "app/screens.h"
+#include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/errors.h"
 #include "forms/input.h"
@@ -9,8 +10,10 @@
 #include "forms/prompts.h"
 #include "forms/registry.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -23,6 +26,7 @@
 #include <tuple>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace scenario {
@@ -78,12 +82,27 @@ FieldRef parseRef(const std::string& text) {
     return ref;
 }
 
+}  // namespace
+
 class Runner {
 public:
-    Runner(fs::path script, std::ostream& out, const Options& options)
-        : m_script(std::move(script)), m_out(out), m_options(options) {}
+    // Starts the game in a fresh working folder; lines with relative file names find them beside `script`.
+    Runner(fs::path script, std::ostream& out, const Options& options);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
 
+    // Runs the whole script.
     Outcome run();
+    // Runs one line as a line of the script; false when it failed.
+    bool runLine(const std::string& line);
+    forms::ScreenRegistry& registry() { return m_registry; }
+    const Outcome& outcome() const { return m_outcome; }
+    void attachView(ViewHooks& view) {
+        VELTRICK_ASSERT(m_view == nullptr);
+        m_view = &view;
+        m_view->attach(m_registry);
+    }
 
 private:
     using Handler = void (Runner::*)(const std::string& rest);
@@ -125,6 +144,13 @@ private:
     void snap(const std::string& rest);
     void include(const std::string& rest);
 
+    // One of a player's actions on a screen: through the view when there is one, timed into the log
+    // when there is one, and refused as a failure with the reason the action gives.
+    void perform(const std::string& screen, const std::function<std::string()>& action);
+    void logAction(std::chrono::steady_clock::duration wall, std::chrono::nanoseconds cpu,
+                   const ViewHooks::Costs& before);
+    std::string stateForLog() const;
+
     void expectField(const std::string& rest);
     void expectFile(const std::string& rest);
     void typeOrChoose(const std::string& rest, bool typed);
@@ -141,11 +167,20 @@ private:
     fs::path m_script;
     std::ostream& m_out;
     const Options& m_options;
+    // The view the game is drawn through, if any: the options' own, or one attached later.
+    ViewHooks* m_view = nullptr;
+    fs::path m_home;
+    fs::path m_work;
     forms::ScreenRegistry m_registry;
+    std::optional<forms::ScreenRegistry::Scope> m_scope;
     forms::ScriptedPrompts m_prompts;
     Outcome m_outcome;
     std::vector<Place> m_places;
+    // The line being run, for the log.
+    std::string m_line;
 };
+
+namespace {
 
 // Scripts include scripts; deeper than this is a script that includes itself.
 constexpr std::size_t kMostNestedIncludes = 16;
@@ -172,6 +207,24 @@ forms::Answer yesOrNo(const std::string& text) {
     throw Stop{"an answer is yes or no, not \"" + text + "\""};
 }
 
+int keyCode(const std::string& key) {
+    if (key == "Enter") {
+        return forms::kKeyEnter;
+    }
+    if (key == "Esc") {
+        return forms::kKeyEscape;
+    }
+    if (key == "Space") {
+        return ' ';
+    }
+    if (key.size() == 1) {
+        return static_cast<unsigned char>(key[0]);
+    }
+    throw Stop{"unknown key \"" + key + "\""};
+}
+
+}  // namespace
+
 void Runner::check(bool ok, const std::string& what) {
     if (ok) {
         ++m_outcome.passed;
@@ -192,6 +245,78 @@ void Runner::act(const std::string& refusal) {
     if (!refusal.empty()) {
         throw Stop{"refused: " + refusal};
     }
+}
+
+namespace {
+
+// CPU time of the whole process: the view's work runs on this thread too.
+std::chrono::nanoseconds cpuNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Resident memory in megabytes, as the kernel counts it.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double milliseconds(std::chrono::nanoseconds time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
+}  // namespace
+
+void Runner::perform(const std::string& screen, const std::function<std::string()>& action) {
+    std::string refusal;
+    const auto run = [&] { refusal = action(); };
+    if (m_options.log == nullptr) {
+        m_view != nullptr ? m_view->act(screen, run) : run();
+        act(refusal);
+        return;
+    }
+    const ViewHooks::Costs before = m_view != nullptr ? m_view->costs() : ViewHooks::Costs{};
+    const auto wallStart = std::chrono::steady_clock::now();
+    const auto cpuStart = cpuNow();
+    m_view != nullptr ? m_view->act(screen, run) : run();
+    logAction(std::chrono::steady_clock::now() - wallStart, cpuNow() - cpuStart, before);
+    act(refusal);
+}
+
+void Runner::logAction(std::chrono::steady_clock::duration wall, std::chrono::nanoseconds cpu,
+                       const ViewHooks::Costs& before) {
+    std::ostream& log = *m_options.log;
+    const ViewHooks::Costs after = m_view != nullptr ? m_view->costs() : ViewHooks::Costs{};
+    const Place place = m_places.empty() ? Place{m_script, 0} : m_places.back();
+    log << place.script.filename().string() << ":" << place.line << "\t" << m_line << "\t"
+        << milliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(wall)) << "\t" << milliseconds(cpu)
+        << "\t" << milliseconds(after.sync - before.sync) << "\t" << milliseconds(after.paint - before.paint)
+        << "\t" << residentMegabytes() << "\t" << stateForLog() << "\n";
+}
+
+// The career's league, age and rounds played, and the shown screens, newest last; read without
+// creating a screen.
+std::string Runner::stateForLog() const {
+    std::string state;
+    for (const char* path : {"frmMain.lblLeague", "frmMain.lblAge", "frmMain.lblMatches"}) {
+        const Control* field = m_registry.findField(path);
+        state += (field != nullptr ? field->value() : std::string("-")) + "\t";
+    }
+    std::vector<std::pair<std::uint64_t, std::string>> shown;
+    for (const forms::Form* form : m_registry.liveForms()) {
+        if (form->shown()) {
+            shown.emplace_back(m_registry.shownOrder(*form), form->name());
+        }
+    }
+    std::sort(shown.begin(), shown.end());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        state += (i == 0 ? "" : ",") + shown[i].second;
+    }
+    return state;
 }
 
 Control& Runner::liveField(const FieldRef& ref) {
@@ -349,7 +474,8 @@ void Runner::set(const std::string& rest) {
         text.erase(0, 1);
     }
     // As the game's code would write it: the screen is created on reference, nested change events run.
-    m_registry.dispatch([&] {
+    perform(ref.screen, [&] {
+        m_registry.dispatch([&] {
         Control& control = m_registry.get(ref.screen).field(ref.field);
         if (ref.cell) {
             if (control.kind() != ControlKind::Grid) {
@@ -361,6 +487,8 @@ void Runner::set(const std::string& rest) {
         } else {
             control.setProperty(ref.property, text);
         }
+        });
+        return std::string();
     });
 }
 
@@ -381,22 +509,6 @@ void Runner::dump(const std::string& screen) {
         }
         m_out << screen << "." << control->name() << "=" << control->value() << "\n";
     }
-}
-
-int keyCode(const std::string& key) {
-    if (key == "Enter") {
-        return forms::kKeyEnter;
-    }
-    if (key == "Esc") {
-        return forms::kKeyEscape;
-    }
-    if (key == "Space") {
-        return ' ';
-    }
-    if (key.size() == 1) {
-        return static_cast<unsigned char>(key[0]);
-    }
-    throw Stop{"unknown key \"" + key + "\""};
 }
 
 std::span<const Runner::Command> Runner::commands() {
@@ -434,6 +546,7 @@ void Runner::execute(const std::string& rawLine) {
     }
     for (const Command& command : commands()) {
         if (command.name == name) {
+            m_line = trim(rawLine);
             (this->*command.run)(rest);
             return;
         }
@@ -467,29 +580,31 @@ void Runner::fractions(const std::string& rest) {
 
 void Runner::click(const std::string& rest) {
     FieldRef ref = parseRef(rest);
-    act(ref.cell ? forms::input::clickCell(m_registry, ref.screen, ref.field, ref.cell->first, ref.cell->second)
-                 : forms::input::click(m_registry, ref.screen, ref.field));
+    perform(ref.screen, [&] {
+        return ref.cell ? forms::input::clickCell(m_registry, ref.screen, ref.field, ref.cell->first, ref.cell->second)
+                        : forms::input::click(m_registry, ref.screen, ref.field);
+    });
 }
 
 void Runner::key(const std::string& rest) {
     auto& reg = m_registry;
     auto [screen, key] = firstWord(rest);
     if (key.rfind("Alt+", 0) == 0 && key.size() == 5) {
-        act(forms::input::accessKey(reg, screen, key[4]));
+        perform(screen, [&] { return forms::input::accessKey(reg, screen, key[4]); });
         return;
     }
     int code = keyCode(key);
     if (code == forms::kKeyEnter || code == forms::kKeyEscape) {
-        act(forms::input::keyPress(reg, screen, code));
+        perform(screen, [&] { return forms::input::keyPress(reg, screen, code); });
         return;
     }
     // A player's key goes down before it types its character, as on the desktop; the key
     // down may already have put a dialog over the screen, which then takes no character.
     int shift = std::isupper(code) ? 1 : 0;
-    act(forms::input::keyDown(reg, screen, std::toupper(code), shift));
+    perform(screen, [&] { return forms::input::keyDown(reg, screen, std::toupper(code), shift); });
     forms::Form* form = reg.find(screen);
     if (form != nullptr && form->shown() && form->enabled()) {
-        act(forms::input::keyPress(reg, screen, code));
+        perform(screen, [&] { return forms::input::keyPress(reg, screen, code); });
     }
 }
 
@@ -509,14 +624,17 @@ void Runner::typeOrChoose(const std::string& rest, bool typed) {
     if (!full.empty() && full.front() == ' ') {
         full.erase(0, 1);
     }
-    act(typed ? forms::input::type(m_registry, ref.screen, ref.field, full)
-              : forms::input::choose(m_registry, ref.screen, ref.field, full));
+    perform(ref.screen, [&] {
+        return typed ? forms::input::type(m_registry, ref.screen, ref.field, full)
+                     : forms::input::choose(m_registry, ref.screen, ref.field, full);
+    });
 }
 
 void Runner::value(const std::string& rest) {
     auto [target, number] = firstWord(rest);
     FieldRef ref = parseRef(target);
-    act(forms::input::setValue(m_registry, ref.screen, ref.field, wholeNumber(number)));
+    const int wanted = wholeNumber(number);
+    perform(ref.screen, [&] { return forms::input::setValue(m_registry, ref.screen, ref.field, wanted); });
 }
 
 void Runner::step(const std::string& rest) {
@@ -525,8 +643,8 @@ void Runner::step(const std::string& rest) {
     if (way != "up" && way != "down") {
         throw Stop{"step SCREEN.CONTROL up|down"};
     }
-    act(forms::input::step(m_registry, ref.screen, ref.field,
-                           way == "up" ? forms::input::Step::Up : forms::input::Step::Down));
+    const auto direction = way == "up" ? forms::input::Step::Up : forms::input::Step::Down;
+    perform(ref.screen, [&] { return forms::input::step(m_registry, ref.screen, ref.field, direction); });
 }
 
 void Runner::tick(const std::string& rest) {
@@ -547,7 +665,7 @@ void Runner::tick(const std::string& rest) {
         if (all && (timer == nullptr || !timer->enabled())) {
             break;
         }
-        act(forms::input::tick(reg, ref.screen, ref.field));
+        perform(ref.screen, [&] { return forms::input::tick(reg, ref.screen, ref.field); });
         if (reg.ended()) {
             break;
         }
@@ -555,7 +673,10 @@ void Runner::tick(const std::string& rest) {
 }
 
 void Runner::show(const std::string& rest) {
-    m_registry.dispatch([&] { m_registry.show(rest); });
+    perform(rest, [&] {
+        m_registry.dispatch([&] { m_registry.show(rest); });
+        return std::string();
+    });
 }
 
 void Runner::answer(const std::string& rest) {
@@ -586,9 +707,9 @@ void Runner::cat(const std::string& rest) {
 }
 
 void Runner::snap(const std::string& rest) {
-    if (m_options.view != nullptr && !m_options.snapsFolder.empty()) {
-        m_options.view->sync();
-        m_options.view->snap(m_options.snapsFolder, rest);
+    if (m_view != nullptr && !m_options.snapsFolder.empty()) {
+        m_view->sync();
+        m_view->snap(m_options.snapsFolder, rest);
     }
 }
 
@@ -614,35 +735,47 @@ void Runner::runScriptLines(const fs::path& script) {
     while (std::getline(in, line)) {
         ++m_places.back().line;
         execute(line);
-        if (m_options.view != nullptr) {
-            m_options.view->sync();
+        if (m_view != nullptr) {
+            m_view->sync();
         }
     }
     m_places.pop_back();
 }
 
-Outcome Runner::run() {
-    std::ifstream in(m_script);
-    if (!in) {
-        m_out << m_script.string() << ": cannot open\n";
-        return {0, 1};
-    }
-    m_script = fs::absolute(m_script);
-    fs::path home = fs::current_path();
-    fs::path work = fs::temp_directory_path() / ("veltrick-scenario-" + std::to_string(::getpid()) + "-" +
-                                                 std::to_string(std::rand()));
-    fs::create_directories(work);
-    fs::current_path(work);
-
-    forms::ScreenRegistry::Scope scope(m_registry);
+Runner::Runner(fs::path script, std::ostream& out, const Options& options)
+    : m_script(fs::absolute(std::move(script))),
+      m_out(out),
+      m_options(options),
+      m_view(options.view),
+      m_home(fs::current_path()) {
+    m_work = fs::temp_directory_path() /
+             ("veltrick-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
+    fs::create_directories(m_work);
+    fs::current_path(m_work);
+    m_scope.emplace(m_registry);
     m_registry.setPrompts(&m_prompts);
     m_registry.random().seed(1);
     app::registerScreens(m_registry);
     app::startGame(m_registry);
-    if (m_options.view != nullptr) {
-        m_options.view->attach(m_registry);
+    if (m_view != nullptr) {
+        m_view->attach(m_registry);
     }
+}
 
+Runner::~Runner() {
+    if (m_view != nullptr) {
+        m_view->detach();
+    }
+    fs::current_path(m_home);
+    if (m_options.keepFolder) {
+        m_out << "working folder kept: " << m_work.string() << "\n";
+    } else {
+        std::error_code ignored;
+        fs::remove_all(m_work, ignored);
+    }
+}
+
+Outcome Runner::run() {
     try {
         runScriptLines(m_script);
     } catch (const Stop& stop) {
@@ -650,24 +783,52 @@ Outcome Runner::run() {
     } catch (const std::exception& error) {
         check(false, std::string("error: ") + error.what());
     }
-    if (m_options.view != nullptr) {
-        m_options.view->detach();
-    }
-    fs::current_path(home);
-    if (m_options.keepFolder) {
-        m_out << "working folder kept: " << work.string() << "\n";
-    } else {
-        std::error_code ignored;
-        fs::remove_all(work, ignored);
-    }
     return m_outcome;
 }
 
-}  // namespace
+bool Runner::runLine(const std::string& line) {
+    const int failedBefore = m_outcome.failed;
+    try {
+        execute(line);
+        if (m_view != nullptr) {
+            m_view->sync();
+        }
+    } catch (const Stop& stop) {
+        check(false, stop.why);
+    } catch (const std::exception& error) {
+        check(false, std::string("error: ") + error.what());
+    }
+    return m_outcome.failed == failedBefore;
+}
 
 Outcome runScript(const fs::path& script, std::ostream& out, const Options& options) {
+    if (!std::ifstream(script)) {
+        out << script.string() << ": cannot open\n";
+        return {0, 1};
+    }
     Runner runner(script, out, options);
     return runner.run();
+}
+
+Session::Session(const fs::path& base, std::ostream& out, const Options& options)
+    : m_runner(std::make_unique<Runner>(base, out, options)) {}
+
+Session::~Session() = default;
+
+bool Session::run(const std::string& line) {
+    return m_runner->runLine(line);
+}
+
+forms::ScreenRegistry& Session::registry() {
+    return m_runner->registry();
+}
+
+void Session::attachView(ViewHooks& view) {
+    m_runner->attachView(view);
+}
+
+const Outcome& Session::outcome() const {
+    return m_runner->outcome();
 }
 
 }  // namespace scenario

@@ -1,9 +1,11 @@
 // The scenario runner: plays a text script of a player's actions against the headless game.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 namespace forms {
@@ -19,9 +21,19 @@ public:
     // Called once the game of a script has started, before its first command.
     virtual void attach(forms::ScreenRegistry& registry) = 0;
     virtual void sync() = 0;
+    // Runs one of a player's actions on a screen as the view runs a click: the windows brought in step
+    // and painted when it ends. An error of the game passes on to the runner.
+    virtual void act(const std::string& screen, const std::function<void()>& action) = 0;
     // Saves a picture of every shown window as NAME-SCREEN.png in the folder; returns the files written.
     virtual int snap(const std::filesystem::path& folder, const std::string& name) = 0;
     virtual void detach() = 0;
+
+    // Time spent so far bringing the windows in step with the screens, and painting them.
+    struct Costs {
+        std::chrono::nanoseconds sync{};
+        std::chrono::nanoseconds paint{};
+    };
+    virtual Costs costs() const = 0;
 };
 
 struct Outcome {
@@ -34,9 +46,36 @@ struct Options {
     std::filesystem::path snapsFolder;
     // Keep the working folder afterwards (its path is printed), for looking at the files a run wrote.
     bool keepFolder = false;
+    // Where to log every action a script takes, one tab-separated line each: where in the script,
+    // the action, its wall and CPU time, the view's share, resident memory and the game's state.
+    std::ostream* log = nullptr;
 };
 
 // Runs one script in a fresh temporary working folder, reporting to `out`.
 Outcome runScript(const std::filesystem::path& script, std::ostream& out, const Options& options);
+
+class Runner;
+
+// A game started in a fresh temporary working folder and driven one line at a time, as a script
+// drives it: how a benchmark reaches a state the way a player would, then measures the next step.
+class Session {
+public:
+    // Lines with relative file names (include, copy, expect file) find them beside `base`.
+    Session(const std::filesystem::path& base, std::ostream& out, const Options& options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Runs one script line; false when it failed (the reason went to `out`).
+    bool run(const std::string& line);
+    forms::ScreenRegistry& registry();
+    // Draws the game from here on through the view (the session had none): its windows are built
+    // for the screens as they stand.
+    void attachView(ViewHooks& view);
+    const Outcome& outcome() const;
+
+private:
+    std::unique_ptr<Runner> m_runner;
+};
 
 }  // namespace scenario
