@@ -19,8 +19,27 @@ inline constexpr std::string_view kPlay = "frmMain.cmdPlay";
 inline constexpr std::string_view kGearOverall = "frmMain.pbGearOverall";
 inline constexpr std::string_view kContractCountdown = "frmContracts.lblMatches";
 inline constexpr std::string_view kLadderGrid = "frmLadder.grdLadder";
-// The slot order's fields are this prefix and a slot word.
-inline constexpr std::string_view kSlotPrefix = "frmLadderStats.lbl";
+// The slot order's fields are on this screen, each named "lbl" and a slot word.
+inline constexpr std::string_view kSlotScreen = "frmLadderStats";
+
+// Slot n's field name, built once: the match clock reads the slots every minute.
+const std::string& slotFieldName(int slot) {
+    static const std::array<std::string, kClubs> names = [] {
+        std::array<std::string, kClubs> built;
+        for (std::size_t i = 0; i < built.size(); ++i) {
+            built[i] = "lbl" + std::string(kSlotWords[i]);
+        }
+        return built;
+    }();
+    return names[static_cast<std::size_t>(slot - 1)];
+}
+
+forms::Label& slotFieldOn(forms::Form& screen, int slot) {
+    VELTRICK_ASSERT(slot >= 1 && slot <= kClubs);
+    forms::Control& field = screen.field(slotFieldName(slot));
+    VELTRICK_ASSERT(field.kind() == forms::ControlKind::Label);
+    return forms::as<forms::Label>(field);
+}
 
 }  // namespace
 
@@ -81,14 +100,15 @@ forms::Grid& ladderGrid() {
 }
 
 forms::Label& slotField(int slot) {
-    VELTRICK_ASSERT(slot >= 1 && slot <= kClubs);
-    return forms::fieldAs<forms::Label>(std::string(kSlotPrefix) + std::string(kSlotWords[static_cast<std::size_t>(slot - 1)]));
+    return slotFieldOn(forms::registry().get(kSlotScreen), slot);
 }
 
 std::array<std::string, kClubs> slotOrder() {
+    // The screen looked up once for all sixteen.
+    forms::Form& screen = forms::registry().get(kSlotScreen);
     std::array<std::string, kClubs> slots;
     for (int slot = 1; slot <= kClubs; ++slot) {
-        slots[static_cast<std::size_t>(slot - 1)] = slotField(slot).caption();
+        slots[static_cast<std::size_t>(slot - 1)] = slotFieldOn(screen, slot).caption();
     }
     return slots;
 }

@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace forms {
@@ -71,6 +70,22 @@ Pattern parsePattern(std::string_view pattern) {
     return result;
 }
 
+// A whole number below this in magnitude has at most 15 digits, so its text at 15 significant digits is
+// its exact integer digits, with no exponent and no rounding.
+constexpr double kWholeDigitsLimit = 1e15;
+
+bool isShortWholeNumber(double value) {
+    return std::fabs(value) < kWholeDigitsLimit && std::trunc(value) == value;
+}
+
+// The digits of a whole number that isShortWholeNumber() accepts, with a minus sign when negative.
+std::string wholeNumberText(double value) {
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+    VELTRICK_ASSERT(error == std::errc{});
+    return std::string(buffer, end);
+}
+
 // The magnitude as exact decimal digits: 15 significant digits, the point after `pointAt` of them.
 struct Decimal {
     std::string digits;
@@ -78,9 +93,13 @@ struct Decimal {
 };
 
 Decimal fifteenDigits(double magnitude) {
+    // The same digits as printf's "%.14e": to_chars with a precision rounds exactly as printf does.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-    std::string_view text(buffer);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14);
+    VELTRICK_ASSERT(error == std::errc{});
+    *end = '\0';
+    std::string_view text(buffer, end);
     std::size_t e = text.find('e');
     Decimal result;
     for (char c : text.substr(0, e)) {
@@ -101,7 +120,11 @@ std::string formatNumber(double value, std::string_view pattern) {
 
     std::string integerPart;
     std::string fractionPart;
-    if (value != 0) {
+    if (value != 0 && isShortWholeNumber(value)) {
+        // Exact digits and no fraction to round: the common case of a count or a score.
+        integerPart = wholeNumberText(std::fabs(value));
+        fractionPart = std::string(static_cast<std::size_t>(decimals), '0');
+    } else if (value != 0) {
         Decimal decimal = fifteenDigits(std::fabs(value));
         // Lay the digits out around the point, then keep `decimals` places, halves rounding up in magnitude.
         std::string whole;
@@ -164,9 +187,14 @@ std::string plainText(double value) {
     if (value == 0) {
         return "0";
     }
+    if (isShortWholeNumber(value)) {
+        return wholeNumberText(value);
+    }
+    // The same text as printf's "%.15g".
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    std::string text(buffer);
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    VELTRICK_ASSERT(error == std::errc{});
+    std::string text(buffer, end);
     for (char& c : text) {
         if (c == 'e') {
             c = 'E';

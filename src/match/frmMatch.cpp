@@ -13,6 +13,7 @@
 #include "match/quarterShare.h"
 #include "match/titles.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -113,14 +114,10 @@ void writeNumber(Label& label, double value) {
     label.setCaption(forms::plainText(value));
 }
 
-// The TeamSlot holding the club, 0 for none.
-int slotOf(const std::string& club) {
-    for (int slot = 1; slot <= app::kClubs; ++slot) {
-        if (app::slotField(slot).caption() == club) {
-            return slot;
-        }
-    }
-    return 0;
+// The TeamSlot holding the club in the slot order, 0 for none.
+int slotOf(const std::array<std::string, app::kClubs>& slots, const std::string& club) {
+    const auto found = std::find(slots.begin(), slots.end(), club);
+    return found == slots.end() ? 0 : static_cast<int>(found - slots.begin()) + 1;
 }
 
 Condition playerCondition() {
@@ -308,8 +305,9 @@ void FrmMatch::tmrMatch_Timer() {
                       .overallRating = careerField("lblOverall").number(),
                       .fitToPlay = fitToPlay(careerField("lblInjury").number(), careerField("lblSuspension").number())};
     if (rollNeedsSlots(roll)) {
-        sides.slotOne = slotOf(lblTeamOne.caption());
-        sides.slotTwo = slotOf(lblTeamTwo.caption());
+        const auto slots = app::slotOrder();
+        sides.slotOne = slotOf(slots, lblTeamOne.caption());
+        sides.slotTwo = slotOf(slots, lblTeamTwo.caption());
     }
     scoreMinute(roll, sides, score);
 

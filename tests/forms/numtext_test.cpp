@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
 using namespace forms;
 
 struct PatternCase {
@@ -51,6 +57,44 @@ TEST(NumberText, PlainTextHasFifteenDigitsAndNoTrailingZeros) {
     EXPECT_EQ(plainText(0), "0");
     EXPECT_EQ(plainText(-0.0), "0");
     EXPECT_EQ(plainText(1.0 / 3), "0.333333333333333");
+}
+
+// Plain text takes a shortcut for whole numbers; its text must be printf's "%.15g" (exponent in capitals)
+// for every value, whole or not, on both sides of the fifteen digits where the shortcut stops.
+TEST(NumberText, PlainTextIsPrintfsFifteenDigitsForEveryValue) {
+    const auto printfText = [](double value) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.15g", value);
+        std::string text(buffer);
+        for (char& c : text) {
+            c = c == 'e' ? 'E' : c;
+        }
+        return text;
+    };
+    std::vector<double> values = {1, -1, 9, 10, 99, 100, 123456789, 999999999999999, -999999999999999, 1e15,
+                                  -1e15, 1e15 + 2, 9007199254740992.0, 1e20, 1e-5, 0.1, 2.5, -7.25, 1e300};
+    std::mt19937_64 source(20261213);
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::pow(10.0, static_cast<int>(source() % 36) - 10);
+        const double value = (static_cast<double>(source() % 2000001) - 1000000) / 1000000 * magnitude;
+        values.push_back(value);
+        values.push_back(std::round(value));
+    }
+    for (double value : values) {
+        if (value != 0) {
+            EXPECT_EQ(plainText(value), printfText(value)) << value;
+        }
+    }
+}
+
+// Whole numbers in a pattern: padded, with the pattern's decimals, up to the fifteen-digit edge.
+TEST(NumberText, WholeNumbersInPatternsUpToFifteenDigits) {
+    EXPECT_EQ(formatNumber(7, "##0"), "7");
+    EXPECT_EQ(formatNumber(-12, "0.0"), "-12.0");
+    EXPECT_EQ(formatNumber(40, "###.0"), "40.0");
+    EXPECT_EQ(formatNumber(999999999999999, "#0"), "999999999999999");
+    EXPECT_EQ(formatNumber(1e15, "#0"), "1000000000000000");
+    EXPECT_EQ(formatNumber(-999999999999999, "##0.0#"), "-999999999999999.0");
 }
 
 TEST(NumberText, ParsesOnlyWholeDecimalStrings) {
