@@ -24,8 +24,7 @@ std::string designRate(Item item) {
 
 // The career screen's condition bars, in the dialog's item order.
 std::array<forms::ProgressBar*, 3> conditionBars() {
-    FrmMain& main = frmMain();
-    return {&main.pbFitness, &main.pbHealth, &main.pbStamina};
+    return frmMain().conditionBars();
 }
 
 PurchaseSettings settings() {

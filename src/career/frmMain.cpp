@@ -2,8 +2,10 @@
 #include "career/frmMain.h"
 
 #include "app/lifecycle.h"
+#include "app/sharedFields.h"
 #include "app/upcalls.h"
 #include "forms/assert.h"
+#include "career/frmRecords.h"
 #include "career/frmSetup.h"
 #include "career/frmTeam.h"
 #include "career/ladderPlace.h"
@@ -323,7 +325,7 @@ void FrmMain::cmdTeamDetails_Click() {
     team.lblState.setCaption(lblState.caption());
     team.lblLeague.setCaption(lblLeague.caption());
     // Every row is looked at, and the grid is left at row 16 of the team column as the ladder expects.
-    auto& ladder = forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
+    forms::Grid& ladder = app::ladderGrid();
     ladder.setCol(kLadderTeamColumn);
     for (int row = 1; row <= kLadderClubs; ++row) {
         ladder.setRow(row);
@@ -367,7 +369,7 @@ void FrmMain::cmdHealth_Click() {
 
 void FrmMain::cmdRecords_Click() {
     app::CareerScreenLock::open("frmRecords");
-    forms::fieldAs<forms::Label>("frmRecords.lblName").setCaption(lblName.caption());
+    frmRecords().lblName.setCaption(lblName.caption());
 }
 
 void FrmMain::cmdPlay_Click() {

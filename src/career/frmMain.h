@@ -4,6 +4,8 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 
+#include <array>
+
 namespace career {
 
 class FrmMain : public forms::Form {
@@ -12,6 +14,11 @@ public:
     bool hasLoadHandler() const override { return true; }
     void Form_Load() override;
     void Form_KeyDown(int keyCode, int shift) override;
+
+    // The gear bars and the condition bars in the order the game goes through them; each group's overall
+    // bar (pbGearOverall, pbHealthOverall) is the group's average.
+    std::array<forms::ProgressBar*, 4> gearBars() { return {&pbBoots, &pbJumper, &pbShorts, &pbOther}; }
+    std::array<forms::ProgressBar*, 3> conditionBars() { return {&pbFitness, &pbHealth, &pbStamina}; }
 
     // PLAY runs Team Details first, so the club screen's copy of the club is current for the match.
     void cmdTeamDetails_Click();

@@ -2,7 +2,8 @@
 #include "career/frmSetup.h"
 
 #include "career/constants.h"
-#include "career/overallRating.h"
+#include "career/frmMain.h"
+#include "career/skills.h"
 #include "career/setupChecks.h"
 #include "career/setup_table.h"
 #include "app/gameFiles.h"
@@ -166,11 +167,7 @@ void FrmSetup::cmdExit_Click() {
 
 void FrmSetup::skillChanged(const forms::ScrollBar& bar, forms::Label& label) {
     label.setCaption(std::to_string(bar.value()));
-    lblOverall.setCaption(overallRatingText({.kicking = lblKicking.number(),
-                                             .handballing = lblHandballing.number(),
-                                             .tackling = lblTackling.number(),
-                                             .marking = lblMarking.number(),
-                                             .running = lblRunning.number()}));
+    lblOverall.setCaption(overallRatingText(skillsOn(*this)));
 }
 
 bool FrmSetup::clearOldCareer(const std::string& career) {
@@ -224,7 +221,7 @@ void FrmSetup::applyHiddenNameCodes(bool careerStarted) {
         }
         for (int i = 0; i < code.writeCount; ++i) {
             const CodeWrite& write = code.writes[static_cast<std::size_t>(i)];
-            forms::registry().field("frmMain." + std::string(write.field)).setValueText(std::string(write.value));
+            (frmMain().*write.field).setCaption(std::string(write.value));
         }
     }
 }

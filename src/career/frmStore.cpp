@@ -24,8 +24,7 @@ std::string designRate(Item item) {
 
 // The career screen's gear bars, in the dialog's item order.
 std::array<forms::ProgressBar*, 4> gearBars() {
-    FrmMain& main = frmMain();
-    return {&main.pbBoots, &main.pbJumper, &main.pbShorts, &main.pbOther};
+    return frmMain().gearBars();
 }
 
 PurchaseSettings settings() {

@@ -132,12 +132,14 @@ void FrmTeam::cmdAbout_Click() {
 
 void FrmTeam::cmdLadder_Click() {
     if (auto title = ladderTitle(lblLeague.caption())) {
+        // The ladder screen sits above the career in the area order: reached by name.
         forms::fieldAs<forms::Label>("frmLadder.lblTitle").setCaption(std::string(*title));
     }
     app::CareerScreenLock::open("frmLadder", "frmTeam");
 }
 
 void FrmTeam::cmdResults_Click() {
+    // The fixture viewer sits above the career in the area order: its fields are reached by name.
     forms::fieldAs<forms::Label>("frmResults.lblName").setCaption(frmMain().lblName.caption());
     forms::fieldAs<forms::Label>("frmResults.lblTeam").setCaption(frmMain().lblTeam.caption());
     auto& chooser = forms::fieldAs<forms::ScrollBar>("frmResults.hsbRound");

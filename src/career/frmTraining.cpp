@@ -3,7 +3,7 @@
 
 #include "career/constants.h"
 #include "career/frmMain.h"
-#include "career/overallRating.h"
+#include "career/skills.h"
 #include "career/purchase.h"
 #include "career/purchaseRates_table.h"
 #include "forms/numtext.h"
@@ -141,12 +141,7 @@ void FrmTraining::raise(std::size_t item, double units) {
 }
 
 void FrmTraining::writeOverall() {
-    FrmMain& main = frmMain();
-    main.lblOverall.setCaption(overallRatingText({.kicking = main.lblKicking.number(),
-                                                  .handballing = main.lblHandballing.number(),
-                                                  .tackling = main.lblTackling.number(),
-                                                  .marking = main.lblMarking.number(),
-                                                  .running = main.lblRunning.number()}));
+    refreshOverallRating();
 }
 
 FrmTraining& frmTraining() {

@@ -6,6 +6,9 @@
 #include "app/lifecycle.h"
 #include "app/sharedFields.h"
 #include "career/constants.h"
+#include "career/frmMain.h"
+#include "career/frmRecords.h"
+#include "career/frmTeam.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "forms/prompts.h"
@@ -20,18 +23,9 @@ namespace {
 
 using forms::Label;
 
-// Written "0" by the rollover, in this order.
-inline constexpr std::array<std::string_view, 6> kClubSeasonFields = {
-    "frmTeam.lblMatches", "frmTeam.lblWins", "frmTeam.lblLosses",
-    "frmTeam.lblDraws",   "frmTeam.lblGoals", "frmTeam.lblBehinds",
-};
-inline constexpr std::array<std::string_view, 12> kSeasonStatistics = {
-    "frmMain.lblMatches",       "frmMain.lblMatchesPlayed",  "frmMain.lblDisposals",      "frmMain.lblGoals",
-    "frmMain.lblBehinds",       "frmMain.lblMostGoals",      "frmMain.lblMostDisposals",  "frmMain.lblAverageDisposals",
-    "frmMain.lblAverageGoals",  "frmMain.lblBOGs",           "frmMain.lblMatchRating",    "frmMain.lblMatchRatingAverage",
-};
-// The match screen's award flags. The first write creates the match screen, after the round
-// counter is back at 0, so its load titles it for game one.
+// The match screen's award flags. The match screen sits above the career in the area order, so they are
+// reached by name. The first write creates the match screen, after the round counter is back at 0, so
+// its load titles it for game one.
 inline constexpr std::array<std::string_view, 14> kAwardFlags = {
     "frmMatch.lblMVP",         "frmMatch.lblBrownlow",          "frmMatch.lblMostGoals",
     "frmMatch.lblColeman",     "frmMatch.lblRookie",            "frmMatch.lblRisingStar",
@@ -40,20 +34,18 @@ inline constexpr std::array<std::string_view, 14> kAwardFlags = {
     "frmMatch.lblAustraliaMatches", "frmMatch.lblCaptain",
 };
 
-Label& label(std::string_view path) {
-    return forms::fieldAs<Label>(path);
-}
-
 void CaptaincySelection() {
-    const double overall = label("frmMain.lblOverall").number();
-    const double age = label("frmMain.lblAge").number();
-    const double aflMatches = label("frmRecords.lblAFLMatches").number();
+    const FrmMain& main = frmMain();
+    const double overall = main.lblOverall.number();
+    const double age = main.lblAge.number();
+    const double aflMatches = frmRecords().record(app::League::AFL, CareerStat::Matches).number();
     if (!captaincySelected(overall, age, aflMatches)) {
         return;
     }
     forms::messageBox(std::string(kCaptainMessage));
-    if (auto screen = awardScreenOf(label("frmMain.lblLeague").caption())) {
-        Label& captain = label(std::string(*screen) + ".lblCaptain");
+    if (auto screen = awardScreenOf(main.lblLeague.caption())) {
+        // The award screens sit above the career in the area order: their counter is reached by name.
+        auto& captain = forms::fieldAs<Label>(std::string(*screen) + ".lblCaptain");
         captain.setCaption(forms::plainText(captain.number() + 1));
     }
 }
@@ -64,16 +56,20 @@ void SeasonRollover() {
     if (const auto results = app::gameFilePath(app::GameFile::Results, app::careerName())) {
         forms::removeFileIfPresent(results.value()).value();
     }
-    Label& age = label("frmMain.lblAge");
-    age.setCaption(forms::plainText(age.number() + 1));
-    for (std::string_view field : kClubSeasonFields) {
-        label(field).setCaption("0");
+    FrmMain& main = frmMain();
+    main.lblAge.setCaption(forms::plainText(main.lblAge.number() + 1));
+    // Written "0" in this order: the club's season, then the player's.
+    FrmTeam& club = frmTeam();
+    for (Label* field : {&club.lblMatches, &club.lblWins, &club.lblLosses, &club.lblDraws, &club.lblGoals, &club.lblBehinds}) {
+        field->setCaption("0");
     }
-    for (std::string_view field : kSeasonStatistics) {
-        label(field).setCaption("0");
+    for (Label* field : {&main.lblMatches, &main.lblMatchesPlayed, &main.lblDisposals, &main.lblGoals, &main.lblBehinds,
+                         &main.lblMostGoals, &main.lblMostDisposals, &main.lblAverageDisposals, &main.lblAverageGoals,
+                         &main.lblBOGs, &main.lblMatchRating, &main.lblMatchRatingAverage}) {
+        field->setCaption("0");
     }
     for (std::string_view field : kAwardFlags) {
-        label(field).setCaption("N");
+        forms::fieldAs<Label>(field).setCaption("N");
     }
     CaptaincySelection();
 }
@@ -82,14 +78,14 @@ void countDown(OutKind kind, Label& counter) {
     if (auto message = outMessage(kind, counter.number(), counter.caption())) {
         forms::messageBox(*message);
         if (counter.number() == 0) {
-            forms::fieldAs<forms::Button>("frmMain.cmdPlay").setBackColour(kPlayButtonGrey);
+            app::playButton().setBackColour(kPlayButtonGrey);
         }
     }
 }
 
 void OutCounterCountDown() {
-    Label& injury = label("frmMain.lblInjury");
-    Label& suspension = label("frmMain.lblSuspension");
+    Label& injury = frmMain().lblInjury;
+    Label& suspension = frmMain().lblSuspension;
     injury.setCaption(forms::plainText(injury.number() - 1));
     suspension.setCaption(forms::plainText(suspension.number() - 1));
     countDown(OutKind::Injury, injury);
@@ -129,17 +125,17 @@ std::optional<std::string> outMessage(OutKind kind, double counter, std::string_
 void Play() {
     auto& screens = forms::registry();
     // The club screen's Details refreshes its fields; the career screen stays the one on show.
-    forms::fieldAs<forms::Button>("frmMain.cmdTeamDetails").press();
+    frmMain().cmdTeamDetails.press();
     screens.hide("frmTeam");
     screens.show("frmMain");
 
-    const int gear = forms::fieldAs<forms::ProgressBar>("frmMain.pbGearOverall").value();
+    const int gear = app::gearOverallBar().value();
     if (gearQuestionNeeded(gear) &&
         forms::ask(std::string(kGearQuestion), "Veltrick", forms::Icon::Critical, forms::Answer::No) != forms::Answer::Yes) {
         // No round opens, so no match is missed: the out counters stay as they are.
         return;
     }
-    if (label("frmMain.lblMatches").number() == kSeasonOverRounds) {
+    if (app::roundsCompleted() == kSeasonOverRounds) {
         SeasonRollover();
     }
     screens.show("frmMatchRound");

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/shape.h"
+#include "career/frmMain.h"
+#include "forms/controls.h"
 
 #include <array>
 #include <string_view>
@@ -30,7 +32,7 @@ using app::kPositions;
 
 // A career-screen field a name code writes.
 struct CodeWrite {
-    std::string_view field;
+    forms::Label FrmMain::*field;
     std::string_view value;
 };
 
@@ -43,10 +45,10 @@ struct HiddenNameCode {
 };
 
 inline constexpr auto kHiddenNameCodes = std::to_array<HiddenNameCode>({
-    {"Gold Hoop",        "Dang... Well done", {{{"lblBankBalance", "1000000000"}, {}}},                        1},
+    {"Gold Hoop",        "Dang... Well done", {{{&FrmMain::lblBankBalance, "1000000000"}, {}}},                 1},
     {"Quick Elf",        "Nice try mate ;)",  {{{}, {}}},                                                       0},
-    {"Rapid Comet Wolf", "",                  {{{"lblLeague", "AFL"}, {}}},                                    1},
-    {"73 Month Big Ox",  "",                  {{{"lblAge", "40"}, {"lblBankBalance", "1000000000"}}},          2},
+    {"Rapid Comet Wolf", "",                  {{{&FrmMain::lblLeague, "AFL"}, {}}},                             1},
+    {"73 Month Big Ox",  "",                  {{{&FrmMain::lblAge, "40"}, {&FrmMain::lblBankBalance, "1000000000"}}}, 2},
 });
 static_assert(kHiddenNameCodes.size() == 4);
 

@@ -2,6 +2,7 @@
 #include "contracts/leagueMovement.h"
 
 #include "app/sharedFields.h"
+#include "career/frmMain.h"
 #include "contracts/leagueMovement_table.h"
 #include "contracts/leagueSeasonSetup.h"
 #include "contracts/stayPermutation_table.h"
@@ -19,7 +20,7 @@ namespace {
 
 // The player's home state, as the career screen keeps it from the setup or a career file.
 std::string homeState() {
-    return forms::fieldAs<forms::Label>("frmMain.lblState").caption();
+    return career::frmMain().lblState.caption();
 }
 
 std::span<const MovementRow> rowsOf(LeagueMove move) {

@@ -5,8 +5,7 @@
 #include "app/sharedFields.h"
 #include "career/frmMain.h"
 #include "career/frmNewspaper.h"
-#include "career/frmSetup.h"
-#include "career/overallRating.h"
+#include "career/skills.h"
 #include "contracts/clubs_table.h"
 #include "contracts/frmContracts.h"
 #include "contracts/leagueSeasonSetup.h"
@@ -216,18 +215,8 @@ void FrmDraft::finish() {
                             "are dubbing him the next big 'Veltrick'...");
     forms::registry().disable(main.name());
     // The skills go back to the setup skills, in this order, and the rating follows them.
-    const career::FrmSetup& setup = career::frmSetup();
-    main.lblKicking.setCaption(setup.lblKicking.caption());
-    main.lblHandballing.setCaption(setup.lblHandballing.caption());
-    main.lblMarking.setCaption(setup.lblMarking.caption());
-    main.lblTackling.setCaption(setup.lblTackling.caption());
-    main.lblRunning.setCaption(setup.lblRunning.caption());
-    const career::Skills skills{.kicking = main.lblKicking.number(),
-                                .handballing = main.lblHandballing.number(),
-                                .tackling = main.lblTackling.number(),
-                                .marking = main.lblMarking.number(),
-                                .running = main.lblRunning.number()};
-    main.lblOverall.setCaption(forms::formatNumber(career::overallRating(skills), "##0"));
+    career::resetSkillsToSetup();
+    career::refreshOverallRating();
     main.lblDraft.setCaption("0");
     forms::registry().destroy("frmDraftCamp");
     forms::registry().destroy(name());

@@ -99,7 +99,7 @@ void SkillChange(forms::Label& skill, int amount) {
 }
 
 void BarChange(forms::ProgressBar& bar, std::int64_t amount) {
-    const std::string field = "frmMain." + bar.name();
+    const std::string field = bar.path();
     const double caption = forms::toNumber(bar.caption(), field);
     bar.setCaption(std::to_string(changedBar(static_cast<int>(caption), amount)));
     bar.setValue(static_cast<int>(forms::toNumber(bar.caption(), field)));

@@ -2,6 +2,7 @@
 #include "match/frmMatch.h"
 
 #include "app/sharedFields.h"
+#include "career/frmMain.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "match/commentary.h"
@@ -102,10 +103,6 @@ constexpr std::string_view kNotPlaying = "You are not playing.";
 constexpr std::string_view kNextQuarter = "Next Quarter";
 constexpr std::string_view kLastQuarterText = "4";
 
-Label& careerField(std::string_view name) {
-    return forms::fieldAs<Label>(std::string("frmMain.") + std::string(name));
-}
-
 int wholeNumber(const Label& label) {
     return static_cast<int>(forms::roundHalfEven(label.number()));
 }
@@ -121,18 +118,18 @@ int slotOf(const std::array<std::string, app::kClubs>& slots, const std::string&
 }
 
 Condition playerCondition() {
-    return {.healthOverall = forms::fieldAs<ProgressBar>("frmMain.pbHealthOverall").value(),
-            .gearOverall = forms::fieldAs<ProgressBar>("frmMain.pbGearOverall").value(),
-            .age = careerField("lblAge").number()};
+    return {.healthOverall = career::frmMain().pbHealthOverall.value(),
+            .gearOverall = app::gearOverallBar().value(),
+            .age = career::frmMain().lblAge.number()};
 }
 
 // Only the blocks whose top goal arm depends on the league read it.
 std::string leagueFor(const ShareRule& rule) {
-    return rule.lowLeaguesWithoutTopGoalArm > 0 ? careerField("lblLeague").caption() : std::string();
+    return rule.lowLeaguesWithoutTopGoalArm > 0 ? career::frmMain().lblLeague.caption() : std::string();
 }
 
 bool isPlayersClub(const Label& side) {
-    return side.caption() == careerField("lblTeam").caption();
+    return side.caption() == career::frmMain().lblTeam.caption();
 }
 
 }  // namespace
@@ -257,12 +254,12 @@ FrmMatch::FrmMatch()
 // The title is taken from the round counter when the screen is created, which is when PLAY opens
 // the round (or, at a season's rollover, its award-flag writes, before the counter goes back to 0).
 void FrmMatch::Form_Load() {
-    if (auto title = gameTitle(forms::roundHalfEven(careerField("lblMatches").number()))) {
+    if (auto title = gameTitle(forms::roundHalfEven(career::frmMain().lblMatches.number()))) {
         lblTitle.setCaption(std::string(*title));
     }
-    lblPosition.setCaption(careerField("lblPosition").caption());
-    lblName.setCaption(careerField("lblName").caption());
-    lblTeam.setCaption(careerField("lblTeam").caption());
+    lblPosition.setCaption(career::frmMain().lblPosition.caption());
+    lblName.setCaption(career::frmMain().lblName.caption());
+    lblTeam.setCaption(career::frmMain().lblTeam.caption());
 }
 
 void FrmMatch::cmdStart_Click() {
@@ -274,7 +271,7 @@ void FrmMatch::cmdStart_Click() {
 
     lblMatchRating.setCaption(shownRating(lblMatchRating.caption(), lblQuarter.number()));
 
-    if (!fitToPlay(careerField("lblInjury").number(), careerField("lblSuspension").number())) {
+    if (!fitToPlay(career::frmMain().lblInjury.number(), career::frmMain().lblSuspension.number())) {
         writeLine({});
         lblMatchRating.setCaption("0");
         lblComments.setCaption(std::string(kNotPlaying));
@@ -302,8 +299,8 @@ void FrmMatch::tmrMatch_Timer() {
                        wholeNumber(lblBehindsTwo)};
     MinuteSides sides{.oneIsPlayersClub = isPlayersClub(lblTeamOne),
                       .twoIsPlayersClub = isPlayersClub(lblTeamTwo),
-                      .overallRating = careerField("lblOverall").number(),
-                      .fitToPlay = fitToPlay(careerField("lblInjury").number(), careerField("lblSuspension").number())};
+                      .overallRating = career::frmMain().lblOverall.number(),
+                      .fitToPlay = fitToPlay(career::frmMain().lblInjury.number(), career::frmMain().lblSuspension.number())};
     if (rollNeedsSlots(roll)) {
         const auto slots = app::slotOrder();
         sides.slotOne = slotOf(slots, lblTeamOne.caption());
@@ -339,7 +336,7 @@ void FrmMatch::tmrMatch_Timer() {
     }
     cmdStart.setEnabled(true);
     if (quarter == kQuarters) {
-        if (isTieBreakRound(careerField("lblMatches").number()) && lblPointsOne.caption() == lblPointsTwo.caption()) {
+        if (isTieBreakRound(career::frmMain().lblMatches.number()) && lblPointsOne.caption() == lblPointsTwo.caption()) {
             Label& lastBehinds = breakBehindsOne[kQuarters - 1];
             writeNumber(lastBehinds, lastBehinds.number() + 1);
             writeNumber(lblPointsOne, lblPointsOne.number() + 1);
@@ -424,7 +421,7 @@ void FrmMatch::Comments() {
     const double disposals = quarter == kQuarters ? 0 : lblDisposals.number();
     const double rating = quarter == kQuarters ? lblMatchRating.number() : 0;
     if (auto band = commentaryBand(quarter, disposals, rating)) {
-        lblComments.setCaption(commentarySentence(quarter, *band, draw, careerField("lblName").caption()));
+        lblComments.setCaption(commentarySentence(quarter, *band, draw, career::frmMain().lblName.caption()));
     }
 }
 
@@ -453,7 +450,7 @@ PlayerMatchLine FrmMatch::scaledWholeMatch(PositionGroup group) {
 }
 
 PlayerMatchLine FrmMatch::runEngine(PositionGroup group) {
-    return positionEngine(group, careerField("lblOverall").number(), readLine(), forms::random());
+    return positionEngine(group, career::frmMain().lblOverall.number(), readLine(), forms::random());
 }
 
 // The last press disables the quarter button for good; the rating and its caption were on show all match.

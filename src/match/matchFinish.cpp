@@ -3,11 +3,14 @@
 #include "app/league.h"
 #include "app/shape.h"
 #include "app/sharedFields.h"
+#include "career/frmHealth.h"
 #include "career/frmMain.h"
 #include "career/frmNewspaper.h"
 #include "career/frmRecords.h"
+#include "career/frmStore.h"
 #include "career/frmTeam.h"
-#include "career/overallRating.h"
+#include "career/frmTraining.h"
+#include "career/skills.h"
 #include "forms/assert.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
@@ -46,12 +49,6 @@ void writeAverage(Label& label, double total, double count, std::string_view pat
 
 constexpr std::string_view kSeasonAverage = "##0.0";
 constexpr std::string_view kCareerAverage = "##0.0#";
-
-// The purchase dialogs show the bank as it stood after the week's pay.
-constexpr auto kDialogBalances = std::to_array<std::string_view>({
-    "frmTraining.lblBalanceBefore", "frmStore.lblBalanceBefore", "frmHealth.lblBalanceBefore",
-    "frmTraining.lblBalanceAfter",  "frmStore.lblBalanceAfter",  "frmHealth.lblBalanceAfter",
-});
 
 // The best-on-ground flag: none drawn, the player, or someone else.
 constexpr int kNoBestOnGround = 0;
@@ -107,7 +104,7 @@ void refreshGroup(const std::array<Bar, N>& bars) {
     }
     for (Bar bar : bars) {
         ProgressBar& shown = profileBar(bar);
-        if (forms::toNumber(shown.caption(), "frmMain." + shown.name()) < kBarWarningBelow) {
+        if (forms::toNumber(shown.caption(), shown.path()) < kBarWarningBelow) {
             shown.setForeColour(kBarWarningColour);
         }
     }
@@ -164,8 +161,13 @@ int FrmMatch::SeasonFiguresUpdate() {
     }
     profile.lblBankBalance.setCaption(
         forms::plainText(profile.lblBankBalance.number() + profile.lblWages.number() + profile.lblSponsorship.number()));
-    for (std::string_view balance : kDialogBalances) {
-        forms::fieldAs<Label>(balance).setCaption(profile.lblBankBalance.caption());
+    // The purchase dialogs show the bank as it stood after the week's pay: each one's "before", then
+    // each one's "after".
+    for (Label career::PurchaseDialog::*balance :
+         {&career::PurchaseDialog::lblBalanceBefore, &career::PurchaseDialog::lblBalanceAfter}) {
+        (career::frmTraining().*balance).setCaption(profile.lblBankBalance.caption());
+        (career::frmStore().*balance).setCaption(profile.lblBankBalance.caption());
+        (career::frmHealth().*balance).setCaption(profile.lblBankBalance.caption());
     }
 
     int bestOnGround = kNoBestOnGround;
@@ -451,12 +453,7 @@ void FrmMatch::SkillLimits() {
 }
 
 void FrmMatch::OverallRating() {
-    career::FrmMain& profile = career::frmMain();
-    profile.lblOverall.setCaption(career::overallRatingText({.kicking = profile.lblKicking.number(),
-                                                             .handballing = profile.lblHandballing.number(),
-                                                             .tackling = profile.lblTackling.number(),
-                                                             .marking = profile.lblMarking.number(),
-                                                             .running = profile.lblRunning.number()}));
+    career::refreshOverallRating();
 }
 
 // The break score and points into row lblMatch + 1 of the round record, text for text, side One to
@@ -469,6 +466,7 @@ void FrmMatch::ResultCopy() {
     const int row = static_cast<int>(k) + 1;
     const std::string suffix = row == 1 ? std::string() : std::to_string(row);
     const auto cell = [&suffix](std::string_view stem) -> Label& {
+        // The round screen sits above the match in the area order: its row is reached by name.
         return forms::fieldAs<Label>("frmMatchRound." + std::string(stem) + suffix);
     };
     for (int q = 1; q <= kQuarters; ++q) {

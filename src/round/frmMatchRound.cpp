@@ -4,10 +4,13 @@
 #include "app/lifecycle.h"
 #include "app/sharedFields.h"
 #include "app/upcalls.h"
+#include "career/frmMain.h"
 #include "forms/assert.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
+#include "match/frmMatch.h"
 #include "round/fixture.h"
+#include "round/frmLadder.h"
 #include "round/matchRowLayout.h"
 #include "round/game.h"
 #include "round/roundWeek.h"
@@ -55,15 +58,16 @@ void setZero(Label& label) {
 
 // The 16-bit counters of the round are read from the career screen and the cursor.
 int roundsCompletedWord() {
-    return toWord(forms::fieldAs<Label>("frmMain.lblMatches").number(), "frmMain.lblMatches");
+    const Label& roundsCompleted = app::roundsCompletedField();
+    return toWord(roundsCompleted.number(), roundsCompleted.path());
 }
 
 double roundsCompletedNumber() {
-    return forms::fieldAs<Label>("frmMain.lblMatches").number();
+    return app::roundsCompleted();
 }
 
 const std::string& playerClub() {
-    return forms::fieldAs<Label>("frmMain.lblTeam").caption();
+    return career::frmMain().lblTeam.caption();
 }
 
 }  // namespace
@@ -130,7 +134,7 @@ void FrmMatchRound::Form_Load() {
         row(n).setVisible(rowShownInWeek(week, n));
     }
 
-    lblLeague.setCaption(forms::fieldAs<Label>("frmMain.lblLeague").caption());
+    lblLeague.setCaption(app::leagueField().caption());
     lblRound.setCaption(forms::plainText(roundsCompletedNumber() + 1));
     for (int k = 1; k <= kHomeAndAwayRounds; ++k) {
         if (lblRound.number() != k) {
@@ -148,7 +152,7 @@ void FrmMatchRound::Form_Load() {
 }
 
 void FrmMatchRound::cmdStart_Click() {
-    const int k = toWord(lblMatch.number(), "frmMatchRound.lblMatch");
+    const int k = toWord(lblMatch.number(), lblMatch.path());
     if (k >= 0 && k <= kLastRowIndex) {
         rowStep(k + 1);
     }
@@ -215,7 +219,7 @@ void FrmMatchRound::Finals() {
     }
     // The ladder is read by moving the grid's current cell, as the ladder screen keeps it.
     auto ladderPlace = [](int place) {
-        auto& ladder = forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
+        forms::Grid& ladder = frmLadder().grdLadder;
         ladder.setCol(1);
         ladder.setRow(place);
         return ladder.text();
@@ -232,8 +236,9 @@ void FrmMatchRound::rowStep(int n) {
     MatchRow& fields = row(n);
     const std::string& club = playerClub();
     if (fields.lblTeamOne.caption() == club || fields.lblTeamTwo.caption() == club) {
-        forms::fieldAs<Label>("frmMatch.lblTeamOne").setCaption(fields.lblTeamOne.caption());
-        forms::fieldAs<Label>("frmMatch.lblTeamTwo").setCaption(fields.lblTeamTwo.caption());
+        match::FrmMatch& screen = match::frmMatch();
+        screen.lblTeamOne.setCaption(fields.lblTeamOne.caption());
+        screen.lblTeamTwo.setCaption(fields.lblTeamTwo.caption());
         forms::registry().show("frmMatch");
         forms::registry().disable("frmMatchRound");
         return;
@@ -255,7 +260,7 @@ void FrmMatchRound::rowStep(int n) {
 
 void FrmMatchRound::endOfClick() {
     resetLivePanel();
-    const int k = toWord(lblMatch.number(), "frmMatchRound.lblMatch");
+    const int k = toWord(lblMatch.number(), lblMatch.path());
     if (k >= 0 && k <= kLastRowIndex) {
         for (Label* name : namesOf(k + 1)) {
             name->setForeColour(kPlainNameColour);
@@ -275,7 +280,7 @@ void FrmMatchRound::endOfClick() {
         }
     }
     lblMatch.setCaption(std::to_string(k + 1));
-    forms::fieldAs<Label>("frmMatch.lblMatch").setCaption(std::to_string(k));
+    match::frmMatch().lblMatch.setCaption(std::to_string(k));
 }
 
 void FrmMatchRound::colourNamesAtLoad() {

@@ -1,6 +1,7 @@
 // The age decline over the career's fields.
 #include "season/ageDecline.h"
 
+#include "career/frmMain.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
@@ -12,13 +13,11 @@ namespace season {
 
 namespace {
 
-void lowerBar(std::string_view path, int loss) {
-    auto& bar = forms::fieldAs<forms::ProgressBar>(path);
+void lowerBar(forms::ProgressBar& bar, int loss) {
     bar.setValue(bar.value() - loss);
 }
 
-void lowerSkill(std::string_view path, int loss) {
-    auto& skill = forms::fieldAs<forms::Label>(path);
+void lowerSkill(forms::Label& skill, int loss) {
     skill.setCaption(forms::plainText(skill.number() - loss));
 }
 
@@ -32,18 +31,19 @@ const AgeLosses* ageLosses(double age) {
 }
 
 void AgeDecline() {
-    const AgeLosses* losses = ageLosses(forms::fieldAs<forms::Label>("frmMain.lblAge").number());
+    career::FrmMain& main = career::frmMain();
+    const AgeLosses* losses = ageLosses(main.lblAge.number());
     if (losses == nullptr) {
         return;
     }
-    lowerBar("frmMain.pbFitness", losses->fitness);
-    lowerBar("frmMain.pbHealth", losses->health);
-    lowerBar("frmMain.pbStamina", losses->stamina);
-    lowerSkill("frmMain.lblKicking", losses->skill);
-    lowerSkill("frmMain.lblHandballing", losses->skill);
-    lowerSkill("frmMain.lblMarking", losses->skill);
-    lowerSkill("frmMain.lblTackling", losses->skill);
-    lowerSkill("frmMain.lblRunning", losses->running);
+    lowerBar(main.pbFitness, losses->fitness);
+    lowerBar(main.pbHealth, losses->health);
+    lowerBar(main.pbStamina, losses->stamina);
+    lowerSkill(main.lblKicking, losses->skill);
+    lowerSkill(main.lblHandballing, losses->skill);
+    lowerSkill(main.lblMarking, losses->skill);
+    lowerSkill(main.lblTackling, losses->skill);
+    lowerSkill(main.lblRunning, losses->running);
 }
 
 }  // namespace season

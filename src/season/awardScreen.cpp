@@ -1,6 +1,7 @@
 // The award counters of one league level.
 #include "season/awardScreen.h"
 
+#include "forms/assert.h"
 #include "forms/registry.h"
 
 namespace season {
@@ -53,8 +54,22 @@ AwardScreen::AwardScreen(std::string name, std::string caption, std::string_view
     cmdOK.onClick = [this] { cmdOK_Click(); };
 }
 
+forms::Label& AwardScreen::counter(std::string_view name) {
+    for (forms::Label& label : counters) {
+        if (label.name() == name) {
+            return label;
+        }
+    }
+    VELTRICK_ASSERT(false && "a counter of the award screen");
+    return counters.front();
+}
+
 void AwardScreen::cmdOK_Click() {
     forms::registry().hide(name());
+}
+
+AwardScreen& awardScreenOf(app::League league) {
+    return forms::screen<AwardScreen>(app::leagueInfo(league).awardScreen);
 }
 
 }  // namespace season

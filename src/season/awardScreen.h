@@ -1,6 +1,7 @@
 // The award counters of one league level: a data screen of the career.
 #pragma once
 
+#include "app/league.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "season/awardScreens_table.h"
@@ -23,8 +24,14 @@ public:
     std::deque<forms::Label> counters;
     forms::Button cmdOK;
 
+    // The counter a design row names (lblMVP, lblBrownlow); a name the screen lacks is a programmer error.
+    forms::Label& counter(std::string_view name);
+
 private:
     void cmdOK_Click();
 };
+
+// The award screen of a league (app::kLeagues names it), created if it is not live.
+AwardScreen& awardScreenOf(app::League league);
 
 }  // namespace season

@@ -1,25 +1,26 @@
 // The awards night: each test's rule, and the night's messages, counters and flags on the career's fields.
 #include "season/awards.h"
 
+#include "app/sharedFields.h"
+#include "career/frmMain.h"
+#include "career/frmRecords.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "forms/prompts.h"
 #include "forms/random.h"
 #include "forms/registry.h"
+#include "season/awardScreen.h"
 #include "season/brownlow.h"
 #include "season/constants.h"
 #include "season/storyText.h"
 
+#include <optional>
 #include <string>
 
 namespace season {
 
 namespace {
-
-forms::Label& label(std::string_view path) {
-    return forms::fieldAs<forms::Label>(path);
-}
 
 AwardOutcome wonOrMissed(bool won) {
     return won ? AwardOutcome::Won : AwardOutcome::Missed;
@@ -69,8 +70,8 @@ AwardOutcome judge(AwardRules rules, AwardTest test, const AwardSeason& s) {
     return AwardOutcome::Uncounted;
 }
 
-void raise(std::string_view screen, std::string_view counter, int by) {
-    forms::Label& field = label(std::string(screen) + "." + std::string(counter));
+void raise(app::League league, std::string_view counter, int by) {
+    forms::Label& field = awardScreenOf(league).counter(counter);
     field.setCaption(forms::plainText(field.number() + by));
 }
 
@@ -83,50 +84,47 @@ AwardOutcome judgeAward(AwardRules rules, AwardTest test, const AwardSeason& sea
     return judge(rules, test, season);
 }
 
-const AwardNight* awardNight(std::string_view league) {
-    for (const AwardNight& night : kAwardNights) {
-        if (night.league == league) {
-            return &night;
-        }
-    }
-    return nullptr;
+const AwardNight& awardNight(app::League league) {
+    return kAwardNights[static_cast<std::size_t>(league)];
 }
 
 void Awards() {
-    const std::string club = label("frmMain.lblTeam").caption();
+    const career::FrmMain& main = career::frmMain();
+    const std::string club = main.lblTeam.caption();
     int missed = 0;
-    const AwardNight* night = awardNight(label("frmMain.lblLeague").caption());
-    if (night == nullptr) {
+    const std::optional<app::League> league = app::league();
+    if (!league) {
         return;
     }
+    const AwardNight& night = awardNight(*league);
     forms::messageBox(std::string(kAwardsOpening));
     AwardSeason season{
-        .average = label("frmMain.lblMatchRatingAverage").number(),
-        .goals = label("frmMain.lblGoals").number(),
-        .age = label("frmMain.lblAge").number(),
-        .leagueMatches = label(night->leagueMatches).number(),
-        .eligible = label("frmMain.lblBrownlowEligible").caption() == "Y",
+        .average = main.lblMatchRatingAverage.number(),
+        .goals = main.lblGoals.number(),
+        .age = main.lblAge.number(),
+        .leagueMatches = career::frmRecords().record(*league, career::CareerStat::Matches).number(),
+        .eligible = main.lblBrownlowEligible.caption() == "Y",
     };
-    for (const AwardRow& row : night->tests) {
+    for (const AwardRow& row : night.tests) {
         if (row.test == AwardTest::BrownlowNight) {
             missed += BrownlowNight() ? 1 : 0;
             continue;
         }
-        if (night->rules == AwardRules::AFL && row.test == AwardTest::MostGoals) {
+        if (night.rules == AwardRules::AFL && row.test == AwardTest::MostGoals) {
             // The Coleman draw is made every AFL season, before the goals are looked at.
             forms::random().reseed();
             season.colemanDraw = forms::random().draw(kColemanDraw);
         }
-        switch (judgeAward(night->rules, row.test, season)) {
+        switch (judgeAward(night.rules, row.test, season)) {
             case AwardOutcome::Won:
-                forms::messageBox(fillIn(row.message, {{"position", label("frmMain.lblPosition").caption()},
-                                                       {"state", label("frmMain.lblState").caption()},
+                forms::messageBox(fillIn(row.message, {{"position", main.lblPosition.caption()},
+                                                       {"state", main.lblState.caption()},
                                                        {"club", club}}));
-                raise(night->awardScreen, row.counter, 1);
+                raise(*league, row.counter, 1);
                 if (!row.matchesCounter.empty()) {
-                    raise(night->awardScreen, row.matchesCounter, kSelectionMatches);
+                    raise(*league, row.matchesCounter, kSelectionMatches);
                 }
-                label("frmMatch." + std::string(row.flag)).setCaption("Y");
+                (match::frmMatch().*row.flag).setCaption("Y");
                 break;
             case AwardOutcome::Missed:
                 ++missed;

@@ -24,8 +24,8 @@ enum class AwardOutcome { Won, Missed, Uncounted };
 
 AwardOutcome judgeAward(AwardRules rules, AwardTest test, const AwardSeason& season);
 
-// The night of the league, or none for a text that is none of the four.
-const AwardNight* awardNight(std::string_view league);
+// The night of the league.
+const AwardNight& awardNight(app::League league);
 
 // Runs the night on the career's fields: messages, counters, flags and, in the AFL, the Brownlow night.
 void Awards();

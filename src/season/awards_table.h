@@ -1,6 +1,10 @@
 // The awards night: each league's six award tests in order, with their messages, counters and flags.
 #pragma once
 
+#include "app/league.h"
+#include "forms/controls.h"
+#include "match/frmMatch.h"
+
 #include <array>
 #include <string_view>
 
@@ -28,21 +32,21 @@ inline constexpr double kUnder21AgeBelow = 22;
 inline constexpr double kRookieMatchesBelow = 26;
 
 // One test: the message of a win ({position}, {state} and {club} stand for the profile's texts),
-// the counter raised by one, a second counter raised by two (a selection's matches), and the flag.
+// the counter of the league's award screen raised by one, a second counter raised by two (a
+// selection's matches), and the match screen's flag of the award.
 struct AwardRow {
     AwardTest test;
     std::string_view message;
     std::string_view counter;
     std::string_view matchesCounter;
-    std::string_view flag;
+    forms::Label match::FrmMatch::*flag;
 };
 
+// A league's night; its award screen is the league's (app::kLeagues), and the rookie tests count the
+// player's career matches at the level, the season just ended included.
 struct AwardNight {
-    std::string_view league;
+    app::League league;
     AwardRules rules;
-    std::string_view awardScreen;
-    // The player's career matches at the level, the season just ended included.
-    std::string_view leagueMatches;
     std::array<AwardRow, 6> tests;
 };
 
@@ -59,73 +63,81 @@ inline constexpr std::string_view kMostGoalsMessage =
     "You kicked the most goals in the competition for the season! Congratulations!";
 
 inline constexpr auto kAwardNights = std::to_array<AwardNight>({
-    {"Local Reserves", AwardRules::LowerLeague, "frmLocalAwards", "frmRecords.lblLocalMatches", {{
+    {app::League::LocalReserves, AwardRules::LowerLeague, {{
         {AwardTest::Selection,
          "You have been selected in the Local Reserves All-Star Team in the {position} position! Congratulations!",
-         "lblAllStar", "", "lblAllStar"},
-        {AwardTest::BestAndFairest, kBestAndFairestMessage, "lblBestAndFairest", "", "lblBestAndFairest"},
-        {AwardTest::Under21, kUnder21Message, "lblU21", "", "lblU21"},
+         "lblAllStar", "", &match::FrmMatch::lblAllStar},
+        {AwardTest::BestAndFairest, kBestAndFairestMessage, "lblBestAndFairest", "", &match::FrmMatch::lblBestAndFairest},
+        {AwardTest::Under21, kUnder21Message, "lblU21", "", &match::FrmMatch::lblU21},
         {AwardTest::Rookie,
          "You have been awarded the prize for best rookie player in the Local Reserves League! Congratulations!",
-         "lblRookie", "", "lblRookie"},
-        {AwardTest::MostGoals, kMostGoalsMessage, "lblGoals", "", "lblMostGoals"},
+         "lblRookie", "", &match::FrmMatch::lblRookie},
+        {AwardTest::MostGoals, kMostGoalsMessage, "lblGoals", "", &match::FrmMatch::lblMostGoals},
         {AwardTest::LeagueMedal,
          "For your excellent standard of play throughout the season and outstanding service to your club, you have "
          "been awarded with the Local Reserves League most prestigious award, the League's Most Valuable Player! "
          "Well done!",
-         "lblMVP", "", "lblMVP"},
+         "lblMVP", "", &match::FrmMatch::lblMVP},
     }}},
-    {"Local Firsts", AwardRules::LowerLeague, "frmRegionalAwards", "frmRecords.lblRegionalMatches", {{
+    {app::League::LocalFirsts, AwardRules::LowerLeague, {{
         {AwardTest::Selection,
          "You have been selected in the Local Firsts All-Star Team in the {position} position! Congratulations!",
-         "lblAllStar", "", "lblAllStar"},
-        {AwardTest::BestAndFairest, kBestAndFairestMessage, "lblBestAndFairest", "", "lblBestAndFairest"},
-        {AwardTest::Under21, kUnder21Message, "lblU21", "", "lblU21"},
+         "lblAllStar", "", &match::FrmMatch::lblAllStar},
+        {AwardTest::BestAndFairest, kBestAndFairestMessage, "lblBestAndFairest", "", &match::FrmMatch::lblBestAndFairest},
+        {AwardTest::Under21, kUnder21Message, "lblU21", "", &match::FrmMatch::lblU21},
         {AwardTest::Rookie,
          "You have been awarded the prize for best rookie player in the Local Firsts League! Congratulations!",
-         "lblRookie", "", "lblRookie"},
-        {AwardTest::MostGoals, kMostGoalsMessage, "lblGoals", "", "lblMostGoals"},
+         "lblRookie", "", &match::FrmMatch::lblRookie},
+        {AwardTest::MostGoals, kMostGoalsMessage, "lblGoals", "", &match::FrmMatch::lblMostGoals},
         {AwardTest::LeagueMedal,
          "For your excellent standard of play throughout the season and outstanding service to your club, you have "
          "been awarded with the Local Firsts League most prestigious award, the C.R. Newbury Medal! Well done!",
-         "lblMVP", "", "lblMVP"},
+         "lblMVP", "", &match::FrmMatch::lblMVP},
     }}},
-    {"State", AwardRules::LowerLeague, "frmStateAwards", "frmRecords.lblStateMatches", {{
+    {app::League::State, AwardRules::LowerLeague, {{
         {AwardTest::Selection,
          "You have been selected to represent {state} in the upcoming State of Origin in the {position} position! "
          "Congratulations!",
-         "lblVictorian", "lblMatches", "lblVictoria"},
-        {AwardTest::BestAndFairest, kBestAndFairestMessage, "lblBestAndFairest", "", "lblBestAndFairest"},
-        {AwardTest::Under21, kUnder21Message, "lblU21", "", "lblU21"},
+         "lblVictorian", "lblMatches", &match::FrmMatch::lblVictoria},
+        {AwardTest::BestAndFairest, kBestAndFairestMessage, "lblBestAndFairest", "", &match::FrmMatch::lblBestAndFairest},
+        {AwardTest::Under21, kUnder21Message, "lblU21", "", &match::FrmMatch::lblU21},
         {AwardTest::Rookie,
          "You have been awarded the Norm Goss Medal for best rookie player in the State League! Congratulations!",
-         "lblRookie", "", "lblRookie"},
+         "lblRookie", "", &match::FrmMatch::lblRookie},
         {AwardTest::MostGoals,
          "You have been awarded with the 'Frosty' Miller Medal for kicking the most goals in the competition for the "
          "season! Congratulations!",
-         "lblGoals", "", "lblMostGoals"},
+         "lblGoals", "", &match::FrmMatch::lblMostGoals},
         {AwardTest::LeagueMedal,
          "For your excellent standard of play throughout the season and outstanding service to your club, you have "
          "been awarded with the State League's most prestigious award, the J.J. Liston Trophy! Well done!",
-         "lblMVP", "", "lblMVP"},
+         "lblMVP", "", &match::FrmMatch::lblMVP},
     }}},
-    {"AFL", AwardRules::AFL, "frmAFLAwards", "frmRecords.lblAFLMatches", {{
+    {app::League::AFL, AwardRules::AFL, {{
         {AwardTest::Selection,
          "You have been selected to represent Australia in the upcoming International Rules series in the "
          "{position} position!!! Congratulations!!!",
-         "lblAllAustralian", "lblMatches", "lblAustralia"},
-        {AwardTest::BestAndFairest, kBestAndFairestMessage, "lblBestAndFairest", "", "lblBestAndFairest"},
-        {AwardTest::Under21, kUnder21Message, "lblU21", "", "lblU21"},
+         "lblAllAustralian", "lblMatches", &match::FrmMatch::lblAustralia},
+        {AwardTest::BestAndFairest, kBestAndFairestMessage, "lblBestAndFairest", "", &match::FrmMatch::lblBestAndFairest},
+        {AwardTest::Under21, kUnder21Message, "lblU21", "", &match::FrmMatch::lblU21},
         {AwardTest::Rookie,
          "You have been awarded the Rising Star Award for best rookie player in the AFL! Congratulations!",
-         "lblRisingStar", "", "lblRisingStar"},
+         "lblRisingStar", "", &match::FrmMatch::lblRisingStar},
         {AwardTest::MostGoals,
          "You have been presented with the Coleman Medal for kicking the most goals in the competition for the "
          "season! Congratulations!",
-         "lblColeman", "", "lblColeman"},
+         "lblColeman", "", &match::FrmMatch::lblColeman},
         // The Brownlow night tells its own story and keeps its own count.
-        {AwardTest::BrownlowNight, "", "lblBrownlow", "", "lblBrownlow"},
+        {AwardTest::BrownlowNight, "", "lblBrownlow", "", &match::FrmMatch::lblBrownlow},
     }}},
 });
+static_assert([] {
+    for (std::size_t i = 0; i < kAwardNights.size(); ++i) {
+        if (kAwardNights[i].league != app::kLeagues[i].league) {
+            return false;
+        }
+    }
+    return kAwardNights.size() == app::kLeagues.size();
+}(), "one night a league, in the leagues' order");
 
 }  // namespace season

@@ -2,11 +2,15 @@
 #include "season/brownlow.h"
 
 #include "app/lifecycle.h"
+#include "career/frmMain.h"
+#include "career/frmNewspaper.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "forms/prompts.h"
 #include "forms/random.h"
 #include "forms/registry.h"
+#include "match/frmMatch.h"
+#include "season/awardScreen.h"
 #include "season/constants.h"
 #include "season/newspaperStory.h"
 #include "season/storyText.h"
@@ -18,25 +22,23 @@ namespace season {
 
 namespace {
 
-forms::Label& label(std::string_view path) {
-    return forms::fieldAs<forms::Label>(path);
-}
-
 void raise(forms::Label& counter, int by) {
     counter.setCaption(forms::plainText(counter.number() + by));
 }
 
 void BrownlowStory() {
-    const std::string name = label("frmMain.lblName").caption();
+    const career::FrmMain& main = career::frmMain();
+    const std::string name = main.lblName.caption();
     const std::string headline = fillIn(kBrownlowHeadline, {{"name", name}});
-    const std::string text = fillIn(kBrownlowStory, {{"club", label("frmMain.lblTeam").caption()},
-                                                     {"position", label("frmMain.lblPosition").caption()},
+    const std::string text = fillIn(kBrownlowStory, {{"club", main.lblTeam.caption()},
+                                                     {"position", main.lblPosition.caption()},
                                                      {"name", name},
-                                                     {"disposals", label("frmMain.lblAverageDisposals").caption()},
-                                                     {"goals", label("frmMain.lblGoals").caption()},
-                                                     {"votes", label("frmMatch.lblBrownlowVotes").caption()}});
-    label("frmNewspaper.lblHeadline").setCaption(headline);
-    label("frmNewspaper.lblText").setCaption(text);
+                                                     {"disposals", main.lblAverageDisposals.caption()},
+                                                     {"goals", main.lblGoals.caption()},
+                                                     {"votes", match::frmMatch().lblBrownlowVotes.caption()}});
+    career::FrmNewspaper& paper = career::frmNewspaper();
+    paper.lblHeadline.setCaption(headline);
+    paper.lblText.setCaption(text);
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ int brownlowPlace(int drawn) {
 }
 
 bool BrownlowNight() {
-    const int votes = static_cast<int>(label("frmMain.lblBrownlow").number());
+    const int votes = static_cast<int>(career::frmMain().lblBrownlow.number());
     // The winner's total is drawn before the place; replays rely on this order.
     forms::Random& random = forms::random();
     random.reseed();
@@ -60,14 +62,15 @@ bool BrownlowNight() {
     random.reseed();
     const int place = brownlowPlace(random.draw(kBrownlowPlaceDraw));
 
-    label("frmMatch.lblBrownlowTopVotes").setCaption(forms::plainText(total));
-    label("frmMatch.lblBrownlowVotes").setCaption(forms::plainText(votes));
-    label("frmMatch.lblBrownlowPosition").setCaption(forms::plainText(place));
-    const std::string votesText = label("frmMatch.lblBrownlowVotes").caption();
-    const std::string placeText = label("frmMatch.lblBrownlowPosition").caption();
-    const std::string totalText = label("frmMatch.lblBrownlowTopVotes").caption();
+    match::FrmMatch& night = match::frmMatch();
+    night.lblBrownlowTopVotes.setCaption(forms::plainText(total));
+    night.lblBrownlowVotes.setCaption(forms::plainText(votes));
+    night.lblBrownlowPosition.setCaption(forms::plainText(place));
+    const std::string votesText = night.lblBrownlowVotes.caption();
+    const std::string placeText = night.lblBrownlowPosition.caption();
+    const std::string totalText = night.lblBrownlowTopVotes.caption();
 
-    if (label("frmMain.lblBrownlowEligible").caption() != "Y") {
+    if (career::frmMain().lblBrownlowEligible.caption() != "Y") {
         forms::messageBox(fillIn(kBrownlowIneligible, {{"votes", votesText}, {"total", totalText}}));
         return false;
     }
@@ -76,10 +79,10 @@ bool BrownlowNight() {
     if (!outcome.won) {
         return true;
     }
-    raise(label("frmAFLAwards.lblBrownlow"), 1);
+    raise(awardScreenOf(app::League::AFL).counter("lblBrownlow"), 1);
     forms::registry().show("frmNewspaper");
     app::CareerScreenLock::lock();
-    label("frmMatch.lblBrownlow").setCaption("Y");
+    match::frmMatch().lblBrownlow.setCaption("Y");
     BrownlowStory();
     return false;
 }

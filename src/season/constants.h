@@ -61,7 +61,6 @@ inline constexpr double kTwilightPositionOfferAge = 30;
 inline constexpr int kFullBar = 100;
 inline constexpr forms::Colour kBarColour = forms::Colour::rgb(255, 255, 0);
 inline constexpr forms::Colour kOverallBarColour = forms::Colour::rgb(0, 0, 198);
-inline constexpr forms::Colour kPlayButtonGrey = forms::Colour::rgb(224, 224, 224);
 
 // The history files count seasons from the first, played at 14.
 inline constexpr int kAgeBeforeFirstSeason = 13;

@@ -2,6 +2,9 @@
 #include "season/contractReview.h"
 
 #include "app/sharedFields.h"
+#include "career/frmMain.h"
+#include "career/skills.h"
+#include "contracts/frmContracts.h"
 #include "contracts/leagueMovement.h"
 #include "forms/controls.h"
 #include "forms/prompts.h"
@@ -16,10 +19,6 @@ namespace season {
 
 namespace {
 
-forms::Label& label(std::string_view path) {
-    return forms::fieldAs<forms::Label>(path);
-}
-
 bool agePasses(AgeTest test, double age) {
     switch (test) {
         case AgeTest::Any:
@@ -33,9 +32,10 @@ bool agePasses(AgeTest test, double age) {
 }
 
 void tellStory(const LeagueMoveStory& story) {
-    const std::string name = label("frmMain.lblName").caption();
-    const std::string club = label("frmMain.lblTeam").caption();
-    const std::string position = label("frmMain.lblPosition").caption();
+    const career::FrmMain& main = career::frmMain();
+    const std::string name = main.lblName.caption();
+    const std::string club = main.lblTeam.caption();
+    const std::string position = main.lblPosition.caption();
     showStory(name + std::string(story.headlineSuffix), leagueMoveText(story, name, club, position), story.masthead);
 }
 
@@ -44,13 +44,16 @@ void storyAndTitle(const ReviewBranch& branch) {
         tellStory(*branch.story);
     }
     if (!branch.offersTitle.empty()) {
-        label("frmContracts.lblTitle").setCaption(std::string(branch.offersTitle));
+        contracts::frmContracts().lblTitle.setCaption(std::string(branch.offersTitle));
     }
 }
 
 void Retirement() {
-    for (std::string_view button : kRetirementButtons) {
-        forms::fieldAs<forms::Button>(button).setEnabled(false);
+    // The career screen's commands a retirement disables, in this order.
+    career::FrmMain& main = career::frmMain();
+    for (forms::Button* command :
+         {&main.cmdPlay, &main.cmdContract, &main.cmdSponsorship, &main.cmdHealth, &main.cmdTraining, &main.cmdStore}) {
+        command->setEnabled(false);
     }
 }
 
@@ -77,11 +80,11 @@ void runAction(ReviewAction action) {
 }
 
 void ContractReview() {
-    forms::fieldAs<forms::Button>("frmMain.cmdPlay").setEnabled(false);
-    const double average = label("frmMain.lblMatchRatingAverage").number();
-    const double goals = label("frmMain.lblGoals").number();
-    const ReviewBranch* branch =
-        reviewBranch(seasonBand(average, goals), label("frmMain.lblLeague").caption(), label("frmMain.lblAge").number());
+    const career::FrmMain& main = career::frmMain();
+    app::playButton().setEnabled(false);
+    const double average = main.lblMatchRatingAverage.number();
+    const double goals = main.lblGoals.number();
+    const ReviewBranch* branch = reviewBranch(seasonBand(average, goals), main.lblLeague.caption(), main.lblAge.number());
     if (branch == nullptr) {
         return;
     }
@@ -133,7 +136,7 @@ std::string leagueMoveText(const LeagueMoveStory& story, std::string_view name, 
 }
 
 void ContractReviewStep() {
-    if (label("frmContracts.lblMatches").number() >= 1) {
+    if (app::contractCountdownField().number() >= 1) {
         StayInLeague();
         return;
     }
@@ -147,12 +150,13 @@ void ResumeContractReview() {
         app::playButton().enabled()) {
         return;
     }
-    if (!forms::fieldAs<forms::Button>("frmMain.cmdContract").enabled()) {
+    const career::FrmMain& main = career::frmMain();
+    if (!main.cmdContract.enabled()) {
         Retirement();
         return;
     }
     if (app::league() == app::League::State &&
-        goodSeason(label("frmMain.lblMatchRatingAverage").number(), label("frmMain.lblGoals").number())) {
+        goodSeason(main.lblMatchRatingAverage.number(), main.lblGoals.number())) {
         Draft();
         return;
     }
@@ -160,12 +164,7 @@ void ResumeContractReview() {
 }
 
 void SkillReset() {
-    static constexpr auto kSkills = std::to_array<std::string_view>(
-        {"lblKicking", "lblHandballing", "lblMarking", "lblTackling", "lblRunning"});
-    for (std::string_view skill : kSkills) {
-        label(std::string("frmMain.") + std::string(skill))
-            .setCaption(label(std::string("frmSetup.") + std::string(skill)).caption());
-    }
+    career::resetSkillsToSetup();
 }
 
 }  // namespace season

@@ -120,10 +120,4 @@ inline constexpr auto kPoorSeasonBranches = std::to_array<ReviewBranch>({
     {"AFL",            AgeTest::Any,             kDroppedFromAFLMessage,         &kBackToStateStory,    "STATE CLUB OFFERS",          ReviewAction::Demotion,     true},
 });
 
-// The career screen's commands that a retirement disables, in this order.
-inline constexpr auto kRetirementButtons = std::to_array<std::string_view>({
-    "frmMain.cmdPlay", "frmMain.cmdContract", "frmMain.cmdSponsorship",
-    "frmMain.cmdHealth", "frmMain.cmdTraining", "frmMain.cmdStore",
-});
-
 }  // namespace season

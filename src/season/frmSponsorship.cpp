@@ -3,6 +3,7 @@
 
 #include "app/lifecycle.h"
 #include "app/sharedFields.h"
+#include "career/frmMain.h"
 #include "forms/registry.h"
 #include "season/constants.h"
 #include "season/sponsorOffers.h"
@@ -131,7 +132,7 @@ void FrmSponsorship::cmdClose_Click() {
     // Closing in a window gives back the PLAY that the offers took away, however the screen was opened.
     if (isSponsorshipWindow(app::roundsCompleted())) {
         app::playButton().setEnabled(true);
-        forms::fieldAs<forms::Button>("frmMain.cmdSponsorship").setBackColour(forms::colours::kButtonFace);
+        career::frmMain().cmdSponsorship.setBackColour(forms::colours::kButtonFace);
     }
 }
 

@@ -1,8 +1,8 @@
 // The league movements as the review calls them: each forms next season with the contracts' set-up.
 #include "season/leagueMovements.h"
 
+#include "career/frmMain.h"
 #include "contracts/leagueMovement.h"
-#include "forms/controls.h"
 #include "forms/registry.h"
 
 namespace season {
@@ -22,7 +22,7 @@ void Demotion() {
 void Draft() {
     auto& screens = forms::registry();
     screens.show("frmDraftCamp");
-    forms::fieldAs<forms::Label>("frmMain.lblDraft").setCaption("1");
+    career::frmMain().lblDraft.setCaption("1");
     screens.disable("frmMain");
 }
 

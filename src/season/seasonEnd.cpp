@@ -2,12 +2,19 @@
 #include "season/seasonEnd.h"
 
 #include "app/shape.h"
-#include "career/overallRating.h"
+#include "app/sharedFields.h"
+#include "career/constants.h"
+#include "career/frmMain.h"
+#include "career/frmRecords.h"
+#include "career/purchase.h"
+#include "career/skills.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "forms/prompts.h"
 #include "forms/random.h"
 #include "forms/registry.h"
+#include "round/frmLadderStats.h"
+#include "round/frmMatchRound.h"
 #include "season/awards.h"
 #include "season/constants.h"
 #include "season/historyFiles.h"
@@ -15,46 +22,40 @@
 #include "season/seasonEnd_table.h"
 #include "season/storyText.h"
 
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace season {
 
 namespace {
 
-forms::Label& label(std::string_view path) {
-    return forms::fieldAs<forms::Label>(path);
-}
-
-forms::ProgressBar& bar(std::string_view path) {
-    return forms::fieldAs<forms::ProgressBar>(path);
-}
-
 void GrandFinalStory() {
-    const std::string one = label("frmMatchRound.lblTeamOne").caption();
-    const std::string two = label("frmMatchRound.lblTeamTwo").caption();
-    const std::string winner(grandFinalWinner(one, label("frmMatchRound.lblPointsOne").number(), two,
-                                              label("frmMatchRound.lblPointsTwo").number()));
+    const rounds::MatchRow& grandFinal = rounds::frmMatchRound().row(1);
+    const std::string one = grandFinal.lblTeamOne.caption();
+    const std::string two = grandFinal.lblTeamTwo.caption();
+    const std::string winner(grandFinalWinner(one, grandFinal.lblPointsOne.number(), two, grandFinal.lblPointsTwo.number()));
     showStory(fillIn(kGrandFinalHeadline, {{"winner", winner}}),
               fillIn(kGrandFinalStory,
-                     {{"winner", winner}, {"league", label("frmMain.lblLeague").caption()}, {"one", one}, {"two", two}}));
+                     {{"winner", winner}, {"league", career::frmMain().lblLeague.caption()}, {"one", one}, {"two", two}}));
 }
 
-void keepBest(std::string_view record, std::string_view season) {
-    forms::Label& best = label(record);
-    const forms::Label& figure = label(season);
+void keepBest(forms::Label& best, const forms::Label& figure) {
     if (best.number() < figure.number()) {
         best.setCaption(figure.caption());
     }
 }
 
 void SeasonBestRecord() {
-    const std::string league = label("frmMain.lblLeague").caption();
-    for (const SeasonBest& row : kSeasonBests) {
-        if (row.league == league) {
-            keepBest(row.mostDisposals, "frmMain.lblDisposals");
-            keepBest(row.mostGoals, "frmMain.lblGoals");
-        }
+    const std::optional<app::League> league = app::league();
+    if (!league) {
+        return;
     }
+    career::FrmRecords& records = career::frmRecords();
+    const career::FrmMain& main = career::frmMain();
+    keepBest(records.record(*league, career::CareerStat::MostDisposals), main.lblDisposals);
+    keepBest(records.record(*league, career::CareerStat::MostGoals), main.lblGoals);
 }
 
 void SeasonGrowth() {
@@ -64,30 +65,19 @@ void SeasonGrowth() {
     const int early = random.draw(kEarlyGrowthMost);
     random.reseed();
     const int late = random.draw(kLateGrowthMost);
-    const int growth = growthAtAge(label("frmMain.lblAge").number(), early, late);
+    career::FrmMain& main = career::frmMain();
+    const int growth = growthAtAge(main.lblAge.number(), early, late);
     if (growth == 0) {
         return;
     }
-    for (std::string_view field : {"frmMain.lblHeight", "frmMain.lblWeight"}) {
-        forms::Label& figure = label(field);
-        figure.setCaption(forms::plainText(figure.number() + growth));
+    for (forms::Label* figure : {&main.lblHeight, &main.lblWeight}) {
+        figure->setCaption(forms::plainText(figure->number() + growth));
     }
-}
-
-void OverallRating() {
-    const career::Skills skills{
-        .kicking = label("frmMain.lblKicking").number(),
-        .handballing = label("frmMain.lblHandballing").number(),
-        .tackling = label("frmMain.lblTackling").number(),
-        .marking = label("frmMain.lblMarking").number(),
-        .running = label("frmMain.lblRunning").number(),
-    };
-    label("frmMain.lblOverall").setCaption(career::overallRatingText(skills));
 }
 
 // The position dialog is not modal: the season end goes on while it waits for the player.
 void PositionOffer() {
-    const double age = label("frmMain.lblAge").number();
+    const double age = career::frmMain().lblAge.number();
     std::string_view question;
     if (age == kMaturePositionOfferAge) {
         question = kMaturePositionQuestion;
@@ -102,37 +92,37 @@ void PositionOffer() {
     }
 }
 
-void fillBars(std::span<const std::string_view> bars, std::string_view overall, int parts, forms::Colour overallColour) {
-    for (std::string_view path : bars) {
-        bar(path).setValue(kFullBar);
+// Every bar of a group full, then its overall bar the group's average, captions after values, colours last.
+void fillBars(std::span<forms::ProgressBar* const> bars, forms::ProgressBar& overall) {
+    std::vector<int> values;
+    for (forms::ProgressBar* bar : bars) {
+        bar->setValue(kFullBar);
+        values.push_back(bar->value());
     }
-    int sum = 0;
-    for (std::string_view path : bars) {
-        sum += bar(path).value();
+    overall.setValue(career::barAverage(values));
+    for (forms::ProgressBar* bar : bars) {
+        bar->setCaption(forms::plainText(bar->value()));
     }
-    forms::ProgressBar& average = bar(overall);
-    average.setValue(static_cast<int>(forms::toNumber(forms::formatNumber(static_cast<double>(sum) / parts, "##0"), overall)));
-    for (std::string_view path : bars) {
-        bar(path).setCaption(forms::plainText(bar(path).value()));
+    overall.setCaption(forms::plainText(overall.value()));
+    for (forms::ProgressBar* bar : bars) {
+        bar->setForeColour(kBarColour);
     }
-    average.setCaption(forms::plainText(average.value()));
-    for (std::string_view path : bars) {
-        bar(path).setForeColour(kBarColour);
-    }
-    average.setForeColour(overallColour);
+    overall.setForeColour(career::kOverallBarColour);
 }
 
 void SeasonEndReset() {
-    label("frmMain.lblBrownlow").setCaption("0");
-    label("frmMain.lblBrownlowEligible").setCaption("Y");
-    forms::fieldAs<forms::Button>("frmMain.cmdPlay").setBackColour(kPlayButtonGrey);
-    label("frmMain.lblInjury").setCaption("-1");
-    label("frmMain.lblSuspension").setCaption("-1");
-    fillBars(kGearBars, "frmMain.pbGearOverall", static_cast<int>(kGearBars.size()), kOverallBarColour);
-    fillBars(kConditionBars, "frmMain.pbHealthOverall", static_cast<int>(kConditionBars.size()), kOverallBarColour);
-    for (std::string_view slot : app::kSlotWords) {
-        for (std::string_view tally : kTallyFields) {
-            label("frmLadderStats.lbl" + std::string(slot) + std::string(tally)).setCaption("0");
+    career::FrmMain& main = career::frmMain();
+    main.lblBrownlow.setCaption("0");
+    main.lblBrownlowEligible.setCaption("Y");
+    main.cmdPlay.setBackColour(career::kPlayButtonGrey);
+    main.lblInjury.setCaption("-1");
+    main.lblSuspension.setCaption("-1");
+    fillBars(main.gearBars(), main.pbGearOverall);
+    fillBars(main.conditionBars(), main.pbHealthOverall);
+    rounds::FrmLadderStats& stats = rounds::frmLadderStats();
+    for (int slot = 1; slot <= app::kClubs; ++slot) {
+        for (std::size_t field = 0; field < rounds::kTallyFields; ++field) {
+            stats.tally(slot, static_cast<rounds::TallyField>(field)).setCaption("0");
         }
     }
 }
@@ -159,7 +149,7 @@ void SeasonEnd() {
     Awards();
     WriteHistoryFiles();
     SeasonGrowth();
-    OverallRating();
+    career::refreshOverallRating();
     PositionOffer();
     SeasonEndReset();
 }

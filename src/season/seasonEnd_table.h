@@ -1,4 +1,4 @@
-// The season end's texts and the fields its reset writes.
+// The season end's texts.
 #pragma once
 
 #include <array>
@@ -22,28 +22,5 @@ inline constexpr std::string_view kTwilightPositionQuestion =
     "you can now re-invent yourself as a player in a new position, in order to possibly lengthen your career. If you "
     "do this, however, you may find it tough getting used to the position after so many years in a different one. "
     "Do you wish to make the change? (You will get to decide your new position if you choose yes)";
-
-// The league's records of its best season, by the league's text.
-struct SeasonBest {
-    std::string_view league;
-    std::string_view mostDisposals;
-    std::string_view mostGoals;
-};
-inline constexpr auto kSeasonBests = std::to_array<SeasonBest>({
-    {"Local Reserves", "frmRecords.lblLocalMostDisposals",    "frmRecords.lblLocalMostGoals"},
-    {"Local Firsts",   "frmRecords.lblRegionalMostDisposals", "frmRecords.lblRegionalMostGoals"},
-    {"State",          "frmRecords.lblStateMostDisposals",    "frmRecords.lblStateMostGoals"},
-    {"AFL",            "frmRecords.lblAFLMostDisposals",      "frmRecords.lblAFLMostGoals"},
-});
-
-// The bars the reset fills, in its order: the gear bars and their overall, then the condition bars
-// and theirs.
-inline constexpr auto kGearBars = std::to_array<std::string_view>(
-    {"frmMain.pbBoots", "frmMain.pbJumper", "frmMain.pbShorts", "frmMain.pbOther"});
-inline constexpr auto kConditionBars = std::to_array<std::string_view>(
-    {"frmMain.pbFitness", "frmMain.pbHealth", "frmMain.pbStamina"});
-
-// A club's season tally on the ladder's stats screen: lbl{SlotWord}{TallyField}.
-inline constexpr auto kTallyFields = std::to_array<std::string_view>({"Wins", "Draws", "Losses", "For", "Against"});
 
 }  // namespace season

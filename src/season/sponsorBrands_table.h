@@ -89,8 +89,6 @@ struct SponsorPlace {
     SponsorSlot slot;
     // The place's offer screen.
     std::string_view screen;
-    // The field of frmSponsorship that shows the place's current sponsor.
-    std::string_view currentField;
     std::string_view caption;
     std::string_view heading;
     std::string_view explanation;
@@ -100,17 +98,17 @@ struct SponsorPlace {
 };
 
 inline constexpr auto kSponsorPlaces = std::to_array<SponsorPlace>({
-    {SponsorSlot::Major, "frmSponsorMajor", "lblMajor", "Major Sponsor", "MAJOR SPONSORSHIP OFFERS",
+    {SponsorSlot::Major, "frmSponsorMajor", "Major Sponsor", "MAJOR SPONSORSHIP OFFERS",
      "The following companies have offered money for you to represent their products through advertisments, "
      "displaying their logo on your clothes and only buying their goods or services",
      3, "400"},
-    {SponsorSlot::Jumper, "frmSponsorJumper", "lblJumper", "Jumper Sponsorship", "JUMPER SPONSORSHIP OFFERS",
+    {SponsorSlot::Jumper, "frmSponsorJumper", "Jumper Sponsorship", "JUMPER SPONSORSHIP OFFERS",
      "The following companies have offered money for you to display their logo on your jumper", 2, "100"},
-    {SponsorSlot::Shorts, "frmSponsorShorts", "lblShorts", "Shorts Sponsorship", "SHORTS SPONSORSHIP OFFERS",
+    {SponsorSlot::Shorts, "frmSponsorShorts", "Shorts Sponsorship", "SHORTS SPONSORSHIP OFFERS",
      "The following companies have offered money for you to display their logo on your shorts", 2, "50"},
-    {SponsorSlot::Boots, "frmSponsorBoots", "lblBoots", "Boot Sponsorship", "BOOT SPONSORSHIP OFFERS",
+    {SponsorSlot::Boots, "frmSponsorBoots", "Boot Sponsorship", "BOOT SPONSORSHIP OFFERS",
      "The following companies have offered money for you to display their logo on your boots", 2, "100"},
-    {SponsorSlot::Socks, "frmSponsorSocks", "lblSocks", "Sock Sponsorship", "SOCK SPONSORSHIP OFFERS",
+    {SponsorSlot::Socks, "frmSponsorSocks", "Sock Sponsorship", "SOCK SPONSORSHIP OFFERS",
      "The following companies have offered money for you to display their logo on your socks", 2, "25"},
 });
 static_assert(kSponsorPlaces.size() == kSponsorSlots);

@@ -1,10 +1,13 @@
 // The offer screens' design, OK and Cancel, and the sponsorship income they recompute.
 #include "season/sponsorOfferScreen.h"
 
+#include "career/frmMain.h"
+#include "forms/assert.h"
 #include "forms/family.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "season/constants.h"
+#include "season/frmSponsorship.h"
 
 #include <algorithm>
 #include <string>
@@ -175,7 +178,16 @@ SponsorOfferScreen& sponsorOfferScreen(SponsorSlot slot) {
 }
 
 forms::Label& currentSponsorField(SponsorSlot slot) {
-    return forms::fieldAs<forms::Label>("frmSponsorship." + std::string(sponsorPlace(slot).currentField));
+    FrmSponsorship& screen = frmSponsorship();
+    switch (slot) {
+        case SponsorSlot::Major: return screen.lblMajor;
+        case SponsorSlot::Jumper: return screen.lblJumper;
+        case SponsorSlot::Shorts: return screen.lblShorts;
+        case SponsorSlot::Boots: return screen.lblBoots;
+        case SponsorSlot::Socks: return screen.lblSocks;
+    }
+    VELTRICK_ASSERT(false && "a sponsor slot");
+    return screen.lblMajor;
 }
 
 void writeSponsorshipIncome() {
@@ -183,7 +195,7 @@ void writeSponsorshipIncome() {
     for (SponsorSlot slot : kIncomeOrder) {
         income += sponsorOfferScreen(slot).lblOffer.number();
     }
-    forms::fieldAs<forms::Label>("frmMain.lblSponsorship").setCaption(forms::plainText(income));
+    career::frmMain().lblSponsorship.setCaption(forms::plainText(income));
 }
 
 }  // namespace season

@@ -1,6 +1,7 @@
 // The sponsor perks: a roll, the perk table over the five current sponsors, and the bars raised.
 #include "season/sponsorPerk.h"
 
+#include "career/frmMain.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
@@ -41,9 +42,8 @@ int& targetBar(PerkGains& gains, PerkTarget target, SponsorSlot slot) {
     VELTRICK_ASSERT(false);
 }
 
-void raise(std::string_view bar, int gain) {
-    auto& field = forms::fieldAs<forms::ProgressBar>("frmMain." + std::string(bar));
-    field.setValue(field.value() + gain);
+void raise(forms::ProgressBar& bar, int gain) {
+    bar.setValue(bar.value() + gain);
 }
 
 }  // namespace
@@ -74,13 +74,14 @@ void SponsorPerk() {
         sponsors[slotIndex(place.slot)] = sponsorOfferScreen(place.slot).lblSponsor.caption();
     }
     const PerkGains gains = sponsorPerks(sponsors, roll);
-    raise("pbFitness", gains.fitness);
-    raise("pbHealth", gains.health);
-    raise("pbStamina", gains.stamina);
-    raise("pbBoots", gains.boots);
-    raise("pbJumper", gains.jumper);
-    raise("pbShorts", gains.shorts);
-    raise("pbOther", gains.other);
+    career::FrmMain& main = career::frmMain();
+    raise(main.pbFitness, gains.fitness);
+    raise(main.pbHealth, gains.health);
+    raise(main.pbStamina, gains.stamina);
+    raise(main.pbBoots, gains.boots);
+    raise(main.pbJumper, gains.jumper);
+    raise(main.pbShorts, gains.shorts);
+    raise(main.pbOther, gains.other);
 }
 
 }  // namespace season

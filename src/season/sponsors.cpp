@@ -3,6 +3,7 @@
 #include "season/sponsors.h"
 
 #include "app/sharedFields.h"
+#include "career/frmMain.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "forms/prompts.h"
@@ -31,10 +32,6 @@ OfferDraws drawOffers() {
     random.reseed();
     const int priceFactorCode = random.draw(kPriceFactorCodes);
     return {messageChoice, priceFactorCode};
-}
-
-double careerNumber(std::string_view field) {
-    return forms::fieldAs<forms::Label>("frmMain." + std::string(field)).number();
 }
 
 // Base offers, income, Bob's Bakery alone enabled and picked: the state every band starts from.
@@ -105,7 +102,7 @@ void BandPass(SponsorBand band, const OfferDraws& draws) {
 // Bands C and D, with draws of their own; only inside a window.
 void Sponsor2() {
     const OfferDraws draws = drawOffers();
-    const std::optional<SponsorBand> band = averageBand(careerNumber("lblMatchRatingAverage"));
+    const std::optional<SponsorBand> band = averageBand(career::frmMain().lblMatchRatingAverage.number());
     if (band == SponsorBand::C) {
         BandPass(SponsorBand::C, draws);
     }
@@ -122,16 +119,17 @@ void Sponsors() {
         return;
     }
     app::playButton().setEnabled(false);
-    auto& sponsorship = forms::fieldAs<forms::Button>("frmMain.cmdSponsorship");
+    forms::Button& sponsorship = career::frmMain().cmdSponsorship;
     // The sponsorship screen opens, still showing the old sponsors, before any offer is rewritten.
     sponsorship.press();
     sponsorship.setBackColour(forms::colours::kHighlight);
     OfferReset();
     // A good goal tally brings band A on top of the average's own band, which then sets the default.
-    if (bandAHolds(careerNumber("lblMatchRatingAverage"), careerNumber("lblAverageGoals"))) {
+    const career::FrmMain& main = career::frmMain();
+    if (bandAHolds(main.lblMatchRatingAverage.number(), main.lblAverageGoals.number())) {
         BandPass(SponsorBand::A, draws);
     }
-    if (averageBand(careerNumber("lblMatchRatingAverage")) == SponsorBand::B) {
+    if (averageBand(main.lblMatchRatingAverage.number()) == SponsorBand::B) {
         BandPass(SponsorBand::B, draws);
     }
     Sponsor2();

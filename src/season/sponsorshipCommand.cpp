@@ -2,10 +2,13 @@
 #include "season/sponsorshipCommand.h"
 
 #include "app/lifecycle.h"
+#include "app/sharedFields.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
+#include "season/frmSponsorship.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -40,12 +43,6 @@ inline constexpr auto kCountdown = std::to_array<CountdownRow>({
 });
 static_assert(kCountdown.size() == 14);
 
-// The ways into the five offer screens, opened and shut together.
-inline constexpr std::array<std::string_view, 5> kOfferWays = {
-    "frmSponsorship.shpJumper", "frmSponsorship.shpShorts", "frmSponsorship.shpSocks",
-    "frmSponsorship.shpBoots",  "frmSponsorship.cmdNegotiate",
-};
-
 }  // namespace
 
 std::optional<SponsorshipCountdown> sponsorshipCountdown(double roundsCompleted) {
@@ -61,14 +58,17 @@ std::optional<SponsorshipCountdown> sponsorshipCountdown(double roundsCompleted)
 void openSponsorship() {
     // Every opening runs in full, even over a screen already shown: the lock and the count apply again.
     app::CareerScreenLock::open("frmSponsorship");
-    const double roundsCompleted = forms::fieldAs<forms::Label>("frmMain.lblMatches").number();
-    const std::optional<SponsorshipCountdown> countdown = sponsorshipCountdown(roundsCompleted);
+    const std::optional<SponsorshipCountdown> countdown = sponsorshipCountdown(app::roundsCompleted());
     if (!countdown) {
         return;
     }
-    forms::fieldAs<forms::Label>("frmSponsorship.lblRemaining").setCaption(std::to_string(countdown->remaining));
-    for (std::string_view way : kOfferWays) {
-        forms::registry().field(way).setEnabled(countdown->offersOpen);
+    FrmSponsorship& screen = frmSponsorship();
+    screen.lblRemaining.setCaption(std::to_string(countdown->remaining));
+    // The ways into the five offer screens, opened and shut together.
+    for (forms::Control* way :
+         std::initializer_list<forms::Control*>{&screen.shpJumper, &screen.shpShorts, &screen.shpSocks, &screen.shpBoots,
+                                                &screen.cmdNegotiate}) {
+        way->setEnabled(countdown->offersOpen);
     }
 }
 

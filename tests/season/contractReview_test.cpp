@@ -167,7 +167,8 @@ TEST(ContractReview, AnOldPoorLocalReservesPlayerRetiresWithEveryCommandDisabled
     game.season("Local Reserves", "2.5", "3", "30");
     game.review();
     ASSERT_EQ(game.messages(), std::vector<std::string>{std::string(season::kRetirementMessage)});
-    for (std::string_view command : season::kRetirementButtons) {
+    for (std::string_view command : {"frmMain.cmdPlay", "frmMain.cmdContract", "frmMain.cmdSponsorship",
+                                     "frmMain.cmdHealth", "frmMain.cmdTraining", "frmMain.cmdStore"}) {
         EXPECT_FALSE(game.button(command).enabled()) << command;
     }
     EXPECT_EQ(game.label("frmMain.lblLeague").caption(), "Local Reserves");
