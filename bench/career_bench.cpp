@@ -1,5 +1,5 @@
 // The career file: the text of a save, a save to disk, and a whole load back onto the screens.
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "files/career.h"
 #include "files/careerFile.h"
 #include "forms/prompts.h"

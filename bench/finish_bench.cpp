@@ -1,6 +1,6 @@
 // The cost of a whole Finish of the player's match: settlement, records, stories, incidents, the club
 // record, wear, the week's event, limits, the overall rating and the score into the round's row.
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/prompts.h"

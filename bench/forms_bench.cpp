@@ -1,6 +1,6 @@
 // Speed of the forms layer: field access by member and by name, number text, screen create and destroy.
 #include "app/frmSplash.h"
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
 

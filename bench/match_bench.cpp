@@ -1,5 +1,5 @@
 // The cost of one quarter of the player's match: the quarter press and the clock's thirty minutes.
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/registry.h"

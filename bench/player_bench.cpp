@@ -3,7 +3,7 @@
 // a quarter, a clock tick, the match's Finish, the round's Finish with the week close and the Finish
 // after round 26; the draft's load; a save against a bare write, flush and rename; and a load.
 // Times are CPU time of the whole process (the view paints on the same thread); wall time is a counter.
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "files/career.h"
 #include "files/careerFile.h"
 #include "forms/random.h"

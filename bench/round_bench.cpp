@@ -1,6 +1,6 @@
 // Speed of the round: one simulated match, a round's seven simulated matches clicked on the round screen,
 // and the league table's tally of a round with the ladder rebuilt after it.
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "app/sharedFields.h"
 #include "forms/controls.h"
 #include "forms/registry.h"

@@ -2,8 +2,7 @@
 # Checks every #include "AREA/..." of the game's areas against the area order.
 # Usage: check_area_order.sh ROOT AREA...   (areas lowest first, as the top CMakeLists.txt lists them)
 # A file in src/AREA may include its own area and the areas listed before it, nothing above it and
-# nothing that is not an area (the view, the tools). The screens table (src/app/screens.*) is the one
-# place that knows every area, so it alone stands above them all.
+# nothing that is not an area (the screens table, the view, the tools, which stand above them all).
 set -eu
 
 root=$1
@@ -12,7 +11,7 @@ order="$*"
 
 report=$(for area in $order; do
     [ -d "$root/src/$area" ] || continue
-    find "$root/src/$area" -type f \( -name '*.h' -o -name '*.cpp' \) ! -path "$root/src/app/screens.*" |
+    find "$root/src/$area" -type f \( -name '*.h' -o -name '*.cpp' \) |
         sort |
         while IFS= read -r file; do
             awk -v area="$area" -v file="${file#"$root"/}" -v order="$order" '

@@ -3,7 +3,7 @@
 
 namespace app {
 
-// Each member is filled in by the screens table (app/screens.cpp), the one place that knows every area,
+// Each member is filled in by the screens table (screens/screens.cpp), the one place that knows every area,
 // so an area calls a routine above it without including it. A member left empty means the routine
 // is not there to run: each caller says what it does then.
 struct Upcalls {

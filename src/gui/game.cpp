@@ -1,5 +1,5 @@
 // The game's run: the screens, real prompts and the view, until the program ends.
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "forms/registry.h"
 #include "gui/look.h"
 #include "gui/qtprompts.h"

@@ -7,7 +7,7 @@
 #include "files/resultsFile.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
-#include "round/weekClose.h"
+#include "round/roundClose.h"
 #include "season/ageDecline.h"
 #include "season/constants.h"
 #include "season/contractReview.h"

@@ -1,5 +1,5 @@
 // Every "SCREEN.FIELD" text written in the game's sources names a field that the screen really has.
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "support/testGame.h"
 #include "forms/control.h"
 #include "forms/form.h"

@@ -1,6 +1,6 @@
 // Leaving a career and the career screen lock.
 #include "app/lifecycle.h"
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "forms/registry.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The table of the game's screens: every screen once, its caption, and which ones load.
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The upward calls: filled in by the screens table, and Load Career safe while it has no load.
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "app/sharedFields.h"
 #include "app/upcalls.h"
 #include "forms/controls.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "career/frmMain.h"
 #include "draft/campTests_table.h"
 #include "forms/input.h"

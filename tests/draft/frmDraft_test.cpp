@@ -2,7 +2,7 @@
 // drafted contract and story.
 #include "draft/frmDraft.h"
 
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "career/frmMain.h"
 #include "career/frmNewspaper.h"
 #include "career/frmSetup.h"

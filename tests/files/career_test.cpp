@@ -1,7 +1,7 @@
 // The career saved and loaded back as a player does it: a new career, Save, Exit, Load Career.
 #include "files/career.h"
 
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "files/careerFile.h"
 #include "forms/controls.h"
 #include "forms/input.h"

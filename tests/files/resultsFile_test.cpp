@@ -2,7 +2,7 @@
 // round's block read back, and a side's points.
 #include "files/resultsFile.h"
 
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "app/sharedFields.h"
 #include "forms/errors.h"
 #include "forms/registry.h"

@@ -1,5 +1,5 @@
 // The game's own screens through the view: start-up by mouse and keys, and a window for every screen.
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "forms/registry.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"

@@ -1,7 +1,7 @@
 // The match screen as a player plays it: load and titles, the four presses, the clock's quarters and the not-playing case.
 #include "match/frmMatch.h"
 
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "forms/input.h"
 #include "forms/registry.h"
 #include "support/testGame.h"

@@ -7,7 +7,7 @@
 #include "forms/controls.h"
 #include "forms/registry.h"
 #include "round/frmMatchRound.h"
-#include "round/weekClose.h"
+#include "round/roundClose.h"
 #include "support/testGame.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 // The sponsorship screen: its opening from the career screen, the count per round, and Close.
 #include "app/lifecycle.h"
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "career/frmMain.h"
 #include "season/sponsorshipCommand.h"
 #include "forms/input.h"

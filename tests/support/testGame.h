@@ -2,7 +2,7 @@
 // and a working folder of the test's own.
 #pragma once
 
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/prompts.h"

@@ -1,7 +1,7 @@
 // The scenario runner's commands: actions as a player, arranged state, and expectations.
 #include "scenario.h"
 
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/errors.h"

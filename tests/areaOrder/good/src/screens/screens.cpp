@@ -1,3 +1,3 @@
 // The screens table may include every area.
-#include "app/screens.h"
+#include "screens/screens.h"
 #include "season/weekClose.h"

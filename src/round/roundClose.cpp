@@ -1,5 +1,5 @@
 // The round's own steps of the Finish.
-#include "round/weekClose.h"
+#include "round/roundClose.h"
 
 #include "app/sharedFields.h"
 #include "forms/numtext.h"

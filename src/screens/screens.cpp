@@ -1,5 +1,5 @@
 // The registry of the game's 32 screens: one line a screen.
-#include "app/screens.h"
+#include "screens/screens.h"
 
 #include "app/frmSplash.h"
 #include "app/frmStart.h"

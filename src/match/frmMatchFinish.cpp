@@ -1,5 +1,6 @@
-// The match screen's Finish: the player's bookkeeping, the club's record, development and wear, the
-// weekly event, the skill limits and the overall rating, and the score into the round's row.
+// The match screen's Finish, its second source file beside frmMatch.cpp: the player's bookkeeping, the
+// club's record, development and wear, the weekly event, the skill limits and the overall rating, and
+// the score into the round's row.
 #include "app/league.h"
 #include "app/shape.h"
 #include "app/sharedFields.h"
