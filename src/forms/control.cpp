@@ -178,6 +178,7 @@ bool Control::usable() const {
 }
 
 void Control::changed() {
+    ++m_revision;
     m_form.touch();
 }
 

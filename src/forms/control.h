@@ -3,6 +3,7 @@
 
 #include "forms/geometry.h"
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -98,6 +99,10 @@ public:
     // Whether a player could use it now: visible and enabled, and so is its container.
     bool usable() const;
 
+    // Bumped at every change of this control (and of its screen's revision with it), so the view
+    // redraws only the controls that moved.
+    std::uint64_t revision() const { return m_revision; }
+
 protected:
     // Every setter calls this after a real change, so the view knows to redraw.
     void changed();
@@ -110,6 +115,7 @@ private:
     bool m_enabled;
     Font m_font;
     std::string m_container;
+    std::uint64_t m_revision = 0;
 };
 
 // Reads a property's control as its own type; the tables below are only ever given their own kind.

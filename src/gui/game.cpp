@@ -26,6 +26,7 @@ int runGame(int argc, char** argv) {
     app::registerScreens(registry);
 
     ScreenView view(registry);
+    prompts.beforeOpening = [&view] { view.sync(); };
     view.run([&registry] { app::startGame(registry); });
     if (view.finished()) {
         return view.exitCode();

@@ -30,6 +30,7 @@ QMessageBox::Icon qtIcon(forms::Icon icon) {
 }  // namespace
 
 void QtPrompts::message(const std::string& text, const std::string& title) {
+    opening();
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     // A player's name typed as markup shows as typed.
@@ -39,6 +40,7 @@ void QtPrompts::message(const std::string& text, const std::string& title) {
 
 forms::Answer QtPrompts::question(const std::string& text, const std::string& title, forms::Icon icon,
                                   forms::Answer defaultButton) {
+    opening();
     QMessageBox box(qtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
@@ -47,6 +49,7 @@ forms::Answer QtPrompts::question(const std::string& text, const std::string& ti
 }
 
 std::optional<std::string> QtPrompts::openFile(const std::string& filter) {
+    opening();
     const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Open"),
                                                         QDir::currentPath(), qtFileFilter(filter));
     if (chosen.isEmpty()) {

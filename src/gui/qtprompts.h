@@ -5,14 +5,26 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace gui {
 
 class QtPrompts : public forms::Prompts {
 public:
+    // Run before a box or dialog opens, so the windows behind it show the screens as they stand.
+    std::function<void()> beforeOpening;
+
     void message(const std::string& text, const std::string& title) override;
     forms::Answer question(const std::string& text, const std::string& title, forms::Icon icon,
                            forms::Answer defaultButton) override;
     std::optional<std::string> openFile(const std::string& filter) override;
+
+private:
+    void opening() const {
+        if (beforeOpening) {
+            beforeOpening();
+        }
+    }
 };
 
 // The platform's filter, "Description|pattern" pairs joined by "|", as Qt writes it:

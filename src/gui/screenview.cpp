@@ -114,8 +114,10 @@ ScreenView::ScreenView(forms::ScreenRegistry& registry, ViewOptions options)
     : m_registry(registry), m_options(std::move(options)), m_attached(std::make_shared<bool>(true)) {
     // The registry outlives a script's view, so the observer checks the view is still there.
     std::weak_ptr<bool> attached = m_attached;
+    // While a handler runs, the windows wait for its end (or for a prompt it opens): one sync for the
+    // handler, not one for every show, hide, enable or creation inside it.
     m_registry.addObserver([this, attached] {
-        if (!attached.expired()) {
+        if (!attached.expired() && !m_registry.busy()) {
             sync();
         }
     });
@@ -347,6 +349,8 @@ void ScreenView::act(const std::string& screen, const std::function<std::string(
 }
 
 void ScreenView::perform(const std::string& screen, const std::function<void()>& action) {
+    const ScreenWindow* acted = window(screen);
+    const std::uint64_t fullSyncsBefore = acted != nullptr ? acted->fullSyncs() : 0;
     {
         ++m_acting;
         struct Leave {
@@ -356,9 +360,11 @@ void ScreenView::perform(const std::string& screen, const std::function<void()>&
         action();
     }
     sync();
-    if (ScreenWindow* window = this->window(screen)) {
+    // A window built or fully synced since the action began is in step already.
+    ScreenWindow* window = this->window(screen);
+    if (window != nullptr && (window != acted || window->fullSyncs() == fullSyncsBefore)) {
         const Stopwatch stopwatch(m_syncTime);
-        window->sync(true);
+        window->restoreInput();
     }
     afterAction();
 }

@@ -327,7 +327,7 @@ ScreenWindow::ScreenWindow(ScreenView& view, forms::Form& form)
     setObjectName(text(m_screen));
     setAutoFillBackground(true);
     for (Control* control : form.controls()) {
-        m_bindings.push_back(Binding{control, makeWidget(*control), std::nullopt});
+        m_bindings.push_back(Binding{control, makeWidget(*control), std::nullopt, std::nullopt});
     }
     // Controls in a frame or picture move into it; their geometry is then the container's.
     for (const Binding& binding : m_bindings) {
@@ -504,9 +504,36 @@ void ScreenWindow::sync(bool force) {
     if (isEnabled() != m_form->enabled()) {
         setEnabled(m_form->enabled());
     }
+    // A frame's or picture's state reaches the look of the controls inside it.
+    bool all = force;
+    for (const Binding& binding : m_bindings) {
+        const ControlKind kind = binding.control->kind();
+        if (!all && binding.widget != nullptr && binding.seen != binding.control->revision() &&
+            (kind == ControlKind::Frame || kind == ControlKind::Picture)) {
+            all = true;
+        }
+    }
     for (Binding& binding : m_bindings) {
-        if (binding.widget != nullptr) {
+        if (binding.widget != nullptr && (all || binding.seen != binding.control->revision())) {
             syncControl(binding);
+        }
+    }
+    if (all) {
+        ++m_fullSyncs;
+    }
+}
+
+void ScreenWindow::restoreInput() {
+    for (Binding& binding : m_bindings) {
+        switch (binding.control->kind()) {
+        case ControlKind::TextBox:
+        case ControlKind::ChoiceList:
+        case ControlKind::ScrollBar:
+        case ControlKind::OptionButton:
+            syncControl(binding);
+            break;
+        default:
+            break;
         }
     }
 }
@@ -530,6 +557,7 @@ void ScreenWindow::syncGeometry(const Binding& binding) {
 void ScreenWindow::syncControl(Binding& binding) {
     Control& control = *binding.control;
     QWidget* widget = binding.widget;
+    binding.seen = control.revision();
     const QSignalBlocker blocker(widget);
     if (hasFont(control.kind())) {
         syncFont(binding);

@@ -28,9 +28,14 @@ public:
     // For telling a screen created anew from the one drawn, without touching either.
     const forms::Form* formAddress() const { return m_form; }
     const std::string& screenName() const { return m_screen; }
-    // Brings the window and every widget up to date; unless forced, only when the screen has moved
-    // since the last time. A forced sync also undoes what a player did that the screen refused.
+    // Brings the window up to date: unless forced, only the widgets whose controls moved since the last
+    // time (a container that moved brings all of its screen's widgets). A forced sync redoes every widget.
     void sync(bool force);
+    // Puts the widgets a player types, picks or drags in back in step with their controls: what a
+    // player did that the screen refused, or did not take, is undone.
+    void restoreInput();
+    // How many times every widget was synced; the view skips restoreInput() after a full sync.
+    std::uint64_t fullSyncs() const { return m_fullSyncs; }
     // The widget drawing a control, or null (timers have none).
     QWidget* widgetFor(std::string_view control) const;
 
@@ -47,6 +52,8 @@ private:
         forms::Control* control;
         QWidget* widget;
         std::optional<forms::Font> font;
+        // The control's revision when its widget was last synced.
+        std::optional<std::uint64_t> seen;
     };
     QWidget* makeWidget(forms::Control& control);
     void syncControl(Binding& binding);
@@ -58,6 +65,7 @@ private:
     std::string m_screen;
     std::vector<Binding> m_bindings;
     std::optional<std::uint64_t> m_revision;
+    std::uint64_t m_fullSyncs = 0;
     bool m_closing = false;
 };
 

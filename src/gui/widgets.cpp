@@ -63,9 +63,14 @@ void CaptionLabel::setCaption(const QString& caption) {
 }
 
 void CaptionLabel::refit() {
+    const int room = contentsRect().width() - 2 * margin() - std::max(0, indent());
+    Fit fit{m_caption, room, wordWrap(), font()};
+    if (m_fitted == fit) {
+        return;
+    }
+    m_fitted = std::move(fit);
     QString shown = m_caption;
     if (!wordWrap()) {
-        const int room = contentsRect().width() - 2 * margin() - std::max(0, indent());
         const QFontMetrics metrics(font());
         if (room > 0 && metrics.horizontalAdvance(m_caption) > room) {
             shown = metrics.elidedText(m_caption, Qt::ElideRight, room);

@@ -4,6 +4,7 @@
 #include "forms/controls.h"
 #include "forms/input.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QToolButton;
@@ -52,7 +54,8 @@ public:
     explicit CaptionLabel(QWidget* parent) : ClickLabel(parent) {}
     const QString& caption() const { return m_caption; }
     void setCaption(const QString& caption);
-    // Fits the caption to the label's width again, after a change of size, font or wrapping.
+    // Fits the caption to the label's width again, after a change of size, font or wrapping; measures
+    // the text only when one of them or the caption differs from the last fit.
     void refit();
 
 protected:
@@ -61,6 +64,15 @@ protected:
 
 private:
     QString m_caption;
+    // What the last fit was made for.
+    struct Fit {
+        QString caption;
+        int room = 0;
+        bool wrap = false;
+        QFont font;
+        bool operator==(const Fit&) const = default;
+    };
+    std::optional<Fit> m_fitted;
 };
 
 // A push button drawn flat in exactly the back colour the game gives it, with a classic raised edge,
