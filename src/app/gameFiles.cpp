@@ -123,6 +123,15 @@ bool isCareerCharacter(char c) {
            c == '_';
 }
 
+// Whether every file named from this name, with the suffix a write gives its temporary, fits in
+// the folder's limit for one name: a name that does not would make files that can never be written.
+bool fileNamesFit(bool namedByPlayer, std::string_view name) {
+    return std::all_of(kFileNames.begin(), kFileNames.end(), [&](const FileNaming& naming) {
+        return naming.namedByPlayer != namedByPlayer ||
+               name.size() + naming.before.size() + forms::kLongestTemporarySuffix <= forms::kMaxFileNameBytes;
+    });
+}
+
 }  // namespace
 
 bool isPlayerName(std::string_view name) {
@@ -135,12 +144,12 @@ bool isPlayerName(std::string_view name) {
     });
     const bool visible =
         std::any_of(codes->begin(), codes->end(), [](char32_t code) { return !inRanges(code, kInvisible); });
-    return !refused && visible;
+    return !refused && visible && fileNamesFit(true, name);
 }
 
 bool isCareerName(std::string_view name) {
     return !name.empty() && name.size() <= kMaxNameCharacters && name.front() != ' ' &&
-           std::all_of(name.begin(), name.end(), isCareerCharacter);
+           std::all_of(name.begin(), name.end(), isCareerCharacter) && fileNamesFit(false, name);
 }
 
 std::string gameFileName(GameFile file, std::string_view name) {

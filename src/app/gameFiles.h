@@ -18,9 +18,11 @@ inline constexpr std::size_t kMaxNameCharacters = 64;
 
 // A player's name: valid UTF-8 of at most 64 characters, no control character (C0, DEL or C1), no
 // bidirectional override or isolate, no double quote (the career file quotes it), no slash or
-// backslash (it names the history files), and at least one visible character.
+// backslash (it names the history files), at least one visible character, and short enough in bytes
+// that every file named from it, with a write's temporary suffix, is a name the folder can hold.
 bool isPlayerName(std::string_view name);
-// A career name: 1 to 64 of the letters, digits, blanks, '-' and '_', not beginning with a blank.
+// A career name: 1 to 64 of the letters, digits, blanks, '-' and '_', not beginning with a blank (its
+// files' names always fit).
 bool isCareerName(std::string_view name);
 
 // The file's name for this career or player: "<career>.qzs", "<career>Fixture.qzf",

@@ -254,7 +254,8 @@ FrmMain::FrmMain()
                       .backColour = kPlayButtonGrey,
                       .isDefault = true,
                       .font = Font{.face = "Arial", .size = 14, .bold = true}},
-                     {7020, 4620, 3180, 660}) {
+                     {7020, 4620, 3180, 660}),
+      VELTRICK_FIELD(cmdLadderStats, {.caption = "LS", .visible = false}, {6480, 4620, 480, 375}) {
     cmdTeamDetails.onClick = [this] { cmdTeamDetails_Click(); };
     cmdExit.onClick = [this] { cmdExit_Click(); };
     cmdAbout.onClick = [this] { cmdAbout_Click(); };
@@ -265,6 +266,7 @@ FrmMain::FrmMain()
     cmdHealth.onClick = [this] { cmdHealth_Click(); };
     cmdRecords.onClick = [this] { cmdRecords_Click(); };
     cmdPlay.onClick = [this] { cmdPlay_Click(); };
+    cmdLadderStats.onClick = [this] { cmdLadderStats_Click(); };
 }
 
 void FrmMain::Form_Load() {
@@ -374,6 +376,10 @@ void FrmMain::cmdRecords_Click() {
 
 void FrmMain::cmdPlay_Click() {
     Play();
+}
+
+void FrmMain::cmdLadderStats_Click() {
+    forms::registry().show("frmLadderStats");
 }
 
 FrmMain& frmMain() {

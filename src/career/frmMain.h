@@ -132,6 +132,8 @@ public:
     forms::Button cmdHealth;
     forms::Button cmdRecords;
     forms::Button cmdPlay;
+    // The league tally's own screen: hidden at design and never shown, so no player reaches it.
+    forms::Button cmdLadderStats;
 
 private:
     void cmdExit_Click();
@@ -143,6 +145,7 @@ private:
     void cmdHealth_Click();
     void cmdRecords_Click();
     void cmdPlay_Click();
+    void cmdLadderStats_Click();
 };
 
 FrmMain& frmMain();

@@ -5,6 +5,7 @@
 #include "app/league.h"
 #include "app/lifecycle.h"
 #include "app/sharedFields.h"
+#include "app/upcalls.h"
 #include "career/constants.h"
 #include "career/frmMain.h"
 #include "career/frmRecords.h"
@@ -55,6 +56,10 @@ void SeasonRollover() {
     // A results file already gone is no reason to stop the new season.
     if (const auto results = app::gameFilePath(app::GameFile::Results, app::careerName())) {
         forms::removeFileIfPresent(results.value()).value();
+    }
+    // The new season plays from the fixture of its slots; empty only under tests of the career alone.
+    if (app::upcalls().startSeasonFixture != nullptr) {
+        app::upcalls().startSeasonFixture();
     }
     FrmMain& main = frmMain();
     main.lblAge.setCaption(forms::plainText(main.lblAge.number() + 1));

@@ -20,6 +20,31 @@ std::string fixtureFileName(std::string_view careerName);
 std::string fixtureBody(const SlotOrder& slots);
 
 // Replaces the career's fixture file whole with the body of these slots.
-forms::Result<void> writeFixtureFile(std::string_view careerName, const SlotOrder& slots);
+forms::Result<forms::Written> writeFixtureFile(std::string_view careerName, const SlotOrder& slots);
+
+// A league season set-up's fixture: written at once, or kept while a hold lives.
+forms::Result<forms::Written> writeSeasonFixture(std::string_view careerName, const SlotOrder& slots);
+
+// The week close forms the next season before it writes the career file. The new season's fixture
+// must wait for that file: a close stopped between the two would leave a career that still plays the
+// grand final from a fixture that no longer holds it. While a hold lives, the fixture a set-up forms
+// is kept; release() writes it once the career file has moved on, and a hold dropped without its
+// release writes nothing (the season's first round writes it again from the slots).
+class FixtureHold {
+public:
+    FixtureHold();
+    ~FixtureHold();
+    FixtureHold(const FixtureHold&) = delete;
+    FixtureHold& operator=(const FixtureHold&) = delete;
+    // Writes the fixture kept, if a set-up formed one, and ends the hold.
+    forms::Result<forms::Written> release();
+};
+
+// A new season starts from the body of its slots and nothing else, as its set-up wrote it. A file
+// that holds anything else (the season before's, left by a close stopped after the career file and
+// before the fixture) is written again from the slots.
+forms::Result<forms::Written> restoreSeasonFixture(std::string_view careerName, const SlotOrder& slots);
+// The same for the career on the screens, stopping on a file error as the round's reads do.
+void startSeasonFixture();
 
 }  // namespace contracts

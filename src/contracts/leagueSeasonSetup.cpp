@@ -73,7 +73,7 @@ void LeagueSeasonSetup(const SeasonSettings& settings) {
     if (settings.captions == CaptionsStep::BeforeFixture) {
         writeCaptions(settings);
     }
-    writeFixtureFile(app::careerName(), slots).value();
+    writeSeasonFixture(app::careerName(), slots).value();
     if (settings.captions == CaptionsStep::AfterFixture) {
         writeCaptions(settings);
     }
@@ -122,6 +122,9 @@ void writeOfferHeadings(forms::Grid& offers) {
     for (int row = 1; row <= kClubsPerLeague; ++row) {
         offers.setCell(row, 0, "Team " + std::to_string(row));
     }
+    // The last label written is the current cell the set-up leaves, whatever a click chose before.
+    offers.setRow(kClubsPerLeague);
+    offers.setCol(0);
 }
 
 SlotOrder rotateClubs(const ClubList& clubs, int k) {
@@ -175,6 +178,9 @@ void writeFreshLadder(forms::Grid& ladder, std::span<const std::string_view> clu
             ladder.setCell(row, col, "0");
         }
     }
+    // The last "0" written is the current cell the fresh ladder leaves.
+    ladder.setRow(kClubsPerLeague);
+    ladder.setCol(kLadderCols - 1);
 }
 
 }  // namespace contracts

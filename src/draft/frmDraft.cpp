@@ -222,7 +222,7 @@ void FrmDraft::finish() {
     forms::registry().destroy(name());
     // The week close saved the career before the camp; saved again here, a reload after the draft finds
     // the AFL contract together with the AFL fixture the draft has written.
-    files::Save();
+    (void)files::Save();
 }
 
 FrmDraft& frmDraft() {

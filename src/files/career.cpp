@@ -5,6 +5,7 @@
 #include "app/league.h"
 #include "app/sharedFields.h"
 #include "app/upcalls.h"
+#include "contracts/frmContracts.h"
 #include "files/careerFile.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
@@ -83,13 +84,19 @@ void restore(const std::vector<forms::RecordValue>& values, ValueRange range) {
 
 }  // namespace
 
-void Save() {
+bool Save() {
     const forms::Result<fs::path> path = app::gameFilePath(app::GameFile::Career, app::careerName());
-    const forms::Result<void> written =
-        path ? forms::writeWholeFile(*path, careerFileContents()) : forms::Result<void>(path.error());
+    const forms::Result<forms::Written> written =
+        path ? forms::writeWholeFile(*path, careerFileContents()) : forms::Result<forms::Written>(path.error());
     if (!written) {
         forms::messageBox(std::string("The career could not be saved. ") + written.error().what());
+        return false;
     }
+    if (!written->notDurable.empty()) {
+        // The file is in place and loads; only a power loss before the system's own flush could undo it.
+        forms::messageBox("The career was saved, but could not be made durable. " + written->notDurable);
+    }
+    return true;
 }
 
 void LoadCareer() {
@@ -123,6 +130,9 @@ void LoadCareer() {
     if (const std::optional<app::League> league = app::league()) {
         forms::fieldAs<forms::Label>("frmContracts.lblTitle").setCaption(std::string(app::leagueInfo(*league).offersTitle));
     }
+    // Sign takes the offer picked on the contract screen, which the file does not keep: with none
+    // picked after a load, Sign waits for a click on an offer, whatever state the file gave it.
+    contracts::frmContracts().cmdSign.setEnabled(false);
     rounds::Ladder(rounds::LadderBuild::CareerLoad);
     screens.show("frmMain");
     screens.hide("frmStart");

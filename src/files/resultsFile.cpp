@@ -90,16 +90,9 @@ std::string resultsWithBlock(std::string_view held, int round, const ResultsBloc
     VELTRICK_ASSERT(round >= 1);
     // Lines after block round - 1 belong to no round of this season: a crash between this file and the
     // career file, or a file left by an earlier career of the same name.
-    std::size_t keep = static_cast<std::size_t>(kBlockValues) * static_cast<std::size_t>(round - 1);
-    std::size_t end = 0;
-    while (keep > 0) {
-        const std::size_t lineEnd = held.find('\n', end);
-        if (lineEnd == std::string_view::npos) {
-            break;  // a last line without its end is not a whole value
-        }
-        end = lineEnd + 1;
-        --keep;
-    }
+    // A last line without its end is not a whole value.
+    const std::size_t end =
+        forms::leadingLinesSize(held, static_cast<std::size_t>(kBlockValues) * static_cast<std::size_t>(round - 1));
     forms::RecordWriter writer;
     for (const std::string& value : block) {
         writer.quoted(value);

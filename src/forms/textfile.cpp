@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -46,12 +48,26 @@ RecordWriter& RecordWriter::line(std::string_view text) {
 
 namespace {
 
-// Exclusive creation retries under a new name when something sits at the last one; a folder
-// holding this many strays is not one the game should write into.
-constexpr int kTemporaryAttempts = 100;
+// Exclusive creation retries under a new name when something sits at the last one (kTemporaryAttempts);
+// a folder holding that many strays is not one the game should write into.
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask, as any new file
 
 std::optional<std::size_t> g_writeLimit;
+std::optional<FileFault> g_fault;
+int g_fileCalls = 0;
+
+// Counts one file call; the error a planted fault gives it, or 0. A planted kill never returns.
+int faultAtNextCall() {
+    ++g_fileCalls;
+    if (!g_fault || g_fault->call != g_fileCalls) {
+        return 0;
+    }
+    if (g_fault->kind == FileFault::Kind::Kill) {
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(EXIT_FAILURE);
+    }
+    return g_fault->error;
+}
 
 std::string nameOf(const std::filesystem::path& path) {
     return path.filename().string();
@@ -107,8 +123,20 @@ int writeAll(int fd, std::string_view contents) {
     return 0;
 }
 
+// Runs one file call, which gives 0 or the error that stopped it, unless a planted fault takes its place.
+template <class Call>
+int fileCall(Call&& call) {
+    if (int error = faultAtNextCall()) {
+        return error;
+    }
+    return call();
+}
+
 // Flushes the folder itself, so the rename that put the new file in place is on disk too.
 int syncFolder(const std::filesystem::path& folder) {
+    if (int error = faultAtNextCall()) {
+        return error;
+    }
     Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) {
         return errno;
@@ -122,6 +150,9 @@ int syncFolder(const std::filesystem::path& folder) {
 
 // The whole file, or nothing when `missingIsEmpty` and there is no file at all.
 Result<std::string> readRegularFile(const std::filesystem::path& path, bool missingIsEmpty) {
+    if (int error = faultAtNextCall()) {
+        return systemError("cannot open", path, error);
+    }
     // Without O_NONBLOCK, opening a named pipe would wait for a writer for ever.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
@@ -171,6 +202,50 @@ Result<std::string> readRegularFile(const std::filesystem::path& path, bool miss
     return contents;
 }
 
+// The process id in the name of one of this file's temporaries ("NAME.PID-N.tmp"), if it is one.
+std::optional<pid_t> temporaryOwner(std::string_view entry, std::string_view fileName) {
+    if (!entry.starts_with(fileName) || !entry.ends_with(".tmp")) {
+        return std::nullopt;
+    }
+    entry.remove_prefix(fileName.size());
+    entry.remove_suffix(4);
+    const std::size_t dash = entry.find('-');
+    if (entry.empty() || entry.front() != '.' || dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view owner = entry.substr(1, dash - 1);
+    const std::string_view attempt = entry.substr(dash + 1);
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() <= 10 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(owner) || !digits(attempt)) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(std::stoll(std::string(owner)));
+}
+
+// A process killed in a write leaves its temporary behind for ever: the next write of the file
+// deletes those of processes that no longer run (a running one may be writing it now), and only
+// regular files, never a link or a folder that happens to bear such a name.
+void deleteLeftTemporaries(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    const std::string fileName = nameOf(path);
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::optional<pid_t> owner = temporaryOwner(name, fileName);
+        if (!owner) {
+            continue;
+        }
+        const bool running = *owner != ::getpid() && *owner > 0 && (::kill(*owner, 0) == 0 || errno == EPERM);
+        struct stat status {};
+        if (running || ::lstat(entry->path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+            continue;
+        }
+        ::unlink(entry->path().c_str());
+    }
+}
+
 }  // namespace
 
 std::filesystem::path temporaryPathFor(const std::filesystem::path& path, int attempt) {
@@ -183,14 +258,28 @@ void limitWrittenBytesForTests(std::optional<std::size_t> bytes) {
     g_writeLimit = bytes;
 }
 
-Result<void> writeWholeFile(const std::filesystem::path& path, std::string_view contents) {
+void plantFileFaultForTests(std::optional<FileFault> fault) {
+    g_fault = fault;
+    g_fileCalls = 0;
+}
+
+int fileCallsForTests() {
+    return g_fileCalls;
+}
+
+Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view contents) {
     if (contents.size() > kMaxGameFileBytes) {
         return FileError("could not write " + nameOf(path) + ": larger than any game file");
     }
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    deleteLeftTemporaries(path, folder);
     std::filesystem::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < kTemporaryAttempts && fd < 0; ++attempt) {
         temporary = temporaryPathFor(path, attempt);
+        if (int error = faultAtNextCall()) {
+            return systemError("could not write", path, error);
+        }
         // Exclusive creation never follows a link and never reuses a file someone else left there.
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
         if (fd < 0 && errno != EEXIST) {
@@ -202,39 +291,34 @@ Result<void> writeWholeFile(const std::filesystem::path& path, std::string_view 
     }
     Descriptor file(fd);
     // From here on the temporary is this write's own, and the only file a failure deletes.
-    const auto fail = [&](int error) -> Result<void> {
+    const auto fail = [&](int error) -> Result<Written> {
         ::unlink(temporary.c_str());
         return systemError("could not write", path, error);
     };
-    if (int error = writeAll(file.get(), contents)) {
+    if (int error = fileCall([&] { return writeAll(file.get(), contents); })) {
         return fail(error);
     }
-    if (::fsync(file.get()) != 0) {
-        return fail(errno);
-    }
-    if (int error = file.close()) {
+    if (int error = fileCall([&] { return ::fsync(file.get()) == 0 ? 0 : errno; })) {
         return fail(error);
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        return fail(errno);
+    if (int error = fileCall([&] { return file.close(); })) {
+        return fail(error);
     }
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    if (int error = fileCall([&] { return ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno; })) {
+        return fail(error);
+    }
+    // The rename has put the new file in place: nothing is lost when only the folder's flush fails.
     if (int error = syncFolder(folder)) {
-        return systemError("could not flush the folder of", path, error);
+        return Written{"could not flush the folder of " + nameOf(path) + ": " + std::strerror(error)};
     }
-    return {};
+    return Written{};
 }
 
-Result<void> appendToFile(const std::filesystem::path& path, std::string_view contents, OldEnd oldEnd) {
-    auto old = readRegularFile(path, true);
-    if (!old) {
-        return old.error();
-    }
-    std::string whole = std::move(old.value());
-    if (oldEnd == OldEnd::Keep) {
-        whole += contents;
-        return writeWholeFile(path, whole);
-    }
+namespace {
+
+// A file of values gets the next value on a line of its own: an old last line without its line end,
+// or one trailing empty line, is mended first.
+void mendValuesEnd(std::string& whole) {
     if (whole.ends_with("\r\n\r\n")) {
         whole.resize(whole.size() - 2);
     } else if (whole.ends_with("\n\n")) {
@@ -243,11 +327,56 @@ Result<void> appendToFile(const std::filesystem::path& path, std::string_view co
     if (!whole.empty() && whole.back() != '\n') {
         whole += whole.back() == '\r' ? "\n" : "\r\n";
     }
+}
+
+}  // namespace
+
+std::size_t leadingLinesSize(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (; count > 0; --count) {
+        const std::size_t lineEnd = text.find('\n', end);
+        if (lineEnd == std::string_view::npos) {
+            break;
+        }
+        end = lineEnd + 1;
+    }
+    return end;
+}
+
+Result<Written> appendToFile(const std::filesystem::path& path, std::string_view contents, OldEnd oldEnd) {
+    auto old = readRegularFile(path, true);
+    if (!old) {
+        return old.error();
+    }
+    std::string whole = std::move(old.value());
+    if (oldEnd == OldEnd::Mend) {
+        mendValuesEnd(whole);
+    }
+    whole += contents;
+    return writeWholeFile(path, whole);
+}
+
+Result<Written> replaceAfterLines(const std::filesystem::path& path, std::size_t keep, std::string_view contents) {
+    auto old = readRegularFile(path, true);
+    if (!old) {
+        return old.error();
+    }
+    std::string whole = std::move(old.value());
+    const std::size_t kept = leadingLinesSize(whole, keep);
+    if (std::count(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(kept), '\n') ==
+        static_cast<std::ptrdiff_t>(keep)) {
+        whole.resize(kept);
+    } else {
+        mendValuesEnd(whole);
+    }
     whole += contents;
     return writeWholeFile(path, whole);
 }
 
 Result<void> removeFileIfPresent(const std::filesystem::path& path) {
+    if (int injected = faultAtNextCall()) {
+        return systemError("could not delete", path, injected);
+    }
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error && error != std::errc::no_such_file_or_directory) {
@@ -258,6 +387,10 @@ Result<void> removeFileIfPresent(const std::filesystem::path& path) {
 
 Result<std::string> readWholeFile(const std::filesystem::path& path) {
     return readRegularFile(path, false);
+}
+
+Result<std::string> readWholeFileOrNothing(const std::filesystem::path& path) {
+    return readRegularFile(path, true);
 }
 
 namespace {

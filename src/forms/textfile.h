@@ -91,12 +91,22 @@ private:
     std::string m_contents;
 };
 
+// What a whole-file write that succeeded leaves: the new file in place, and whether it is on disk for good.
+struct Written {
+    // Empty when the folder was flushed after the rename. Otherwise why it was not: the new file is in
+    // place and every later read sees it, but a power loss before the system flushes by itself could
+    // still bring back the old one.
+    std::string notDurable;
+};
+
 // Replaces the file whole: the contents go to a new temporary file beside it (created exclusively,
 // never through a link), are flushed to disk, and the temporary is renamed over the old file and
 // the folder flushed, so a crash or a power loss leaves the old file or the new one, never a torn
 // or empty one. A link at the file's own name is replaced, its target left alone. On failure the
-// old file stands and only this write's temporary is deleted.
-Result<void> writeWholeFile(const std::filesystem::path& path, std::string_view contents);
+// old file stands and only this write's temporary is deleted. Temporaries of this file that a
+// process of the game left when it was killed (its names, regular files, of no running process) are
+// deleted first.
+Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view contents);
 // How an append treats the end of the file it adds to.
 enum class OldEnd {
     // A file of values: an old last line without its line end, or one trailing empty line, is mended
@@ -107,13 +117,32 @@ enum class OldEnd {
 };
 // Adds the contents after the file's own (a missing file is empty) through the same whole-file
 // replace, so a failed append leaves the file as it was.
-Result<void> appendToFile(const std::filesystem::path& path, std::string_view contents, OldEnd oldEnd = OldEnd::Mend);
+Result<Written> appendToFile(const std::filesystem::path& path, std::string_view contents, OldEnd oldEnd = OldEnd::Mend);
+// Keeps the first `keep` lines of the file and puts the contents after them, through the same
+// whole-file replace; a file of fewer lines is kept whole, its end mended as an append of values
+// mends it. A step that adds to a file and runs again after a failure stopped it thus replaces
+// what it added the first time instead of adding it twice.
+Result<Written> replaceAfterLines(const std::filesystem::path& path, std::size_t keep, std::string_view contents);
+// The bytes of the first `count` whole lines of a text (each ending with a line feed), or of all its
+// whole lines when it holds fewer.
+std::size_t leadingLinesSize(std::string_view text, std::size_t count);
 // Deletes the file; a missing file is not an error.
 Result<void> removeFileIfPresent(const std::filesystem::path& path);
 
 // The whole of a game file. Only a regular file (never a pipe or a device, which could block or
 // never end) of at most kMaxGameFileBytes is read.
 Result<std::string> readWholeFile(const std::filesystem::path& path);
+// The same, with nothing read from a file that is not there at all.
+Result<std::string> readWholeFileOrNothing(const std::filesystem::path& path);
+
+// A write tries this many names for its temporary before it gives up.
+inline constexpr int kTemporaryAttempts = 100;
+// The longest suffix a write adds to a file's name for its temporary: ".", the process id (Linux hands
+// out none above 4194304, seven digits), "-", the attempt (two digits at most) and ".tmp".
+inline constexpr std::size_t kLongestTemporarySuffix = 1 + 7 + 1 + 2 + 4;
+static_assert(kTemporaryAttempts - 1 <= 99);
+// The most bytes the folder takes in the name of one file.
+inline constexpr std::size_t kMaxFileNameBytes = 255;
 
 // The name the write of `path` tries for its temporary at its `attempt`-th try (0 first): beside
 // the file, named after it and this process, so a test can plant something in the way.
@@ -121,6 +150,19 @@ std::filesystem::path temporaryPathFor(const std::filesystem::path& path, int at
 // Test seam: every later write of a game file stops after `bytes` bytes as a full disk would
 // (no space left); nothing lifts the limit.
 void limitWrittenBytesForTests(std::optional<std::size_t> bytes);
+// Test seam: a fault at one file call. The calls counted are the system's calls on game files: a
+// read, a temporary's creation, its write, its flush, its close, its rename, the folder's flush and
+// a delete, one each. At call number `call` (from 1, counted since the fault was planted) an Error
+// fails that call with `error`; a Kill ends the process before it, as a crash would.
+struct FileFault {
+    enum class Kind { Error, Kill };
+    int call = 1;
+    Kind kind = Kind::Error;
+    int error = 0;
+};
+void plantFileFaultForTests(std::optional<FileFault> fault);
+// The file calls counted since the last plant.
+int fileCallsForTests();
 
 // One value of a file: a quoted text, a bare number or a #TRUE#/#FALSE# flag.
 struct RecordValue {

@@ -5,6 +5,8 @@
 #include "forms/errors.h"
 #include "round/constants.h"
 
+#include <algorithm>
+
 namespace rounds {
 
 namespace {
@@ -66,6 +68,26 @@ forms::Result<std::vector<std::string>> readFixtureValues(const std::filesystem:
     return values;
 }
 
+forms::Result<std::vector<std::string>> readRoundPairings(const std::filesystem::path& path, FixtureSpan span,
+                                                          std::span<const std::string> leagueClubs, int round) {
+    auto names = readFixtureValues(path, span);
+    if (!names) {
+        return names;
+    }
+    // Each name takes one club of the league not yet taken; a league of unknown clubs holds sixteen
+    // empty names, and so may its rounds.
+    std::vector<std::string> untaken(leagueClubs.begin(), leagueClubs.end());
+    for (const std::string& name : names.value()) {
+        const auto club = std::find(untaken.begin(), untaken.end(), name);
+        if (club == untaken.end()) {
+            return forms::FileError(path.filename().string() + ": round " + std::to_string(round) +
+                                    " does not pair the league's clubs, each once");
+        }
+        untaken.erase(club);
+    }
+    return names;
+}
+
 const std::string& winnerOf(const PlayedRow& row) {
     return row.pointsOne > row.pointsTwo ? row.one : row.two;
 }
@@ -81,6 +103,15 @@ int finalsGroupSize(double roundsCompleted) {
         }
     }
     return 0;
+}
+
+int valuesBeforeFinalsGroup(double roundsCompleted) {
+    for (const FinalsGroupEntry& group : kFinalsGroups) {
+        if (roundsCompleted == group.roundsCompleted) {
+            return group.skip;
+        }
+    }
+    return kFixtureBodyValues;
 }
 
 std::vector<std::string> drawAfterFinalsWeek(int groupSize, std::span<const PlayedRow, 4> rows) {

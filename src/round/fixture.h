@@ -33,6 +33,12 @@ std::optional<FixtureSpan> finalsSpan(std::string_view roundCaption);
 // Reads the values of a span; a missing file or one that ends too early is an error.
 forms::Result<std::vector<std::string>> readFixtureValues(const std::filesystem::path& path, FixtureSpan span);
 
+// The pairings of a home-and-away round read from the file: they must name each of the league's
+// sixteen clubs once (each name takes a club not yet taken). A file with a line lost or added would
+// otherwise pair other clubs every week after it without a word.
+forms::Result<std::vector<std::string>> readRoundPairings(const std::filesystem::path& path, FixtureSpan span,
+                                                          std::span<const std::string> leagueClubs, int round);
+
 // One played row of the round: its clubs in fixture order and their points.
 struct PlayedRow {
     std::string one;
@@ -54,6 +60,10 @@ int finalsGroupSize(double roundsCompleted);
 template <class LadderPlace>
 std::vector<std::string> finalEightDraw(double roundsCompleted, LadderPlace&& ladderPlace,
                                         std::span<const PlayedRow, 4> rows);
+
+// How many values the file holds before the group drawn after `roundsCompleted` rounds: the body
+// and the groups drawn in the weeks before.
+int valuesBeforeFinalsGroup(double roundsCompleted);
 
 // The group as the file holds it: one quoted name a line, CRLF.
 std::string finalsGroupText(std::span<const std::string> names);

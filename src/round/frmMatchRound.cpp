@@ -141,7 +141,8 @@ void FrmMatchRound::Form_Load() {
             continue;
         }
         // The names are written only once all sixteen are read: a short file changes none of them.
-        const std::vector<std::string> names = readFixtureValues(fixturePath(app::careerName()), homeAndAwaySpan(k)).value();
+        const std::vector<std::string> names =
+            readRoundPairings(fixturePath(app::careerName()), homeAndAwaySpan(k), app::slotOrder(), k).value();
         for (int n = 1; n <= kMatchRows; ++n) {
             row(n).lblTeamOne.setCaption(names[static_cast<std::size_t>(2 * n - 2)]);
             row(n).lblTeamTwo.setCaption(names[static_cast<std::size_t>(2 * n - 1)]);
@@ -225,7 +226,13 @@ void FrmMatchRound::Finals() {
         return ladder.text();
     };
     const std::vector<std::string> names = finalEightDraw(roundsCompleted, ladderPlace, std::span<const PlayedRow, 4>(played));
-    forms::appendToFile(fixturePath(app::careerName()), finalsGroupText(names)).value();
+    // The group goes behind the body and the groups of the weeks before, replacing whatever follows
+    // them: a close stopped by a failure after this step leaves a career file that plays the week
+    // again, and its group must then stand once, where the next week reads it.
+    forms::replaceAfterLines(fixturePath(app::careerName()),
+                             static_cast<std::size_t>(valuesBeforeFinalsGroup(roundsCompleted)),
+                             finalsGroupText(names))
+        .value();
 }
 
 void FrmMatchRound::rowStep(int n) {

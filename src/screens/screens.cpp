@@ -15,6 +15,7 @@
 #include "files/frmResults.h"
 #include "files/resultsFile.h"
 #include "career/frmSetup.h"
+#include "contracts/fixtureFile.h"
 #include "career/frmStore.h"
 #include "career/frmTeam.h"
 #include "career/frmTraining.h"
@@ -113,6 +114,7 @@ void fillUpcalls() {
     calls.resumeContractReview = &season::ResumeContractReview;
     calls.loadCareer = &files::LoadCareer;
     calls.openSponsorship = &season::openSponsorship;
+    calls.startSeasonFixture = &contracts::startSeasonFixture;
 }
 
 void registerScreens(forms::ScreenRegistry& registry) {

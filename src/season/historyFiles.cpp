@@ -63,15 +63,37 @@ void writeLines(forms::RecordWriter& lines, std::span<const HistoryRow> rows, co
     }
 }
 
-enum class Write { Append, Whole };
+// The season's rows before its figures: its number and the player's identity.
+constexpr std::size_t seasonHeadRows() {
+    for (std::size_t row = 0; row < kSeasonHistory.size(); ++row) {
+        if (kSeasonHistory[row].text == "-STATS-") {
+            return row;
+        }
+    }
+    return kSeasonHistory.size();
+}
+static_assert(seasonHeadRows() < kSeasonHistory.size());
+
+enum class Write { Season, Whole };
+
+forms::Result<forms::Written> writeSeason(const std::filesystem::path& path, std::string_view head,
+                                          std::string_view section) {
+    const forms::Result<std::string> held = forms::readWholeFileOrNothing(path);
+    if (!held) {
+        return held.error();
+    }
+    return forms::writeWholeFile(path, seasonHistoryWith(held.value(), head, section));
+}
 
 // The histories are for the player to read outside the game: one that cannot be written is told,
 // and the week close goes on, so the round's results and the career file are still saved.
-void writeHistory(app::GameFile file, std::string_view name, std::string_view text, Write how) {
+void writeHistory(app::GameFile file, std::string_view name, std::string_view text, Write how,
+                  std::string_view head = {}) {
     const auto path = app::gameFilePath(file, name);
-    const forms::Result<void> written = !path.ok()           ? forms::Result<void>(path.error())
-                                        : how == Write::Append ? forms::appendToFile(path.value(), text, forms::OldEnd::Keep)
-                                                               : forms::writeWholeFile(path.value(), text);
+    const forms::Result<forms::Written> written =
+        !path.ok()             ? forms::Result<forms::Written>(path.error())
+        : how == Write::Season ? writeSeason(path.value(), head, text)
+                               : forms::writeWholeFile(path.value(), text);
     if (!written.ok()) {
         const std::string reason = written.error().what();
         forms::messageBox(fillIn(kHistoryNotWritten, {{"reason", reason}}));
@@ -90,9 +112,19 @@ std::string historyText(std::span<const HistoryRow> rows, const FieldText& text)
     return lines.contents();
 }
 
+std::string seasonHistoryWith(std::string_view held, std::string_view head, std::string_view section) {
+    const std::size_t last = held.rfind(head);
+    const bool sameSeason = !head.empty() && last != std::string_view::npos && (last == 0 || held[last - 1] == '\n') &&
+                            held.find(kSeasonSeparator, last + head.size()) == std::string_view::npos;
+    std::string whole(sameSeason ? held.substr(0, last) : held);
+    whole += section;
+    return whole;
+}
+
 void WriteHistoryFiles() {
     const std::string name = fieldText("frmMain.lblName");
-    writeHistory(app::GameFile::SeasonHistory, name, historyText(kSeasonHistory, fieldText), Write::Append);
+    const std::string head = historyText(std::span(kSeasonHistory).first(seasonHeadRows()), fieldText);
+    writeHistory(app::GameFile::SeasonHistory, name, historyText(kSeasonHistory, fieldText), Write::Season, head);
     writeHistory(app::GameFile::CareerHistory, name, historyText(kCareerHistory, fieldText), Write::Whole);
 }
 

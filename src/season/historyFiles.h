@@ -20,7 +20,13 @@ std::string printedNumber(double value);
 // The lines of a history table, each ending CRLF, with every field read through `text`.
 std::string historyText(std::span<const HistoryRow> rows, const FieldText& text);
 
-// The season end's history step: the season's section appended, the career file rewritten.
+// The season file with this season's section at its end. A last section with the same head (the
+// season's number and the player's identity, all that a second run of the same season end writes
+// again unchanged) was written by an earlier run of this season end that a failure stopped before
+// the career file moved on: the section takes its place instead of following it.
+std::string seasonHistoryWith(std::string_view held, std::string_view head, std::string_view section);
+
+// The season end's history step: the season's section appended once, the career file rewritten.
 void WriteHistoryFiles();
 
 }  // namespace season

@@ -32,6 +32,9 @@ inline constexpr std::string_view kHistoryNotWritten = "The season's history cou
 
 using L = HistoryLine;
 
+// The line that opens every season's section.
+inline constexpr std::string_view kSeasonSeparator = "==========";
+
 inline constexpr auto kHistoryIdentity = std::to_array<HistoryRow>({
     {L::Field, "Name: ",     "frmMain.lblName"},
     {L::Field, "Age: ",      "frmMain.lblAge"},
@@ -46,7 +49,7 @@ inline constexpr auto kHistoryIdentity = std::to_array<HistoryRow>({
 // Appended to "<name> Season History.txt" at every season end.
 inline constexpr auto kSeasonHistory = std::to_array<HistoryRow>({
     {L::Text,         "",                   ""},
-    {L::Text,         "==========",         ""},
+    {L::Text,         kSeasonSeparator,     ""},
     {L::Text,         "",                   ""},
     {L::Text,         "",                   ""},
     {L::SeasonNumber, "SEASON:",            ""},

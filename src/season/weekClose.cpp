@@ -3,6 +3,7 @@
 
 #include "app/lifecycle.h"
 #include "app/sharedFields.h"
+#include "contracts/fixtureFile.h"
 #include "files/career.h"
 #include "files/resultsFile.h"
 #include "forms/controls.h"
@@ -40,6 +41,10 @@ void writeBarCaptions() {
 }  // namespace
 
 void WeekClose() {
+    // Every file step can run again from the last career file saved: the finals group and the season's
+    // history replace what an earlier run of this close wrote, the results file is cut back to the
+    // round's blocks, and the next season's fixture waits for the career file.
+    contracts::FixtureHold nextSeasonFixture;
     rounds::closeRoundCounters();
     if (app::roundsCompleted() == kSeasonRounds) {
         SeasonEnd();
@@ -55,7 +60,9 @@ void WeekClose() {
     app::CareerScreenLock::releaseAtWeekClose();
     // The round's results are kept while its screens still hold them, then the career as the click left it.
     files::Results();
-    files::Save();
+    if (files::Save()) {
+        nextSeasonFixture.release().value();
+    }
     rounds::endRound();
 }
 

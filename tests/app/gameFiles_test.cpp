@@ -53,6 +53,12 @@ const NameCase kNames[] = {
     {"a\\b",                             false, false, "backslash"},
     {"..",                               true,  false, "dots name a history file here, never a folder"},
     {"\xE5\xA4\xAA\xE9\x83\x8E",         true,  false, "CJK"},
+    // " Season History.txt" (19 bytes) and a temporary's suffix (15 at most) leave 221 bytes of 255.
+    {repeated("\xF0\x9F\x8F\x89", 55) + "a", true, false, "221 bytes: every file fits"},
+    {repeated("\xF0\x9F\x8F\x89", 55) + "ab", false, false, "222 bytes: a history's temporary would not fit"},
+    {repeated("\xF0\x9F\x8F\x89", 58),      false, false, "58 four-byte characters"},
+    {repeated("\xF0\x9F\x8F\x89", 64),      false, false, "64 four-byte characters"},
+    {repeated("\xE5\xA4\xAA", 64),           true,  false, "64 three-byte characters fit"},
 };
 
 }  // namespace

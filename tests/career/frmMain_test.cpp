@@ -95,3 +95,16 @@ TEST(FrmMain, OtherKeysDoNothing) {
     EXPECT_FALSE(game.registry.isLive("frmContracts"));
     EXPECT_TRUE(game.registry.find("frmMain")->enabled());
 }
+
+TEST(FrmMain, TheLeagueTallyButtonIsNeverShownButItsClickWouldShowTheTally) {
+    Game game;
+    game.showCareerScreen();
+    const auto& button = career::frmMain().cmdLadderStats;
+    EXPECT_EQ(button.caption(), "LS");
+    EXPECT_FALSE(button.visible());
+    // A player cannot press a hidden button.
+    EXPECT_NE(forms::input::click(game.registry, "frmMain", "cmdLadderStats"), "");
+    EXPECT_FALSE(game.registry.isLive("frmLadderStats"));
+    game.registry.dispatch([] { career::frmMain().cmdLadderStats.press(); });
+    EXPECT_TRUE(game.registry.find("frmLadderStats")->shown());
+}

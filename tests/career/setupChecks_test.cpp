@@ -46,6 +46,12 @@ TEST(SetupChecks, TheFirstFailingCheckGivesTheMessage) {
         longestAccented += "\xC3\xA9";
     }
     const std::string accentedTooLong = longestAccented + "e";
+    // 58 characters of four bytes each: under the count of characters, but too long for the history
+    // files' names with a temporary's suffix.
+    std::string fourByteName;
+    for (int i = 0; i < 58; ++i) {
+        fourByteName += "\xF0\x9F\x8F\x89";
+    }
     const Case cases[] = {
         {"complete", complete(), std::nullopt},
         {"no name before no career name", with(with(complete(), &E::name, ""), &E::career, ""), kFill},
@@ -66,6 +72,7 @@ TEST(SetupChecks, TheFirstFailingCheckGivesTheMessage) {
         {"a name of the longest length", with(complete(), &E::name, longest), std::nullopt},
         {"an accented name of the longest length", with(complete(), &E::name, longestAccented), std::nullopt},
         {"an accented name too long", with(complete(), &E::name, accentedTooLong), kFill},
+        {"a name whose files' names would not fit", with(complete(), &E::name, fourByteName), kFill},
         {"a bad name before a bad career name", with(with(complete(), &E::name, "A/B"), &E::career, "a.b"), kFill},
         {"a career name with a dot", with(complete(), &E::career, "career.1"), kPlain},
         {"a career name with a path", with(complete(), &E::career, "../career"), kPlain},

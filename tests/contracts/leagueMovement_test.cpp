@@ -17,6 +17,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace contracts;
@@ -265,6 +266,10 @@ TEST(LeagueMovement, EachMoveFormsTheSeasonOfItsLeague) {
         seasonOver(c.from, c.state, inListOrder(*c.previous));
         // The title is not saved: a loaded career shows the design one, whatever its league.
         frmContracts().lblTitle.setCaption("LOCAL RESERVES CLUB OFFERS");
+        // A click left both grids' current cells elsewhere; the set-up puts them where its last writes end.
+        offers().setRow(3);
+        offers().setCol(2);
+        forms::fieldAs<forms::Grid>("frmLadder.grdLadder").setRow(5);
         Codes codes = allCodes(c.otherCodes);
         codes[0] = c.firstCode;
         queueSeason(game, codes, c.seasons, c.slotDraw);
@@ -288,6 +293,9 @@ TEST(LeagueMovement, EachMoveFormsTheSeasonOfItsLeague) {
         EXPECT_EQ(offered, std::set<std::string>(c.clubs->begin(), c.clubs->end()));
         EXPECT_EQ(frmLadderStats().slot(1).caption(), c.firstSlot);
         expectFreshLadder(names(*c.clubs));
+        EXPECT_EQ(std::pair(offers().row(), offers().col()), std::pair(16, 0));
+        const forms::Grid& ladder = forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
+        EXPECT_EQ(std::pair(ladder.row(), ladder.col()), std::pair(16, 9));
         if (c.fixture != nullptr) {
             EXPECT_EQ(fixture(), expectedFile(c.fixture));
         }

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <set>
 #include <sstream>
 #include <string>
@@ -107,6 +108,8 @@ TEST_F(Draft, TheLoadFormsTheAFLSeasonAndTheDraftOrder) {
     EXPECT_EQ(ladder.cell(9, 1), "Kangaroos");
     EXPECT_EQ(ladder.cell(16, 1), "Western Bulldogs");
     EXPECT_EQ(ladder.cell(16, 9), "0");
+    EXPECT_EQ(std::pair(offers.row(), offers.col()), std::pair(16, 0));
+    EXPECT_EQ(std::pair(ladder.row(), ladder.col()), std::pair(16, 9));
 }
 
 TEST_F(Draft, ACampRankOf70IsTakenOnlyByTheLastPick) {

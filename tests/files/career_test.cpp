@@ -216,3 +216,26 @@ INSTANTIATE_TEST_SUITE_P(SeasonEnds, InterruptedReview,
                          [](const testing::TestParamInfo<Interrupted>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+TEST_F(CareerSaveAndLoad, ASignSavedEnabledComesBackDisabledUntilAnOfferIsPicked) {
+    // The game saves only after a signing or in a week, so its own files hold Sign disabled; a file
+    // edited by hand may not, and no offer is picked after a load.
+    newCareer();
+    set("frmContracts.cmdSign", "Enabled", "True");
+    // A season over with the contract run out: the load draws the offers again.
+    set("frmContracts.lblMatches", "Caption", "0");
+    set("frmMain.lblMatches", "Caption", "26");
+    set("frmMain.cmdPlay", "Enabled", "False");
+    files::Save();
+    exitAndLoad(folder / "career1.qzs");
+    ok(input::click(registry, "frmMain", "cmdContract"));
+    EXPECT_NE(input::click(registry, "frmContracts", "cmdSign"), "");
+    ok(input::clickCell(registry, "frmContracts", "grdContracts", 2, 3));
+    ok(input::click(registry, "frmContracts", "cmdSign"));
+    EXPECT_NE(forms::fieldAs<forms::Label>("frmContracts.lblMatches").caption(), "0");
+    EXPECT_TRUE(forms::fieldAs<forms::Button>("frmMain.cmdPlay").enabled());
+}
+
+}  // namespace

@@ -138,6 +138,10 @@ struct Writer : ::testing::Test, testgame::GameInFolder {
     void openRound(int round, int rowsPlayed) {
         run([round, rowsPlayed] {
             app::roundsCompletedField().setCaption(std::to_string(round - 1));
+            // The fixture numbers its values: the league's clubs are the sixteen names the round reads.
+            for (int slot = 1; slot <= 16 && round <= 22; ++slot) {
+                app::slotField(slot).setCaption("F" + std::to_string(16 * (round - 1) + slot));
+            }
             forms::registry().show("frmMatchRound");
             for (int n = 1; n <= rowsPlayed; ++n) {
                 rounds::MatchRow& row = rounds::frmMatchRound().row(n);

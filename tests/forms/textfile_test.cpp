@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -231,4 +233,85 @@ TEST(RecordReader, RefusesMissingShortAndMalformedFiles) {
     EXPECT_TRUE(reader.value().text().ok());
     EXPECT_FALSE(reader.value().text().ok());  // short
     EXPECT_THROW(reader.value().text().value(), FileError);
+}
+
+namespace {
+
+// A fault planted for the writes made while it lives.
+class PlantedFault {
+public:
+    explicit PlantedFault(FileFault fault) { plantFileFaultForTests(fault); }
+    PlantedFault(const PlantedFault&) = delete;
+    PlantedFault& operator=(const PlantedFault&) = delete;
+    ~PlantedFault() { plantFileFaultForTests(std::nullopt); }
+};
+
+}  // namespace
+
+TEST_F(InTemporaryFolder, AnErrorAtAnyCallBeforeTheRenameKeepsTheOldFileAndOnlyAFailedFlushOfTheFolderLeavesTheNew) {
+    ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "old\r\n").ok());
+    int calls = 0;
+    {
+        PlantedFault none({.call = 0});
+        ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "old\r\n").ok());
+        calls = fileCallsForTests();
+    }
+    ASSERT_EQ(calls, 6) << "create, write, flush, close, rename, flush of the folder";
+    for (int call = 1; call <= calls; ++call) {
+        for (int error : {ENOSPC, EIO}) {
+            ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "old\r\n").ok());
+            PlantedFault fault({.call = call, .kind = FileFault::Kind::Error, .error = error});
+            const auto written = writeWholeFile(gamePath("Career.qzs"), "new\r\n");
+            if (call < calls) {
+                ASSERT_FALSE(written.ok()) << call;
+                EXPECT_EQ(slurp("Career.qzs"), "old\r\n") << call;
+            } else {
+                // The rename has put the new file in place: the write is not lost, only not yet durable.
+                ASSERT_TRUE(written.ok());
+                EXPECT_EQ(written->notDurable, "could not flush the folder of Career.qzs: " + std::string(std::strerror(error)));
+                EXPECT_EQ(slurp("Career.qzs"), "new\r\n");
+            }
+            EXPECT_EQ(entries(), std::vector<std::string>{"Career.qzs"}) << call;
+        }
+    }
+}
+
+TEST_F(InTemporaryFolder, TemporariesLeftByKilledWritesGoAtTheFilesNextWrite) {
+    const auto plant = [](const std::string& name) { std::ofstream(name, std::ios::binary) << "left"; };
+    // No process runs under a number this large, while process 1 always runs.
+    plant("Career.qzs.99999999-0.tmp");
+    plant("Career.qzs.99999998-12.tmp");
+    plant("Career.qzs." + std::to_string(::getpid()) + "-3.tmp");
+    plant("Career.qzs.1-0.tmp");                   // a running process may be writing it now
+    plant("Other.qzs.99999999-0.tmp");             // another file's
+    plant("Career.qzs.99999999-0.tmp.bak");        // no name the game forms
+    plant("Career.qzs.x99999999-0.tmp");
+    fs::create_symlink("Career.qzs.1-0.tmp", "Career.qzs.99999997-0.tmp");  // never a link
+    fs::create_directory("Career.qzs.99999996-0.tmp");                     // nor a folder
+    ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "new\r\n").ok());
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Career.qzs", "Career.qzs.1-0.tmp", "Career.qzs.99999996-0.tmp",
+                                                   "Career.qzs.99999997-0.tmp", "Career.qzs.99999999-0.tmp.bak",
+                                                   "Career.qzs.x99999999-0.tmp", "Other.qzs.99999999-0.tmp"}));
+}
+
+TEST_F(InTemporaryFolder, AReplaceAfterLinesKeepsTheLinesBeforeAndPutsTheRestOnce) {
+    struct Case {
+        const char* what;
+        const char* held;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"the lines kept and nothing after", "\"a\"\r\n\"b\"\r\n", "\"a\"\r\n\"b\"\r\n\"c\"\r\n"},
+        {"what an earlier run put after them", "\"a\"\r\n\"b\"\r\n\"x\"\r\n\"y\"\r\n", "\"a\"\r\n\"b\"\r\n\"c\"\r\n"},
+        {"fewer lines than kept, the last without its end", "\"a\"", "\"a\"\r\n\"c\"\r\n"},
+        {"no file", nullptr, "\"c\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove("Fixture.qzf");
+        if (c.held != nullptr) {
+            std::ofstream("Fixture.qzf", std::ios::binary) << c.held;
+        }
+        ASSERT_TRUE(replaceAfterLines(gamePath("Fixture.qzf"), 2, "\"c\"\r\n").ok()) << c.what;
+        EXPECT_EQ(slurp("Fixture.qzf"), c.after) << c.what;
+    }
 }

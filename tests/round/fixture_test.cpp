@@ -66,6 +66,48 @@ TEST(Fixture, AShortOrMissingFileIsAnError) {
                                            rounds::homeAndAwaySpan(1)));
 }
 
+TEST(Fixture, ARoundsPairingsNameEachOfTheLeaguesClubsOnce) {
+    std::vector<std::string> league;
+    for (int value = 1; value <= 16; ++value) {
+        league.push_back("V" + std::to_string(value));
+    }
+    const std::vector<std::string> unknownLeague(16, "");
+    struct Case {
+        const char* what;
+        std::string contents;
+        rounds::FixtureSpan span;
+        const std::vector<std::string>* clubs;
+        bool read;
+    };
+    const Case cases[] = {
+        {"a round of the sixteen", quotedLines(16), rounds::homeAndAwaySpan(1), &league, true},
+        {"a club twice, another missing", quotedLines(15) + "\"V1\"\r\n", rounds::homeAndAwaySpan(1), &league, false},
+        {"a name of no club", quotedLines(16, 2), rounds::homeAndAwaySpan(1), &league, false},
+        {"a finals group of distinct clubs", quotedLines(6, 5), {0, 6}, &league, true},
+        {"a finals group with a club twice", quotedLines(3) + quotedLines(3), {0, 6}, &league, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = writeFile("veltrick-fixture-pairings.qzf", c.contents);
+        const auto names = rounds::readRoundPairings(path, c.span, *c.clubs, 7);
+        EXPECT_EQ(names.ok(), c.read);
+        if (!names) {
+            EXPECT_EQ(std::string(names.error().what()),
+                      "veltrick-fixture-pairings.qzf: round 7 does not pair the league's clubs, each once");
+        }
+        std::filesystem::remove(path);
+    }
+    // A league of unknown clubs holds sixteen empty names, and its rounds pair them.
+    std::string empties;
+    for (int value = 0; value < 16; ++value) {
+        empties += "\"\"\r\n";
+    }
+    const auto path = writeFile("veltrick-fixture-pairings.qzf", empties);
+    EXPECT_TRUE(rounds::readRoundPairings(path, rounds::homeAndAwaySpan(1), unknownLeague, 1));
+    EXPECT_FALSE(rounds::readRoundPairings(path, rounds::homeAndAwaySpan(1), league, 1));
+    std::filesystem::remove(path);
+}
+
 TEST(Fixture, TheFileIsNamedFromTheCareerInTheCurrentFolderOnly) {
     EXPECT_EQ(rounds::fixturePath("Bob"), std::filesystem::current_path() / "BobFixture.qzf");
     EXPECT_EQ(rounds::fixturePath(""), std::filesystem::current_path() / "Fixture.qzf");

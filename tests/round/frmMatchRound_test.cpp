@@ -142,6 +142,61 @@ TEST(RoundScreen, AMissingFixtureFileStopsTheLoadBeforeAnyNameIsWritten) {
     EXPECT_THROW(game.openRound(), forms::FileError);
 }
 
+// The body with one line of it removed, or one line put before it (0-based).
+std::string withoutLine(int line) {
+    std::string body = fixtureBody();
+    std::size_t at = 0;
+    for (int passed = 0; passed < line; ++passed) {
+        at = body.find('\n', at) + 1;
+    }
+    return body.erase(at, body.find('\n', at) + 1 - at);
+}
+
+std::string withLineBefore(int line, const std::string& value) {
+    std::string body = fixtureBody();
+    std::size_t at = 0;
+    for (int passed = 0; passed < line; ++passed) {
+        at = body.find('\n', at) + 1;
+    }
+    return body.insert(at, value + "\r\n");
+}
+
+TEST(RoundScreen, AFixtureShiftedByALineStopsAtTheFirstRoundThatDoesNotPairEveryClubOnce) {
+    struct Case {
+        const char* what;
+        std::string fixture;
+        int round;
+        bool stops;
+    };
+    std::string foreign = fixtureBody();
+    foreign.replace(foreign.find("\"Club 4\""), 8, "\"Carlton\"");
+    const Case cases[] = {
+        {"a line lost in round 5 leaves round 4 whole", withoutLine(70), 4, false},
+        {"a line lost in round 5", withoutLine(70), 5, true},
+        {"a line lost in round 5, read in round 9", withoutLine(70), 9, true},
+        {"a line added in round 2", withLineBefore(20, "\"Club 5\""), 2, true},
+        {"a club of another league in round 1", foreign, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Round game;
+        writeFixture(c.fixture);
+        game.set("frmMain.lblMatches", std::to_string(c.round - 1));
+        if (!c.stops) {
+            game.openRound();
+            EXPECT_EQ(game.round().lblRound.caption(), std::to_string(c.round));
+            continue;
+        }
+        try {
+            game.openRound();
+            ADD_FAILURE() << "the round was read";
+        } catch (const forms::FileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "TestFixture.qzf: round " + std::to_string(c.round) + " does not pair the league's clubs, each once");
+        }
+    }
+}
+
 TEST(RoundScreen, EachClickStartsTheNextRowAndTheClubsMatchGoesToTheMatchScreen) {
     Round game;
     game.openRound();
@@ -251,19 +306,20 @@ TEST(RoundScreen, FinalsGroupsAreDrawnIntoTheFixtureFileAndReadBack) {
     Round game;
     game.set("frmMain.lblTeam", "Nobody");
     game.set("frmMain.lblMatches", "21");
+    auto& ladder = forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
+    game.openRound();
     // The Finish of round 22 rebuilds the ladder before the draw reads it: with no round's result
-    // credited to these slots, every club is level and the ladder keeps slot order.
+    // credited to these slots (renamed once the round has read its clubs), every club is level and
+    // the ladder keeps slot order.
     for (int slot = 1; slot <= 16; ++slot) {
         game.set(std::string("frmLadderStats.lbl") + roundgame::kSlotWords[slot - 1], "L" + std::to_string(slot));
     }
-    auto& ladder = forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
-
-    game.openRound();
+    const std::string body = fixtureBody();
     game.clickThrough();
     game.finish();
     EXPECT_EQ(ladder.row(), 7);
     EXPECT_EQ(ladder.col(), 1);
-    const std::string afterRound22 = fixtureBody() + "\"L1\"\r\n\"L4\"\r\n\"L2\"\r\n\"L3\"\r\n\"L5\"\r\n\"L8\"\r\n\"L6\"\r\n\"L7\"\r\n";
+    const std::string afterRound22 = body + "\"L1\"\r\n\"L4\"\r\n\"L2\"\r\n\"L3\"\r\n\"L5\"\r\n\"L8\"\r\n\"L6\"\r\n\"L7\"\r\n";
     EXPECT_EQ(testgame::slurp("TestFixture.qzf"), afterRound22);
 
     // Round 23: qualifying and elimination finals in rows 1 to 4; five clicks close play.
@@ -349,6 +405,36 @@ TEST(RoundScreen, FinalsGroupsAreDrawnIntoTheFixtureFileAndReadBack) {
     EXPECT_EQ(testgame::slurp("TestFixture.qzf"), afterRound25);
     EXPECT_EQ(game.label("frmMain.lblMatches").caption(), "26");
     EXPECT_EQ(game.label("frmContracts.lblMatches").caption(), "21");
+}
+
+TEST(RoundScreen, AFinishRunAgainForTheSameWeekReplacesItsGroupInPlace) {
+    // The career file of the week before is what a failure after the draw leaves: the week is played
+    // again, and the file must hold its group once, behind the groups of the weeks before.
+    Round game;
+    const std::string group1 = "\"A1\"\r\n\"A2\"\r\n\"A3\"\r\n\"A4\"\r\n\"A5\"\r\n\"A6\"\r\n\"A7\"\r\n\"A8\"\r\n";
+    struct Case {
+        const char* what;
+        std::string held;
+    };
+    const Case cases[] = {
+        {"the group of the week not yet drawn", fixtureBody() + group1},
+        {"the group of the week already drawn once", fixtureBody() + group1 + "\"X1\"\r\n\"X2\"\r\n\"X3\"\r\n\"X4\"\r\n\"X5\"\r\n\"X6\"\r\n"},
+        {"a week drawn twice and more after it", fixtureBody() + group1 + group1 + group1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFixture(c.held);
+        game.set("frmMain.lblMatches", "22");
+        game.openRound();
+        game.clickThrough();
+        game.setPoints(1, "50", "60");
+        game.setPoints(2, "70", "60");
+        game.setPoints(3, "50", "40");
+        game.setPoints(4, "50", "40");
+        game.finish();
+        EXPECT_EQ(testgame::slurp("TestFixture.qzf"),
+                  fixtureBody() + group1 + "\"A1\"\r\n\"A5\"\r\n\"A4\"\r\n\"A7\"\r\n\"A2\"\r\n\"A3\"\r\n");
+    }
 }
 
 TEST(RoundScreen, ALevelSimulatedMatchFromRound24GoesToSideOneByABehind) {

@@ -76,6 +76,13 @@ const std::string kFirstSeason =
     "Brownlow Votes: 5\r\n"
     "\r\n";
 
+// The first season's section as the next season writes it with the same figures.
+std::string secondSeason(std::string section) {
+    section.replace(section.find("SEASON: 1 "), 10, "SEASON: 2 ");
+    section.replace(section.find("Age: 14"), 7, "Age: 15");
+    return section;
+}
+
 TEST(HistoryFiles, AFirstSeasonWithoutAwardsWritesBothFilesByteForByte) {
     History game;
     game.write();
@@ -116,14 +123,47 @@ TEST(HistoryFiles, TheSeasonFileGrowsAndTheCareerFileHoldsOnlyTheLatest) {
     game.set("frmMain.lblAge", "15");
     game.set("frmAFLAwards.lblBrownlow", "2");
     game.write();
-    std::string second = kFirstSeason;
-    second.replace(second.find("SEASON: 1 "), 10, "SEASON: 2 ");
-    second.replace(second.find("Age: 14"), 7, "Age: 15");
-    EXPECT_EQ(game.file("Sam Lee Season History.txt"), kFirstSeason + second);
+    EXPECT_EQ(game.file("Sam Lee Season History.txt"), kFirstSeason + secondSeason(kFirstSeason));
     const std::string career = game.file("Sam Lee Career History.txt");
     EXPECT_EQ(career.substr(0, 24), "\r\nSeasons Played: 2 \r\n\r\n");
     EXPECT_NE(career.find("Brownlow Medals: 2\r\n"), std::string::npos);
     EXPECT_EQ(career.find("Age: 14"), std::string::npos);
+}
+
+TEST(HistoryFiles, TheSameSeasonEndRunAgainReplacesItsSectionAndAnotherSeasonFollowsIt) {
+    // A failure after the history step leaves the career file of the week before: the grand final is
+    // played again, with other figures, and the season must stand once.
+    History game;
+    game.write();
+    game.set("frmMain.lblDisposals", "399");
+    game.write();
+    std::string replayed = kFirstSeason;
+    replayed.replace(replayed.find("Disposals: 412"), 14, "Disposals: 399");
+    EXPECT_EQ(game.file("Sam Lee Season History.txt"), replayed);
+    // A season of another number, or of another player's identity, is another section.
+    game.set("frmMain.lblAge", "15");
+    game.write();
+    EXPECT_EQ(game.file("Sam Lee Season History.txt"), replayed + secondSeason(replayed));
+}
+
+TEST(HistoryFiles, OnlyTheLastSectionWithTheSameHeadIsReplaced) {
+    const std::string head = "\r\n==========\r\n\r\n\r\nSEASON: 1 \r\n\r\n-INFO-\r\nName: A\r\n";
+    const std::string section = head + "\r\n-STATS-\r\nGoals: 2\r\n\r\n";
+    const std::string other = "\r\n==========\r\n\r\n\r\nSEASON: 2 \r\n\r\n-INFO-\r\nName: A\r\n\r\n";
+    struct Case {
+        const char* what;
+        std::string held;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"no file yet", "", section},
+        {"another season last", section + other, section + other + section},
+        {"the same season last", other + head + "\r\n-STATS-\r\nGoals: 9\r\n\r\n", other + section},
+        {"the same season, then another", section + other, section + other + section},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(season::seasonHistoryWith(c.held, head, section), c.after) << c.what;
+    }
 }
 
 TEST(HistoryFiles, AwardLinesFollowTheVotesInTheirOwnOrder) {
