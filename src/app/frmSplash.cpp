@@ -2,6 +2,7 @@
 #include "app/frmSplash.h"
 
 #include "app/constants.h"
+#include "app/palette.h"
 #include "forms/registry.h"
 
 namespace app {
@@ -16,7 +17,7 @@ FrmSplash::FrmSplash()
       VELTRICK_FIELD(Picture2, {.artwork = "ball", .container = "Frame1"}, {4800, 300, 2250, 3000}),
       VELTRICK_FIELD(lblCompanyProduct,
                      {.caption = "Veltrick",
-                      .foreColour = Colour::rgb(0, 0, 128),
+                      .foreColour = app::palette::kNavy,
                       .alignment = forms::Alignment::Centre,
                       .font = Font{.face = "Arial", .size = 27.75, .bold = true},
                       .container = "Frame1"},

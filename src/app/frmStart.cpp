@@ -2,6 +2,7 @@
 #include "app/frmStart.h"
 
 #include "app/constants.h"
+#include "app/palette.h"
 #include "app/upcalls.h"
 #include "forms/registry.h"
 
@@ -16,7 +17,7 @@ FrmStart::FrmStart()
       VELTRICK_FIELD(Frame1, {}, {1440, 2520, 3120, 2040}),
       VELTRICK_FIELD(lblTitle,
                      {.caption = "Veltrick",
-                      .foreColour = Colour::rgb(0, 0, 128),
+                      .foreColour = app::palette::kNavy,
                       .alignment = forms::Alignment::Centre,
                       .transparent = true,
                       .font = Font{.face = "Arial", .size = 24, .bold = true}},

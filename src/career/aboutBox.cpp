@@ -3,6 +3,7 @@
 
 #include "app/constants.h"
 #include "app/lifecycle.h"
+#include "app/palette.h"
 #include "career/constants.h"
 #include "forms/registry.h"
 
@@ -17,7 +18,7 @@ AboutBox::AboutBox(std::string name, std::string hub)
       VELTRICK_FIELD(Picture2, {.artwork = "ball"}, {4440, 240, 1440, 1440}),
       VELTRICK_FIELD(lblTitle,
                      {.caption = std::string(app::kProductName),
-                      .foreColour = Colour::rgb(0, 0, 128),
+                      .foreColour = app::palette::kNavy,
                       .alignment = forms::Alignment::Centre,
                       .transparent = true,
                       .font = Font{.face = "Arial", .size = 18, .bold = true}},
@@ -25,7 +26,7 @@ AboutBox::AboutBox(std::string name, std::string hub)
       VELTRICK_FIELD(lblVersion, {.caption = "Version", .alignment = forms::Alignment::Centre, .transparent = true},
                      {1800, 1080, 2520, 255}),
       VELTRICK_FIELD(Line1,
-                     {.x1 = 240, .y1 = 1920, .x2 = 5880, .y2 = 1920, .borderColour = Colour::rgb(128, 128, 128)}),
+                     {.x1 = 240, .y1 = 1920, .x2 = 5880, .y2 = 1920, .borderColour = app::palette::kGrey}),
       VELTRICK_FIELD(lblDescription, {.caption = std::string(app::kCreditLine), .transparent = true},
                      {240, 2100, 5640, 255}),
       VELTRICK_FIELD(Label1, {.caption = std::string(kWebAddress), .transparent = true}, {240, 2400, 5640, 255}),

@@ -1,6 +1,7 @@
 // The career hub's numbers: skill bars, name limits and the ladder lookup.
 #pragma once
 
+#include "app/palette.h"
 #include "app/shape.h"
 #include "forms/geometry.h"
 
@@ -30,7 +31,7 @@ inline constexpr int kHeaviestWeight = 110;
 inline constexpr int kLightestWeight = 60;
 
 // PLAY's own light grey: its design colour, and the colour it takes back when an out counter ends.
-inline constexpr forms::Colour kPlayButtonGrey = forms::Colour::rgb(224, 224, 224);
+inline constexpr forms::Colour kPlayButtonGrey = app::palette::kPaleGrey;
 
 // The ladder: sixteen clubs in rows 1 to 16, the club's name in column 1.
 inline constexpr int kLadderClubs = app::kClubs;

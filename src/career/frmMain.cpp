@@ -2,6 +2,7 @@
 #include "career/frmMain.h"
 
 #include "app/lifecycle.h"
+#include "app/palette.h"
 #include "app/sharedFields.h"
 #include "app/upcalls.h"
 #include "forms/assert.h"
@@ -21,13 +22,13 @@ namespace {
 using forms::Colour;
 using forms::Font;
 
-constexpr Colour kPanel = Colour::rgb(0, 0, 64);
+constexpr Colour kPanel = app::palette::kNight;
 // The two match-rating labels are drawn in this colour on the panel, so they cannot be read.
-constexpr Colour kDark = Colour::rgb(64, 0, 64);
-constexpr Colour kCaptionText = Colour::rgb(192, 192, 255);
-constexpr Colour kValueText = Colour::rgb(255, 255, 0);
-constexpr Colour kSingleBar = Colour::rgb(255, 255, 0);
-constexpr Colour kOverallBar = Colour::rgb(0, 0, 192);
+constexpr Colour kDark = app::palette::kPlum;
+constexpr Colour kCaptionText = app::palette::kLavender;
+constexpr Colour kValueText = app::palette::kYellow;
+constexpr Colour kSingleBar = app::palette::kYellow;
+constexpr Colour kOverallBar = app::palette::kDesignBarBlue;
 
 forms::FrameDesign frame(std::string text) {
     return {.caption = std::move(text),
@@ -70,7 +71,7 @@ forms::ProgressBarDesign bar(Colour fill, std::string container) {
     return {.value = 100,
             .caption = "100",
             .foreColour = fill,
-            .backColour = Colour::rgb(0, 0, 64),
+            .backColour = app::palette::kNight,
             .container = std::move(container)};
 }
 

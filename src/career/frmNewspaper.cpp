@@ -2,6 +2,7 @@
 #include "career/frmNewspaper.h"
 
 #include "app/lifecycle.h"
+#include "app/palette.h"
 #include "career/frmMain.h"
 #include "forms/registry.h"
 
@@ -12,8 +13,8 @@ namespace {
 using forms::Colour;
 using forms::Font;
 
-constexpr Colour kPaper = Colour::rgb(250, 248, 236);
-constexpr Colour kInk = Colour::rgb(0, 0, 0);
+constexpr Colour kPaper = app::palette::kPaper;
+constexpr Colour kInk = app::palette::kBlack;
 
 forms::LabelDesign print(std::string text, forms::Alignment alignment, Font font) {
     return {.caption = std::move(text),

@@ -2,6 +2,7 @@
 #include "career/frmRecords.h"
 
 #include "app/lifecycle.h"
+#include "app/palette.h"
 #include "forms/registry.h"
 
 #include <utility>
@@ -69,7 +70,7 @@ forms::LabelDesign captionLabel(std::string_view text, forms::Alignment alignmen
 
 forms::LabelDesign valueLabel(std::string text, forms::Alignment alignment = forms::Alignment::Left) {
     return {.caption = std::move(text),
-            .foreColour = Colour::rgb(0, 0, 128),
+            .foreColour = app::palette::kNavy,
             .alignment = alignment,
             .transparent = true,
             .font = Font{.bold = true}};
@@ -87,7 +88,7 @@ FrmRecords::FrmRecords()
                      {120, 660, kFormWidth - 240, kLabelHeight}),
       VELTRICK_FIELD(lblName,
                      {.caption = "PLAYER NAME",
-                      .foreColour = Colour::rgb(0, 0, 128),
+                      .foreColour = app::palette::kNavy,
                       .alignment = forms::Alignment::Centre,
                       .transparent = true,
                       .font = Font{.face = "Arial", .size = 14, .bold = true}},

@@ -1,6 +1,7 @@
 // The setup screen's design, its skill bars and Start.
 #include "career/frmSetup.h"
 
+#include "app/palette.h"
 #include "career/constants.h"
 #include "career/frmMain.h"
 #include "career/skills.h"
@@ -48,7 +49,7 @@ forms::RangeDesign skillBar() {
 }
 
 forms::FrameDesign frame(std::string text) {
-    return {.caption = std::move(text), .foreColour = Colour::rgb(0, 0, 128), .font = Font{.bold = true}};
+    return {.caption = std::move(text), .foreColour = app::palette::kNavy, .font = Font{.bold = true}};
 }
 
 // Rows of the two upper frames, in twips within their frame.

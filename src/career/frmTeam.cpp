@@ -2,6 +2,7 @@
 #include "career/frmTeam.h"
 
 #include "app/lifecycle.h"
+#include "app/palette.h"
 #include "career/constants.h"
 #include "career/frmMain.h"
 #include "career/ladderPlace.h"
@@ -15,7 +16,7 @@ using forms::Colour;
 using forms::Font;
 
 forms::FrameDesign frame(std::string text) {
-    return {.caption = std::move(text), .foreColour = Colour::rgb(0, 0, 128), .font = Font{.bold = true}};
+    return {.caption = std::move(text), .foreColour = app::palette::kNavy, .font = Font{.bold = true}};
 }
 
 forms::LabelDesign captionLabel(std::string text, std::string container) {
@@ -24,7 +25,7 @@ forms::LabelDesign captionLabel(std::string text, std::string container) {
 
 forms::LabelDesign valueLabel(std::string text, std::string container) {
     return {.caption = std::move(text),
-            .foreColour = Colour::rgb(0, 0, 128),
+            .foreColour = app::palette::kNavy,
             .transparent = true,
             .font = Font{.bold = true},
             .container = std::move(container)};
@@ -32,7 +33,7 @@ forms::LabelDesign valueLabel(std::string text, std::string container) {
 
 forms::LabelDesign hiddenWord(std::string container) {
     return {.caption = "HIDDEN",
-            .foreColour = Colour::rgb(128, 128, 128),
+            .foreColour = app::palette::kGrey,
             .alignment = forms::Alignment::Centre,
             .transparent = true,
             .font = Font{.bold = true},
@@ -62,7 +63,7 @@ FrmTeam::FrmTeam()
     : Form("frmTeam", {.caption = "Veltrick - Team", .width = 8520, .height = 6300}),
       VELTRICK_FIELD(lblHeading,
                      {.caption = "Team Details",
-                      .foreColour = Colour::rgb(0, 0, 128),
+                      .foreColour = app::palette::kNavy,
                       .alignment = forms::Alignment::Centre,
                       .transparent = true,
                       .font = Font{.face = "Arial", .size = 18, .bold = true}},

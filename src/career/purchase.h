@@ -1,6 +1,7 @@
 // The arithmetic of the purchase dialogs: rates by league, units available, the balance after and its colour.
 #pragma once
 
+#include "app/palette.h"
 #include "career/purchaseRates_table.h"
 #include "forms/geometry.h"
 
@@ -13,13 +14,13 @@
 namespace career {
 
 // The balance after's colours: light red when overdrawn, the dialog's blue when in credit.
-inline constexpr forms::Colour kOverdrawnColour = forms::Colour::rgb(255, 0, 0);
-inline constexpr forms::Colour kInCreditColour = forms::Colour::rgb(128, 128, 255);
+inline constexpr forms::Colour kOverdrawnColour = app::palette::kRed;
+inline constexpr forms::Colour kInCreditColour = app::palette::kPeriwinkle;
 
 // The normal fill colours a purchase gives back: the single bars yellow, the overall bars a blue
 // of 198 where their design has 192.
-inline constexpr forms::Colour kSingleBarColour = forms::Colour::rgb(255, 255, 0);
-inline constexpr forms::Colour kOverallBarColour = forms::Colour::rgb(0, 0, 198);
+inline constexpr forms::Colour kSingleBarColour = app::palette::kYellow;
+inline constexpr forms::Colour kOverallBarColour = app::palette::kBarBlue;
 
 // The row whose league text matches exactly (case and spaces count); none for any other text,
 // which leaves a dialog's design rates standing.

@@ -2,6 +2,7 @@
 #include "career/purchaseDialog.h"
 
 #include "app/lifecycle.h"
+#include "app/palette.h"
 #include "career/constants.h"
 #include "career/frmMain.h"
 #include "career/purchase.h"
@@ -20,9 +21,9 @@ using forms::Colour;
 using forms::Font;
 using forms::Rect;
 
-constexpr Colour kPanel = Colour::rgb(0, 0, 64);
-constexpr Colour kCaptionText = Colour::rgb(192, 192, 255);
-constexpr Colour kNumberText = Colour::rgb(255, 255, 0);
+constexpr Colour kPanel = app::palette::kNight;
+constexpr Colour kCaptionText = app::palette::kLavender;
+constexpr Colour kNumberText = app::palette::kYellow;
 
 // The dialogs' grid, in twips.
 constexpr int kWidth = 7440;

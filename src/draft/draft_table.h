@@ -1,6 +1,7 @@
 // The AFL draft: the clubs' slot list at the draft and the window of each pick.
 #pragma once
 
+#include "contracts/clubs_table.h"
 #include "contracts/leagues_table.h"
 
 #include <array>
@@ -9,27 +10,51 @@
 
 namespace draft {
 
-// The AFL clubs as the draft gives them their slots: the rotation starts from this list, not from the
-// offers' order, and the draft order is the slot order reversed. The order is part of every AFL
-// fixture a career has written, so it never changes.
-inline constexpr contracts::ClubList kAFLSlotList = {
-    "West Coast Eagles",    // entry 1
-    "St.Kilda Saints",
-    "Melbourne Demons",
-    "Port Adelaide Power",
-    "Brisbane Lions",
-    "Geelong Cats",
-    "Western Bulldogs",
-    "Adelaide Crows",
-    "Kangaroos",
-    "Sydney Swans",
-    "Fremantle Dockers",
-    "Essendon Bombers",
-    "Richmond Tigers",
-    "Collingw'd Magpies",
-    "Hawthorn Hawks",
-    "Carlton Blues",        // entry 16
+// The AFL clubs as the draft gives them their slots, as entries of contracts::kAFLClubs counted from 1:
+// the rotation starts from this list, not from the offers' order, and the draft order is the slot order
+// reversed. The order is part of every AFL fixture a career has written, so it never changes.
+inline constexpr std::array<int, contracts::kClubsPerLeague> kAFLSlotEntries = {
+    15,  // West Coast Eagles, entry 1
+    13,  // St.Kilda Saints
+    9,   // Melbourne Demons
+    11,  // Port Adelaide Power
+    2,   // Brisbane Lions
+    7,   // Geelong Cats
+    16,  // Western Bulldogs
+    1,   // Adelaide Crows
+    10,  // Kangaroos
+    14,  // Sydney Swans
+    6,   // Fremantle Dockers
+    5,   // Essendon Bombers
+    12,  // Richmond Tigers
+    4,   // Collingw'd Magpies
+    8,   // Hawthorn Hawks
+    3,   // Carlton Blues, entry 16
 };
+
+// Every AFL club once: the list is a permutation of the club table, so a club renamed there is renamed here.
+constexpr bool slotEntriesArePermutation() {
+    std::array<bool, contracts::kClubsPerLeague> seen{};
+    for (int entry : kAFLSlotEntries) {
+        if (entry < 1 || entry > contracts::kClubsPerLeague || seen[static_cast<std::size_t>(entry - 1)]) {
+            return false;
+        }
+        seen[static_cast<std::size_t>(entry - 1)] = true;
+    }
+    return true;
+}
+static_assert(slotEntriesArePermutation());
+
+// The slot list's club names.
+constexpr contracts::ClubList aflSlotList() {
+    contracts::ClubList clubs{};
+    for (std::size_t i = 0; i < clubs.size(); ++i) {
+        clubs[i] = contracts::kAFLClubs[static_cast<std::size_t>(kAFLSlotEntries[i] - 1)];
+    }
+    return clubs;
+}
+inline constexpr contracts::ClubList kAFLSlotList = aflSlotList();
+
 
 inline constexpr double kUntested = std::numeric_limits<double>::infinity();
 

@@ -2,6 +2,7 @@
 #include "draft/frmDraft.h"
 
 #include "app/league.h"
+#include "app/palette.h"
 #include "app/sharedFields.h"
 #include "career/frmMain.h"
 #include "career/frmNewspaper.h"
@@ -27,12 +28,12 @@ namespace {
 using forms::Colour;
 using forms::Font;
 
-constexpr Colour kNight = Colour::rgb(0, 0, 64);
-constexpr Colour kPlain = Colour::rgb(224, 224, 224);
-constexpr Colour kFirstToPick = Colour::rgb(128, 128, 255);
-constexpr Colour kHighlight = Colour::rgb(190, 190, 255);
-constexpr Colour kCaption = Colour::rgb(255, 255, 128);
-constexpr Colour kFrameCaption = Colour::rgb(192, 192, 255);
+constexpr Colour kNight = app::palette::kNight;
+constexpr Colour kPlain = app::palette::kPaleGrey;
+constexpr Colour kFirstToPick = app::palette::kPeriwinkle;
+constexpr Colour kHighlight = app::palette::kPaleBlue;
+constexpr Colour kCaption = app::palette::kButter;
+constexpr Colour kFrameCaption = app::palette::kLavender;
 
 // A drafted contract runs two seasons of 26 rounds.
 constexpr int kDraftedSeasons = 2;
@@ -103,7 +104,7 @@ FrmDraft::FrmDraft()
     : Form("frmDraft", {.caption = "Veltrick - AFL Draft", .width = 8280, .height = 6360, .backColour = kNight}),
       VELTRICK_FIELD(lblTitle,
                      {.caption = "AFL DRAFT",
-                      .foreColour = Colour::rgb(255, 255, 0),
+                      .foreColour = app::palette::kYellow,
                       .backColour = kNight,
                       .alignment = forms::Alignment::Centre,
                       .transparent = true,
@@ -126,7 +127,7 @@ FrmDraft::FrmDraft()
       VELTRICK_FIELD(lblTeam, label("Draft Not Yet Started", kPlain, "fraDraft"), fieldAt(2)),
       VELTRICK_FIELD(lblDraftedByCaption, label("Drafted By:", kCaption, "fraDraft"), captionAt(3)),
       VELTRICK_FIELD(lblDraftedBy, label("Not Yet Drafted", kPlain, "fraDraft"), fieldAt(3)),
-      VELTRICK_FIELD(lblNumber, label("0", Colour::rgb(255, 0, 0), "fraDraft"), captionAt(4)),
+      VELTRICK_FIELD(lblNumber, label("0", app::palette::kRed, "fraDraft"), captionAt(4)),
       VELTRICK_FIELD(lblComments,
                      {.foreColour = kPlain, .backColour = kNight, .wordWrap = true, .border = true, .container = "fraDraft"},
                      {180, kRowTop + 5 * kRowStep, 3840, 1860}),

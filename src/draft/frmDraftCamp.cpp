@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "app/palette.h"
 #include "career/frmMain.h"
 #include "draft/campTest.h"
 #include "draft/constants.h"
@@ -17,7 +18,6 @@ namespace {
 using forms::Colour;
 using forms::Font;
 
-constexpr Colour kNavy = Colour::rgb(0, 0, 128);
 
 // The board's row captions, in camp order.
 inline constexpr auto kBoardCaptions = std::to_array<std::string_view>(
@@ -25,14 +25,14 @@ inline constexpr auto kBoardCaptions = std::to_array<std::string_view>(
 static_assert(kBoardCaptions.size() == kCampTestCount);
 
 forms::FrameDesign frame(std::string text) {
-    return {.caption = std::move(text), .foreColour = kNavy, .font = Font{.bold = true}};
+    return {.caption = std::move(text), .foreColour = app::palette::kNavy, .font = Font{.bold = true}};
 }
 forms::LabelDesign captionLabel(std::string text, std::string container) {
     return {.caption = std::move(text), .transparent = true, .container = std::move(container)};
 }
 forms::LabelDesign valueLabel(std::string text, std::string container, bool visible = true) {
     return {.caption = std::move(text),
-            .foreColour = kNavy,
+            .foreColour = app::palette::kNavy,
             .transparent = true,
             .font = Font{.bold = true},
             .visible = visible,
@@ -67,7 +67,7 @@ FrmDraftCamp::FrmDraftCamp()
     : Form("frmDraftCamp", {.caption = "Veltrick - AFL Draft Camp", .width = 8400, .height = 6240}),
       VELTRICK_FIELD(lblName,
                      {.caption = "PLAYER NAME",
-                      .foreColour = kNavy,
+                      .foreColour = app::palette::kNavy,
                       .alignment = forms::Alignment::Centre,
                       .transparent = true,
                       .font = Font{.face = "Arial", .size = 18, .bold = true}},
@@ -90,7 +90,7 @@ FrmDraftCamp::FrmDraftCamp()
       VELTRICK_FIELD(lblCommentsCaption, captionLabel("Recruiters' Comments:", "fraTests"), {120, 1470, 4440, 255}),
       VELTRICK_FIELD(lblComments,
                      {.caption = "Camp not yet started...",
-                      .backColour = Colour::rgb(255, 255, 255),
+                      .backColour = app::palette::kWhite,
                       .wordWrap = true,
                       .border = true,
                       .container = "fraTests"},

@@ -1,6 +1,7 @@
 // The match day's numbers and colours, named once.
 #pragma once
 
+#include "app/palette.h"
 #include "app/shape.h"
 #include "forms/geometry.h"
 
@@ -42,16 +43,16 @@ inline constexpr int kCommentaryDraws = 3;
 // The weekly events' age tests: below 18 for one good event, above 18 for one bad event.
 inline constexpr int kEventAgeLimit = 18;
 // The warning colour of a bar below 50 after a match.
-inline constexpr forms::Colour kBarWarningColour = forms::Colour::rgb(175, 0, 0);
+inline constexpr forms::Colour kBarWarningColour = app::palette::kDarkRed;
 // PLAY's colour after an injury, and after a suspension (which wins when both come at once).
-inline constexpr forms::Colour kInjuredPlayColour = forms::Colour::rgb(255, 255, 0);
-inline constexpr forms::Colour kSuspendedPlayColour = forms::Colour::rgb(255, 0, 0);
+inline constexpr forms::Colour kInjuredPlayColour = app::palette::kYellow;
+inline constexpr forms::Colour kSuspendedPlayColour = app::palette::kRed;
 
 // The match screen's look.
-inline constexpr forms::Colour kGroundColour = forms::Colour::rgb(0, 0, 64);
-inline constexpr forms::Colour kFigureColour = forms::Colour::rgb(224, 224, 224);
-inline constexpr forms::Colour kPointsColour = forms::Colour::rgb(255, 255, 128);
-inline constexpr forms::Colour kTitleColour = forms::Colour::rgb(255, 255, 0);
-inline constexpr forms::Colour kPlayerColour = forms::Colour::rgb(128, 128, 255);
+inline constexpr forms::Colour kGroundColour = app::palette::kNight;
+inline constexpr forms::Colour kFigureColour = app::palette::kPaleGrey;
+inline constexpr forms::Colour kPointsColour = app::palette::kButter;
+inline constexpr forms::Colour kTitleColour = app::palette::kYellow;
+inline constexpr forms::Colour kPlayerColour = app::palette::kPeriwinkle;
 
 }  // namespace match

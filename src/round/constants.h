@@ -1,6 +1,7 @@
 // The round screen's numbers and colours, named once.
 #pragma once
 
+#include "app/palette.h"
 #include "app/shape.h"
 #include "forms/geometry.h"
 #include "match/constants.h"
@@ -49,9 +50,9 @@ inline constexpr int kWordMin = -32768;
 inline constexpr int kWordMax = 32767;
 
 // Name colours: the player's club, the match the next click starts, and everything else.
-inline constexpr forms::Colour kClubNameColour = forms::Colour::rgb(225, 128, 128);
-inline constexpr forms::Colour kNextMatchColour = forms::Colour::rgb(190, 190, 255);
-inline constexpr forms::Colour kPlainNameColour = forms::Colour::rgb(224, 224, 224);
+inline constexpr forms::Colour kClubNameColour = app::palette::kSalmon;
+inline constexpr forms::Colour kNextMatchColour = app::palette::kPaleBlue;
+inline constexpr forms::Colour kPlainNameColour = app::palette::kPaleGrey;
 
 // The round screen wears the match screen's look: its ground, figures, points, titles, and the
 // player's colour for the league.

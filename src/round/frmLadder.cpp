@@ -2,6 +2,7 @@
 #include "round/frmLadder.h"
 
 #include "app/lifecycle.h"
+#include "app/palette.h"
 #include "forms/registry.h"
 
 namespace rounds {
@@ -13,7 +14,7 @@ FrmLadder::FrmLadder()
     : Form("frmLadder", {.caption = "Veltrick - Ladder", .width = 8280, .height = 5580}),
       VELTRICK_FIELD(lblTitle,
                      {.caption = "LOCAL RESERVES LADDER",
-                      .foreColour = Colour::rgb(0, 0, 128),
+                      .foreColour = app::palette::kNavy,
                       .alignment = forms::Alignment::Centre,
                       .transparent = true,
                       .font = Font{.face = "Arial", .size = 14, .bold = true}},

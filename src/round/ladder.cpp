@@ -8,6 +8,7 @@
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
+#include "round/frmLadderStats.h"
 #include "round/frmMatchRound.h"
 
 #include <algorithm>
@@ -18,9 +19,8 @@ using forms::Label;
 
 namespace {
 
-// The five figures of a slot, in the order the ladder's columns 3 to 7 show them.
-enum class Figure { Wins, Losses, Draws, For, Against };
-inline constexpr auto kFigureWords = std::to_array<std::string_view>({"Wins", "Losses", "Draws", "For", "Against"});
+// The five figures of a slot (TallyField), in the order the ladder's columns 3 to 7 show them.
+using Figure = TallyField;
 inline constexpr int kFirstFigureColumn = 3;
 inline constexpr int kPercentageColumn = 8;
 inline constexpr int kPointsColumn = 9;
@@ -36,9 +36,9 @@ inline constexpr double kLeastAgainst = 1;
 // counts most: Points, then the "%" text, then For, then slot order.
 inline constexpr auto kSortKeys = std::to_array<int>({kForColumn, kPercentageColumn, kPointsColumn});
 
+// Slots counted from 0 here.
 Label& slotFigure(std::size_t slot, Figure figure) {
-    return forms::fieldAs<Label>("frmLadderStats.lbl" + std::string(app::kSlotWords[slot]) +
-                                 std::string(kFigureWords[static_cast<std::size_t>(figure)]));
+    return frmLadderStats().tally(static_cast<int>(slot) + 1, figure);
 }
 
 SlotTally readTally(std::size_t slot) {
@@ -134,7 +134,7 @@ void Ladder(LadderBuild build) {
         const int row = static_cast<int>(slot) + 1;
         ladder.setCell(row, contracts::kLadderTeamColumn, app::slotField(row).caption());
         ladder.setCell(row, kPlayedColumn, forms::plainText(played));
-        for (std::size_t figure = 0; figure < kFigureWords.size(); ++figure) {
+        for (std::size_t figure = 0; figure < kTallyFields; ++figure) {
             ladder.setCell(row, kFirstFigureColumn + static_cast<int>(figure),
                            slotFigure(slot, static_cast<Figure>(figure)).caption());
         }

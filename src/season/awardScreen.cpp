@@ -1,6 +1,7 @@
 // The award counters of one league level.
 #include "season/awardScreen.h"
 
+#include "app/palette.h"
 #include "forms/assert.h"
 #include "forms/registry.h"
 
@@ -20,7 +21,6 @@ inline constexpr int kRowHeight = 330;
 inline constexpr int kLineHeight = 255;
 inline constexpr int kOKWidth = 1200;
 inline constexpr int kOKHeight = 420;
-inline constexpr forms::Colour kNavy = forms::Colour::rgb(0, 0, 128);
 
 int okTop(std::size_t rows) {
     return kFirstRowTop + static_cast<int>(rows) * kRowHeight + 180;
@@ -34,7 +34,7 @@ AwardScreen::AwardScreen(std::string name, std::string caption, std::string_view
       lblHeading{*this,
                  "lblHeading",
                  {.caption = std::string(heading),
-                  .foreColour = kNavy,
+                  .foreColour = app::palette::kNavy,
                   .alignment = forms::Alignment::Centre,
                   .transparent = true,
                   .font = forms::Font{.face = "Arial", .size = 12, .bold = true}},

@@ -1,6 +1,7 @@
 // Numbers of the season's close and of sponsorship.
 #pragma once
 
+#include "app/palette.h"
 #include "app/shape.h"
 #include "forms/geometry.h"
 
@@ -25,10 +26,10 @@ inline constexpr int kPriceFactorCodes = 7;
 inline constexpr int kPerkRolls = 10;
 
 // The sponsorship screen's look: light text on the dark blue of the offer screens.
-inline constexpr forms::Colour kSponsorBackground = forms::Colour::rgb(0, 0, 128);
-inline constexpr forms::Colour kSponsorCaptionText = forms::Colour::rgb(192, 192, 192);
-inline constexpr forms::Colour kSponsorValueText = forms::Colour::rgb(255, 255, 192);
-inline constexpr forms::Colour kSponsorMarker = forms::Colour::rgb(255, 255, 192);
+inline constexpr forms::Colour kSponsorBackground = app::palette::kNavy;
+inline constexpr forms::Colour kSponsorCaptionText = app::palette::kSilver;
+inline constexpr forms::Colour kSponsorValueText = app::palette::kCream;
+inline constexpr forms::Colour kSponsorMarker = app::palette::kCream;
 
 // The season's rounds: 22 home-and-away rounds feed the ladder, the grand final closes round 26.
 inline constexpr int kLastLadderRound = app::kHomeAndAwayRounds;
@@ -59,8 +60,6 @@ inline constexpr double kTwilightPositionOfferAge = 30;
 
 // The season end's reset of the profile bars.
 inline constexpr int kFullBar = 100;
-inline constexpr forms::Colour kBarColour = forms::Colour::rgb(255, 255, 0);
-inline constexpr forms::Colour kOverallBarColour = forms::Colour::rgb(0, 0, 198);
 
 // The history files count seasons from the first, played at 14.
 inline constexpr int kAgeBeforeFirstSeason = 13;

@@ -2,6 +2,7 @@
 #include "season/frmSponsorship.h"
 
 #include "app/lifecycle.h"
+#include "app/palette.h"
 #include "app/sharedFields.h"
 #include "career/frmMain.h"
 #include "forms/registry.h"
@@ -17,13 +18,13 @@ using forms::Font;
 using forms::Rect;
 using forms::ShapeKind;
 
-constexpr Colour kSkin = Colour::rgb(236, 196, 160);
-constexpr Colour kJumperColour = Colour::rgb(190, 30, 45);
-constexpr Colour kShortsColour = Colour::rgb(250, 250, 250);
-constexpr Colour kSockColour = Colour::rgb(190, 30, 45);
-constexpr Colour kBootColour = Colour::rgb(20, 20, 20);
-constexpr Colour kPitch = Colour::rgb(52, 142, 60);
-constexpr Colour kLeader = Colour::rgb(255, 255, 192);
+constexpr Colour kSkin = app::palette::kSkin;
+constexpr Colour kJumperColour = app::palette::kClubRed;
+constexpr Colour kShortsColour = app::palette::kKitWhite;
+constexpr Colour kSockColour = app::palette::kClubRed;
+constexpr Colour kBootColour = app::palette::kBootBlack;
+constexpr Colour kPitch = app::palette::kPitch;
+constexpr Colour kLeader = app::palette::kCream;
 
 // The six rows of sponsors and the count, under the picture.
 constexpr int kRowsTop = 4680;

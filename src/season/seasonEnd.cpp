@@ -105,7 +105,7 @@ void fillBars(std::span<forms::ProgressBar* const> bars, forms::ProgressBar& ove
     }
     overall.setCaption(forms::plainText(overall.value()));
     for (forms::ProgressBar* bar : bars) {
-        bar->setForeColour(kBarColour);
+        bar->setForeColour(career::kSingleBarColour);
     }
     overall.setForeColour(career::kOverallBarColour);
 }

@@ -1,6 +1,7 @@
 // The offer screens' design, OK and Cancel, and the sponsorship income they recompute.
 #include "season/sponsorOfferScreen.h"
 
+#include "app/palette.h"
 #include "career/frmMain.h"
 #include "forms/assert.h"
 #include "forms/family.h"
@@ -21,9 +22,9 @@ using forms::Colour;
 using forms::Font;
 using forms::Rect;
 
-constexpr Colour kHeadingText = Colour::rgb(255, 255, 0);
-constexpr Colour kExplanationText = Colour::rgb(160, 208, 255);
-constexpr Colour kCurrentText = Colour::rgb(255, 255, 255);
+constexpr Colour kHeadingText = app::palette::kYellow;
+constexpr Colour kExplanationText = app::palette::kSkyBlue;
+constexpr Colour kCurrentText = app::palette::kWhite;
 
 // Twips. The frame holds the column headings and sixteen rows in four groups of four.
 constexpr int kWidth = 6000;

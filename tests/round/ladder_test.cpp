@@ -115,9 +115,9 @@ struct LadderRound : ::testing::Test, roundgame::Game {
         return label(std::string("frmLadderStats.lbl") + roundgame::kSlotWords[slot - 1] + name).caption();
     }
     void setFigures(int slot, const std::array<const char*, 5>& figures) {
-        const char* names[] = {"Wins", "Losses", "Draws", "For", "Against"};
-        for (std::size_t f = 0; f < 5; ++f) {
-            set(std::string("frmLadderStats.lbl") + roundgame::kSlotWords[slot - 1] + names[f], figures[f]);
+        for (std::size_t f = 0; f < rounds::kTallyFields; ++f) {
+            set(std::string("frmLadderStats.lbl") + roundgame::kSlotWords[slot - 1] + std::string(rounds::kTallyWords[f]),
+                figures[f]);
         }
     }
     std::vector<std::string> column(int col) {

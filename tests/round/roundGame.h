@@ -6,6 +6,7 @@
 #include "app/upcalls.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
+#include "round/frmLadderStats.h"
 #include "round/frmMatchRound.h"
 #include "round/roundClose.h"
 #include "support/testGame.h"
@@ -79,8 +80,8 @@ private:
         for (int slot = 1; slot <= 16; ++slot) {
             const std::string stem = std::string("frmLadderStats.lbl") + kSlotWords[static_cast<std::size_t>(slot - 1)];
             set(stem, club(slot));
-            for (const char* figure : {"Wins", "Losses", "Draws", "For", "Against"}) {
-                set(stem + figure, "0");
+            for (std::string_view figure : rounds::kTallyWords) {
+                set(stem + std::string(figure), "0");
             }
         }
         // Arranging the fields loaded these screens; the career shows only its own.
