@@ -38,21 +38,10 @@ inline constexpr auto kCareerScreens = std::to_array<std::string_view>({
     "frmLadder",        "frmLadderStats",   "frmTeam",
 });
 
-// Values are numbered from 1 as the file counts them. The career screen and the records go first (1 to
-// 50 and 307 to 342), then, after the contract screen is created, everything else in file order.
-struct ValueRange {
-    std::size_t first;
-    std::size_t last;
-};
-inline constexpr ValueRange kProfile{1, 50};
-inline constexpr ValueRange kRecords{307, 342};
-inline constexpr ValueRange kContractAndSponsors{51, 306};
-inline constexpr ValueRange kTheRest{343, kCareerValues};
-
-// Only the first 491 lines are the career; whatever follows them is never read.
+// Only the career's own lines are read, one a field; whatever follows them is never read.
 std::string_view careerLines(std::string_view contents) {
     std::size_t end = 0;
-    for (std::size_t line = 0; line < kCareerValues; ++line) {
+    for (std::size_t line = 0; line < careerFieldList().size(); ++line) {
         const std::size_t next = contents.find('\n', end);
         if (next == std::string_view::npos) {
             return contents;
@@ -74,11 +63,12 @@ std::optional<std::vector<forms::RecordValue>> readCareer(const fs::path& file) 
     return std::move(*values);
 }
 
-void restore(const std::vector<forms::RecordValue>& values, ValueRange range) {
+void restore(const std::vector<forms::RecordValue>& values, CareerSection section) {
     const std::vector<CareerEntry>& entries = careerFieldList();
-    for (std::size_t value = range.first; value <= range.last; ++value) {
-        const CareerEntry& entry = entries[value - 1];
-        forms::registry().field(entry.path()).setProperty(entry.property, values[value - 1].text);
+    const SectionBounds bounds = careerSection(section);
+    for (std::size_t value = bounds.first; value < bounds.end; ++value) {
+        const CareerEntry& entry = entries[value];
+        forms::registry().field(entry.path()).setProperty(entry.property, values[value].text);
     }
 }
 
@@ -120,12 +110,14 @@ void LoadCareer() {
     for (std::string_view screen : kCareerScreens) {
         screens.create(screen);
     }
-    restore(*values, kProfile);
-    restore(*values, kRecords);
-    // Its load forms no season here: the career's name is not back yet, and a load writes no file.
+    // The career screen and the records go back before the contract screen is created: its load looks
+    // at the records to tell a new career from a loaded one, and forms no season here (the career's
+    // name is not back yet, and a load writes no file). Everything else follows in file order.
+    restore(*values, CareerSection::Profile);
+    restore(*values, CareerSection::Records);
     screens.create("frmContracts");
-    restore(*values, kContractAndSponsors);
-    restore(*values, kTheRest);
+    restore(*values, CareerSection::ContractAndSponsors);
+    restore(*values, CareerSection::Rest);
     // The offers' heading is not saved: it follows the league.
     if (const std::optional<app::League> league = app::league()) {
         forms::fieldAs<forms::Label>("frmContracts.lblTitle").setCaption(std::string(app::leagueInfo(*league).offersTitle));

@@ -48,8 +48,25 @@ inline constexpr auto kAwardCounters = std::to_array<AwardScreenFields>({
 
 inline constexpr auto kTallyWords = std::to_array<std::string_view>({"Wins", "Losses", "Draws", "For", "Against"});
 
+inline constexpr std::size_t kSections = static_cast<std::size_t>(CareerSection::Rest) + 1;
+
+struct CareerLayout {
+    std::vector<CareerEntry> entries;
+    std::array<SectionBounds, kSections> sections;
+};
+
 class ListBuilder {
 public:
+    // Starts the next section at the next entry; the sections come in file order, none skipped.
+    void section(CareerSection section) {
+        const auto index = static_cast<std::size_t>(section);
+        VELTRICK_ASSERT(index == m_started);
+        if (m_started > 0) {
+            m_layout.sections[m_started - 1].end = m_layout.entries.size();
+        }
+        m_layout.sections[index].first = m_layout.entries.size();
+        ++m_started;
+    }
     void caption(std::string_view screen, std::string_view field, Rule rule) {
         add(screen, field, "Caption", Kind::Text, rule);
     }
@@ -60,18 +77,25 @@ public:
         add(screen, field, "Value", Kind::Number, Rule::BarValue);
     }
     void add(std::string_view screen, std::string_view field, std::string_view property, Kind kind, Rule rule) {
-        m_entries.push_back({std::string(screen), std::string(field), property, kind, rule});
+        VELTRICK_ASSERT(m_started > 0);
+        m_layout.entries.push_back({std::string(screen), std::string(field), property, kind, rule});
     }
-    std::vector<CareerEntry> take() { return std::move(m_entries); }
+    CareerLayout take() {
+        VELTRICK_ASSERT(m_started == kSections);
+        m_layout.sections.back().end = m_layout.entries.size();
+        return std::move(m_layout);
+    }
 
 private:
-    std::vector<CareerEntry> m_entries;
+    CareerLayout m_layout;
+    std::size_t m_started = 0;
 };
 
-std::vector<CareerEntry> buildList() {
+CareerLayout buildList() {
     ListBuilder list;
     constexpr std::string_view main = "frmMain";
-    // 1 to 29: the profile, the season and the finances.
+    list.section(CareerSection::Profile);
+    // The profile, the season and the finances.
     list.caption(main, "lblName", Rule::PlayerName);
     list.caption(main, "lblTeam", Rule::AnyText);
     list.caption(main, "lblState", Rule::HomeState);
@@ -94,16 +118,17 @@ std::vector<CareerEntry> buildList() {
                                    "lblOtherIncome", "lblBankBalance"}) {
         list.caption(main, field, Rule::Decimal);
     }
-    // 30 to 47: the nine bars, each its caption then its value.
+    // The nine bars, each its caption then its value.
     for (std::string_view bar : {"pbBoots", "pbJumper", "pbShorts", "pbOther", "pbGearOverall", "pbFitness", "pbHealth",
                                  "pbStamina", "pbHealthOverall"}) {
         list.bar(main, bar);
     }
-    // 48 to 50.
+    // The commands a career's state greys.
     for (std::string_view button : {"cmdContract", "cmdSponsorship", "cmdPlay"}) {
         list.enabled(main, button);
     }
-    // 51 to 56: the offer last picked and the contract.
+    list.section(CareerSection::ContractAndSponsors);
+    // The offer last picked and the contract.
     constexpr std::string_view contracts = "frmContracts";
     list.caption(contracts, "lblOfferContract", Rule::AnyText);
     list.enabled(contracts, "cmdSign");
@@ -111,7 +136,7 @@ std::vector<CareerEntry> buildList() {
     list.caption(contracts, "lblCurrent", Rule::Decimal);
     list.caption(contracts, "lblLength", Rule::Whole);
     list.caption(contracts, "lblMatches", Rule::Whole);
-    // 57 to 296: each sponsor screen's sixteen options (usable, then picked), then its sixteen offers.
+    // Each sponsor screen's sixteen options (usable, then picked), then its sixteen offers.
     for (std::string_view screen : kSponsorScreens) {
         for (std::string_view brand : kBrandStems) {
             const std::string option = "opt" + std::string(brand);
@@ -122,12 +147,13 @@ std::vector<CareerEntry> buildList() {
             list.caption(screen, "lbl" + std::string(brand), Rule::Decimal);
         }
     }
-    // 297 to 306: each slot's current sponsor and what it pays.
+    // Each slot's current sponsor and what it pays.
     for (std::string_view screen : kSponsorScreens) {
         list.caption(screen, "lblSponsor", Rule::AnyText);
         list.caption(screen, "lblOffer", Rule::Decimal);
     }
-    // 307 to 342: the career records of the four leagues.
+    list.section(CareerSection::Records);
+    // The career records of the four leagues.
     for (const app::LeagueInfo& league : app::kLeagues) {
         for (std::string_view figure : career::kCareerStats) {
             const bool average = figure.starts_with("Average");
@@ -135,7 +161,8 @@ std::vector<CareerEntry> buildList() {
                          average ? Rule::Decimal : Rule::Whole);
         }
     }
-    // 343 to 372: the award counters.
+    list.section(CareerSection::Rest);
+    // The award counters.
     for (const AwardScreenFields& awards : kAwardCounters) {
         for (std::string_view field : awards.fields) {
             if (!field.empty()) {
@@ -143,23 +170,23 @@ std::vector<CareerEntry> buildList() {
             }
         }
     }
-    // 373 to 377.
+    // The sponsors the player holds.
     for (std::string_view field : {"lblMajor", "lblJumper", "lblShorts", "lblBoots", "lblSocks"}) {
         list.caption("frmSponsorship", field, Rule::AnyText);
     }
-    // 378 to 383: the setup skills, in an order of their own.
+    // The setup skills, in an order of their own.
     for (std::string_view field : {"lblKicking", "lblHandballing", "lblMarking", "lblTackling", "lblRunning", "lblOverall"}) {
         list.caption("frmSetup", field, Rule::Whole);
     }
-    // 384 to 388.
+    // Suspension, injury, the Brownlow and the matches played.
     for (std::string_view field : {"lblSuspension", "lblInjury", "lblBrownlow"}) {
         list.caption(main, field, Rule::Whole);
     }
     list.caption(main, "lblBrownlowEligible", Rule::YesNo);
     list.caption(main, "lblMatchesPlayed", Rule::Whole);
-    // 389: the career's name.
+    // The career's name.
     list.add("frmSetup", "txtCareer", "Text", Kind::Text, Rule::CareerName);
-    // 390 to 485: the slot order, then the tallies grouped by figure.
+    // The slot order, then the tallies grouped by figure.
     for (std::string_view slot : app::kSlotWords) {
         list.caption("frmLadderStats", "lbl" + std::string(slot), Rule::AnyText);
     }
@@ -168,13 +195,16 @@ std::vector<CareerEntry> buildList() {
             list.caption("frmLadderStats", "lbl" + std::string(slot) + std::string(tally), Rule::Whole);
         }
     }
-    // 486 to 491: the club's season.
+    // The club's season.
     for (std::string_view field : {"lblMatches", "lblWins", "lblLosses", "lblDraws", "lblGoals", "lblBehinds"}) {
         list.caption("frmTeam", field, Rule::Whole);
     }
-    std::vector<CareerEntry> entries = list.take();
-    VELTRICK_ASSERT(entries.size() == kCareerValues);
-    return entries;
+    return list.take();
+}
+
+const CareerLayout& careerLayout() {
+    static const CareerLayout layout = buildList();
+    return layout;
 }
 
 bool isWhole(double value) {
@@ -220,8 +250,11 @@ bool ruleHolds(ValueRule rule, const std::string& text) {
 }  // namespace
 
 const std::vector<CareerEntry>& careerFieldList() {
-    static const std::vector<CareerEntry> list = buildList();
-    return list;
+    return careerLayout().entries;
+}
+
+SectionBounds careerSection(CareerSection section) {
+    return careerLayout().sections[static_cast<std::size_t>(section)];
 }
 
 bool acceptable(const CareerEntry& entry, const forms::RecordValue& value) {
@@ -253,7 +286,7 @@ forms::Result<std::vector<forms::RecordValue>> readCareerValues(std::string_view
         return reader.error();
     }
     std::vector<forms::RecordValue> values;
-    values.reserve(kCareerValues);
+    values.reserve(careerFieldList().size());
     for (const CareerEntry& entry : careerFieldList()) {
         forms::Result<forms::RecordValue> value = reader->any();
         if (!value) {

@@ -1,4 +1,4 @@
-// The career file: the 491 fields it holds, in the one order both the save and the load follow.
+// The career file: the fields it holds, in the one order both the save and the load follow.
 #pragma once
 
 #include "forms/textfile.h"
@@ -39,10 +39,24 @@ struct CareerEntry {
     std::string path() const { return screen + "." + field; }
 };
 
-inline constexpr std::size_t kCareerValues = 491;
-
 // Entry k - 1 is value k of the file. The order is the file's format: it never changes.
 const std::vector<CareerEntry>& careerFieldList();
+
+// The file's sections, in file order. A load restores them in an order of its own, so each one's
+// place in the list is kept where the list is built.
+enum class CareerSection {
+    Profile,              // the career screen: profile, season, finances, bars and its commands
+    ContractAndSponsors,  // the contract screen, then the sponsor offer screens
+    Records,              // the career records of the four leagues
+    Rest,                 // awards, sponsors held, setup skills, the career's name, the league tally, the club
+};
+
+// Entries first to end - 1 of the list.
+struct SectionBounds {
+    std::size_t first;
+    std::size_t end;
+};
+SectionBounds careerSection(CareerSection section);
 
 // Whether a value read from a career file may go into its entry's field.
 bool acceptable(const CareerEntry& entry, const forms::RecordValue& value);

@@ -2,17 +2,21 @@
 #include "files/careerFile.h"
 
 #include "season/sponsorBrands_table.h"
+#include "support/careerLines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using files::careerFieldList;
+using testgame::careerLine;
 using files::ValueKind;
 using files::ValueRule;
 
@@ -64,48 +68,64 @@ std::string joined(const std::vector<std::string>& parts) {
     return contents;
 }
 
-TEST(CareerFile, Holds491ValuesOf318Texts9NumbersAnd164Flags) {
-    const auto& list = careerFieldList();
-    ASSERT_EQ(list.size(), 491u);
-    EXPECT_EQ(std::ranges::count(list, ValueKind::Text, &files::CareerEntry::kind), 318);
-    EXPECT_EQ(std::ranges::count(list, ValueKind::Number, &files::CareerEntry::kind), 9);
-    EXPECT_EQ(std::ranges::count(list, ValueKind::Flag, &files::CareerEntry::kind), 164);
+std::string_view kindWord(ValueKind kind) {
+    switch (kind) {
+    case ValueKind::Text: return "text";
+    case ValueKind::Number: return "number";
+    case ValueKind::Flag: return "flag";
+    }
+    return "";
 }
 
-TEST(CareerFile, PlacesEachFieldWhereTheFormatPutsIt) {
-    struct Case {
-        std::size_t value;
-        std::string path;
-        std::string_view property;
-    };
-    const std::vector<Case> cases = {
-        {1, "frmMain.lblName", "Caption"},          {15, "frmMain.lblMatches", "Caption"},
-        {30, "frmMain.pbBoots", "Caption"},         {31, "frmMain.pbBoots", "Value"},
-        {47, "frmMain.pbHealthOverall", "Value"},   {50, "frmMain.cmdPlay", "Enabled"},
-        {52, "frmContracts.cmdSign", "Enabled"},    {57, "frmSponsorBoots.optBobsBakery", "Enabled"},
-        {58, "frmSponsorBoots.optBobsBakery", "Value"}, {88, "frmSponsorBoots.optNike", "Value"},
-        {89, "frmSponsorBoots.lblBobsBakery", "Caption"}, {105, "frmSponsorJumper.optBobsBakery", "Enabled"},
-        {297, "frmSponsorBoots.lblSponsor", "Caption"}, {306, "frmSponsorSocks.lblOffer", "Caption"},
-        {307, "frmRecords.lblLocalMatches", "Caption"}, {342, "frmRecords.lblAFLBOGs", "Caption"},
-        {364, "frmStateAwards.lblMatches", "Caption"}, {372, "frmAFLAwards.lblMatches", "Caption"},
-        {378, "frmSetup.lblKicking", "Caption"},    {380, "frmSetup.lblMarking", "Caption"},
-        {382, "frmSetup.lblRunning", "Caption"},    {389, "frmSetup.txtCareer", "Text"},
-        {390, "frmLadderStats.lblFirst", "Caption"}, {406, "frmLadderStats.lblFirstWins", "Caption"},
-        {421, "frmLadderStats.lblSixteenthWins", "Caption"}, {422, "frmLadderStats.lblFirstLosses", "Caption"},
-        {485, "frmLadderStats.lblSixteenthAgainst", "Caption"}, {491, "frmTeam.lblBehinds", "Caption"},
-    };
-    for (const Case& c : cases) {
-        const files::CareerEntry& entry = careerFieldList()[c.value - 1];
-        EXPECT_EQ(entry.path(), c.path) << "value " << c.value;
-        EXPECT_EQ(entry.property, c.property) << "value " << c.value;
+// The format written out once, one line a value: the field, its property and how it stands on its line.
+TEST(CareerFile, HoldsEveryValueOfTheFormatInItsPlace) {
+    std::ifstream layout(std::string(VELTRICK_FILES_FIXTURES_DIR) + "/careerFile_layout.txt");
+    ASSERT_TRUE(layout) << "the layout fixture";
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(layout, line);) {
+        expected.push_back(line);
+    }
+    std::vector<std::string> listed;
+    for (const files::CareerEntry& entry : careerFieldList()) {
+        listed.push_back(entry.path() + " " + std::string(entry.property) + " " + std::string(kindWord(entry.kind)));
+    }
+    ASSERT_EQ(listed.size(), expected.size());
+    for (std::size_t value = 0; value < listed.size(); ++value) {
+        EXPECT_EQ(listed[value], expected[value]) << "value " << value + 1;
+    }
+}
+
+TEST(CareerFile, SectionsFollowOneAnotherAndCoverTheList) {
+    using files::CareerSection;
+    std::size_t next = 0;
+    for (CareerSection section : {CareerSection::Profile, CareerSection::ContractAndSponsors, CareerSection::Records,
+                                  CareerSection::Rest}) {
+        const files::SectionBounds bounds = files::careerSection(section);
+        EXPECT_EQ(bounds.first, next);
+        EXPECT_LT(bounds.first, bounds.end);
+        next = bounds.end;
+    }
+    EXPECT_EQ(next, careerFieldList().size());
+    // Each section starts where the load needs it to: the contract screen and the records on their own.
+    EXPECT_EQ(careerFieldList()[files::careerSection(CareerSection::ContractAndSponsors).first].screen, "frmContracts");
+    EXPECT_EQ(careerFieldList()[files::careerSection(CareerSection::ContractAndSponsors).end - 1].screen.rfind(
+                  "frmSponsor", 0),
+              0u);
+    for (std::size_t value = files::careerSection(CareerSection::Records).first;
+         value < files::careerSection(CareerSection::Records).end; ++value) {
+        EXPECT_EQ(careerFieldList()[value].screen, "frmRecords");
     }
 }
 
 TEST(CareerFile, NamesTheSponsorBrandsAsTheSponsorScreensDo) {
     ASSERT_EQ(season::kSponsorBrandCount, 16u);
     for (std::size_t brand = 0; brand < season::kSponsorBrandCount; ++brand) {
-        EXPECT_EQ(careerFieldList()[56 + 2 * brand].field, "opt" + std::string(season::kSponsorBrands[brand].stem));
-        EXPECT_EQ(careerFieldList()[88 + brand].field, "lbl" + std::string(season::kSponsorBrands[brand].stem));
+        const std::string stem(season::kSponsorBrands[brand].stem);
+        const std::size_t option = careerLine("frmSponsorBoots.opt" + stem, "Enabled");
+        EXPECT_EQ(option, careerLine("frmSponsorBoots.optBobsBakery", "Enabled") + 2 * brand) << stem;
+        EXPECT_EQ(careerLine("frmSponsorBoots.opt" + stem, "Value"), option + 1) << stem;
+        EXPECT_EQ(careerLine("frmSponsorBoots.lbl" + stem), careerLine("frmSponsorBoots.lblBobsBakery") + brand)
+            << stem;
     }
 }
 
@@ -113,9 +133,13 @@ TEST(CareerFile, ReadsAValidFileAndRefusesEveryMalformedOne) {
     const std::string good = validFile();
     ASSERT_TRUE(files::readCareerValues(good, "good").ok());
     const std::vector<std::string> goodLines = lines(good);
-    auto with = [&](std::size_t value, std::string line) {
+    struct Field {
+        std::string_view path;
+        std::string_view property = "Caption";
+    };
+    auto with = [&](Field field, std::string line) {
         std::vector<std::string> changed = goodLines;
-        changed[value - 1] = std::move(line);
+        changed[careerLine(field.path, field.property)] = std::move(line);
         return joined(changed);
     };
     struct Case {
@@ -126,28 +150,28 @@ TEST(CareerFile, ReadsAValidFileAndRefusesEveryMalformedOne) {
     const std::vector<Case> malformed = {
         {"empty", ""},
         {"short", joined(shortLines)},
-        {"a fraction where a whole number belongs", with(9, "\"61.5\"")},
-        {"a word where a number belongs", with(29, "\"lots\"")},
-        {"a number that is not finite", with(29, "\"1e999\"")},
-        {"a league that is not one of the four", with(4, "\"Premier League\"")},
-        {"a league in other letters", with(4, "\"afl\"")},
-        {"rounds beyond a season", with(15, "\"27\"")},
-        {"a quote in the name", with(1, "\"Sam \"The Man\" Lee\"")},
-        {"a career name that is a path", with(389, "\"../../etc/passwd\"")},
-        {"a bar value beyond 32 bits", with(31, "4294967296")},
-        {"a text where a flag belongs", with(50, "\"TRUE\"")},
-        {"a flag where a text belongs", with(1, "#TRUE#")},
-        {"a bare number where a text belongs", with(9, "61")},
-        {"a position that is not one of the thirteen", with(8, "\"Goalkeeper\"")},
-        {"a flag of the Brownlow that is not Y or N", with(387, "\"y\"")},
+        {"a fraction where a whole number belongs", with({"frmMain.lblKicking"}, "\"61.5\"")},
+        {"a word where a number belongs", with({"frmMain.lblBankBalance"}, "\"lots\"")},
+        {"a number that is not finite", with({"frmMain.lblBankBalance"}, "\"1e999\"")},
+        {"a league that is not one of the four", with({"frmMain.lblLeague"}, "\"Premier League\"")},
+        {"a league in other letters", with({"frmMain.lblLeague"}, "\"afl\"")},
+        {"rounds beyond a season", with({"frmMain.lblMatches"}, "\"27\"")},
+        {"a quote in the name", with({"frmMain.lblName"}, "\"Sam \"The Man\" Lee\"")},
+        {"a career name that is a path", with({"frmSetup.txtCareer", "Text"}, "\"../../etc/passwd\"")},
+        {"a bar value beyond 32 bits", with({"frmMain.pbBoots", "Value"}, "4294967296")},
+        {"a text where a flag belongs", with({"frmMain.cmdPlay", "Enabled"}, "\"TRUE\"")},
+        {"a flag where a text belongs", with({"frmMain.lblName"}, "#TRUE#")},
+        {"a bare number where a text belongs", with({"frmMain.lblKicking"}, "61")},
+        {"a position that is not one of the thirteen", with({"frmMain.lblPosition"}, "\"Goalkeeper\"")},
+        {"a flag of the Brownlow that is not Y or N", with({"frmMain.lblBrownlowEligible"}, "\"y\"")},
     };
     for (const Case& c : malformed) {
         EXPECT_FALSE(files::readCareerValues(c.contents, c.name).ok()) << c.name;
     }
     // Values the game produces in play load: a skill below 0, a bar over 100, a fractional bank.
-    EXPECT_TRUE(files::readCareerValues(with(9, "\"-4\""), "skill").ok());
-    EXPECT_TRUE(files::readCareerValues(with(31, "130"), "bar").ok());
-    EXPECT_TRUE(files::readCareerValues(with(29, "\"-1234.75\""), "bank").ok());
+    EXPECT_TRUE(files::readCareerValues(with({"frmMain.lblKicking"}, "\"-4\""), "skill").ok());
+    EXPECT_TRUE(files::readCareerValues(with({"frmMain.pbBoots", "Value"}, "130"), "bar").ok());
+    EXPECT_TRUE(files::readCareerValues(with({"frmMain.lblBankBalance"}, "\"-1234.75\""), "bank").ok());
 }
 
 TEST(CareerFile, AMutatedFileIsReadOrRefusedNeverMore) {
@@ -167,7 +191,7 @@ TEST(CareerFile, AMutatedFileIsReadOrRefusedNeverMore) {
         }
         const auto read = files::readCareerValues(mutated, "mutated");
         if (read.ok()) {
-            ASSERT_EQ(read->size(), 491u);
+            ASSERT_EQ(read->size(), careerFieldList().size());
             for (std::size_t value = 0; value < read->size(); ++value) {
                 EXPECT_TRUE(files::acceptable(careerFieldList()[value], (*read)[value]));
             }

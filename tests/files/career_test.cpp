@@ -8,6 +8,7 @@
 #include "forms/prompts.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
+#include "support/careerLines.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>
@@ -97,13 +98,13 @@ TEST_F(CareerSaveAndLoad, ACareerComesBackFieldForFieldAndSavesTheSameFileAgain)
     files::Save();
     const std::string saved = slurp("career1.qzs");
     const std::vector<std::string> lines = crlfLines(saved);
-    ASSERT_EQ(lines.size(), 491u);
-    EXPECT_EQ(lines[0], "\"Jack Smith\"");
-    EXPECT_EQ(lines[29], "\"100\"");
-    EXPECT_EQ(lines[30], "100");
-    EXPECT_EQ(lines[383], "\"-4\"");
-    EXPECT_EQ(lines[388], "\"career1\"");
-    EXPECT_EQ(lines[405], "\"3\"");
+    ASSERT_EQ(lines.size(), files::careerFieldList().size());
+    EXPECT_EQ(lines[testgame::careerLine("frmMain.lblName")], "\"Jack Smith\"");
+    EXPECT_EQ(lines[testgame::careerLine("frmMain.pbBoots")], "\"100\"");
+    EXPECT_EQ(lines[testgame::careerLine("frmMain.pbBoots", "Value")], "100");
+    EXPECT_EQ(lines[testgame::careerLine("frmMain.lblSuspension")], "\"-4\"");
+    EXPECT_EQ(lines[testgame::careerLine("frmSetup.txtCareer", "Text")], "\"career1\"");
+    EXPECT_EQ(lines[testgame::careerLine("frmLadderStats.lblFirstWins")], "\"3\"");
 
     exitAndLoad(folder / "career1.qzs");
     EXPECT_TRUE(registry.find("frmMain")->shown());
