@@ -6,11 +6,16 @@
 #include "screens/screens.h"
 #include "files/career.h"
 #include "files/careerFile.h"
+#include "app/shape.h"
+#include "app/sharedFields.h"
+#include "forms/input.h"
 #include "forms/random.h"
 #include "forms/registry.h"
 #include "match/matchClock.h"
 #include "match/positionEngine.h"
+#include "round/frmMatchRound.h"
 #include "round/game.h"
+#include "round/roundWeek.h"
 #include "scenario.h"
 
 #ifdef VELTRICK_HAVE_GUI
@@ -20,15 +25,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <chrono>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -113,8 +120,7 @@ scenario::ViewHooks& sharedView() {
 // A game driven line by line, optionally through the windows; a line that fails stops the benchmark.
 class Game {
 public:
-    Game(benchmark::State& state, Mode mode, std::ostream* log = nullptr) : m_state(state) {
-        m_options.log = log;
+    Game(benchmark::State& state, Mode mode) : m_state(state) {
 #ifdef VELTRICK_HAVE_GUI
         if (mode == Mode::Windows) {
             m_options.view = &sharedView();
@@ -165,122 +171,259 @@ void newCareer(Game& game) {
     }
 }
 
-// The actions a season's log is sorted into, by the line that took them.
-struct Kind {
-    const char* counter;
-    const char* action;
-};
-constexpr Kind kKinds[] = {
-    {"play",         "click frmMain.cmdPlay"       },
-    {"roundStart",   "click frmMatchRound.cmdStart"},
-    {"quarter",      "click frmMatch.cmdStart"     },
-    {"tick",         "tick frmMatch.tmrMatch all"  },
-    {"matchFinish",  "click frmMatch.cmdOK"        },
-    {"roundFinish",  "click frmMatchRound.cmdOK"   },
+// What a player does in a season, by kind: each kind's samples are its actions' CPU times, with the
+// view's sync and paint beside them.
+enum class Kind { Play, RoundStart, Quarter, Tick, MatchFinish, RoundFinish, Other };
+constexpr std::array<const char*, 7> kKindNames = {"play", "roundStart", "quarter", "tick", "matchFinish",
+                                                   "roundFinish", "other"};
+
+// The match simulations a season ran, counted as it ran them: the floor runs the same number.
+struct Simulations {
+    int games = 0;
+    int engineRuns = 0;
+    int clockMinutes = 0;
 };
 
-// The CPU time of each action of a season from the runner's log (its fourth column), by kind; the
-// last round's Finish (the season's end) apart from the others.
-std::map<std::string, std::vector<double>> samplesFromLog(const std::string& log) {
-    std::map<std::string, std::vector<double>> samples;
-    std::istringstream lines(log);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::vector<std::string> columns;
-        std::istringstream fields(line);
-        for (std::string column; std::getline(fields, column, '\t');) {
-            columns.push_back(column);
+// A player at the game's own input, the path the view and the scenario runner take once they know
+// what was pressed: no script lines parsed, so the season measures the game (and, with windows, the
+// view), not the runner. Every action is timed and sorted by kind.
+class Player {
+public:
+    Player(benchmark::State& state, forms::ScreenRegistry& registry, scenario::ViewHooks* view)
+        : m_state(state), m_registry(registry), m_view(view) {}
+
+    bool live(std::string_view screen) const { return m_registry.find(screen) != nullptr; }
+    bool shown(std::string_view screen) const {
+        const forms::Form* form = m_registry.find(screen);
+        return form != nullptr && form->shown();
+    }
+    bool usable(std::string_view screen, std::string_view control) const {
+        return forms::input::usable(m_registry, screen, control);
+    }
+
+    bool click(std::string_view screen, std::string_view control, Kind kind = Kind::Other) {
+        return act(screen, kind, [&] { return forms::input::click(m_registry, screen, control); });
+    }
+    // A character key as a player types it: down first, then the character if the screen still takes it.
+    bool type(std::string_view screen, char key) {
+        if (!act(screen, Kind::Other, [&] { return forms::input::keyDown(m_registry, screen, std::toupper(key), 0); })) {
+            return false;
         }
-        if (columns.size() < 6) {
-            continue;
+        return !shown(screen) || !m_registry.find(screen)->enabled() ||
+               act(screen, Kind::Other, [&] { return forms::input::keyPress(m_registry, screen, key); });
+    }
+    // The clock's ticks until the quarter's end disables it.
+    bool quarterClock() {
+        while (live("frmMatch") && m_registry.find("frmMatch")->findField("tmrMatch")->enabled()) {
+            if (!act("frmMatch", Kind::Tick, [&] { return forms::input::tick(m_registry, "frmMatch", "tmrMatch"); })) {
+                return false;
+            }
+            ++m_simulations.clockMinutes;
         }
-        for (const Kind& kind : kKinds) {
-            if (columns[1] == kind.action) {
-                samples[kind.counter].push_back(std::stod(columns[3]));
-                samples[std::string(kind.counter) + "Sync"].push_back(std::stod(columns[4]));
-                samples[std::string(kind.counter) + "Paint"].push_back(std::stod(columns[5]));
+        return true;
+    }
+
+    // One week from the career screen to the round's Finish, as setups/week.vsc plays it.
+    bool week();
+
+    const std::array<std::vector<double>, kKindNames.size()>& cpu() const { return m_cpu; }
+    const std::array<std::vector<double>, kKindNames.size()>& sync() const { return m_sync; }
+    const std::array<std::vector<double>, kKindNames.size()>& paint() const { return m_paint; }
+    const Simulations& simulations() const { return m_simulations; }
+
+private:
+    template <class Action>
+    bool act(std::string_view screen, Kind kind, Action&& action) {
+        std::string refusal;
+        const auto run = [&] { refusal = action(); };
+        const auto before = m_view != nullptr ? m_view->costs() : scenario::ViewHooks::Costs{};
+        const Cost cost = measure([&] { m_view != nullptr ? m_view->act(std::string(screen), run) : run(); });
+        const auto after = m_view != nullptr ? m_view->costs() : scenario::ViewHooks::Costs{};
+        const auto k = static_cast<std::size_t>(kind);
+        m_cpu[k].push_back(cost.cpu.count());
+        m_sync[k].push_back(Milliseconds(after.sync - before.sync).count());
+        m_paint[k].push_back(Milliseconds(after.paint - before.paint).count());
+        if (!refusal.empty()) {
+            m_state.SkipWithError((std::string(screen) + ": " + refusal).c_str());
+        }
+        return refusal.empty();
+    }
+
+    benchmark::State& m_state;
+    forms::ScreenRegistry& m_registry;
+    scenario::ViewHooks* m_view;
+    std::array<std::vector<double>, kKindNames.size()> m_cpu;
+    std::array<std::vector<double>, kKindNames.size()> m_sync;
+    std::array<std::vector<double>, kKindNames.size()> m_paint;
+    Simulations m_simulations;
+};
+
+bool Player::week() {
+    // Whatever stands over the career screen first: a story, the sponsors (a major one taken), the
+    // position dialog declined.
+    if (shown("frmNewspaper") && !type("frmNewspaper", 'x')) {
+        return false;
+    }
+    if (shown("frmPosition") && !click("frmPosition", "cmdCancel")) {
+        return false;
+    }
+    if (shown("frmSponsorship") && !click("frmSponsorship", "cmdNegotiate")) {
+        return false;
+    }
+    if (shown("frmSponsorMajor") && !click("frmSponsorMajor", "cmdOK")) {
+        return false;
+    }
+    if (shown("frmSponsorship") && !click("frmSponsorship", "cmdClose")) {
+        return false;
+    }
+    if (!click("frmMain", "cmdPlay", Kind::Play)) {
+        return false;
+    }
+    for (int row = 1; row <= app::kMatchesPerRound; ++row) {
+        if (usable("frmMatchRound", "cmdStart")) {
+            const double week = app::roundsCompleted();
+            const int next = static_cast<int>(rounds::frmMatchRound().lblMatch.number()) + 1;
+            if (!click("frmMatchRound", "cmdStart", Kind::RoundStart)) {
+                return false;
+            }
+            // A row played on the round screen is one simulated match; the player's own opens his screen.
+            if (!shown("frmMatch") && next <= app::kMatchesPerRound && rounds::rowPlayedInWeek(week, next)) {
+                ++m_simulations.games;
             }
         }
-    }
-    for (const char* part : {"", "Sync", "Paint"}) {
-        auto& finishes = samples[std::string("roundFinish") + part];
-        if (!finishes.empty()) {
-            samples[std::string("seasonEnd") + part].push_back(finishes.back());
-            finishes.pop_back();
+        for (int quarter = 0; quarter < app::kQuarters; ++quarter) {
+            if (usable("frmMatch", "cmdStart")) {
+                // Each quarter runs the position engine once.
+                if (!click("frmMatch", "cmdStart", Kind::Quarter)) {
+                    return false;
+                }
+                ++m_simulations.engineRuns;
+            }
+            if (!quarterClock()) {
+                return false;
+            }
+        }
+        if (usable("frmMatch", "cmdOK") && !click("frmMatch", "cmdOK", Kind::MatchFinish)) {
+            return false;
+        }
+        if (shown("frmNewspaper") && !type("frmNewspaper", 'x')) {
+            return false;
         }
     }
-    return samples;
+    if (!click("frmMatchRound", "cmdOK", Kind::RoundFinish)) {
+        return false;
+    }
+    if (live("frmMatchRound")) {
+        m_state.SkipWithError("the round's Finish left the round screen live");
+        return false;
+    }
+    return true;
 }
 
-// The season headless, kept for the ratio of the season with windows.
-double g_headlessSeason = 0;
-double g_simulationsAlone = 0;
+// The weeks of a season; apart, so an instruction count (callgrind's inclusive cost) finds it by name.
+[[gnu::noinline]] void playSeason(Player& player) {
+    for (int week = 0; week < app::kRounds && player.week(); ++week) {
+    }
+}
 
-// A season of 26 rounds from a new career, every week as a player plays it (setups/week.vsc).
+// The season headless and its match simulations, kept for the ratios of the runs after it.
+double g_headlessSeason = 0;
+double g_headlessSeasonUser = 0;
+Simulations g_seasonSimulations;
+
+// A season of 26 rounds from a new career, every week as a player plays it (as setups/week.vsc does).
 void Season(benchmark::State& state, Mode mode) {
     for (auto _ : state) {
-        std::ostringstream log;
-        Game game(state, mode, &log);
+        Game game(state, mode);
         newCareer(game);
-        const Cost season = measure([&] {
-            for (int week = 0; week < 26 && game.run("include setups/week.vsc"); ++week) {
-            }
-        });
+#ifdef VELTRICK_HAVE_GUI
+        scenario::ViewHooks* view = mode == Mode::Windows ? &sharedView() : nullptr;
+#else
+        scenario::ViewHooks* view = nullptr;
+#endif
+        Player player(state, game.session().registry(), view);
+        const Cost season = measure([&] { playSeason(player); });
         state.SetIterationTime(season.cpu.count() / 1000);
         state.counters["wall_ms"] = season.wall.count();
         state.counters["user_ms"] = season.user.count();
-        const auto samples = samplesFromLog(log.str());
-        for (const auto& [name, values] : samples) {
-            // The view's parts only where there is a view.
-            if (mode == Mode::Windows || !(name.ends_with("Sync") || name.ends_with("Paint"))) {
-                state.counters[name + "_ms"] = median(values);
+        for (std::size_t k = 0; k < kKindNames.size(); ++k) {
+            std::vector<double> cpu = player.cpu()[k];
+            std::vector<double> sync = player.sync()[k];
+            std::vector<double> paint = player.paint()[k];
+            // The last round's Finish is the season's end, apart from the weekly closes.
+            if (static_cast<Kind>(k) == Kind::RoundFinish && !cpu.empty()) {
+                state.counters["seasonEnd_ms"] = cpu.back();
+                if (mode == Mode::Windows) {
+                    state.counters["seasonEndSync_ms"] = sync.back();
+                    state.counters["seasonEndPaint_ms"] = paint.back();
+                }
+                cpu.pop_back();
+                sync.pop_back();
+                paint.pop_back();
+            }
+            const std::string name = kKindNames[k];
+            state.counters[name + "_ms"] = median(cpu);
+            if (mode == Mode::Windows) {
+                state.counters[name + "Sync_ms"] = median(sync);
+                state.counters[name + "Paint_ms"] = median(paint);
             }
         }
-        // Against the simulations in user time: the kernel's flushes of the week's files are no work
-        // of the game's code.
         if (mode == Mode::Headless) {
             g_headlessSeason = season.cpu.count();
-            if (g_simulationsAlone > 0) {
-                state.counters["x_simulations"] = season.user.count() / g_simulationsAlone;
-            }
+            g_headlessSeasonUser = season.user.count();
+            g_seasonSimulations = player.simulations();
+            state.counters["games"] = g_seasonSimulations.games;
+            state.counters["engineRuns"] = g_seasonSimulations.engineRuns;
+            state.counters["clockMinutes"] = g_seasonSimulations.clockMinutes;
         } else if (g_headlessSeason > 0) {
             state.counters["x_headless"] = season.cpu.count() / g_headlessSeason;
         }
     }
 }
 
-// The season's match simulations alone: 26 rounds of seven simulated matches (Game) and the player's
-// match, four position engine runs and four quarters of thirty clock minutes.
-void SeasonMatchSimulationsAlone(benchmark::State& state) {
+// The match simulations alone; apart, so an instruction count finds it by name (see playSeason).
+[[gnu::noinline]] void simulateSeason(const Simulations& count, forms::Random& random) {
     rounds::SlotNames slots;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i] = "Club " + std::to_string(i + 1);
     }
+    for (int game = 0; game < count.games; ++game) {
+        const auto pair = static_cast<std::size_t>(game % 7);
+        benchmark::DoNotOptimize(
+            rounds::playGame(slots[2 * pair], slots[2 * pair + 1], slots, game % app::kRounds, {}, random));
+    }
+    match::PlayerMatchLine line;
+    for (int run = 0; run < count.engineRuns; ++run) {
+        line = match::positionEngine(match::PositionGroup::Midfield, 120, line, random);
+    }
+    match::RunningScore score;
+    const match::MinuteSides sides{1, 2, true, false, 120, true};
+    for (int minute = 0; minute < count.clockMinutes; ++minute) {
+        match::scoreMinute(random.draw(120), sides, score);
+    }
+    benchmark::DoNotOptimize(line);
+    benchmark::DoNotOptimize(score);
+}
+
+// The headless season's match simulations alone, as many as it ran: its simulated matches (Game),
+// its position engine runs and its clock minutes (a draw and the minute's scoring each), with the
+// ratio of the season to them. Runs after the headless season, which counts them.
+void SeasonMatchSimulationsAlone(benchmark::State& state) {
+    const Simulations count = g_seasonSimulations;
+    if (count.games == 0) {
+        state.SkipWithError("the headless season did not run before");
+        return;
+    }
     forms::Random random;
     random.seed(1);
     for (auto _ : state) {
-        const Cost season = measure([&] {
-            for (int round = 0; round < 26; ++round) {
-                for (int match = 0; match < 7; ++match) {
-                    benchmark::DoNotOptimize(
-                        rounds::playGame(slots[2 * match], slots[2 * match + 1], slots, round, {}, random));
-                }
-                match::PlayerMatchLine line;
-                match::RunningScore score;
-                const match::MinuteSides sides{1, 2, true, false, 120, true};
-                for (int quarter = 0; quarter < 4; ++quarter) {
-                    line = match::positionEngine(match::PositionGroup::Midfield, 120, line, random);
-                    for (int minute = 0; minute < 30; ++minute) {
-                        match::scoreMinute(random.draw(120), sides, score);
-                    }
-                }
-                benchmark::DoNotOptimize(line);
-                benchmark::DoNotOptimize(score);
-            }
-        });
+        const Cost season = measure([&] { simulateSeason(count, random); });
         state.SetIterationTime(season.cpu.count() / 1000);
-        g_simulationsAlone = season.cpu.count();
         state.counters["user_ms"] = season.user.count();
+        // In user time: the kernel's flushes of the week's files are no work of the game's code.
+        if (season.user.count() > 0) {
+            state.counters["x_season_headless"] = g_headlessSeasonUser / season.user.count();
+        }
     }
 }
 
@@ -366,10 +509,61 @@ void Load(benchmark::State& state, Mode mode) {
     medians.report(state);
 }
 
+#ifdef VELTRICK_HAVE_GUI
+// A program from its start to its first painted window (bench/coldstart.cpp), as a child process: its
+// CPU time from the kernel's account of it, its wall time from the fork to its end.
+Cost coldStart(const char* program) {
+    const auto wall = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        ::execl(VELTRICK_COLDSTART, VELTRICK_COLDSTART, program, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    const auto elapsed = std::chrono::steady_clock::now() - wall;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return {};
+    }
+    const auto time = [](const timeval& t) { return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec); };
+    return {time(usage.ru_utime) + time(usage.ru_stime), time(usage.ru_utime), elapsed};
+}
+
+double g_bareColdStart = 0;
+
+// The cold start of the game against a bare Qt program showing one window, medians of both.
+void ColdStart(benchmark::State& state, const char* program) {
+    Medians medians;
+    std::vector<double> cpu;
+    for (auto _ : state) {
+        const Cost start = coldStart(program);
+        if (start.wall.count() == 0) {
+            state.SkipWithError((std::string("coldstart ") + program + " failed").c_str());
+            break;
+        }
+        state.SetIterationTime(start.cpu.count() / 1000);
+        medians.add(start);
+        cpu.push_back(start.cpu.count());
+    }
+    medians.report(state);
+    if (std::string_view(program) == "bare") {
+        g_bareColdStart = median(cpu);
+    } else if (g_bareColdStart > 0) {
+        state.counters["x_bare"] = median(cpu) / g_bareColdStart;
+    }
+}
+#endif
+
 }  // namespace
 
-BENCHMARK(SeasonMatchSimulationsAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+#ifdef VELTRICK_HAVE_GUI
+BENCHMARK_CAPTURE(ColdStart, bare, "bare")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(ColdStart, game, "game")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+#endif
 BENCHMARK_CAPTURE(Season, headless, Mode::Headless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SeasonMatchSimulationsAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(Season, windows, Mode::Windows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(DraftLoad, headless, Mode::Headless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(DraftLoad, windows, Mode::Windows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -14,4 +14,9 @@ std::unique_ptr<scenario::ViewHooks> makeScenarioView(int& argc, char** argv);
 // The game: its windows, real prompts and the match clock, until the program ends. Returns the exit code.
 int runGame(int argc, char** argv);
 
+// The cold-start benchmark's programs, each ended as soon as its first window has been painted: the
+// game as it starts, or a bare Qt program showing one empty window (the floor). Not a player's feature.
+enum class FirstWindow { Game, BareQt };
+int runUntilFirstPaint(int argc, char** argv, FirstWindow window);
+
 }  // namespace gui
