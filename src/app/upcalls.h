@@ -20,6 +20,8 @@ struct Upcalls {
     // PLAY's start of a new season: the season's fixture, written again from its slots when the close
     // that formed the season was stopped after the career file and before the fixture (contracts).
     void (*startSeasonFixture)() = nullptr;
+    // After a career load: a sponsorship window still open when the career was saved gets its cue back.
+    void (*resumeSponsorshipWindow)() = nullptr;
 };
 
 // The one table of the program.

@@ -132,6 +132,10 @@ void LoadCareer() {
     if (app::upcalls().resumeContractReview != nullptr) {
         app::upcalls().resumeContractReview();
     }
+    // Without the season's routine the Sponsorship button keeps its design colour.
+    if (app::upcalls().resumeSponsorshipWindow != nullptr) {
+        app::upcalls().resumeSponsorshipWindow();
+    }
 }
 
 }  // namespace files

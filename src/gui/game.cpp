@@ -27,6 +27,7 @@ int runGame(int argc, char** argv) {
 
     ScreenView view(registry);
     prompts.beforeOpening = [&view] { view.sync(); };
+    prompts.owner = [&view] { return view.promptOwner(); };
     view.run([&registry] { app::startGame(registry); });
     if (view.finished()) {
         return view.exitCode();

@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace gui {
 
@@ -27,14 +31,37 @@ QMessageBox::Icon qtIcon(forms::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Room the window manager takes from a title bar for the frame's icon and boxes, and the title's own
+// margins: no manager's title font is known here, so the title is measured in a bold face a fifth larger
+// than the application's, and this much is added.
+constexpr int kTitleBarRoom = 140;
+
 }  // namespace
+
+void fitTitle(QMessageBox& box) {
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    // The box sizes itself to its layout when shown, so the width goes in as a row of the layout.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+}
+
+QWidget* QtPrompts::parent() const {
+    return owner ? owner() : QApplication::activeWindow();
+}
 
 void QtPrompts::message(const std::string& text, const std::string& title) {
     opening();
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, parent());
     // A player's name typed as markup shows as typed.
     box.setTextFormat(Qt::PlainText);
+    // Its close box and Esc press its one button, OK, as the game's message boxes allow.
+    fitTitle(box);
     box.exec();
 }
 
@@ -42,15 +69,20 @@ forms::Answer QtPrompts::question(const std::string& text, const std::string& ti
                                   forms::Answer defaultButton) {
     opening();
     QMessageBox box(qtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+                    QMessageBox::Yes | QMessageBox::No, parent());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton == forms::Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    // A question is answered Yes or No: it asks for no close box, and a close that comes from the frame
+    // all the same answers No, as Esc does, which changes nothing in any of the game's questions.
+    box.setWindowFlags((box.windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                       ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+    fitTitle(box);
     return box.exec() == QMessageBox::Yes ? forms::Answer::Yes : forms::Answer::No;
 }
 
 std::optional<std::string> QtPrompts::openFile(const std::string& filter) {
     opening();
-    const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Open"),
+    const QString chosen = QFileDialog::getOpenFileName(parent(), QStringLiteral("Open"),
                                                         QDir::currentPath(), qtFileFilter(filter));
     if (chosen.isEmpty()) {
         return std::nullopt;

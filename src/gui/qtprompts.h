@@ -7,6 +7,9 @@
 
 #include <functional>
 
+class QMessageBox;
+class QWidget;
+
 namespace gui {
 
 class QtPrompts : public forms::Prompts {
@@ -19,13 +22,21 @@ public:
                            forms::Answer defaultButton) override;
     std::optional<std::string> openFile(const std::string& filter) override;
 
+    // The window a prompt belongs to (the view's promptOwner); unset, the active window.
+    std::function<QWidget*()> owner;
+
 private:
+    QWidget* parent() const;
     void opening() const {
         if (beforeOpening) {
             beforeOpening();
         }
     }
 };
+
+// Makes the box at least wide enough for the window manager to show its whole title beside its frame's
+// icon and boxes.
+void fitTitle(QMessageBox& box);
 
 // The platform's filter, "Description|pattern" pairs joined by "|", as Qt writes it:
 // "Description (pattern)" entries joined by ";;".

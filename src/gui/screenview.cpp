@@ -4,6 +4,7 @@
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "gui/screenwindow.h"
+#include "gui/windowFrames_table.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +24,10 @@ namespace {
 
 // The match clock should step about once a displayed frame; a shorter interval only piles up ticks.
 constexpr int kShortestTimerInterval = 16;
+
+// The hub of a career: a window left with no owner of its own belongs to it, as everything that stands
+// over it does under its lock.
+constexpr std::string_view kCareerScreen = "frmMain";
 
 // The platform's code for a key down: a letter or digit is its upper-case character; 0 for a key the
 // game never asks about.
@@ -168,7 +174,9 @@ void ScreenView::syncWindows() {
             found = m_windows.end();
         }
         if (found == m_windows.end()) {
+            m_openers[form->name()] = openerOf(form->name());
             auto* window = new ScreenWindow(*this, *form);
+            window->openedAt = ++m_openings;
             if (QScreen* screen = QGuiApplication::primaryScreen()) {
                 window->move(screen->availableGeometry().center() - window->rect().center());
             }
@@ -186,6 +194,7 @@ void ScreenView::syncWindows() {
     for (const std::string& name : gone) {
         retireWindow(name);
     }
+    syncOwners();
 
     // Stack the windows as their screens were shown, the newest on top and active.
     std::vector<std::pair<std::uint64_t, ScreenWindow*>> order;
@@ -210,6 +219,90 @@ void ScreenView::syncWindows() {
     if (restacked && stacks && !order.empty()) {
         order.back().second->activateWindow();
     }
+}
+
+std::string ScreenView::openerOf(const std::string& screen) const {
+    if (!m_actors.empty() && !m_actors.back().empty() && m_actors.back() != screen) {
+        return m_actors.back();
+    }
+    // Shown by game code outside a player's act (a script's own step): the window the player was on.
+    const ScreenWindow* newest = nullptr;
+    for (const auto& [name, window] : m_windows) {
+        if (name != screen && (newest == nullptr || window->stackedAt > newest->stackedAt)) {
+            newest = window;
+        }
+    }
+    return newest == nullptr ? std::string() : newest->screenName();
+}
+
+ScreenWindow* ScreenView::ownerFor(const ScreenWindow& window) const {
+    if (windowFrame(window.screenName()).standsAlone) {
+        return nullptr;
+    }
+    // The screen that opened it, while that still stands; else the one that opened that one, and so on.
+    // Only a window opened earlier can own it, so no two windows ever own each other.
+    std::set<std::string, std::less<>> seen;
+    for (auto at = m_openers.find(window.screenName()); at != m_openers.end() && seen.insert(at->second).second;
+         at = m_openers.find(at->second)) {
+        ScreenWindow* candidate = this->window(at->second);
+        if (candidate != nullptr && candidate != &window && candidate->openedAt < window.openedAt) {
+            return candidate;
+        }
+    }
+    ScreenWindow* career = this->window(kCareerScreen);
+    return career != &window ? career : nullptr;
+}
+
+void ScreenView::syncOwners() {
+    for (const auto& [name, window] : m_windows) {
+        window->setOwner(ownerFor(*window));
+    }
+}
+
+ScreenWindow* ScreenView::attention(const ScreenWindow& window) const {
+    ScreenWindow* best = nullptr;
+    auto rank = [this](const ScreenWindow* candidate) {
+        return std::pair(candidate->isEnabled(), m_registry.shownOrder(candidate->form()));
+    };
+    for (const auto& [name, candidate] : m_windows) {
+        bool belongs = false;
+        for (const ScreenWindow* up = candidate->owner(); up != nullptr && !belongs; up = up->owner()) {
+            belongs = up == &window;
+        }
+        if (belongs && (best == nullptr || rank(candidate) > rank(best))) {
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+void ScreenView::bringForward(ScreenWindow& window) {
+    // A message box waiting for its answer holds every window.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
+    if (window.isEnabled()) {
+        return;
+    }
+    if (ScreenWindow* target = attention(window)) {
+        target->raise();
+        target->activateWindow();
+    }
+}
+
+QWidget* ScreenView::promptOwner() const {
+    std::set<std::string, std::less<>> seen;
+    for (std::string at = m_actors.empty() ? std::string() : m_actors.back(); !at.empty() && seen.insert(at).second;) {
+        if (ScreenWindow* found = window(at)) {
+            return found;
+        }
+        auto opener = m_openers.find(at);
+        at = opener == m_openers.end() ? std::string() : opener->second;
+    }
+    const std::vector<ScreenWindow*> shown = windows();
+    return shown.empty() ? nullptr : shown.back();
 }
 
 void ScreenView::syncTimers() {
@@ -353,10 +446,14 @@ void ScreenView::perform(const std::string& screen, const std::function<void()>&
     const std::uint64_t fullSyncsBefore = acted != nullptr ? acted->fullSyncs() : 0;
     {
         ++m_acting;
+        m_actors.push_back(screen);
         struct Leave {
-            int& acting;
-            ~Leave() { --acting; }
-        } leave{m_acting};
+            ScreenView& view;
+            ~Leave() {
+                view.m_actors.pop_back();
+                --view.m_acting;
+            }
+        } leave{*this};
         action();
     }
     sync();
@@ -374,6 +471,15 @@ void ScreenView::run(const std::function<void()>& work) {
         work();
         return std::string();
     });
+}
+
+void ScreenView::requestClose(const std::string& screen) {
+    const std::string command(windowFrame(screen).closeCommand);
+    // Never inside a running handler: a message box of it holds every window anyway.
+    if (command.empty() || m_finished || m_acting > 0 || m_registry.busy()) {
+        return;
+    }
+    act(screen, [this, screen, command] { return forms::input::click(m_registry, screen, command); });
 }
 
 void ScreenView::afterAction() {
@@ -437,7 +543,29 @@ ScreenWindow* ScreenView::managedWindow(QObject* object) const {
     return found != m_windows.end() && found->second == window ? window : nullptr;
 }
 
+ScreenWindow* ScreenView::windowOfHandle(QObject* object) const {
+    for (const auto& [name, window] : m_windows) {
+        if (window == object || (window->windowHandle() != nullptr && window->windowHandle() == object)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
+    // A click on, or the activation of, a window whose screen waits for another hands the player on to
+    // that one, once the window manager has done its own part.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::WindowActivate) {
+        ScreenWindow* window = watched->isWindowType() || watched->isWidgetType() ? windowOfHandle(watched) : nullptr;
+        if (window != nullptr && !window->isEnabled()) {
+            QTimer::singleShot(0, this, [this, screen = window->screenName()] {
+                if (ScreenWindow* still = this->window(screen)) {
+                    bringForward(*still);
+                }
+            });
+        }
+        return false;
+    }
     if (m_forwardingKey || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)) {
         return false;
     }

@@ -52,6 +52,8 @@ public:
     void perform(const std::string& screen, const std::function<void()>& action);
     // Runs game code outside any window (the start of the game); an error ends the game as in act().
     void run(const std::function<void()>& work);
+    // A close from a window's frame: presses the screen's way out as a click would, or does nothing.
+    void requestClose(const std::string& screen);
     // Deletes the windows and timers retired since, once nothing of theirs can be on the stack.
     void purge();
 
@@ -68,6 +70,12 @@ public:
     std::vector<ScreenWindow*> windows() const;
     // Saves each window as NAME-SCREEN.png; returns the number saved.
     int snap(const std::filesystem::path& folder, const std::string& name) const;
+    // The window a disabled screen's window hands the player on to: the newest window that belongs to it,
+    // as a modal dialog holds its owner's clicks. Null when nothing of it is shown.
+    ScreenWindow* attention(const ScreenWindow& window) const;
+    // The window a message box of the running handler belongs to: the window of the screen the player
+    // acted on, or, when that is gone, the window that opened it; else the newest window.
+    QWidget* promptOwner() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +86,11 @@ private:
         QTimer* timer;
     };
     void syncWindows();
+    void syncOwners();
+    std::string openerOf(const std::string& screen) const;
+    ScreenWindow* windowOfHandle(QObject* object) const;
+    ScreenWindow* ownerFor(const ScreenWindow& window) const;
+    void bringForward(ScreenWindow& window);
     void syncTimers();
     void retireWindow(const std::string& screen);
     void closeEverything();
@@ -96,6 +109,11 @@ private:
     std::map<std::string, std::pair<forms::Form*, std::uint64_t>, std::less<>> m_timerRevisions;
     std::vector<QPointer<QObject>> m_retired;
     std::chrono::nanoseconds m_syncTime{};
+    // The screens whose input is running, innermost last; the one that opens a window owns it.
+    std::vector<std::string> m_actors;
+    // For each screen, the screen that last opened it (kept after either is gone, to walk further up).
+    std::map<std::string, std::string, std::less<>> m_openers;
+    std::uint64_t m_openings = 0;
     int m_acting = 0;
     bool m_syncing = false;
     bool m_forwardingKey = false;

@@ -7,6 +7,7 @@
 #include "gui/look.h"
 #include "gui/screenview.h"
 #include "gui/widgets.h"
+#include "gui/windowFrames_table.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -34,12 +36,22 @@ QString text(const std::string& value) {
     return QString::fromStdString(value);
 }
 
-Qt::WindowFlags flagsFor(const forms::Form& form) {
+// A window that belongs to another is a dialog's kind of window: only for those does the window manager
+// learn the owner, and keep the window above it. A window that stands alone must not be one, or it would
+// be kept above every window of the game.
+Qt::WindowFlags flagsFor(const forms::Form& form, const WindowFrame& frame, bool owned) {
+    const Qt::WindowFlags kind = owned ? Qt::Dialog : Qt::Window;
     if (!form.titleBar()) {
-        return Qt::Window | Qt::FramelessWindowHint;
+        return kind | Qt::FramelessWindowHint;
     }
-    // No close button: screens close only through their own commands.
-    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
+    Qt::WindowFlags flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (frame.closeBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (frame.minimizeBox) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    return flags;
 }
 
 Qt::Alignment alignment(forms::Alignment value, Qt::Alignment vertical) {
@@ -322,8 +334,18 @@ void syncPicture(const forms::Picture& model, PicturePanel* panel) {
 
 }  // namespace
 
+const WindowFrame& windowFrame(std::string_view screen) {
+    static constexpr WindowFrame kUnknown{};
+    const auto found = std::find_if(kWindowFrames.begin(), kWindowFrames.end(),
+                                    [screen](const WindowFrame& frame) { return frame.screen == screen; });
+    return found == kWindowFrames.end() ? kUnknown : *found;
+}
+
 ScreenWindow::ScreenWindow(ScreenView& view, forms::Form& form)
-    : QWidget(nullptr, flagsFor(form)), m_view(view), m_form(&form), m_screen(form.name()) {
+    : QWidget(nullptr, flagsFor(form, windowFrame(form.name()), false)),
+      m_view(view),
+      m_form(&form),
+      m_screen(form.name()) {
     setObjectName(text(m_screen));
     setAutoFillBackground(true);
     for (Control* control : form.controls()) {
@@ -400,9 +422,11 @@ QWidget* ScreenWindow::makeWidget(Control& control) {
     }
     case ControlKind::ScrollBar: {
         const forms::Rect& g = control.geometry();
-        auto* bar = new QScrollBar(g.height > g.width ? Qt::Vertical : Qt::Horizontal, this);
+        auto* bar = new KeyScrollBar(g.height > g.width ? Qt::Vertical : Qt::Horizontal, this);
         // The change event comes when a drag ends, as on the platform, not at every step of it.
         bar->setTracking(false);
+        // Reached by Tab and moved by the arrow and Page keys, as any scroll bar of the platform's.
+        bar->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(bar, &QScrollBar::valueChanged, bar, setValue);
         widget = bar;
         break;
@@ -622,12 +646,42 @@ void ScreenWindow::syncControl(Binding& binding) {
     setDisabledLook(widget, !enabledWithContainers(control));
 }
 
+void ScreenWindow::setOwner(ScreenWindow* owner) {
+    if (owner == m_owner && m_ownerSet) {
+        return;
+    }
+    const bool wasShown = isVisible();
+    // The window manager reads the owner when the window is mapped, so a shown window is mapped anew.
+    if (wasShown) {
+        hide();
+    }
+    const Qt::WindowFlags flags = flagsFor(*m_form, windowFrame(m_screen), owner != nullptr);
+    if (windowFlags() != flags) {
+        setWindowFlags(flags);
+    }
+    winId();
+    QWindow* ownerHandle = nullptr;
+    if (owner != nullptr) {
+        owner->winId();
+        ownerHandle = owner->windowHandle();
+    }
+    windowHandle()->setTransientParent(ownerHandle);
+    m_owner = owner;
+    m_ownerSet = true;
+    if (wasShown) {
+        show();
+    }
+}
+
 void ScreenWindow::closeEvent(QCloseEvent* event) {
     if (m_closing) {
         event->accept();
-    } else {
-        event->ignore();
+        return;
     }
+    // A close from the frame is the screen's own way out or nothing; the window itself goes only when its
+    // screen is hidden or destroyed.
+    event->ignore();
+    m_view.requestClose(m_screen);
 }
 
 }  // namespace gui

@@ -3,6 +3,7 @@
 
 #include "forms/form.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -41,6 +42,11 @@ public:
 
     // How recently the screen was shown when the view last stacked this window.
     std::uint64_t stackedAt = 0;
+    // When the window was opened, counted by the view: a window is owned only by one opened before it.
+    std::uint64_t openedAt = 0;
+    // The window this one belongs to, kept above it by the window manager; null for one that stands alone.
+    ScreenWindow* owner() const { return m_owner.data(); }
+    void setOwner(ScreenWindow* owner);
     // Lets the view close the window; a close from the window frame is otherwise refused.
     void allowClose() { m_closing = true; }
 
@@ -67,6 +73,8 @@ private:
     std::optional<std::uint64_t> m_revision;
     std::uint64_t m_fullSyncs = 0;
     bool m_closing = false;
+    QPointer<ScreenWindow> m_owner;
+    bool m_ownerSet = false;
 };
 
 }  // namespace gui

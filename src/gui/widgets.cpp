@@ -5,6 +5,7 @@
 #include "gui/look.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QToolButton>
@@ -252,6 +253,41 @@ void SpinnerWidget::arrange() {
 void SpinnerWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     arrange();
+}
+
+void KeyScrollBar::keyPressEvent(QKeyEvent* event) {
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    // A bar whose Min is above its Max runs the other way: toward Min is then toward the larger value.
+    if (invertedAppearance()) {
+        switch (action) {
+        case SliderSingleStepSub: action = SliderSingleStepAdd; break;
+        case SliderSingleStepAdd: action = SliderSingleStepSub; break;
+        case SliderPageStepSub: action = SliderPageStepAdd; break;
+        case SliderPageStepAdd: action = SliderPageStepSub; break;
+        default: break;
+        }
+    }
+    triggerAction(action);
+    event->accept();
 }
 
 }  // namespace gui

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <functional>
@@ -128,6 +129,16 @@ public:
 
 private:
     QString m_caption;
+};
+
+// A scroll bar whose keys move it as the platform's do: Left, Up and Page Up toward Min; Right, Down and
+// Page Down toward Max; Home and End to the ends. (Qt's own keys treat Up and Page Up as toward Max.)
+class KeyScrollBar : public QScrollBar {
+public:
+    KeyScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A line between two points of its parent; the widget covers the line and lets clicks through.

@@ -187,11 +187,9 @@ FrmMatch::FrmMatch()
       VELTRICK_FIELD(lblBehindsOne, store("0", kScoreFrame), {kNameLeft + 240, kTableBottom, 240, 180}),
       VELTRICK_FIELD(lblGoalsTwo, store("0", kScoreFrame), {kNameLeft + 480, kTableBottom, 240, 180}),
       VELTRICK_FIELD(lblBehindsTwo, store("0", kScoreFrame), {kNameLeft + 720, kTableBottom, 240, 180}),
-      // The minute shows beside "Time:", so the player sees the clock run.
-      VELTRICK_FIELD(Label16, text("Time:", kFigureColour, kCaptionFont, Alignment::Left, kScoreFrame),
-                     {kNameLeft, kHeadingTop, 600, 255}),
-      VELTRICK_FIELD(lblTime, text("0", kFigureColour, kCaptionFont, Alignment::Left, kScoreFrame),
-                     {kNameLeft + 600, kHeadingTop, 480, 255}),
+      // The clock's minute is a store: the player sees the quarter end, not the minutes run.
+      VELTRICK_FIELD(Label16, store("Time:", kScoreFrame), {kNameLeft, kHeadingTop, 600, 255}),
+      VELTRICK_FIELD(lblTime, store("0", kScoreFrame), {kNameLeft + 600, kHeadingTop, 480, 255}),
       VELTRICK_FIELD(
           Frame1,
           {.caption = "Individual", .foreColour = kFigureColour, .backColour = kGroundColour, .font = kFrameFont},

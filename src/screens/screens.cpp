@@ -33,6 +33,7 @@
 #include "season/frmSponsorship.h"
 #include "season/frmStateAwards.h"
 #include "season/sponsorOfferScreen.h"
+#include "season/sponsors.h"
 #include "season/sponsorshipCommand.h"
 #include "season/weekClose.h"
 
@@ -112,6 +113,7 @@ void fillUpcalls() {
     Upcalls& calls = upcalls();
     calls.weekClose = &season::WeekClose;
     calls.resumeContractReview = &season::ResumeContractReview;
+    calls.resumeSponsorshipWindow = &season::ResumeSponsorshipWindow;
     calls.loadCareer = &files::LoadCareer;
     calls.openSponsorship = &season::openSponsorship;
     calls.startSeasonFixture = &contracts::startSeasonFixture;

@@ -34,6 +34,11 @@ OfferDraws drawOffers() {
     return {messageChoice, priceFactorCode};
 }
 
+// The Sponsorship button stands out in the highlight colour while a window waits for the player.
+void showSponsorshipCue() {
+    career::frmMain().cmdSponsorship.setBackColour(forms::colours::kHighlight);
+}
+
 // Base offers, income, Bob's Bakery alone enabled and picked: the state every band starts from.
 void OfferReset() {
     for (SponsorSlot slot : kSweepOrder) {
@@ -119,10 +124,9 @@ void Sponsors() {
         return;
     }
     app::playButton().setEnabled(false);
-    forms::Button& sponsorship = career::frmMain().cmdSponsorship;
     // The sponsorship screen opens, still showing the old sponsors, before any offer is rewritten.
-    sponsorship.press();
-    sponsorship.setBackColour(forms::colours::kHighlight);
+    career::frmMain().cmdSponsorship.press();
+    showSponsorshipCue();
     OfferReset();
     // A good goal tally brings band A on top of the average's own band, which then sets the default.
     const career::FrmMain& main = career::frmMain();
@@ -133,6 +137,14 @@ void Sponsors() {
         BandPass(SponsorBand::B, draws);
     }
     Sponsor2();
+}
+
+void ResumeSponsorshipWindow() {
+    // The career file keeps PLAY's state but not the button's colour. At round 12 or 24 nothing but the
+    // offer engine holds PLAY back, so a career saved that way was saved with its window still open.
+    if (isSponsorshipWindow(app::roundsCompleted()) && !app::playButton().enabled()) {
+        showSponsorshipCue();
+    }
 }
 
 }  // namespace season

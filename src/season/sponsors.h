@@ -8,4 +8,8 @@ namespace season {
 // form passes (bands C and D through Sponsor2, with draws of their own).
 void Sponsors();
 
+// After a career load: a career saved at round 12 or 24 with PLAY held back is in a sponsorship window
+// the player has not closed, and its Sponsorship button takes the same cue colour as at the round's close.
+void ResumeSponsorshipWindow();
+
 }  // namespace season

@@ -20,6 +20,8 @@ TEST(Upcalls, TheScreensTableFillsInEveryCallThatHasARoutine) {
     EXPECT_NE(app::upcalls().weekClose, nullptr);
     EXPECT_NE(app::upcalls().openSponsorship, nullptr);
     EXPECT_NE(app::upcalls().loadCareer, nullptr);
+    EXPECT_NE(app::upcalls().resumeContractReview, nullptr);
+    EXPECT_NE(app::upcalls().resumeSponsorshipWindow, nullptr);
 }
 
 TEST(Upcalls, LoadCareerWithNoLoadLeavesTheStartScreenAsItIs) {

@@ -216,6 +216,42 @@ INSTANTIATE_TEST_SUITE_P(SeasonEnds, InterruptedReview,
                                          Interrupted{"Drafted", "State", "7.5", false, true}),
                          [](const testing::TestParamInfo<Interrupted>& info) { return info.param.name; });
 
+// The file keeps PLAY's state but not the Sponsorship button's colour: the cue of a window still open
+// comes back from the round and PLAY, as the round's close drew it, and only then.
+struct SavedWindow {
+    std::string name;
+    std::string round;
+    bool playEnabled;
+    bool cue;
+};
+
+class SavedInAWindow : public CareerSaveAndLoad, public testing::WithParamInterface<SavedWindow> {};
+
+TEST_P(SavedInAWindow, GetsTheSponsorshipCueBackOnlyWhilePlayIsHeldBack) {
+    const SavedWindow& c = GetParam();
+    newCareer();
+    set("frmMain.lblMatches", "Caption", c.round);
+    set("frmMain.cmdPlay", "Enabled", c.playEnabled ? "True" : "False");
+    files::Save();
+    exitAndLoad(folder / "career1.qzs");
+    const auto& sponsorship = forms::fieldAs<forms::Button>("frmMain.cmdSponsorship");
+    EXPECT_EQ(sponsorship.backColour(), c.cue ? forms::colours::kHighlight : forms::colours::kButtonFace);
+    EXPECT_FALSE(registry.find("frmSponsorship")->shown());
+
+    // Opened and closed by the player, the window ends as it would have before the save.
+    ok(input::click(registry, "frmMain", "cmdSponsorship"));
+    ok(input::click(registry, "frmSponsorship", "cmdClose"));
+    EXPECT_EQ(sponsorship.backColour(), forms::colours::kButtonFace);
+    EXPECT_EQ(forms::fieldAs<forms::Button>("frmMain.cmdPlay").enabled(), c.playEnabled || c.cue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, SavedInAWindow,
+                         testing::Values(SavedWindow{"Round12", "12", false, true},
+                                         SavedWindow{"Round24", "24", false, true},
+                                         SavedWindow{"Round12Closed", "12", true, false},
+                                         SavedWindow{"Round11", "11", false, false}),
+                         [](const testing::TestParamInfo<SavedWindow>& info) { return info.param.name; });
+
 }  // namespace
 
 namespace {

@@ -4,6 +4,7 @@
 #include "forms/controls.h"
 #include "gui/look.h"
 #include "gui/widgets.h"
+#include "gui/windowFrames_table.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -141,7 +142,11 @@ void expectWindowMatchesModel(const gui::ScreenWindow& window, const forms::Form
     EXPECT_EQ(window.size(), QSize(gui::pixels(form.width()), gui::pixels(form.height())));
     EXPECT_EQ(window.isEnabled(), form.enabled());
     EXPECT_EQ(bool(window.windowFlags() & Qt::FramelessWindowHint), !form.titleBar());
-    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    // A close box only where a close runs the screen's own way out; no window of a fixed size maximizes.
+    const gui::WindowFrame& frame = gui::windowFrame(form.name());
+    EXPECT_EQ(bool(window.windowFlags() & Qt::WindowCloseButtonHint), frame.closeBox && form.titleBar());
+    EXPECT_EQ(bool(window.windowFlags() & Qt::WindowMinimizeButtonHint), frame.minimizeBox && form.titleBar());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     for (const forms::Control* control : form.controls()) {
         expectControl(*control, window.widgetFor(control->name()));
     }

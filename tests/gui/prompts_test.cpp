@@ -58,6 +58,34 @@ TEST(QtPrompts, QuestionHasItsIconAndDefaultAndReturnsTheButtonPressed) {
     EXPECT_EQ(prompts.question("Gear?", "Veltrick", forms::Icon::Exclamation, forms::Answer::Yes), forms::Answer::No);
 }
 
+TEST(QtPrompts, AShortBoxIsWideEnoughForItsWholeTitleAndBelongsToItsOwner) {
+    gui::QtPrompts prompts;
+    QWidget owner;
+    prompts.owner = [&owner] { return &owner; };
+    whenBoxShows([&owner](QMessageBox& box) {
+        EXPECT_EQ(box.parentWidget(), &owner);
+        // Room for the title in the frame's bold face, beside the frame's icon and boxes.
+        EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(box.windowTitle()) + 120);
+        box.button(QMessageBox::Ok)->click();
+    });
+    prompts.message("OK", "Veltrick - Football Store");
+}
+
+// A close from the frame answers as the box's own way out: OK for a message, No for a question.
+TEST(QtPrompts, ACloseFromTheFrameIsOkOnAMessageAndNoOnAQuestion) {
+    gui::QtPrompts prompts;
+    bool closed = false;
+    whenBoxShows([&closed](QMessageBox& box) { closed = box.close(); });
+    prompts.message("Done", "Veltrick");
+    EXPECT_TRUE(closed);
+
+    whenBoxShows([](QMessageBox& box) {
+        EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
+        box.close();
+    });
+    EXPECT_EQ(prompts.question("Quit?", "Veltrick Exit", forms::Icon::None, forms::Answer::Yes), forms::Answer::No);
+}
+
 TEST(QtPrompts, FileFiltersTakeQtsForm) {
     struct Case {
         const char* platform;

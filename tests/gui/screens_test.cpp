@@ -3,6 +3,7 @@
 #include "forms/registry.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
+#include "gameScreens.h"
 #include "model_check.h"
 
 #include "forms/controls.h"
@@ -25,30 +26,6 @@
 #include <vector>
 
 namespace {
-
-class GameScreens : public ::testing::Test {
-protected:
-    GameScreens() : m_scope(registry) {
-        registry.setPrompts(&prompts);
-        registry.random().seed(1);
-        app::registerScreens(registry);
-        gui::ViewOptions options;
-        options.quitOnEnd = false;
-        options.reportError = [this](const std::string& message) { errors.push_back(message); };
-        view = std::make_unique<gui::ScreenView>(registry, std::move(options));
-    }
-    ~GameScreens() override {
-        view.reset();
-    }
-
-    forms::ScreenRegistry registry;
-    forms::ScriptedPrompts prompts;
-    std::unique_ptr<gui::ScreenView> view;
-    std::vector<std::string> errors;
-
-private:
-    forms::ScreenRegistry::Scope m_scope;
-};
 
 TEST_F(GameScreens, SplashClickedOnToTheStartScreenWhoseEnterStartsANewCareer) {
     app::startGame(registry);

@@ -97,7 +97,9 @@ TEST_F(MatchDay, LoadTitlesTheGameByTheRoundAndCopiesThePlayer) {
     EXPECT_FALSE(match.cmdOK.visible());
     EXPECT_FALSE(match.tmrMatch.enabled());
     EXPECT_EQ(match.lblMVP.caption(), "N");
-    EXPECT_TRUE(match.lblTime.visible());  // the player watches the minutes run
+    // The clock runs unseen: the player sees the quarters end, not the minutes.
+    EXPECT_FALSE(match.lblTime.visible());
+    EXPECT_FALSE(match.Label16.visible());
     EXPECT_FALSE(match.lblGoalsOne.visible());
     EXPECT_TRUE(match.lblMatchRating.visible());
 }
@@ -186,6 +188,7 @@ TEST_F(MatchDay, FourQuartersEndWithFinishOnceTheLastClockHasRun) {
     }
     EXPECT_TRUE(match.cmdOK.visible());
     EXPECT_TRUE(match.cmdOK.enabled());
+    EXPECT_FALSE(match.lblTime.visible());
     EXPECT_EQ(match.breakGoalsOne[3].caption(), match.lblGoalsOne.caption());
     EXPECT_EQ(match.breakBehindsTwo[3].caption(), match.lblBehindsTwo.caption());
     EXPECT_NE(match.lblComments.caption(), "None...");

@@ -1,0 +1,191 @@
+// The game's windows among each other: which window owns which, what a close from the frame does, and the
+// frame's boxes, driven as a player drives them.
+#include "screens/screens.h"
+#include "forms/controls.h"
+#include "forms/registry.h"
+#include "gui/screenview.h"
+#include "gui/screenwindow.h"
+#include "gui/windowFrames_table.h"
+#include "gameScreens.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(WindowFrames, NameEveryScreenOnceWithACloseCommandTheScreenHas) {
+    std::set<std::string_view> framed;
+    for (const gui::WindowFrame& frame : gui::kWindowFrames) {
+        EXPECT_TRUE(framed.insert(frame.screen).second) << frame.screen;
+    }
+    for (const app::ScreenEntry& entry : app::screenTable()) {
+        SCOPED_TRACE(std::string(entry.name));
+        EXPECT_EQ(framed.count(entry.name), 1u);
+        const gui::WindowFrame& frame = gui::windowFrame(entry.name);
+        if (entry.make == nullptr || frame.closeCommand.empty()) {
+            continue;
+        }
+        forms::ScreenRegistry registry;
+        forms::ScreenRegistry::Scope scope(registry);
+        const std::unique_ptr<forms::Form> form = entry.make();
+        EXPECT_NE(form->findField(frame.closeCommand), nullptr) << frame.closeCommand;
+    }
+    EXPECT_EQ(framed.size(), app::screenTable().size());
+    // The sponsorship screen and the offer screens have no close, minimize or maximize box by design.
+    for (std::string_view screen : {"frmSponsorship", "frmSponsorMajor", "frmSponsorJumper", "frmSponsorShorts",
+                                    "frmSponsorBoots", "frmSponsorSocks"}) {
+        EXPECT_FALSE(gui::windowFrame(screen).closeBox) << screen;
+        EXPECT_FALSE(gui::windowFrame(screen).minimizeBox) << screen;
+    }
+}
+
+class GameWindows : public GameScreens {
+protected:
+    GameWindows() { app::startGame(registry); }
+
+    // The career screen up as a career leaves it between rounds.
+    gui::ScreenWindow& career() {
+        registry.dispatch([this] {
+            registry.destroy("frmSplash");
+            registry.show("frmMain");
+        });
+        gui::ScreenWindow* window = view->window("frmMain");
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    void click(const char* screen, const char* control) {
+        QWidget* widget = view->widget(screen, control);
+        ASSERT_NE(widget, nullptr) << screen << "." << control;
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    static void expectOwnedBy(const gui::ScreenWindow* window, const gui::ScreenWindow* owner) {
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(owner, nullptr);
+        EXPECT_EQ(window->owner(), owner) << window->screenName();
+        // The window manager learns the owner only from a dialog's kind of window.
+        EXPECT_EQ(window->windowType(), Qt::Dialog) << window->screenName();
+        ASSERT_NE(window->windowHandle(), nullptr);
+        EXPECT_EQ(window->windowHandle()->transientParent(), owner->windowHandle()) << window->screenName();
+    }
+    bool shown(const char* screen) const {
+        const forms::Form* form = registry.find(screen);
+        return form != nullptr && form->shown();
+    }
+};
+
+TEST_F(GameWindows, APurchaseDialogBelongsToTheCareerScreenAndItsCloseIsCancel) {
+    gui::ScreenWindow& main = career();
+    EXPECT_EQ(main.owner(), nullptr);
+    EXPECT_EQ(main.windowType(), Qt::Window);
+    click("frmMain", "cmdTraining");
+    gui::ScreenWindow* training = view->window("frmTraining");
+    expectOwnedBy(training, &main);
+    EXPECT_TRUE(training->windowFlags() & Qt::WindowCloseButtonHint);
+    // The disabled career screen hands a click on to the dialog, as a modal dialog's owner does.
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(view->attention(main), training);
+
+    click("frmTraining", "cmdMax");
+    const std::string bank = forms::fieldAs<forms::Label>("frmMain.lblBankBalance").caption();
+    EXPECT_FALSE(training->close());
+    EXPECT_FALSE(registry.isLive("frmTraining"));
+    EXPECT_TRUE(registry.find("frmMain")->enabled());
+    EXPECT_EQ(forms::fieldAs<forms::Label>("frmMain.lblBankBalance").caption(), bank);
+    EXPECT_EQ(view->attention(main), nullptr);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(GameWindows, TheSponsorshipScreenHasNoCloseBoxAndItsCloseIsItsCloseButton) {
+    gui::ScreenWindow& main = career();
+    click("frmMain", "cmdSponsorship");
+    gui::ScreenWindow* sponsorship = view->window("frmSponsorship");
+    expectOwnedBy(sponsorship, &main);
+    click("frmSponsorship", "cmdNegotiate");
+    gui::ScreenWindow* offers = view->window("frmSponsorMajor");
+    expectOwnedBy(offers, sponsorship);
+    for (const gui::ScreenWindow* window : {sponsorship, offers}) {
+        EXPECT_FALSE(window->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                              Qt::WindowMaximizeButtonHint))
+            << window->screenName();
+    }
+
+    // The offer screen's close is its Cancel: it goes, the sponsorship screen stays.
+    view->window("frmSponsorMajor")->close();
+    EXPECT_FALSE(shown("frmSponsorMajor"));
+    EXPECT_TRUE(shown("frmSponsorship"));
+    view->window("frmSponsorship")->close();
+    EXPECT_FALSE(shown("frmSponsorship"));
+    EXPECT_TRUE(registry.find("frmMain")->enabled());
+}
+
+TEST_F(GameWindows, AnAwardScreenLeftOpenPassesToTheCareerScreenWhenTheRecordsClose) {
+    gui::ScreenWindow& main = career();
+    click("frmMain", "cmdRecords");
+    gui::ScreenWindow* records = view->window("frmRecords");
+    expectOwnedBy(records, &main);
+    click("frmRecords", "cmdLocalAwards");
+    click("frmRecords", "cmdAFLAwards");
+    expectOwnedBy(view->window("frmLocalAwards"), records);
+    expectOwnedBy(view->window("frmAFLAwards"), records);
+
+    // One award screen closed, the other stays above the records screen.
+    click("frmLocalAwards", "cmdOK");
+    EXPECT_FALSE(shown("frmLocalAwards"));
+    expectOwnedBy(view->window("frmAFLAwards"), records);
+
+    click("frmRecords", "cmdOK");
+    EXPECT_TRUE(shown("frmAFLAwards"));
+    expectOwnedBy(view->window("frmAFLAwards"), &main);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(GameWindows, AScreenWithNoWayOutYetIgnoresAClose) {
+    career();
+    registry.dispatch([this] { registry.show("frmMatch"); });
+    gui::ScreenWindow* match = view->window("frmMatch");
+    ASSERT_NE(match, nullptr);
+    EXPECT_FALSE(match->windowFlags() & Qt::WindowCloseButtonHint);
+    // Finish waits for the fourth quarter, so the close is refused as a click on it would be.
+    EXPECT_FALSE(match->close());
+    EXPECT_TRUE(shown("frmMatch"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(GameWindows, TheCareerScreensCloseAsksBeforeQuitting) {
+    gui::ScreenWindow& main = career();
+    EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
+    prompts.queueAnswer(forms::Answer::No);
+    main.close();
+    ASSERT_EQ(prompts.records().size(), 1u);
+    EXPECT_EQ(prompts.records().front().text, "Are you sure you want to quit ?");
+    EXPECT_TRUE(shown("frmMain"));
+}
+
+TEST_F(GameWindows, TheSetupSkillBarsTakeTheFocusAndTheKeys) {
+    click("frmSplash", "Label1");
+    click("frmStart", "cmdNew");
+    auto* kicking = qobject_cast<QScrollBar*>(view->widget("frmSetup", "hsbKicking"));
+    ASSERT_NE(kicking, nullptr);
+    EXPECT_TRUE(kicking->focusPolicy() & Qt::TabFocus);
+    const auto& model = forms::fieldAs<forms::ScrollBar>("frmSetup.hsbKicking");
+    const int start = model.value();
+    QTest::keyClick(kicking, Qt::Key_Right);
+    EXPECT_EQ(model.value(), start + model.smallChange());
+    QTest::keyClick(kicking, Qt::Key_PageDown);
+    EXPECT_EQ(model.value(), start + model.smallChange() + model.largeChange());
+    QTest::keyClick(kicking, Qt::Key_Up);
+    QTest::keyClick(kicking, Qt::Key_PageUp);
+    EXPECT_EQ(model.value(), start);
+    QTest::keyClick(kicking, Qt::Key_End);
+    EXPECT_EQ(model.value(), model.max());
+    EXPECT_EQ(forms::fieldAs<forms::Label>("frmSetup.lblKicking").caption(), std::to_string(model.value()));
+}
+
+}  // namespace
