@@ -3,23 +3,19 @@
 // generator (and the files it wrote) behind.
 #include "contracts/clubs_table.h"
 #include "contracts/leagues_table.h"
+#include "forms/textfile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 std::string readScript(const std::string& name) {
-    std::ifstream in(std::filesystem::path(VELTRICK_FIXTURES_DIR) / name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return forms::readWholeFile(std::filesystem::path(VELTRICK_FIXTURES_DIR) / name).value();
 }
 
 // The strings of the script's list `NAME = [...]`, in order.

@@ -165,10 +165,7 @@ TEST_F(Draft, TheFirstPickTakesAPerfectPlayerWithHisContractAndStory) {
     EXPECT_EQ(main.lblOverall.caption(), "42");
     EXPECT_TRUE(career::frmNewspaper().shown());
     // The career file holds the AFL contract as soon as the draft is over.
-    std::ifstream saved("jo.qzs", std::ios::binary);
-    std::stringstream contents;
-    contents << saved.rdbuf();
-    EXPECT_NE(contents.str().find("\"West Coast Eagles\"\r\n\"32000\"\r\n\"2\"\r\n\"52\"\r\n"), std::string::npos);
+    EXPECT_NE(testgame::slurp("jo.qzs").find("\"West Coast Eagles\"\r\n\"32000\"\r\n\"2\"\r\n\"52\"\r\n"), std::string::npos);
     EXPECT_EQ(career::frmNewspaper().lblHeadline.caption(), "Rookie Jo Bloggs Signs With West Coast Eagles");
     EXPECT_EQ(career::frmNewspaper().lblText.caption(),
               "19-year-old Jo Bloggs was today drafted by AFL team West Coast Eagles. He was picked at pick number 1, "

@@ -30,12 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace input = forms::input;
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
+using testgame::slurp;
 
 std::vector<std::string> crlfLines(const std::string& contents) {
     std::vector<std::string> lines;

@@ -25,12 +25,7 @@ std::filesystem::path writeFile(const std::string& name, const std::string& cont
     return path;
 }
 
-std::string slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testgame::slurp;
 
 // Values 1 .. count, each its own number in quotes: every quarter figure reads as a number.
 std::string numberedLines(int first, int count) {

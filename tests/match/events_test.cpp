@@ -216,5 +216,61 @@ TEST_F(Events, EveryChoiceAnsweredNoShowsAtMostOneMessageAndOnlyTheCasinoCosts) 
     }
 }
 
+// The weekly event of a whole Finish, pinned for a few seeds: the case the draws pick and the bank the
+// week leaves. A case added to or taken from any catalogue, or a draw moved, changes what every seeded
+// replay plays from that week on; this is where such a change is seen. Every question is answered Yes.
+struct SeededWeek {
+    std::uint64_t seed;
+    const char* event;  // "good N", "bad N", "choice N" or "none"
+    const char* bank;
+};
+
+class WeeklyEvent : public FinishGame, public ::testing::WithParamInterface<SeededWeek> {
+protected:
+    // The first case whose text the week showed, as its catalogue counts it from 1.
+    std::string drawnEvent() const {
+        for (const auto& record : prompts.records()) {
+            for (std::size_t n = 0; n < kGoodEvents.size(); ++n) {
+                if (record.text == kGoodEvents[n].message || record.text == kGoodEvents[n].otherwise) {
+                    return "good " + std::to_string(n + 1);
+                }
+            }
+            for (std::size_t n = 0; n < kBadEvents.size(); ++n) {
+                if (record.text == kBadEvents[n].message || record.text == kBadEvents[n].otherwise) {
+                    return "bad " + std::to_string(n + 1);
+                }
+            }
+            for (std::size_t n = 0; n < kChoiceEvents.size(); ++n) {
+                if (record.text == kChoiceEvents[n].question) {
+                    return "choice " + std::to_string(n + 1);
+                }
+            }
+        }
+        return "none";
+    }
+};
+
+TEST_P(WeeklyEvent, ASeedDrawsTheSameCaseAndLeavesTheSameBank) {
+    const SeededWeek& week = GetParam();
+    seed(week.seed);
+    set("frmMain.lblBankBalance", "10000");
+    prompts.setStandingAnswer(forms::Answer::Yes);
+    finishedMatch();
+    ASSERT_EQ(forms::input::click(registry, "frmMatch", "cmdOK"), "");
+    EXPECT_EQ(drawnEvent(), week.event) << "seed " << week.seed;
+    EXPECT_EQ(text("frmMain.lblBankBalance"), week.bank) << "seed " << week.seed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WeeklyEvent, ::testing::Values(
+    SeededWeek{2,  "none",      "10775"},   // the week's pay and sponsorship alone
+    SeededWeek{1,  "good 1",    "11075"},
+    SeededWeek{44, "good 35",   "12775"},
+    SeededWeek{23, "good 36",   "11775"},
+    SeededWeek{8,  "bad 31",    "10275"},
+    SeededWeek{39, "bad 34",    "9775"},
+    SeededWeek{66, "choice 5",  "10275"},
+    SeededWeek{18, "choice 11", "12775"},
+    SeededWeek{53, "choice 15", "9775"}));
+
 }  // namespace
 }  // namespace match

@@ -59,8 +59,21 @@ TEST(Settlement, StandoutMatchesVotesAndTheirRounds) {
     EXPECT_TRUE(isStandoutMatch(10, 7));
     EXPECT_TRUE(votesDrawn(22));   // round 23, the first finals week
     EXPECT_FALSE(votesDrawn(23));
-    EXPECT_EQ(std::to_array({brownlowVotes(1), brownlowVotes(2), brownlowVotes(3), brownlowVotes(4)}),
-              (std::array<int, 4>{1, 2, 3, 0}));
+}
+
+TEST(Settlement, EveryVoteDrawGivesNoneToThreeVotesAndBothEndsCanBeDrawn) {
+    // A match earns at most three Brownlow votes; the draw's table may change, its bounds may not.
+    bool none = false;
+    bool three = false;
+    for (int draw = 1; draw <= static_cast<int>(kBrownlowVotes.size()); ++draw) {
+        const int votes = brownlowVotes(draw);
+        EXPECT_GE(votes, 0) << "draw " << draw;
+        EXPECT_LE(votes, 3) << "draw " << draw;
+        none = none || votes == 0;
+        three = three || votes == 3;
+    }
+    EXPECT_TRUE(none);
+    EXPECT_TRUE(three);
 }
 
 TEST(Marks, AreCrossedOnlyByTheMatchThatPassesThem) {

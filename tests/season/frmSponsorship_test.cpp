@@ -6,7 +6,7 @@
 #include "forms/input.h"
 #include "forms/registry.h"
 #include "season/frmSponsorship.h"
-#include "game.h"
+#include "seasonGame.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using season_test::Game;
+using Game = seasontest::CareerGame;
 
 // The four markers and Negotiate, which always move together.
 std::vector<forms::Control*> offerWays() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/testGame.h"
+#include "career/frmMain.h"
 
 #include <filesystem>
 #include <string>
@@ -22,6 +23,14 @@ struct Game : testgame::GameInFolder {
         return form != nullptr && form->shown();
     }
     std::string file(const fs::path& name) const { return testgame::slurp(name); }
+    void setRounds(const std::string& rounds) {
+        registry.dispatch([&] { career::frmMain().lblMatches.setCaption(rounds); });
+    }
+};
+
+// The career screen on show, where the sponsorship's tests start.
+struct CareerGame : Game {
+    CareerGame() { showCareerScreen(); }
 };
 
 }  // namespace seasontest

@@ -6,7 +6,7 @@
 #include "season/sponsorOfferScreen.h"
 #include "season/sponsorOffers_table.h"
 #include "season/sponsors.h"
-#include "game.h"
+#include "seasonGame.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
 using season::SponsorSlot;
 using season::sponsorOfferScreen;
-using season_test::Game;
+using Game = seasontest::CareerGame;
 
 constexpr std::size_t kBobsBakery = 0;
 constexpr std::size_t kSmithPharmacy = 1;

@@ -7,6 +7,7 @@
 #include "forms/input.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
+#include "forms/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -55,11 +56,9 @@ private:
     fs::path m_folder;
 };
 
+// A whole file as the game reads one; a file that is not there reads as empty.
 inline std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    return forms::readWholeFileOrNothing(path).value();
 }
 
 // Every screen of the game in a registry current for the harness's life, with scripted prompts.

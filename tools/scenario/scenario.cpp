@@ -9,6 +9,7 @@
 #include "forms/numtext.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
+#include "forms/textfile.h"
 
 #include <algorithm>
 #include <array>
@@ -433,13 +434,11 @@ void Runner::expect(const std::string& rest) {
 // or what follows the last " = ".
 void Runner::expectFile(const std::string& rest) {
     const auto readWhole = [](const fs::path& p) -> std::optional<std::string> {
-        std::ifstream in(p, std::ios::binary);
-        if (!in) {
+        forms::Result<std::string> contents = forms::readWholeFile(p);
+        if (!contents) {
             return std::nullopt;
         }
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        return buffer.str();
+        return std::move(contents.value());
     };
     if (const auto equals = rest.rfind(" = "); equals != std::string::npos) {
         const std::string name = trim(rest.substr(0, equals));

@@ -2,7 +2,7 @@
 #include "career/play.h"
 
 #include "forms/textfile.h"
-#include "roundGame.h"
+#include "round/roundGame.h"
 
 #include <gtest/gtest.h>
 

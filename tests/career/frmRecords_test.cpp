@@ -3,7 +3,7 @@
 #include "forms/input.h"
 #include "season/awardScreen.h"
 
-#include "seasonGame.h"
+#include "season/seasonGame.h"
 
 #include <gtest/gtest.h>
 
