@@ -34,11 +34,21 @@ const std::string& slotFieldName(int slot) {
     return names[static_cast<std::size_t>(slot - 1)];
 }
 
-forms::Label& slotFieldOn(forms::Form& screen, int slot) {
-    VELTRICK_ASSERT(slot >= 1 && slot <= kClubs);
-    forms::Control& field = screen.field(slotFieldName(slot));
-    VELTRICK_ASSERT(field.kind() == forms::ControlKind::Label);
-    return forms::as<forms::Label>(field);
+// The sixteen slot fields of the slot screen, found by name once for each creation of the screen:
+// a clock minute, a simulated match and the ladder each read the slot order.
+const std::array<forms::Label*, kClubs>& slotFields() {
+    static std::uint64_t seen = 0;
+    static std::array<forms::Label*, kClubs> fields{};
+    forms::Form& screen = forms::registry().get(kSlotScreen);
+    if (screen.serial() != seen) {
+        for (int slot = 1; slot <= kClubs; ++slot) {
+            forms::Control& field = screen.field(slotFieldName(slot));
+            VELTRICK_ASSERT(field.kind() == forms::ControlKind::Label);
+            fields[static_cast<std::size_t>(slot - 1)] = &forms::as<forms::Label>(field);
+        }
+        seen = screen.serial();
+    }
+    return fields;
 }
 
 }  // namespace
@@ -100,15 +110,25 @@ forms::Grid& ladderGrid() {
 }
 
 forms::Label& slotField(int slot) {
-    return slotFieldOn(forms::registry().get(kSlotScreen), slot);
+    VELTRICK_ASSERT(slot >= 1 && slot <= kClubs);
+    return *slotFields()[static_cast<std::size_t>(slot - 1)];
+}
+
+int slotOf(std::string_view club) {
+    const auto& fields = slotFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i]->caption() == club) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
 }
 
 std::array<std::string, kClubs> slotOrder() {
-    // The screen looked up once for all sixteen.
-    forms::Form& screen = forms::registry().get(kSlotScreen);
+    const auto& fields = slotFields();
     std::array<std::string, kClubs> slots;
-    for (int slot = 1; slot <= kClubs; ++slot) {
-        slots[static_cast<std::size_t>(slot - 1)] = slotFieldOn(screen, slot).caption();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        slots[i] = fields[i]->caption();
     }
     return slots;
 }

@@ -51,5 +51,8 @@ forms::Grid& ladderGrid();
 // as slot n in the fixture. Slots run from 1 to kClubs.
 forms::Label& slotField(int slot);
 std::array<std::string, kClubs> slotOrder();
+// The first slot (1 to kClubs) holding the club, 0 for none: a clock minute asks for two clubs, so
+// the sixteen names are compared where they stand, not copied.
+int slotOf(std::string_view club);
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace files {
 
@@ -263,15 +264,21 @@ bool acceptable(const CareerEntry& entry, const forms::RecordValue& value) {
 
 std::string careerFileContents() {
     forms::RecordWriter writer;
+    // Every week's close writes the whole list: each field is reached by its screen and name, and its
+    // path is spelled out only for an error.
+    forms::ScreenRegistry& screens = forms::registry();
     for (const CareerEntry& entry : careerFieldList()) {
-        const std::string text = forms::registry().field(entry.path()).property(entry.property);
+        const std::string text = screens.get(entry.screen).field(entry.field).property(entry.property);
         switch (entry.kind) {
         case Kind::Text:
             writer.quoted(text);
             break;
-        case Kind::Number:
-            writer.number(forms::plainText(static_cast<double>(forms::roundHalfEven(forms::toNumber(text, entry.path())))));
+        case Kind::Number: {
+            const std::optional<double> parsed = forms::parseNumber(text);
+            const double number = parsed ? *parsed : forms::toNumber(text, entry.path());
+            writer.number(forms::plainText(static_cast<double>(forms::roundHalfEven(number))));
             break;
+        }
         case Kind::Flag:
             writer.flag(forms::parseFlag(text));
             break;

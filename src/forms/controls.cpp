@@ -47,6 +47,10 @@ void Label::setCaption(std::string caption) {
 }
 
 double Label::number() const {
+    // The field's name is spelled out only for the error.
+    if (const auto value = parseNumber(m_design.caption)) {
+        return *value;
+    }
     return toNumber(m_design.caption, path());
 }
 
@@ -149,6 +153,9 @@ void TextBox::setText(std::string text) {
 }
 
 double TextBox::number() const {
+    if (const auto value = parseNumber(m_design.text)) {
+        return *value;
+    }
     return toNumber(m_design.text, path());
 }
 

@@ -7,7 +7,12 @@
 
 namespace forms {
 
-Form::Form(std::string name, FormDesign design) : m_name(std::move(name)), m_design(std::move(design)) {}
+namespace {
+std::uint64_t g_lastSerial = 0;
+}  // namespace
+
+Form::Form(std::string name, FormDesign design)
+    : m_name(std::move(name)), m_serial(++g_lastSerial), m_design(std::move(design)) {}
 
 Form::~Form() = default;
 
@@ -53,7 +58,7 @@ Button* Form::cancelButton() const {
 }
 
 void Form::registerControl(Control& control) {
-    bool inserted = m_byName.emplace(control.name(), &control).second;
+    bool inserted = m_byName.emplace(std::string_view(control.name()), &control).second;
     VELTRICK_ASSERT(inserted);
     m_controls.push_back(&control);
 }

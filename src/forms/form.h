@@ -4,15 +4,30 @@
 #include "forms/geometry.h"
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace forms {
 
 class Button;
 class Control;
+
+// A hash of names that finds a std::string key from a std::string_view without making a string:
+// fields and screens are looked up by name on nearly every handler, and their names are short, so
+// a byte at a time (FNV-1a) inline beats a general hash called out of line.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept {
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const char c : name) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        }
+        return static_cast<std::size_t>(hash);
+    }
+};
 
 struct FormDesign {
     std::string caption{};
@@ -36,6 +51,9 @@ public:
     virtual ~Form();
 
     const std::string& name() const { return m_name; }
+    // Unique to this screen object among every one created in the program: a screen destroyed and
+    // created again at the same address has a new one, so a field found once can be kept until then.
+    std::uint64_t serial() const { return m_serial; }
     const std::string& caption() const { return m_design.caption; }
     void setCaption(std::string caption);
     int width() const { return m_design.width; }
@@ -77,12 +95,14 @@ public:
 private:
     friend class ScreenRegistry;
     std::string m_name;
+    std::uint64_t m_serial;
     FormDesign m_design;
     bool m_shown = false;
     bool m_enabled = true;
     std::uint64_t m_revision = 0;
     std::vector<Control*> m_controls;
-    std::map<std::string, Control*, std::less<>> m_byName;
+    // Keyed by views of the controls' own names: a control lives as long as its form.
+    std::unordered_map<std::string_view, Control*, NameHash> m_byName;
 };
 
 }  // namespace forms

@@ -31,9 +31,12 @@ RefusingPrompts g_refusing;
 ScreenRegistry::ScreenRegistry() = default;
 
 ScreenRegistry::~ScreenRegistry() {
-    // Screens go before the rest, since their destructors may still look at the registry.
-    for (auto& [name, entry] : m_entries) {
-        entry.live.reset();
+    // Screens go before the rest, since their destructors may still look at the registry; in the
+    // order of their names, whatever the table's own order.
+    std::vector<std::string> names = m_order;
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        m_entries.find(name)->second.live.reset();
     }
     m_graveyard.clear();
     if (g_current == this) {
@@ -207,7 +210,8 @@ void ScreenRegistry::settle() {
         return;
     }
     m_graveyard.clear();
-    if (liveForms().empty()) {
+    const bool anyLive = std::any_of(m_entries.begin(), m_entries.end(), [](const auto& named) { return named.second.live != nullptr; });
+    if (!anyLive) {
         m_ended = true;
     }
     notify();

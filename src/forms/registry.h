@@ -8,10 +8,11 @@
 #include "forms/random.h"
 
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace forms {
@@ -100,7 +101,7 @@ private:
     void notify();
     void settle();
 
-    std::map<std::string, Entry, std::less<>> m_entries;
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> m_entries;
     std::vector<std::string> m_order;
     std::vector<std::unique_ptr<Form>> m_graveyard;
     std::uint64_t m_clock = 0;
@@ -116,7 +117,13 @@ struct ProgramEnd {};
 
 template <class T>
 T& screen(std::string_view name) {
-    return dynamic_cast<T&>(ScreenRegistry::current().get(name));
+    Form& form = ScreenRegistry::current().get(name);
+    // A screen is nearly always asked for by its own class, which one comparison of types confirms;
+    // the general cast serves a base class and raises the error.
+    if (typeid(form) == typeid(T)) {
+        return static_cast<T&>(form);
+    }
+    return dynamic_cast<T&>(form);
 }
 // A field of any screen by "SCREEN.FIELD", as its own control type; creates the screen if needed.
 // Areas reach each other's screens this way; a field of another type raises FieldError.

@@ -111,12 +111,6 @@ void writeNumber(Label& label, double value) {
     label.setCaption(forms::plainText(value));
 }
 
-// The TeamSlot holding the club in the slot order, 0 for none.
-int slotOf(const std::array<std::string, app::kClubs>& slots, const std::string& club) {
-    const auto found = std::find(slots.begin(), slots.end(), club);
-    return found == slots.end() ? 0 : static_cast<int>(found - slots.begin()) + 1;
-}
-
 Condition playerCondition() {
     return {.healthOverall = career::frmMain().pbHealthOverall.value(),
             .gearOverall = app::gearOverallBar().value(),
@@ -128,8 +122,8 @@ std::string leagueFor(const ShareRule& rule) {
     return rule.lowLeaguesWithoutTopGoalArm > 0 ? career::frmMain().lblLeague.caption() : std::string();
 }
 
-bool isPlayersClub(const Label& side) {
-    return side.caption() == career::frmMain().lblTeam.caption();
+bool isPlayersClub(const Label& side, const career::FrmMain& main) {
+    return side.caption() == main.lblTeam.caption();
 }
 
 }  // namespace
@@ -295,14 +289,15 @@ void FrmMatch::tmrMatch_Timer() {
 
     RunningScore score{wholeNumber(lblGoalsOne), wholeNumber(lblBehindsOne), wholeNumber(lblGoalsTwo),
                        wholeNumber(lblBehindsTwo)};
-    MinuteSides sides{.oneIsPlayersClub = isPlayersClub(lblTeamOne),
-                      .twoIsPlayersClub = isPlayersClub(lblTeamTwo),
-                      .overallRating = career::frmMain().lblOverall.number(),
-                      .fitToPlay = fitToPlay(career::frmMain().lblInjury.number(), career::frmMain().lblSuspension.number())};
+    // The career screen found once for the minute, not once for each of its fields.
+    const career::FrmMain& main = career::frmMain();
+    MinuteSides sides{.oneIsPlayersClub = isPlayersClub(lblTeamOne, main),
+                      .twoIsPlayersClub = isPlayersClub(lblTeamTwo, main),
+                      .overallRating = main.lblOverall.number(),
+                      .fitToPlay = fitToPlay(main.lblInjury.number(), main.lblSuspension.number())};
     if (rollNeedsSlots(roll)) {
-        const auto slots = app::slotOrder();
-        sides.slotOne = slotOf(slots, lblTeamOne.caption());
-        sides.slotTwo = slotOf(slots, lblTeamTwo.caption());
+        sides.slotOne = app::slotOf(lblTeamOne.caption());
+        sides.slotTwo = app::slotOf(lblTeamTwo.caption());
     }
     scoreMinute(roll, sides, score);
 
@@ -334,7 +329,7 @@ void FrmMatch::tmrMatch_Timer() {
     }
     cmdStart.setEnabled(true);
     if (quarter == kQuarters) {
-        if (isTieBreakRound(career::frmMain().lblMatches.number()) && lblPointsOne.caption() == lblPointsTwo.caption()) {
+        if (isTieBreakRound(main.lblMatches.number()) && lblPointsOne.caption() == lblPointsTwo.caption()) {
             Label& lastBehinds = breakBehindsOne[kQuarters - 1];
             writeNumber(lastBehinds, lastBehinds.number() + 1);
             writeNumber(lblPointsOne, lblPointsOne.number() + 1);
