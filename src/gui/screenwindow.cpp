@@ -23,6 +23,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <type_traits>
 
 namespace gui {
 
@@ -31,6 +34,17 @@ namespace {
 using forms::as;
 using forms::Control;
 using forms::ControlKind;
+
+// A progress bar is drawn from empty to full over the platform's default range of its value.
+constexpr int kBarEmpty = 0;
+constexpr int kBarFull = 100;
+// A grid's rows are the platform's default height.
+constexpr int kGridRowHeightTwips = 240;
+// A text box whose MaxLength is 0 has no limit of its own: it keeps the line edit's default longest text.
+constexpr int kUnlimitedTextLength = 32767;
+// A label's border is a one-pixel sunken line, a picture's two.
+constexpr int kLabelBorderWidth = 1;
+constexpr int kPictureBorderWidth = 2;
 
 QString text(const std::string& value) {
     return QString::fromStdString(value);
@@ -135,21 +149,6 @@ Qt::Alignment cellAlignment(const std::string& cell) {
     return forms::parseNumber(cell) ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-bool hasFont(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::Label:
-    case ControlKind::Button:
-    case ControlKind::TextBox:
-    case ControlKind::ChoiceList:
-    case ControlKind::OptionButton:
-    case ControlKind::Grid:
-    case ControlKind::Frame:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void syncLabel(const forms::Label& model, CaptionLabel* label) {
     const forms::LabelDesign& design = model.design();
     label->setCaption(text(design.caption));
@@ -167,7 +166,7 @@ void syncLabel(const forms::Label& model, CaptionLabel* label) {
     setForeground(label, QPalette::WindowText, qtColour(design.foreColour));
     setBackground(label, QPalette::Window, qtColour(design.backColour));
     setFill(label, !design.transparent);
-    setFrame(label, design.border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame, 1);
+    setFrame(label, design.border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame, kLabelBorderWidth);
 }
 
 void syncButton(const forms::Button& model, ColourButton* button) {
@@ -191,7 +190,7 @@ void syncTextBox(const forms::TextBox& model, QLineEdit* edit) {
         edit->setText(text(design.text));
         edit->setCursorPosition(std::min(cursor, static_cast<int>(edit->text().size())));
     }
-    const int maxLength = design.maxLength > 0 ? design.maxLength : 32767;
+    const int maxLength = design.maxLength > 0 ? design.maxLength : kUnlimitedTextLength;
     if (edit->maxLength() != maxLength) {
         edit->setMaxLength(maxLength);
     }
@@ -252,7 +251,7 @@ void syncRange(const forms::RangeControl& model, QScrollBar* bar) {
 
 void syncProgressBar(const forms::ProgressBar& model, CaptionBar* bar) {
     // The model's value runs past both ends; the bar draws it within them.
-    const int drawn = std::clamp(model.value(), 0, 100);
+    const int drawn = std::clamp(model.value(), kBarEmpty, kBarFull);
     if (bar->value() != drawn) {
         bar->setValue(drawn);
     }
@@ -328,8 +327,206 @@ void syncPicture(const forms::Picture& model, PicturePanel* panel) {
     const forms::PictureDesign& design = model.design();
     setBackground(panel, QPalette::Window, qtColour(model.backColour()));
     setFill(panel, true);
-    setFrame(panel, design.border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame, 2);
+    setFrame(panel, design.border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame, kPictureBorderWidth);
     panel->setArtwork(design.artwork);
+}
+
+void syncLine(const forms::Line& model, LineWidget* widget) {
+    const forms::LineDesign& design = model.design();
+    const QPointF from = QPointF(design.x1, design.y1) / forms::kTwipsPerPixel;
+    const QPointF to = QPointF(design.x2, design.y2) / forms::kTwipsPerPixel;
+    widget->setLine(from, to, qtColour(design.borderColour), design.borderWidth);
+}
+
+void syncShape(const forms::Shape& model, ShapeWidget* widget) {
+    widget->setShape(model.design(), model.fillColour());
+}
+
+// What a player does to one control's widget, handed to the game as the player's own action on the
+// screen, through the one place that decides what a player may do.
+struct PlayerInput {
+    ScreenView* view;
+    forms::ScreenRegistry* registry;
+    std::string screen;
+    std::string name;
+
+    template <class... Args>
+    void run(std::string (*action)(forms::ScreenRegistry&, std::string_view, std::string_view, Args...),
+             std::decay_t<Args>... args) const {
+        view->act(screen, [registry = registry, screen = screen, name = name, action, args...] {
+            return action(*registry, screen, name, args...);
+        });
+    }
+    std::function<void()> click() const {
+        return [input = *this] { input.run(&forms::input::click); };
+    }
+    std::function<void(const QString&)> type() const {
+        return [input = *this](const QString& typed) { input.run(&forms::input::type, typed.toStdString()); };
+    }
+};
+
+QWidget* makeLabel(QWidget* parent, const Control&, const PlayerInput& input) {
+    auto* label = new CaptionLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->onClick = input.click();
+    return label;
+}
+
+QWidget* makeButton(QWidget* parent, const Control&, const PlayerInput& input) {
+    auto* button = new ColourButton(parent);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, button, input.click());
+    return button;
+}
+
+QWidget* makeTextBox(QWidget* parent, const Control&, const PlayerInput& input) {
+    auto* edit = new QLineEdit(parent);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, input.type());
+    return edit;
+}
+
+QWidget* makeChoiceList(QWidget* parent, const Control& control, const PlayerInput& input) {
+    auto* combo = new QComboBox(parent);
+    combo->setMaxVisibleItems(kListRows);
+    combo->setEditable(as<forms::ChoiceList>(control).editable());
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(combo, &QComboBox::activated, combo, [input, combo](int index) {
+        input.run(&forms::input::choose, combo->itemText(index).toStdString());
+    });
+    if (combo->lineEdit() != nullptr) {
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, input.type());
+    }
+    return combo;
+}
+
+QWidget* makeScrollBar(QWidget* parent, const Control& control, const PlayerInput& input) {
+    const forms::Rect& g = control.geometry();
+    auto* bar = new KeyScrollBar(g.height > g.width ? Qt::Vertical : Qt::Horizontal, parent);
+    // The change event comes when a drag ends, as on the platform, not at every step of it.
+    bar->setTracking(false);
+    // Reached by Tab and moved by the arrow and Page keys, as any scroll bar of the platform's.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(bar, &QScrollBar::valueChanged, bar, [input](int value) {
+        input.run(&forms::input::setValue, value);
+    });
+    return bar;
+}
+
+QWidget* makeSpinner(QWidget* parent, const Control&, const PlayerInput& input) {
+    auto* spinner = new SpinnerWidget(parent);
+    spinner->onStep = [input](forms::input::Step direction) { input.run(&forms::input::step, direction); };
+    return spinner;
+}
+
+QWidget* makeProgressBar(QWidget* parent, const Control&, const PlayerInput&) {
+    auto* bar = new CaptionBar(parent);
+    bar->setRange(kBarEmpty, kBarFull);
+    bar->setTextVisible(true);
+    bar->setAlignment(Qt::AlignCenter);
+    return bar;
+}
+
+QWidget* makeOptionButton(QWidget* parent, const Control&, const PlayerInput& input) {
+    auto* option = new QRadioButton(parent);
+    // The screen keeps its groups exclusive; the button only shows what the screen says.
+    option->setAutoExclusive(false);
+    QObject::connect(option, &QRadioButton::clicked, option, input.click());
+    return option;
+}
+
+QWidget* makeGrid(QWidget* parent, const Control&, const PlayerInput& input) {
+    auto* table = new QTableWidget(parent);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setMinimumSectionSize(1);
+    table->verticalHeader()->setDefaultSectionSize(pixels(kGridRowHeightTwips));
+    table->horizontalHeader()->setMinimumSectionSize(1);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setWordWrap(false);
+    table->setGridStyle(Qt::SolidLine);
+    QObject::connect(table, &QTableWidget::cellClicked, table, [input](int row, int col) {
+        input.run(&forms::input::clickCell, row, col);
+    });
+    return table;
+}
+
+QWidget* makeFrame(QWidget* parent, const Control&, const PlayerInput& input) {
+    auto* frame = new FrameWidget(parent);
+    frame->onClick = input.click();
+    return frame;
+}
+
+QWidget* makePicture(QWidget* parent, const Control&, const PlayerInput& input) {
+    auto* panel = new PicturePanel(parent);
+    panel->onClick = input.click();
+    return panel;
+}
+
+QWidget* makeLine(QWidget* parent, const Control&, const PlayerInput&) {
+    return new LineWidget(parent);
+}
+
+QWidget* makeShape(QWidget* parent, const Control&, const PlayerInput&) {
+    return new ShapeWidget(parent);
+}
+
+// Calls a kind's sync with the control and its widget as the types that kind's row makes.
+template <class Model, class Widget>
+void callSync(void (*sync)(const Model&, Widget*), const Control& control, QWidget* widget) {
+    sync(as<Model>(control), static_cast<Widget*>(widget));
+}
+template <auto Sync>
+void syncAs(const Control& control, QWidget* widget) {
+    callSync(Sync, control, widget);
+}
+
+// How the view draws one kind of control: the widget it makes (none for a timer), how it brings that
+// widget up to date (nothing beyond geometry and state for a spinner), whether the control's font and
+// design geometry reach it (a line is drawn from its own end points), whether a player's input on it is
+// put back when refused, and whether it holds other controls, whose look then follows its state.
+struct KindView {
+    ControlKind kind;
+    QWidget* (*make)(QWidget* parent, const Control& control, const PlayerInput& input);
+    void (*sync)(const Control& control, QWidget* widget);
+    bool hasFont;
+    bool placed;
+    bool takesInput;
+    bool holdsControls;
+};
+
+constexpr auto kKindViews = std::to_array<KindView>({
+    // kind                     make               sync                         font   placed input  holds
+    {ControlKind::Label,        &makeLabel,        &syncAs<&syncLabel>,         true,  true,  false, false},
+    {ControlKind::Button,       &makeButton,       &syncAs<&syncButton>,        true,  true,  false, false},
+    {ControlKind::TextBox,      &makeTextBox,      &syncAs<&syncTextBox>,       true,  true,  true,  false},
+    {ControlKind::ChoiceList,   &makeChoiceList,   &syncAs<&syncChoiceList>,    true,  true,  true,  false},
+    {ControlKind::ScrollBar,    &makeScrollBar,    &syncAs<&syncRange>,         false, true,  true,  false},
+    {ControlKind::Spinner,      &makeSpinner,      nullptr,                     false, true,  false, false},
+    {ControlKind::ProgressBar,  &makeProgressBar,  &syncAs<&syncProgressBar>,   false, true,  false, false},
+    {ControlKind::OptionButton, &makeOptionButton, &syncAs<&syncOptionButton>,  true,  true,  true,  false},
+    {ControlKind::Grid,         &makeGrid,         &syncAs<&syncGrid>,          true,  true,  false, false},
+    {ControlKind::Timer,        nullptr,           nullptr,                     false, false, false, false},
+    {ControlKind::Frame,        &makeFrame,        &syncAs<&syncFrame>,         true,  true,  false, true},
+    {ControlKind::Picture,      &makePicture,      &syncAs<&syncPicture>,       false, true,  false, true},
+    {ControlKind::Line,         &makeLine,         &syncAs<&syncLine>,          false, false, false, false},
+    {ControlKind::Shape,        &makeShape,        &syncAs<&syncShape>,         false, true,  false, false},
+});
+
+// One row per kind, in the kinds' order, so a kind is its row's index.
+constexpr bool oneRowPerKind() {
+    for (std::size_t row = 0; row < kKindViews.size(); ++row) {
+        if (kKindViews[row].kind != static_cast<ControlKind>(row)) {
+            return false;
+        }
+    }
+    return kKindViews.size() == static_cast<std::size_t>(ControlKind::Shape) + 1;
+}
+static_assert(oneRowPerKind());
+
+const KindView& kindView(ControlKind kind) {
+    return kKindViews[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace
@@ -364,142 +561,12 @@ ScreenWindow::ScreenWindow(ScreenView& view, forms::Form& form)
 }
 
 QWidget* ScreenWindow::makeWidget(Control& control) {
-    forms::ScreenRegistry& registry = m_view.registry();
-    ScreenView& view = m_view;
-    const std::string screen = m_screen;
-    const std::string name = control.name();
-    auto click = [&view, &registry, screen, name] {
-        view.act(screen, [&registry, screen, name] { return forms::input::click(registry, screen, name); });
-    };
-    auto setValue = [&view, &registry, screen, name](int value) {
-        view.act(screen, [&registry, screen, name, value] {
-            return forms::input::setValue(registry, screen, name, value);
-        });
-    };
-    auto type = [&view, &registry, screen, name](const QString& typed) {
-        view.act(screen, [&registry, screen, name, typed = typed.toStdString()] {
-            return forms::input::type(registry, screen, name, typed);
-        });
-    };
-
-    QWidget* widget = nullptr;
-    switch (control.kind()) {
-    case ControlKind::Label: {
-        auto* label = new CaptionLabel(this);
-        label->setTextFormat(Qt::PlainText);
-        label->onClick = click;
-        widget = label;
-        break;
-    }
-    case ControlKind::Button: {
-        auto* button = new ColourButton(this);
-        button->setAutoDefault(false);
-        QObject::connect(button, &QPushButton::clicked, button, click);
-        widget = button;
-        break;
-    }
-    case ControlKind::TextBox: {
-        auto* edit = new QLineEdit(this);
-        QObject::connect(edit, &QLineEdit::textEdited, edit, type);
-        widget = edit;
-        break;
-    }
-    case ControlKind::ChoiceList: {
-        auto* combo = new QComboBox(this);
-        combo->setMaxVisibleItems(kListRows);
-        combo->setEditable(as<forms::ChoiceList>(control).editable());
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        QObject::connect(combo, &QComboBox::activated, combo, [&view, &registry, screen, name, combo](int index) {
-            view.act(screen, [&registry, screen, name, chosen = combo->itemText(index).toStdString()] {
-                return forms::input::choose(registry, screen, name, chosen);
-            });
-        });
-        if (combo->lineEdit() != nullptr) {
-            QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, type);
-        }
-        widget = combo;
-        break;
-    }
-    case ControlKind::ScrollBar: {
-        const forms::Rect& g = control.geometry();
-        auto* bar = new KeyScrollBar(g.height > g.width ? Qt::Vertical : Qt::Horizontal, this);
-        // The change event comes when a drag ends, as on the platform, not at every step of it.
-        bar->setTracking(false);
-        // Reached by Tab and moved by the arrow and Page keys, as any scroll bar of the platform's.
-        bar->setFocusPolicy(Qt::StrongFocus);
-        QObject::connect(bar, &QScrollBar::valueChanged, bar, setValue);
-        widget = bar;
-        break;
-    }
-    case ControlKind::Spinner: {
-        auto* spinner = new SpinnerWidget(this);
-        spinner->onStep = [&view, &registry, screen, name](forms::input::Step direction) {
-            view.act(screen, [&registry, screen, name, direction] {
-                return forms::input::step(registry, screen, name, direction);
-            });
-        };
-        widget = spinner;
-        break;
-    }
-    case ControlKind::ProgressBar: {
-        auto* bar = new CaptionBar(this);
-        bar->setRange(0, 100);
-        bar->setTextVisible(true);
-        bar->setAlignment(Qt::AlignCenter);
-        widget = bar;
-        break;
-    }
-    case ControlKind::OptionButton: {
-        auto* option = new QRadioButton(this);
-        // The screen keeps its groups exclusive; the button only shows what the screen says.
-        option->setAutoExclusive(false);
-        QObject::connect(option, &QRadioButton::clicked, option, click);
-        widget = option;
-        break;
-    }
-    case ControlKind::Grid: {
-        auto* table = new QTableWidget(this);
-        table->horizontalHeader()->hide();
-        table->verticalHeader()->hide();
-        table->verticalHeader()->setMinimumSectionSize(1);
-        // The grid's rows are 240 twips high.
-        table->verticalHeader()->setDefaultSectionSize(pixels(240));
-        table->horizontalHeader()->setMinimumSectionSize(1);
-        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->setSelectionMode(QAbstractItemView::NoSelection);
-        table->setFocusPolicy(Qt::NoFocus);
-        table->setWordWrap(false);
-        table->setGridStyle(Qt::SolidLine);
-        QObject::connect(table, &QTableWidget::cellClicked, table, [&view, &registry, screen, name](int row, int col) {
-            view.act(screen, [&registry, screen, name, row, col] {
-                return forms::input::clickCell(registry, screen, name, row, col);
-            });
-        });
-        widget = table;
-        break;
-    }
-    case ControlKind::Timer:
+    const KindView& kind = kindView(control.kind());
+    if (kind.make == nullptr) {
         return nullptr;
-    case ControlKind::Frame: {
-        auto* frame = new FrameWidget(this);
-        frame->onClick = click;
-        widget = frame;
-        break;
     }
-    case ControlKind::Picture: {
-        auto* panel = new PicturePanel(this);
-        panel->onClick = click;
-        widget = panel;
-        break;
-    }
-    case ControlKind::Line:
-        widget = new LineWidget(this);
-        break;
-    case ControlKind::Shape:
-        widget = new ShapeWidget(this);
-        break;
-    }
-    widget->setObjectName(text(name));
+    QWidget* widget = kind.make(this, control, PlayerInput{&m_view, &m_view.registry(), m_screen, control.name()});
+    widget->setObjectName(text(control.name()));
     return widget;
 }
 
@@ -531,9 +598,8 @@ void ScreenWindow::sync(bool force) {
     // A frame's or picture's state reaches the look of the controls inside it.
     bool all = force;
     for (const Binding& binding : m_bindings) {
-        const ControlKind kind = binding.control->kind();
         if (!all && binding.widget != nullptr && binding.seen != binding.control->revision() &&
-            (kind == ControlKind::Frame || kind == ControlKind::Picture)) {
+            kindView(binding.control->kind()).holdsControls) {
             all = true;
         }
     }
@@ -549,15 +615,8 @@ void ScreenWindow::sync(bool force) {
 
 void ScreenWindow::restoreInput() {
     for (Binding& binding : m_bindings) {
-        switch (binding.control->kind()) {
-        case ControlKind::TextBox:
-        case ControlKind::ChoiceList:
-        case ControlKind::ScrollBar:
-        case ControlKind::OptionButton:
+        if (kindView(binding.control->kind()).takesInput) {
             syncControl(binding);
-            break;
-        default:
-            break;
         }
     }
 }
@@ -583,59 +642,15 @@ void ScreenWindow::syncControl(Binding& binding) {
     QWidget* widget = binding.widget;
     binding.seen = control.revision();
     const QSignalBlocker blocker(widget);
-    if (hasFont(control.kind())) {
+    const KindView& kind = kindView(control.kind());
+    if (kind.hasFont) {
         syncFont(binding);
     }
-    if (control.kind() != ControlKind::Line) {
+    if (kind.placed) {
         syncGeometry(binding);
     }
-    switch (control.kind()) {
-    case ControlKind::Label:
-        syncLabel(as<forms::Label>(control), static_cast<CaptionLabel*>(widget));
-        break;
-    case ControlKind::Button:
-        syncButton(as<forms::Button>(control), static_cast<ColourButton*>(widget));
-        break;
-    case ControlKind::TextBox:
-        syncTextBox(as<forms::TextBox>(control), static_cast<QLineEdit*>(widget));
-        break;
-    case ControlKind::ChoiceList:
-        syncChoiceList(as<forms::ChoiceList>(control), static_cast<QComboBox*>(widget));
-        break;
-    case ControlKind::ScrollBar:
-        syncRange(as<forms::RangeControl>(control), static_cast<QScrollBar*>(widget));
-        break;
-    case ControlKind::Spinner:
-        break;
-    case ControlKind::ProgressBar:
-        syncProgressBar(as<forms::ProgressBar>(control), static_cast<CaptionBar*>(widget));
-        break;
-    case ControlKind::OptionButton:
-        syncOptionButton(as<forms::OptionButton>(control), static_cast<QRadioButton*>(widget));
-        break;
-    case ControlKind::Grid:
-        syncGrid(as<forms::Grid>(control), static_cast<QTableWidget*>(widget));
-        break;
-    case ControlKind::Timer:
-        break;
-    case ControlKind::Frame:
-        syncFrame(as<forms::Frame>(control), static_cast<FrameWidget*>(widget));
-        break;
-    case ControlKind::Picture:
-        syncPicture(as<forms::Picture>(control), static_cast<PicturePanel*>(widget));
-        break;
-    case ControlKind::Line: {
-        const forms::LineDesign& design = as<forms::Line>(control).design();
-        const QPointF from = QPointF(design.x1, design.y1) / forms::kTwipsPerPixel;
-        const QPointF to = QPointF(design.x2, design.y2) / forms::kTwipsPerPixel;
-        static_cast<LineWidget*>(widget)->setLine(from, to, qtColour(design.borderColour), design.borderWidth);
-        break;
-    }
-    case ControlKind::Shape: {
-        const auto& shape = as<forms::Shape>(control);
-        static_cast<ShapeWidget*>(widget)->setShape(shape.design(), shape.fillColour());
-        break;
-    }
+    if (kind.sync != nullptr) {
+        kind.sync(control, widget);
     }
     if (widget->isHidden() == control.visible()) {
         widget->setVisible(control.visible());
