@@ -45,8 +45,6 @@ namespace app {
 
 namespace {
 
-using K = ScreenKind;
-
 template <class T>
 std::unique_ptr<forms::Form> make() {
     return std::make_unique<T>();
@@ -58,50 +56,48 @@ std::unique_ptr<forms::Form> makeOffers() {
     return std::make_unique<season::SponsorOfferScreen>(Slot);
 }
 
-// Names, window captions, kinds and load handlers of every screen.
-inline constexpr auto kScreens = std::to_array<ScreenEntry>({
-    {"frmSplash",         "",                                   K::StartUp, false, &make<FrmSplash>},
-    {"frmStart",          "Veltrick",                           K::StartUp, false, &make<FrmStart>},
-    {"frmSetup",          "Veltrick - Player Setup",            K::Data,    false, &make<career::FrmSetup>},
-    {"frmMain",           "Veltrick - Career",                  K::Data,    true, &make<career::FrmMain>},
-    {"frmTeam",           "Veltrick - Team",                    K::Data,    false, &make<career::FrmTeam>},
-    {"frmContracts",      "Contract Offers",                    K::Data,    true, &make<contracts::FrmContracts>},
-    {"frmNewspaper",      "",                                   K::Data,    false, &make<career::FrmNewspaper>},
-    {"frmRecords",        "Veltrick - Statistics and Records",  K::Data,    false, &make<career::FrmRecords>},
-    {"frmRecordsTeam",    "Veltrick - Records and Statistics",  K::Data,    false, nullptr},
-    {"frmLadder",         "Veltrick - Ladder",                  K::Data,    false, &make<rounds::FrmLadder>},
-    {"frmLadderStats",    "Ladder Stats",                       K::Data,    false, &make<rounds::FrmLadderStats>},
-    {"frmResults",        "Veltrick - Fixture and Results",     K::Data,    false, &make<files::FrmResults>},
-    {"frmSponsorship",    "Veltrick - Sponsorship",             K::Data,    false, &make<season::FrmSponsorship>},
-    {"frmSponsorMajor",   "Major Sponsor",                      K::Data,    false, &makeOffers<season::SponsorSlot::Major>},
-    {"frmSponsorJumper",  "Jumper Sponsorship",                 K::Data,    false, &makeOffers<season::SponsorSlot::Jumper>},
-    {"frmSponsorShorts",  "Shorts Sponsorship",                 K::Data,    false, &makeOffers<season::SponsorSlot::Shorts>},
-    {"frmSponsorBoots",   "Boot Sponsorship",                   K::Data,    false, &makeOffers<season::SponsorSlot::Boots>},
-    {"frmSponsorSocks",   "Sock Sponsorship",                   K::Data,    false, &makeOffers<season::SponsorSlot::Socks>},
-    {"frmLocalAwards",    "Local Reserves Awards",              K::Data,    false, &make<season::FrmLocalAwards>},
-    {"frmRegionalAwards", "Local Firsts Awards",                K::Data,    false, &make<season::FrmRegionalAwards>},
-    {"frmStateAwards",    "State Awards",                       K::Data,    false, &make<season::FrmStateAwards>},
-    {"frmAFLAwards",      "AFL Awards",                         K::Data,    false, &make<season::FrmAFLAwards>},
-    {"frmTraining",       "Veltrick - Training Centre",         K::Dialog,  false, &make<career::FrmTraining>},
-    {"frmStore",          "Veltrick - Football Store",          K::Dialog,  false, &make<career::FrmStore>},
-    {"frmHealth",         "Veltrick - Health Care",             K::Dialog,  false, &make<career::FrmHealth>},
-    {"frmPosition",       "New Position",                       K::Dialog,  false, &make<career::FrmPosition>},
-    {"frmAbout",          "About Veltrick",                     K::Dialog,  true, &make<career::FrmAbout>},
-    {"frmAboutTeam",      "About Veltrick",                     K::Dialog,  true, &make<career::FrmAboutTeam>},
-    {"frmMatchRound",     "Veltrick - Match Day: Round One",    K::Round,   true, &make<rounds::FrmMatchRound>},
-    {"frmMatch",          "Veltrick - Match Day",               K::Round,   true, &make<match::FrmMatch>},
-    {"frmDraftCamp",      "Veltrick - AFL Draft Camp",          K::Dialog,  true, &make<draft::FrmDraftCamp>},
-    {"frmDraft",          "Veltrick - AFL Draft",               K::Dialog,  true, &make<draft::FrmDraft>},
-});
-static_assert(kScreens.size() == 32);
-
-// A screen whose own design has not been built yet: its caption and no fields.
-forms::ScreenRegistry::Factory placeholder(const ScreenEntry& entry) {
-    return [entry] {
-        return std::make_unique<forms::Form>(std::string(entry.name), forms::FormDesign{.caption = std::string(entry.caption)});
-    };
+// The team records screen is never shown: it has its name and caption and no design of its own.
+std::unique_ptr<forms::Form> makeRecordsTeam() {
+    return std::make_unique<forms::Form>("frmRecordsTeam", forms::FormDesign{.caption = "Veltrick - Records and Statistics"});
 }
 
+// Every screen under the name the registry knows it by before it is built (the registry checks that the
+// screen it builds carries it); its caption and whether it loads are the screen's own.
+inline constexpr auto kScreens = std::to_array<ScreenEntry>({
+    {"frmSplash",         &make<FrmSplash>},
+    {"frmStart",          &make<FrmStart>},
+    {"frmSetup",          &make<career::FrmSetup>},
+    {"frmMain",           &make<career::FrmMain>},
+    {"frmTeam",           &make<career::FrmTeam>},
+    {"frmContracts",      &make<contracts::FrmContracts>},
+    {"frmNewspaper",      &make<career::FrmNewspaper>},
+    {"frmRecords",        &make<career::FrmRecords>},
+    {"frmRecordsTeam",    &makeRecordsTeam},
+    {"frmLadder",         &make<rounds::FrmLadder>},
+    {"frmLadderStats",    &make<rounds::FrmLadderStats>},
+    {"frmResults",        &make<files::FrmResults>},
+    {"frmSponsorship",    &make<season::FrmSponsorship>},
+    {"frmSponsorMajor",   &makeOffers<season::SponsorSlot::Major>},
+    {"frmSponsorJumper",  &makeOffers<season::SponsorSlot::Jumper>},
+    {"frmSponsorShorts",  &makeOffers<season::SponsorSlot::Shorts>},
+    {"frmSponsorBoots",   &makeOffers<season::SponsorSlot::Boots>},
+    {"frmSponsorSocks",   &makeOffers<season::SponsorSlot::Socks>},
+    {"frmLocalAwards",    &make<season::FrmLocalAwards>},
+    {"frmRegionalAwards", &make<season::FrmRegionalAwards>},
+    {"frmStateAwards",    &make<season::FrmStateAwards>},
+    {"frmAFLAwards",      &make<season::FrmAFLAwards>},
+    {"frmTraining",       &make<career::FrmTraining>},
+    {"frmStore",          &make<career::FrmStore>},
+    {"frmHealth",         &make<career::FrmHealth>},
+    {"frmPosition",       &make<career::FrmPosition>},
+    {"frmAbout",          &make<career::FrmAbout>},
+    {"frmAboutTeam",      &make<career::FrmAboutTeam>},
+    {"frmMatchRound",     &make<rounds::FrmMatchRound>},
+    {"frmMatch",          &make<match::FrmMatch>},
+    {"frmDraftCamp",      &make<draft::FrmDraftCamp>},
+    {"frmDraft",          &make<draft::FrmDraft>},
+});
+static_assert(kScreens.size() == 32);
 
 }  // namespace
 
@@ -122,7 +118,7 @@ void fillUpcalls() {
 void registerScreens(forms::ScreenRegistry& registry) {
     fillUpcalls();
     for (const ScreenEntry& entry : kScreens) {
-        registry.add(std::string(entry.name), entry.make != nullptr ? entry.make : placeholder(entry));
+        registry.add(std::string(entry.name), entry.make);
     }
 }
 

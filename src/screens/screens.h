@@ -9,14 +9,9 @@
 
 namespace app {
 
-enum class ScreenKind { StartUp, Data, Round, Dialog };
-
 struct ScreenEntry {
     std::string_view name;
-    std::string_view caption;
-    ScreenKind kind;
-    bool hasLoadHandler;
-    // Builds the screen with its design values; null while the screen's design is still to come.
+    // Builds the screen with its design values.
     std::unique_ptr<forms::Form> (*make)();
 };
 

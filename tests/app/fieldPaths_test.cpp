@@ -72,7 +72,7 @@ std::vector<FieldPath> sourcePaths() {
 std::map<std::string, std::unique_ptr<forms::Form>, std::less<>> designedScreens() {
     std::map<std::string, std::unique_ptr<forms::Form>, std::less<>> screens;
     for (const app::ScreenEntry& entry : app::screenTable()) {
-        screens.emplace(std::string(entry.name), entry.make ? entry.make() : nullptr);
+        screens.emplace(std::string(entry.name), entry.make());
     }
     return screens;
 }
@@ -86,9 +86,6 @@ TEST(FieldPaths, EveryScreenFieldTextInTheSourcesNamesARealField) {
     for (const FieldPath& path : paths) {
         const auto screen = screens.find(path.screen);
         ASSERT_NE(screen, screens.end()) << path.where << ": no screen " << path.screen;
-        if (!screen->second) {
-            continue;  // a screen whose design is still to come
-        }
         const forms::Control* control = screen->second->findField(path.field);
         ASSERT_NE(control, nullptr) << path.where << ": " << path.screen << " has no field " << path.field;
         if (!path.property.empty()) {

@@ -217,15 +217,15 @@ TEST(EveryScreen, ShownAloneGetsAWindowMatchingItsFields) {
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         guitest::expectWindowMatchesModel(*window, *form);
-        if (!entry.hasLoadHandler) {
-            EXPECT_EQ(window->windowTitle(), QString::fromStdString(std::string(entry.caption)));
-        }
+        EXPECT_EQ(window->windowTitle(), QString::fromStdString(form->caption()));
         ++drawn;
     }
     // The start-up screens and every screen without a load handler stand alone.
     int standalone = 0;
     for (const app::ScreenEntry& entry : app::screenTable()) {
-        standalone += entry.hasLoadHandler ? 0 : 1;
+        forms::ScreenRegistry registry;
+        forms::ScreenRegistry::Scope scope(registry);
+        standalone += entry.make()->hasLoadHandler() ? 0 : 1;
     }
     EXPECT_GE(drawn, standalone);
 }

@@ -29,7 +29,7 @@ TEST(WindowFrames, NameEveryScreenOnceWithACloseCommandTheScreenHas) {
         SCOPED_TRACE(std::string(entry.name));
         EXPECT_EQ(framed.count(entry.name), 1u);
         const gui::WindowFrame& frame = gui::windowFrame(entry.name);
-        if (entry.make == nullptr || frame.closeCommand.empty()) {
+        if (frame.closeCommand.empty()) {
             continue;
         }
         forms::ScreenRegistry registry;
