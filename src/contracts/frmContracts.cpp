@@ -2,6 +2,11 @@
 #include "contracts/frmContracts.h"
 
 #include "app/lifecycle.h"
+#include "app/sharedFields.h"
+#include "career/frmMain.h"
+#include "career/frmNewspaper.h"
+#include "career/frmRecords.h"
+#include "career/frmSetup.h"
 #include "contracts/constants.h"
 #include "contracts/contract.h"
 #include "contracts/contract_table.h"
@@ -22,8 +27,8 @@ namespace {
 // The text that marks a career with no Local Reserves match played yet, compared as text.
 constexpr std::string_view kNoLocalMatches = "0";
 
-forms::Label& mainLabel(std::string_view path) {
-    return forms::fieldAs<forms::Label>(path);
+forms::Label& localMatches() {
+    return career::frmRecords().record(app::League::LocalReserves, career::CareerStat::Matches);
 }
 
 }  // namespace
@@ -62,10 +67,10 @@ FrmContracts::FrmContracts()
 void FrmContracts::Form_Load() {
     // Only a new career forms its season here: a career load runs this with no career name yet, and must
     // neither form a season nor write a file.
-    if (mainLabel("frmRecords.lblLocalMatches").caption() != kNoLocalMatches) {
+    if (localMatches().caption() != kNoLocalMatches) {
         return;
     }
-    if (forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").text().empty()) {
+    if (app::careerName().empty()) {
         return;
     }
     LeagueSeasonSetup(localReservesNewCareer());
@@ -79,7 +84,7 @@ void FrmContracts::grdContracts_Click() {
         return;
     }
     // A retired player keeps his career screen's Contract command disabled: he cannot sign on again.
-    if (!forms::fieldAs<forms::Button>("frmMain.cmdContract").enabled()) {
+    if (!career::frmMain().cmdContract.enabled()) {
         return;
     }
     cmdSign.setEnabled(true);
@@ -94,27 +99,28 @@ void FrmContracts::cmdSign_Click() {
     // Parsed before anything is written, so a seasons text that is no number leaves the contract whole.
     const std::string rounds = contractRounds(lblLengthContract.caption());
 
-    mainLabel("frmMain.lblTeam").setCaption(lblTeamContract.caption());
-    mainLabel("frmMain.lblWages").setCaption(lblOfferContract.caption());
+    career::FrmMain& main = career::frmMain();
+    main.lblTeam.setCaption(lblTeamContract.caption());
+    main.lblWages.setCaption(lblOfferContract.caption());
     lblTeam.setCaption(lblTeamContract.caption());
     lblLength.setCaption(lblLengthContract.caption());
     lblCurrent.setCaption(lblOfferContract.caption());
     lblMatches.setCaption(rounds);
     cmdSign.setEnabled(false);
-    forms::fieldAs<forms::Button>("frmMain.cmdPlay").setEnabled(true);
+    app::playButton().setEnabled(true);
 
-    if (isFirstContract(mainLabel("frmRecords.lblLocalMatches").caption())) {
-        const NewspaperStory story =
-            rookieSigningStory(forms::fieldAs<forms::TextBox>("frmSetup.txtName").text(), lblTeam.caption());
+    if (isFirstContract(localMatches().caption())) {
+        const NewspaperStory story = rookieSigningStory(career::frmSetup().txtName.text(), lblTeam.caption());
         forms::registry().show("frmNewspaper");
-        mainLabel("frmNewspaper.lblHeadline").setCaption(story.headline);
-        mainLabel("frmNewspaper.lblText").setCaption(story.text);
+        career::FrmNewspaper& paper = career::frmNewspaper();
+        paper.lblHeadline.setCaption(story.headline);
+        paper.lblText.setCaption(story.text);
         app::CareerScreenLock::lock();
     }
 }
 
 void FrmContracts::cmdOK_Click() {
-    if (forms::toNumber(lblMatches.caption(), "frmContracts.lblMatches") == 0) {
+    if (forms::toNumber(lblMatches.caption(), lblMatches.path()) == 0) {
         forms::messageBox(std::string(kPleaseSign));
         return;
     }

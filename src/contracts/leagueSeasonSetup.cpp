@@ -15,16 +15,12 @@ namespace contracts {
 
 namespace {
 
-forms::Grid& ladderGrid() {
-    return forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
-}
-
 void writeCaptions(const SeasonSettings& settings) {
     if (settings.offersTitle) {
         frmContracts().lblTitle.setCaption(std::string(*settings.offersTitle));
     }
     if (settings.league) {
-        forms::fieldAs<forms::Label>("frmMain.lblLeague").setCaption(std::string(*settings.league));
+        app::leagueField().setCaption(std::string(*settings.league));
     }
 }
 
@@ -61,11 +57,11 @@ void LeagueSeasonSetup(const SeasonSettings& settings) {
     const SlotOrder previous = readSlotOrder();
     writeSlotOrder(settings.slotRule(settings.clubs, previous));
     if (settings.ladderNames == LadderNames::Clubs) {
-        writeFreshLadder(ladderGrid(), settings.clubs);
+        writeFreshLadder(app::ladderGrid(), settings.clubs);
     } else {
         std::array<std::string_view, kClubsPerLeague> held;
         std::copy(previous.begin(), previous.end(), held.begin());
-        writeFreshLadder(ladderGrid(), held);
+        writeFreshLadder(app::ladderGrid(), held);
     }
 
     // The file is the slots as the season will read them, read back once before anything else is written.

@@ -1,6 +1,7 @@
 // The career's save and load.
 #include "files/career.h"
 
+#include "app/constants.h"
 #include "app/gameFiles.h"
 #include "app/league.h"
 #include "app/sharedFields.h"
@@ -26,7 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-inline constexpr std::string_view kCareerFilter = "Veltrick Save files (*.qzs)|*.qzs";
 inline constexpr std::string_view kNotACareer = "This file is not a valid Veltrick career.";
 
 // The screens of a career, created in this order before any value is restored. The contract screen
@@ -90,7 +90,7 @@ bool Save() {
 }
 
 void LoadCareer() {
-    const std::optional<std::string> chosen = forms::prompts().openFile(std::string(kCareerFilter));
+    const std::optional<std::string> chosen = forms::prompts().openFile(std::string(app::kCareerFileFilter));
     if (!chosen) {
         return;
     }
@@ -120,7 +120,7 @@ void LoadCareer() {
     restore(*values, CareerSection::Rest);
     // The offers' heading is not saved: it follows the league.
     if (const std::optional<app::League> league = app::league()) {
-        forms::fieldAs<forms::Label>("frmContracts.lblTitle").setCaption(std::string(app::leagueInfo(*league).offersTitle));
+        contracts::frmContracts().lblTitle.setCaption(std::string(app::leagueInfo(*league).offersTitle));
     }
     // Sign takes the offer picked on the contract screen, which the file does not keep: with none
     // picked after a load, Sign waits for a click on an offer, whatever state the file gave it.

@@ -10,6 +10,7 @@
 #include "forms/control.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
+#include "round/frmLadderStats.h"
 
 #include <algorithm>
 #include <array>
@@ -46,8 +47,6 @@ inline constexpr auto kAwardCounters = std::to_array<AwardScreenFields>({
      {"lblBrownlow", "lblColeman", "lblRisingStar", "lblU21", "lblBestAndFairest", "lblAllAustralian", "lblCaptain",
       "lblMatches"}},
 });
-
-inline constexpr auto kTallyWords = std::to_array<std::string_view>({"Wins", "Losses", "Draws", "For", "Against"});
 
 inline constexpr std::size_t kSections = static_cast<std::size_t>(CareerSection::Rest) + 1;
 
@@ -191,7 +190,7 @@ CareerLayout buildList() {
     for (std::string_view slot : app::kSlotWords) {
         list.caption("frmLadderStats", "lbl" + std::string(slot), Rule::AnyText);
     }
-    for (std::string_view tally : kTallyWords) {
+    for (std::string_view tally : rounds::kTallyWords) {
         for (std::string_view slot : app::kSlotWords) {
             list.caption("frmLadderStats", "lbl" + std::string(slot) + std::string(tally), Rule::Whole);
         }

@@ -8,6 +8,7 @@
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
+#include "match/frmMatch.h"
 #include "round/frmMatchRound.h"
 
 #include <algorithm>
@@ -18,10 +19,10 @@ namespace files {
 namespace {
 
 // The match screen's line of the player, in block order.
-inline constexpr auto kPlayerLineFields = std::to_array<std::string_view>({
-    "frmMatch.lblDisposals", "frmMatch.lblGoals", "frmMatch.lblBehinds", "frmMatch.lblMatchRating", "frmMatch.lblPosition",
-});
-static_assert(kPlayerLineFields.size() == kPlayerLineValues);
+std::array<const forms::Label*, kPlayerLineValues> playerLine() {
+    const match::FrmMatch& match = match::frmMatch();
+    return {&match.lblDisposals, &match.lblGoals, &match.lblBehinds, &match.lblMatchRating, &match.lblPosition};
+}
 
 // The file as it stands, or nothing when there is none yet.
 std::string heldText(const std::filesystem::path& path) {
@@ -123,8 +124,13 @@ void Results() {
     }
     VELTRICK_ASSERT(next == block.size());
     const bool stored = playerLineStored(round, names, app::club());
-    for (std::size_t v = 0; v < kPlayerLineFields.size(); ++v) {
-        block[v] = stored ? forms::fieldAs<forms::Label>(kPlayerLineFields[v]).caption() : "0";
+    if (stored) {
+        const auto line = playerLine();
+        for (std::size_t v = 0; v < line.size(); ++v) {
+            block[v] = line[v]->caption();
+        }
+    } else {
+        std::fill_n(block.begin(), kPlayerLineValues, "0");
     }
     const auto path = resultsPath(app::careerName());
     forms::writeWholeFile(path, resultsWithBlock(heldText(path), round, block)).value();

@@ -14,7 +14,8 @@ namespace rounds {
 enum class TallyField { Wins, Losses, Draws, For, Against };
 inline constexpr std::size_t kTallyFields = 5;
 
-// The figure words of the tally's field names, in the order of TallyField.
+// The figure words of the tally's field names, in the order of TallyField; the career file saves the
+// tallies figure by figure in this order, so it is permanent.
 inline constexpr auto kTallyWords = std::to_array<std::string_view>({"Wins", "Losses", "Draws", "For", "Against"});
 static_assert(kTallyWords.size() == kTallyFields && static_cast<std::size_t>(TallyField::Against) + 1 == kTallyFields,
               "one word a figure");

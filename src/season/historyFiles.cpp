@@ -2,6 +2,7 @@
 #include "season/historyFiles.h"
 
 #include "app/gameFiles.h"
+#include "app/sharedFields.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "forms/prompts.h"
@@ -17,8 +18,8 @@ namespace season {
 namespace {
 
 bool isCaptain(const FieldText& text) {
-    const double overall = forms::toNumber(text("frmMain.lblOverall"), "frmMain.lblOverall");
-    const double age = forms::toNumber(text("frmMain.lblAge"), "frmMain.lblAge");
+    const double overall = forms::toNumber(text(kOverallField), kOverallField);
+    const double age = forms::toNumber(text(kAgeField), kAgeField);
     return overall > kHistoryCaptainOverallAbove && age > kHistoryCaptainAgeAbove;
 }
 
@@ -37,7 +38,7 @@ void writeLine(forms::RecordWriter& lines, const HistoryRow& row, const FieldTex
             lines.line(std::string(row.text) + text(row.field));
             return;
         case HistoryLine::SeasonNumber: {
-            const double season = forms::toNumber(text("frmMain.lblAge"), "frmMain.lblAge") - kAgeBeforeFirstSeason;
+            const double season = forms::toNumber(text(kAgeField), kAgeField) - kAgeBeforeFirstSeason;
             lines.line(std::string(row.text) + printedNumber(season));
             return;
         }
@@ -122,7 +123,7 @@ std::string seasonHistoryWith(std::string_view held, std::string_view head, std:
 }
 
 void WriteHistoryFiles() {
-    const std::string name = fieldText("frmMain.lblName");
+    const std::string name = app::playerName();
     const std::string head = historyText(std::span(kSeasonHistory).first(seasonHeadRows()), fieldText);
     writeHistory(app::GameFile::SeasonHistory, name, historyText(kSeasonHistory, fieldText), Write::Season, head);
     writeHistory(app::GameFile::CareerHistory, name, historyText(kCareerHistory, fieldText), Write::Whole);

@@ -32,6 +32,10 @@ inline constexpr std::string_view kHistoryNotWritten = "The season's history cou
 
 using L = HistoryLine;
 
+// The fields the captain's line and the season's number read.
+inline constexpr std::string_view kOverallField = "frmMain.lblOverall";
+inline constexpr std::string_view kAgeField = "frmMain.lblAge";
+
 // The line that opens every season's section.
 inline constexpr std::string_view kSeasonSeparator = "==========";
 

@@ -3,6 +3,7 @@
 
 #include "app/lifecycle.h"
 #include "app/sharedFields.h"
+#include "career/frmMain.h"
 #include "contracts/fixtureFile.h"
 #include "files/career.h"
 #include "files/resultsFile.h"
@@ -26,15 +27,15 @@ namespace {
 
 // The age decline and the perks move bar values; the captions follow them, with no limit. The two
 // overall bars keep the values of their last average, and pbHealthOverall its caption too.
-inline constexpr auto kCaptionedBars = std::to_array<std::string_view>({
-    "frmMain.pbBoots", "frmMain.pbJumper", "frmMain.pbShorts", "frmMain.pbOther", "frmMain.pbGearOverall",
-    "frmMain.pbFitness", "frmMain.pbHealth", "frmMain.pbStamina",
-});
-
 void writeBarCaptions() {
-    for (std::string_view path : kCaptionedBars) {
-        auto& bar = forms::fieldAs<forms::ProgressBar>(path);
-        bar.setCaption(std::to_string(bar.value()));
+    const auto caption = [](forms::ProgressBar* bar) { bar->setCaption(std::to_string(bar->value())); };
+    career::FrmMain& main = career::frmMain();
+    for (forms::ProgressBar* bar : main.gearBars()) {
+        caption(bar);
+    }
+    caption(&main.pbGearOverall);
+    for (forms::ProgressBar* bar : main.conditionBars()) {
+        caption(bar);
     }
 }
 

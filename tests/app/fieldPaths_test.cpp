@@ -25,6 +25,7 @@ struct FieldPath {
     std::string field;
     std::string property;  // empty for the field's main value
     std::string where;     // file:line
+    bool errorName = false;  // the name a parse error reports (toNumber, toWord), not a reach of the field
 };
 
 // A whole literal "frmX.field" or "frmX.field.Property". A literal that a `+` continues or follows is
@@ -46,7 +47,10 @@ std::vector<FieldPath> pathsIn(const fs::path& file, const fs::path& root) {
             if (m[1].matched || m[5].matched) {
                 continue;
             }
-            paths.push_back({m[2], m[3], m[4], fs::relative(file, root).string() + ":" + std::to_string(number)});
+            const std::string before = m.prefix().str();
+            const bool errorName = std::regex_search(before, std::regex(R"(to(Number|Word)\()"));
+            paths.push_back(
+                {m[2], m[3], m[4], fs::relative(file, root).string() + ":" + std::to_string(number), errorName});
         }
     }
     return paths;
@@ -93,6 +97,87 @@ TEST(FieldPaths, EveryScreenFieldTextInTheSourcesNamesARealField) {
             EXPECT_NE(std::find(names.begin(), names.end(), path.property), names.end())
                 << path.where << ": " << path.screen << "." << path.field << " has no property " << path.property;
         }
+    }
+}
+
+namespace {
+
+// The game's areas, lowest first, as the top CMakeLists.txt lists them.
+std::vector<std::string> areaOrder() {
+    std::istringstream words(VELTRICK_AREAS);
+    std::vector<std::string> areas;
+    for (std::string area; words >> area;) {
+        areas.push_back(area);
+    }
+    return areas;
+}
+
+int rankOf(const std::string& area) {
+    const std::vector<std::string> areas = areaOrder();
+    const auto found = std::find(areas.begin(), areas.end(), area);
+    return found == areas.end() ? -1 : static_cast<int>(found - areas.begin());
+}
+
+// The area a source file (src/AREA/...) sits in; empty outside the areas.
+std::string areaOfFile(const std::string& where) {
+    const fs::path path(where.substr(0, where.find(':')));
+    auto part = path.begin();
+    if (part == path.end() || *part != "src" || ++part == path.end()) {
+        return {};
+    }
+    return rankOf(part->string()) >= 0 ? part->string() : std::string();
+}
+
+// The area that declares a screen: the folder of its own header, or (for the offer screens, one
+// design with a setting each) the only area whose sources name it.
+std::string areaOfScreen(const std::string& screen) {
+    const fs::path root = fs::path(VELTRICK_SOURCE_DIR) / "src";
+    for (const std::string& area : areaOrder()) {
+        if (fs::exists(root / area / (screen + ".h"))) {
+            return area;
+        }
+    }
+    const std::string quoted = "\"" + screen + "\"";
+    for (const std::string& area : areaOrder()) {
+        if (area == "app" || !fs::exists(root / area)) {
+            continue;
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(root / area)) {
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            if (text.str().find(quoted) != std::string::npos) {
+                return area;
+            }
+        }
+    }
+    return {};
+}
+
+// Files whose screen texts are data rather than reaches, with the reason.
+const std::map<std::string, std::string, std::less<>> kDataFiles = {
+    {"src/season/historyFiles_table.h",
+     "the history files' layout names each line's field; one reader, which the tests replace, reads them"},
+};
+
+}  // namespace
+
+TEST(FieldPaths, OnlyAReachUpTheAreaOrderNamesAField) {
+    for (const FieldPath& path : sourcePaths()) {
+        if (!path.where.starts_with("src/") || path.errorName) {
+            continue;
+        }
+        const std::string file = path.where.substr(0, path.where.find(':'));
+        if (kDataFiles.contains(file)) {
+            continue;
+        }
+        const std::string fileArea = areaOfFile(path.where);
+        const std::string screenArea = areaOfScreen(path.screen);
+        ASSERT_FALSE(screenArea.empty()) << path.where << ": no area declares " << path.screen;
+        EXPECT_TRUE(!fileArea.empty() && rankOf(screenArea) > rankOf(fileArea))
+            << path.where << ": " << path.screen << "." << path.field << " is in " << screenArea << ", which "
+            << (fileArea.empty() ? std::string("this file") : fileArea)
+            << " may include: reach it by the screen's member or an app:: accessor";
     }
 }
 
