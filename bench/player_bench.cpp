@@ -229,6 +229,7 @@ public:
     const std::array<std::vector<double>, kKindNames.size()>& cpu() const { return m_cpu; }
     const std::array<std::vector<double>, kKindNames.size()>& sync() const { return m_sync; }
     const std::array<std::vector<double>, kKindNames.size()>& paint() const { return m_paint; }
+    const std::array<std::vector<double>, kKindNames.size()>& wall() const { return m_wall; }
     const Simulations& simulations() const { return m_simulations; }
 
 private:
@@ -243,6 +244,7 @@ private:
         m_cpu[k].push_back(cost.cpu.count());
         m_sync[k].push_back(Milliseconds(after.sync - before.sync).count());
         m_paint[k].push_back(Milliseconds(after.paint - before.paint).count());
+        m_wall[k].push_back(cost.wall.count());
         if (!refusal.empty()) {
             m_state.SkipWithError((std::string(screen) + ": " + refusal).c_str());
         }
@@ -255,6 +257,8 @@ private:
     std::array<std::vector<double>, kKindNames.size()> m_cpu;
     std::array<std::vector<double>, kKindNames.size()> m_sync;
     std::array<std::vector<double>, kKindNames.size()> m_paint;
+    // Wall time beside CPU: what a step waits on (the week close on its flushes) shows only here.
+    std::array<std::vector<double>, kKindNames.size()> m_wall;
     Simulations m_simulations;
 };
 
@@ -350,9 +354,12 @@ void Season(benchmark::State& state, Mode mode) {
             std::vector<double> cpu = player.cpu()[k];
             std::vector<double> sync = player.sync()[k];
             std::vector<double> paint = player.paint()[k];
+            std::vector<double> wall = player.wall()[k];
             // The last round's Finish is the season's end, apart from the weekly closes.
             if (static_cast<Kind>(k) == Kind::RoundFinish && !cpu.empty()) {
                 state.counters["seasonEnd_ms"] = cpu.back();
+                state.counters["seasonEndWall_ms"] = wall.back();
+                wall.pop_back();
                 if (mode == Mode::Windows) {
                     state.counters["seasonEndSync_ms"] = sync.back();
                     state.counters["seasonEndPaint_ms"] = paint.back();
@@ -363,6 +370,7 @@ void Season(benchmark::State& state, Mode mode) {
             }
             const std::string name = kKindNames[k];
             state.counters[name + "_ms"] = median(cpu);
+            state.counters[name + "Wall_ms"] = median(wall);
             if (mode == Mode::Windows) {
                 state.counters[name + "Sync_ms"] = median(sync);
                 state.counters[name + "Paint_ms"] = median(paint);

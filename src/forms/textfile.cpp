@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,6 +55,8 @@ namespace {
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask, as any new file
 
 std::optional<std::size_t> g_writeLimit;
+// The folders renamed into while a batch lives, each once; none while no batch lives.
+std::optional<std::vector<std::filesystem::path>> g_batchFolders;
 std::optional<FileFault> g_fault;
 int g_fileCalls = 0;
 
@@ -307,11 +311,41 @@ Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_vi
     if (int error = fileCall([&] { return ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno; })) {
         return fail(error);
     }
+    if (g_batchFolders) {
+        if (std::find(g_batchFolders->begin(), g_batchFolders->end(), folder) == g_batchFolders->end()) {
+            g_batchFolders->push_back(folder);
+        }
+        return Written{};
+    }
     // The rename has put the new file in place: nothing is lost when only the folder's flush fails.
     if (int error = syncFolder(folder)) {
         return Written{"could not flush the folder of " + nameOf(path) + ": " + std::strerror(error)};
     }
     return Written{};
+}
+
+FolderFlushBatch::FolderFlushBatch() {
+    VELTRICK_ASSERT(!g_batchFolders);
+    g_batchFolders.emplace();
+}
+
+FolderFlushBatch::~FolderFlushBatch() {
+    if (g_batchFolders) {
+        (void)end();
+    }
+}
+
+Written FolderFlushBatch::end() {
+    VELTRICK_ASSERT(g_batchFolders);
+    const std::vector<std::filesystem::path> folders = std::exchange(*g_batchFolders, {});
+    g_batchFolders.reset();
+    Written written;
+    for (const std::filesystem::path& folder : folders) {
+        if (int error = syncFolder(folder)) {
+            written.notDurable = "could not flush the folder: " + std::string(std::strerror(error));
+        }
+    }
+    return written;
 }
 
 namespace {

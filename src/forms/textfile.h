@@ -107,6 +107,21 @@ struct Written {
 // process of the game left when it was killed (its names, regular files, of no running process) are
 // deleted first.
 Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view contents);
+// Writes of several files in a row that need their renames on disk only once the last is in place:
+// while a batch lives, a whole-file write still flushes its own contents before its rename (a crash
+// leaves the old file or the new one, whole) but leaves the flush of its folder to the batch, which
+// flushes each folder once when it ends. One batch at a time.
+class FolderFlushBatch {
+public:
+    FolderFlushBatch();
+    // A batch left without end() (a write that stopped the caller) still flushes, reporting nothing.
+    ~FolderFlushBatch();
+    FolderFlushBatch(const FolderFlushBatch&) = delete;
+    FolderFlushBatch& operator=(const FolderFlushBatch&) = delete;
+    // Flushes every folder a write of the batch renamed into, and ends the batch. Why a folder could
+    // not be flushed, as a write gives it: the files are in place all the same.
+    Written end();
+};
 // How an append treats the end of the file it adds to.
 enum class OldEnd {
     // A file of values: an old last line without its line end, or one trailing empty line, is mended

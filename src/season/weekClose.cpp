@@ -9,6 +9,7 @@
 #include "files/resultsFile.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
+#include "forms/textfile.h"
 #include "round/roundClose.h"
 #include "season/ageDecline.h"
 #include "season/constants.h"
@@ -46,6 +47,10 @@ void WeekClose() {
     // history replace what an earlier run of this close wrote, the results file is cut back to the
     // round's blocks, and the next season's fixture waits for the career file.
     contracts::FixtureHold nextSeasonFixture;
+    // The files the career file needs (the finals group, the histories, the results) go in place with
+    // one flush of the folder between them and the career file, so the close waits on one flush where
+    // it waited on one a file, and a crash still never leaves the career file on disk ahead of them.
+    forms::FolderFlushBatch beforeCareerFile;
     rounds::closeRoundCounters();
     if (app::roundsCompleted() == kSeasonRounds) {
         SeasonEnd();
@@ -61,6 +66,8 @@ void WeekClose() {
     app::CareerScreenLock::releaseAtWeekClose();
     // The round's results are kept while its screens still hold them, then the career as the click left it.
     files::Results();
+    // A folder that could not be flushed holds its files all the same, as for each write on its own.
+    (void)beforeCareerFile.end();
     if (files::Save()) {
         nextSeasonFixture.release().value();
     }

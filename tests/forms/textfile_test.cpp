@@ -276,6 +276,35 @@ TEST_F(InTemporaryFolder, AnErrorAtAnyCallBeforeTheRenameKeepsTheOldFileAndOnlyA
     }
 }
 
+TEST_F(InTemporaryFolder, ABatchPutsEachFileInPlaceAndFlushesTheFolderOnceAtItsEnd) {
+    struct Case {
+        const char* what;
+        int failingCall;  // 0: none
+        std::string notDurable;
+    };
+    // Three writes of five calls each (create, write, flush, close, rename), then the folder's flush.
+    const Case cases[] = {
+        {"no fault", 0, ""},
+        {"the folder's flush fails", 16, "could not flush the folder: " + std::string(std::strerror(EIO))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlantedFault fault({.call = c.failingCall, .kind = FileFault::Kind::Error, .error = EIO});
+        FolderFlushBatch batch;
+        for (const char* name : {"a.qzf", "b.qzr", "c.qzs"}) {
+            ASSERT_TRUE(writeWholeFile(gamePath(name), name).ok());
+            EXPECT_EQ(slurp(name), name) << "in place before the batch ends";
+        }
+        EXPECT_EQ(fileCallsForTests(), 15);
+        EXPECT_EQ(batch.end().notDurable, c.notDurable);
+        EXPECT_EQ(fileCallsForTests(), 16);
+    }
+    // Outside a batch each write flushes the folder again.
+    PlantedFault none({.call = 0});
+    ASSERT_TRUE(writeWholeFile(gamePath("a.qzf"), "x").ok());
+    EXPECT_EQ(fileCallsForTests(), 6);
+}
+
 TEST_F(InTemporaryFolder, TemporariesLeftByKilledWritesGoAtTheFilesNextWrite) {
     const auto plant = [](const std::string& name) { std::ofstream(name, std::ios::binary) << "left"; };
     // No process runs under a number this large, while process 1 always runs.
