@@ -1,6 +1,7 @@
 // Keeping the windows and timers in step with the screens, and turning a player's input into actions.
 #include "gui/screenview.h"
 
+#include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "gui/screenwindow.h"
@@ -136,9 +137,11 @@ ScreenView::~ScreenView() {
     for (auto& [key, slot] : m_timers) {
         delete slot.timer;
     }
-    for (auto& [name, window] : m_windows) {
-        window->allowClose();
-        delete window;
+    for (auto* windows : {&m_windows, &m_kept}) {
+        for (auto& [name, window] : *windows) {
+            window->allowClose();
+            delete window;
+        }
     }
     for (const QPointer<QObject>& retired : m_retired) {
         delete retired.data();
@@ -168,18 +171,21 @@ void ScreenView::syncWindows() {
         }
         shown.insert(form->name());
         auto found = m_windows.find(form->name());
-        // A screen destroyed and created again is a new object: its window is built anew.
+        // A screen destroyed and created again is a new object, opened anew: its window is refilled.
         if (found != m_windows.end() && found->second->formAddress() != form) {
-            retireWindow(form->name());
+            keepWindow(form->name());
             found = m_windows.end();
         }
         if (found == m_windows.end()) {
             m_openers[form->name()] = openerOf(form->name());
-            auto* window = new ScreenWindow(*this, *form);
-            window->openedAt = ++m_openings;
-            if (QScreen* screen = QGuiApplication::primaryScreen()) {
-                window->move(screen->availableGeometry().center() - window->rect().center());
+            ScreenWindow* window = takeUpWindow(*form);
+            if (window == nullptr) {
+                window = new ScreenWindow(*this, *form);
+                if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                    window->move(screen->availableGeometry().center() - window->rect().center());
+                }
             }
+            window->openedAt = ++m_openings;
             m_windows.emplace(form->name(), window);
         } else {
             found->second->sync(false);
@@ -192,7 +198,7 @@ void ScreenView::syncWindows() {
         }
     }
     for (const std::string& name : gone) {
-        retireWindow(name);
+        keepWindow(name);
     }
     syncOwners();
 
@@ -380,6 +386,31 @@ void ScreenView::retireWindow(const std::string& screen) {
     m_retired.emplace_back(window);
 }
 
+// A window whose screen is no longer shown waits, hidden, for the next screen of its name. It draws
+// no screen meanwhile (the one it drew may be gone): only takeUpWindow() binds it again.
+void ScreenView::keepWindow(const std::string& screen) {
+    auto found = m_windows.find(screen);
+    if (found == m_windows.end()) {
+        return;
+    }
+    ScreenWindow* window = found->second;
+    m_windows.erase(found);
+    window->hide();
+    auto [kept, added] = m_kept.emplace(screen, window);
+    VELTRICK_ASSERT(added);
+}
+
+ScreenWindow* ScreenView::takeUpWindow(forms::Form& form) {
+    auto found = m_kept.find(form.name());
+    if (found == m_kept.end()) {
+        return nullptr;
+    }
+    ScreenWindow* window = found->second;
+    m_kept.erase(found);
+    window->rebind(form);
+    return window;
+}
+
 void ScreenView::closeEverything() {
     std::vector<std::string> names;
     for (const auto& [name, window] : m_windows) {
@@ -388,6 +419,12 @@ void ScreenView::closeEverything() {
     for (const std::string& name : names) {
         retireWindow(name);
     }
+    // The kept windows go with the rest.
+    for (auto& [name, window] : m_kept) {
+        window->allowClose();
+        m_retired.emplace_back(window);
+    }
+    m_kept.clear();
     for (auto& [key, slot] : m_timers) {
         slot.timer->stop();
         m_retired.emplace_back(slot.timer);

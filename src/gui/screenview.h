@@ -93,6 +93,8 @@ private:
     void bringForward(ScreenWindow& window);
     void syncTimers();
     void retireWindow(const std::string& screen);
+    void keepWindow(const std::string& screen);
+    ScreenWindow* takeUpWindow(forms::Form& form);
     void closeEverything();
     void fail(const std::string& message);
     void end();
@@ -104,6 +106,9 @@ private:
     ViewOptions m_options;
     std::shared_ptr<bool> m_attached;
     std::map<std::string, ScreenWindow*, std::less<>> m_windows;
+    // Windows of screens no longer shown, hidden and kept for the next screen of the same name: a
+    // week builds the round, match and purchase windows once, then refills them.
+    std::map<std::string, ScreenWindow*, std::less<>> m_kept;
     // Each timer by screen and timer name.
     std::map<std::pair<std::string, std::string>, TimerSlot> m_timers;
     std::map<std::string, std::pair<forms::Form*, std::uint64_t>, std::less<>> m_timerRevisions;

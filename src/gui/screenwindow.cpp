@@ -1,6 +1,7 @@
 // Building a screen's widgets from its controls, and syncing them from the model.
 #include "gui/screenwindow.h"
 
+#include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/numtext.h"
@@ -577,6 +578,21 @@ QWidget* ScreenWindow::widgetFor(std::string_view control) const {
         }
     }
     return nullptr;
+}
+
+void ScreenWindow::rebind(forms::Form& form) {
+    VELTRICK_ASSERT(form.name() == m_screen && form.controls().size() == m_bindings.size());
+    m_form = &form;
+    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
+        Binding& binding = m_bindings[i];
+        binding.control = form.controls()[i];
+        binding.font.reset();
+        binding.seen.reset();
+    }
+    m_revision.reset();
+    m_ownerSet = false;
+    stackedAt = 0;
+    sync(true);
 }
 
 void ScreenWindow::sync(bool force) {

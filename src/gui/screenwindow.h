@@ -32,6 +32,11 @@ public:
     // Brings the window up to date: unless forced, only the widgets whose controls moved since the last
     // time (a container that moved brings all of its screen's widgets). A forced sync redoes every widget.
     void sync(bool force);
+    // Draws another screen object of the same name: the screen created again after it was destroyed
+    // (the round, the match and the purchases each week), or shown again. Its controls are the same
+    // list, so each widget is bound to its new control and every one is synced anew; the owner is set
+    // again by the view, as for a window just built.
+    void rebind(forms::Form& form);
     // Puts the widgets a player types, picks or drags in back in step with their controls: what a
     // player did that the screen refused, or did not take, is undone.
     void restoreInput();

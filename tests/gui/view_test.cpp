@@ -214,7 +214,8 @@ TEST_F(SampleScreen, WindowFollowsTheScreensStateAndLife) {
     registry.dispatch([this] { registry.show("frmSample"); });
     ASSERT_NE(window(), nullptr);
 
-    // Destroyed and brought back inside one handler: a new screen with its design values, a new window.
+    // Destroyed and brought back inside one handler: a new screen with its design values, drawn in the
+    // window the old one had, refilled rather than built anew.
     QPointer<gui::ScreenWindow> before = window();
     registry.dispatch([this] {
         sample().lblName.setCaption("changed");
@@ -222,10 +223,22 @@ TEST_F(SampleScreen, WindowFollowsTheScreensStateAndLife) {
         registry.show("frmSample");
     });
     ASSERT_NE(window(), nullptr);
-    EXPECT_NE(window(), before.data());
+    EXPECT_EQ(window(), before.data());
+    EXPECT_EQ(&window()->form(), &sample());
     EXPECT_EQ(widget<QLabel>("lblName")->text(), "<b>x</b>");
     view->purge();
-    EXPECT_TRUE(before.isNull());
+    EXPECT_FALSE(before.isNull());
+
+    // Destroyed, and created again by a later handler: the kept window comes back with the new screen.
+    registry.dispatch([this] { registry.destroy("frmSample"); });
+    EXPECT_EQ(window(), nullptr);
+    registry.dispatch([this] {
+        registry.show("frmSample");
+        sample().lblName.setCaption("again");
+    });
+    EXPECT_EQ(window(), before.data());
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(widget<QLabel>("lblName")->text(), "again");
 }
 
 TEST_F(SampleScreen, ButtonsAnswerClicksEnterEscAndTheirAccessLetter) {
