@@ -1,6 +1,8 @@
 // The game's file names and the name rules of the setup's Start.
 #include "app/gameFiles.h"
 
+#include "forms/assert.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -156,13 +158,14 @@ std::string gameFileName(GameFile file, std::string_view name) {
     return std::string(name) + std::string(kFileNames[static_cast<std::size_t>(file)].before);
 }
 
-forms::Result<std::filesystem::path> gameFilePath(GameFile file, std::string_view name) {
-    const bool fits = kFileNames[static_cast<std::size_t>(file)].namedByPlayer ? isPlayerName(name)
-                                                                               : name.empty() || isCareerName(name);
-    if (!fits) {
-        return forms::FileError("not a file name of the game: " + gameFileName(file, name));
-    }
-    return forms::gamePath(gameFileName(file, name));
+std::filesystem::path gameFilePath(GameFile file, const CareerName& career) {
+    VELTRICK_ASSERT(!kFileNames[static_cast<std::size_t>(file)].namedByPlayer);
+    return forms::gamePath(gameFileName(file, career.text()));
+}
+
+std::filesystem::path gameFilePath(GameFile file, const PlayerName& player) {
+    VELTRICK_ASSERT(kFileNames[static_cast<std::size_t>(file)].namedByPlayer);
+    return forms::gamePath(gameFileName(file, player.text()));
 }
 
 }  // namespace app

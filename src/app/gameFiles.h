@@ -4,8 +4,10 @@
 #include "forms/textfile.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace app {
 
@@ -25,12 +27,35 @@ bool isPlayerName(std::string_view name);
 // files' names always fit).
 bool isCareerName(std::string_view name);
 
+enum class NameOf { Career, Player };
+
+// A name the game's files are named from, checked once where it enters the game (the setup's Start
+// and a career load check the text before they write it): a name held as this value always names
+// files in the current folder, so a game file's path never fails.
+template <NameOf Kind>
+class GameName {
+public:
+    static std::optional<GameName> from(std::string_view text) {
+        const bool keepsRules = Kind == NameOf::Career ? isCareerName(text) : isPlayerName(text);
+        return keepsRules ? std::optional<GameName>(GameName(std::string(text))) : std::nullopt;
+    }
+    const std::string& text() const { return m_text; }
+    bool operator==(const GameName&) const = default;
+
+private:
+    explicit GameName(std::string text) : m_text(std::move(text)) {}
+    std::string m_text;
+};
+using CareerName = GameName<NameOf::Career>;
+using PlayerName = GameName<NameOf::Player>;
+
 // The file's name for this career or player: "<career>.qzs", "<career>Fixture.qzf",
 // "<career>Results.qzr", "<player> Season History.txt", "<player> Career History.txt".
 std::string gameFileName(GameFile file, std::string_view name);
 
-// The file's path in the current folder; refused when the name breaks its rules. An empty career name
-// passes: a career load writes the nameless "Fixture.qzf" before it restores the career's name.
-forms::Result<std::filesystem::path> gameFilePath(GameFile file, std::string_view name);
+// The file's path in the current folder. A career's files take its name, the histories the player's;
+// the other pairing is a programmer error.
+std::filesystem::path gameFilePath(GameFile file, const CareerName& career);
+std::filesystem::path gameFilePath(GameFile file, const PlayerName& player);
 
 }  // namespace app

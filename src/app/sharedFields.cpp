@@ -2,6 +2,7 @@
 #include "app/sharedFields.h"
 
 #include "forms/assert.h"
+#include "forms/errors.h"
 #include "forms/registry.h"
 
 #include <string_view>
@@ -51,14 +52,32 @@ const std::array<forms::Label*, kClubs>& slotFields() {
     return fields;
 }
 
+// A name as its field holds it. Only checked names are written there, so one that fails its check
+// is a wrong value in the field, never a file name to try.
+template <NameOf Kind>
+GameName<Kind> heldName(std::string_view path, const std::string& text) {
+    if (std::optional<GameName<Kind>> name = GameName<Kind>::from(text)) {
+        return *std::move(name);
+    }
+    throw forms::FieldError(std::string(path) + " holds no name its files can take: \"" + text + "\"");
+}
+
 }  // namespace
 
 forms::TextBox& careerNameField() {
     return forms::fieldAs<forms::TextBox>(kCareerName);
 }
 
-std::string careerName() {
-    return careerNameField().text();
+bool careerNamed() {
+    return !careerNameField().text().empty();
+}
+
+CareerName careerName() {
+    return heldName<NameOf::Career>(kCareerName, careerNameField().text());
+}
+
+std::filesystem::path careerFilePath(GameFile file) {
+    return gameFilePath(file, careerName());
 }
 
 forms::Label& playerNameField() {
@@ -67,6 +86,10 @@ forms::Label& playerNameField() {
 
 std::string playerName() {
     return playerNameField().caption();
+}
+
+PlayerName historyName() {
+    return heldName<NameOf::Player>(kPlayerName, playerName());
 }
 
 forms::Label& roundsCompletedField() {

@@ -2,11 +2,13 @@
 // field's path is written once.
 #pragma once
 
+#include "app/gameFiles.h"
 #include "app/league.h"
 #include "app/shape.h"
 #include "forms/controls.h"
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -14,13 +16,22 @@ namespace app {
 
 // Like any field reference, each accessor creates its screen first when it is not live.
 
-// The career's name as typed in the setup (frmSetup.txtCareer): it names the career's files.
+// The career's name, kept where the setup took it (frmSetup.txtCareer) and saved from there. Only the
+// setup's Start and a career load write it, each once the name has passed its check; a text there that
+// is no career name is a field holding a wrong value and raises FieldError, so no file is ever named
+// from it.
 forms::TextBox& careerNameField();
-std::string careerName();
+// Whether a career has been named: not before the setup's Start, nor during a load until it is restored.
+bool careerNamed();
+CareerName careerName();
+// The path of one of the career's own files (the career, its fixture, its results).
+std::filesystem::path careerFilePath(GameFile file);
 
-// The player's name on the career screen (frmMain.lblName): it names the history files.
+// The player's name on the career screen (frmMain.lblName), checked by the setup and the load alike;
+// as a value it names the history files, and a text there that is no player name raises FieldError.
 forms::Label& playerNameField();
 std::string playerName();
+PlayerName historyName();
 
 // The rounds completed this season (frmMain.lblMatches).
 forms::Label& roundsCompletedField();

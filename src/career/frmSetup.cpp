@@ -8,10 +8,12 @@
 #include "career/setupChecks.h"
 #include "career/setup_table.h"
 #include "app/gameFiles.h"
+#include "forms/assert.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,16 +173,16 @@ void FrmSetup::skillChanged(const forms::ScrollBar& bar, forms::Label& label) {
     lblOverall.setCaption(overallRatingText(skillsOn(*this)));
 }
 
-bool FrmSetup::clearOldCareer(const std::string& career) {
-    const std::filesystem::path careerFile = app::gameFilePath(app::GameFile::Career, career).value();
+bool FrmSetup::clearOldCareer(const app::CareerName& career) {
+    const std::filesystem::path careerFile = app::gameFilePath(app::GameFile::Career, career);
     if (std::filesystem::exists(careerFile) &&
-        forms::ask("A career named " + career + " already exists. Replace it?", "Veltrick", forms::Icon::Question,
+        forms::ask("A career named " + career.text() + " already exists. Replace it?", "Veltrick", forms::Icon::Question,
                    forms::Answer::No) == forms::Answer::No) {
         return false;
     }
     // No old career file or results may be paired with the new career's fixture.
     forms::removeFileIfPresent(careerFile).value();
-    forms::removeFileIfPresent(app::gameFilePath(app::GameFile::Results, career).value()).value();
+    forms::removeFileIfPresent(app::gameFilePath(app::GameFile::Results, career)).value();
     return true;
 }
 
@@ -196,7 +198,10 @@ bool FrmSetup::startCareer() {
         forms::messageBox(std::string(*refusal));
         return false;
     }
-    if (!clearOldCareer(txtCareer.text())) {
+    // The refusal above has checked the name: from here on it is the career's value.
+    const std::optional<app::CareerName> career = app::CareerName::from(txtCareer.text());
+    VELTRICK_ASSERT(career.has_value());
+    if (!clearOldCareer(*career)) {
         return false;
     }
     auto& screens = forms::registry();

@@ -1,6 +1,7 @@
 // The setup screen: the new player's details and skills, and the career file name.
 #pragma once
 
+#include "app/gameFiles.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 
@@ -71,7 +72,7 @@ private:
     // Checks the entries and, when they pass, builds the career; false when a check refused.
     bool startCareer();
     // Asks before a new career takes an existing career's name, then deletes its career and results files.
-    bool clearOldCareer(const std::string& career);
+    bool clearOldCareer(const app::CareerName& career);
     void applyHiddenNameCodes(bool careerStarted);
 };
 

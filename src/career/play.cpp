@@ -54,9 +54,7 @@ void CaptaincySelection() {
 void SeasonRollover() {
     // The week close appended the finished season's rounds; the new season starts a new file.
     // A results file already gone is no reason to stop the new season.
-    if (const auto results = app::gameFilePath(app::GameFile::Results, app::careerName())) {
-        forms::removeFileIfPresent(results.value()).value();
-    }
+    forms::removeFileIfPresent(app::careerFilePath(app::GameFile::Results)).value();
     // The new season plays from the fixture of its slots; empty only under tests of the career alone.
     if (app::upcalls().startSeasonFixture != nullptr) {
         app::upcalls().startSeasonFixture();

@@ -13,10 +13,6 @@
 
 namespace contracts {
 
-std::string fixtureFileName(std::string_view careerName) {
-    return app::gameFileName(app::GameFile::Fixture, careerName);
-}
-
 std::string fixtureBody(const SlotOrder& slots) {
     forms::RecordWriter body;
     for (const FixtureRound& round : kFixtureSlotTable) {
@@ -31,7 +27,7 @@ std::string fixtureBody(const SlotOrder& slots) {
 namespace {
 
 struct HeldFixture {
-    std::string careerName;
+    app::CareerName career;
     SlotOrder slots;
 };
 
@@ -41,24 +37,15 @@ std::optional<HeldFixture> g_held;
 
 }  // namespace
 
-forms::Result<forms::Written> writeFixtureFile(std::string_view careerName, const SlotOrder& slots) {
-    // The career name is typed by the player: it must name a file here, never a path elsewhere.
-    const auto path = app::gameFilePath(app::GameFile::Fixture, careerName);
-    if (!path) {
-        return path.error();
-    }
-    return forms::writeWholeFile(path.value(), fixtureBody(slots));
+forms::Result<forms::Written> writeFixtureFile(const app::CareerName& career, const SlotOrder& slots) {
+    return forms::writeWholeFile(app::gameFilePath(app::GameFile::Fixture, career), fixtureBody(slots));
 }
 
-forms::Result<forms::Written> writeSeasonFixture(std::string_view careerName, const SlotOrder& slots) {
+forms::Result<forms::Written> writeSeasonFixture(const app::CareerName& career, const SlotOrder& slots) {
     if (!g_holding) {
-        return writeFixtureFile(careerName, slots);
+        return writeFixtureFile(career, slots);
     }
-    // A name that makes no file is refused now, as the write would refuse it.
-    if (const auto path = app::gameFilePath(app::GameFile::Fixture, careerName); !path) {
-        return path.error();
-    }
-    g_held = HeldFixture{std::string(careerName), slots};
+    g_held = HeldFixture{career, slots};
     return forms::Written{};
 }
 
@@ -79,22 +66,19 @@ forms::Result<forms::Written> FixtureHold::release() {
     if (!held) {
         return forms::Written{};
     }
-    return writeFixtureFile(held->careerName, held->slots);
+    return writeFixtureFile(held->career, held->slots);
 }
 
-forms::Result<forms::Written> restoreSeasonFixture(std::string_view careerName, const SlotOrder& slots) {
-    const auto path = app::gameFilePath(app::GameFile::Fixture, careerName);
-    if (!path) {
-        return path.error();
-    }
-    const forms::Result<std::string> held = forms::readWholeFileOrNothing(path.value());
+forms::Result<forms::Written> restoreSeasonFixture(const app::CareerName& career, const SlotOrder& slots) {
+    const std::filesystem::path path = app::gameFilePath(app::GameFile::Fixture, career);
+    const forms::Result<std::string> held = forms::readWholeFileOrNothing(path);
     if (!held) {
         return held.error();
     }
     if (held.value() == fixtureBody(slots)) {
         return forms::Written{};
     }
-    return forms::writeWholeFile(path.value(), fixtureBody(slots));
+    return forms::writeWholeFile(path, fixtureBody(slots));
 }
 
 void startSeasonFixture() {

@@ -1,6 +1,7 @@
 // The season's fixture file: the home-and-away draw as club names, written from the slot order.
 #pragma once
 
+#include "app/gameFiles.h"
 #include "contracts/constants.h"
 #include "forms/textfile.h"
 
@@ -13,17 +14,14 @@ namespace contracts {
 // The club name in each slot, slot 1 first.
 using SlotOrder = std::array<std::string, kClubsPerLeague>;
 
-// The career's fixture file: the career name and "Fixture.qzf", nothing between them.
-std::string fixtureFileName(std::string_view careerName);
-
 // The 352 quoted names of the body: round by round, match by match, first-named club then second-named.
 std::string fixtureBody(const SlotOrder& slots);
 
 // Replaces the career's fixture file whole with the body of these slots.
-forms::Result<forms::Written> writeFixtureFile(std::string_view careerName, const SlotOrder& slots);
+forms::Result<forms::Written> writeFixtureFile(const app::CareerName& career, const SlotOrder& slots);
 
 // A league season set-up's fixture: written at once, or kept while a hold lives.
-forms::Result<forms::Written> writeSeasonFixture(std::string_view careerName, const SlotOrder& slots);
+forms::Result<forms::Written> writeSeasonFixture(const app::CareerName& career, const SlotOrder& slots);
 
 // The week close forms the next season before it writes the career file. The new season's fixture
 // must wait for that file: a close stopped between the two would leave a career that still plays the
@@ -43,7 +41,7 @@ public:
 // A new season starts from the body of its slots and nothing else, as its set-up wrote it. A file
 // that holds anything else (the season before's, left by a close stopped after the career file and
 // before the fixture) is written again from the slots.
-forms::Result<forms::Written> restoreSeasonFixture(std::string_view careerName, const SlotOrder& slots);
+forms::Result<forms::Written> restoreSeasonFixture(const app::CareerName& career, const SlotOrder& slots);
 // The same for the career on the screens, stopping on a file error as the round's reads do.
 void startSeasonFixture();
 

@@ -70,7 +70,7 @@ void FrmContracts::Form_Load() {
     if (localMatches().caption() != kNoLocalMatches) {
         return;
     }
-    if (app::careerName().empty()) {
+    if (!app::careerNamed()) {
         return;
     }
     LeagueSeasonSetup(localReservesNewCareer());

@@ -75,9 +75,8 @@ void restore(const std::vector<forms::RecordValue>& values, CareerSection sectio
 }  // namespace
 
 bool Save() {
-    const forms::Result<fs::path> path = app::gameFilePath(app::GameFile::Career, app::careerName());
     const forms::Result<forms::Written> written =
-        path ? forms::writeWholeFile(*path, careerFileContents()) : forms::Result<forms::Written>(path.error());
+        forms::writeWholeFile(app::careerFilePath(app::GameFile::Career), careerFileContents());
     if (!written) {
         forms::messageBox(std::string("The career could not be saved. ") + written.error().what());
         return false;

@@ -128,7 +128,7 @@ void FrmResults::fillRound(int round) {
     }
     // A played round shows its stored block. The block is appended at the round's close; until then
     // (or when the file is gone or short) the round's pairings with zeros stand in, rather than an error.
-    if (auto block = readResultsBlock(resultsPath(app::careerName()), round)) {
+    if (auto block = readResultsBlock(app::careerFilePath(app::GameFile::Results), round)) {
         ResultInput(*block);
         return;
     }
@@ -151,7 +151,7 @@ void FrmResults::fillPairings(int round, int rowsUsed, double completed) {
     // A fixture file that is gone or ends before the round (a career moved without its files) leaves
     // the round's clubs unknown, shown as a finals week not yet drawn is. Something in its place that
     // is no game file at all (a pipe, a huge file) is refused as every read refuses it.
-    const auto path = rounds::fixturePath(app::careerName());
+    const auto path = app::careerFilePath(app::GameFile::Fixture);
     auto pairings = rounds::readFixtureValues(path, span);
     if (!pairings && std::filesystem::exists(path)) {
         forms::readWholeFile(path).value();

@@ -64,10 +64,6 @@ bool pointsAreFinite(const ResultsBlock& block) {
 
 }  // namespace
 
-std::filesystem::path resultsPath(std::string_view careerName) {
-    return app::gameFilePath(app::GameFile::Results, careerName).value();
-}
-
 const FinalsWeek* finalsWeekOf(int round) {
     const auto* week = std::find_if(kFinalsWeeks.begin(), kFinalsWeeks.end(),
                                     [round](const FinalsWeek& w) { return w.round == round; });
@@ -132,7 +128,7 @@ void Results() {
     } else {
         std::fill_n(block.begin(), kPlayerLineValues, "0");
     }
-    const auto path = resultsPath(app::careerName());
+    const auto path = app::careerFilePath(app::GameFile::Results);
     forms::writeWholeFile(path, resultsWithBlock(heldText(path), round, block)).value();
 }
 

@@ -12,10 +12,6 @@
 
 namespace files {
 
-// The career's results file in the current folder; a career name that breaks the name rules is
-// refused (FileError), so a typed name cannot point the game elsewhere.
-std::filesystem::path resultsPath(std::string_view careerName);
-
 using ResultsBlock = std::array<std::string, kBlockValues>;
 
 // How many match rows a round uses: eight in rounds 1 to 22, then 4, 2, 2 and 1 in the finals weeks.

@@ -29,10 +29,6 @@ static_assert(kFinalsGroups.size() == 4);
 
 }  // namespace
 
-std::filesystem::path fixturePath(std::string_view careerName) {
-    return app::gameFilePath(app::GameFile::Fixture, careerName).value();
-}
-
 FixtureSpan homeAndAwaySpan(int round) {
     return {kNamesPerRound * (round - 1), kNamesPerRound};
 }

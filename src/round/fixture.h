@@ -13,11 +13,6 @@
 
 namespace rounds {
 
-// The career's fixture file in the current folder. The career name is a file name only: one that
-// holds a folder separator or names a folder is refused (FileError), so a typed name cannot send
-// the game's files elsewhere.
-std::filesystem::path fixturePath(std::string_view careerName);
-
 // Which values of the file a load reads: `skip` values passed over, then `count` kept.
 struct FixtureSpan {
     int skip = 0;

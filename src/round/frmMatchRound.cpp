@@ -142,7 +142,7 @@ void FrmMatchRound::Form_Load() {
         }
         // The names are written only once all sixteen are read: a short file changes none of them.
         const std::vector<std::string> names =
-            readRoundPairings(fixturePath(app::careerName()), homeAndAwaySpan(k), app::slotOrder(), k).value();
+            readRoundPairings(app::careerFilePath(app::GameFile::Fixture), homeAndAwaySpan(k), app::slotOrder(), k).value();
         for (int n = 1; n <= kMatchRows; ++n) {
             row(n).lblTeamOne.setCaption(names[static_cast<std::size_t>(2 * n - 2)]);
             row(n).lblTeamTwo.setCaption(names[static_cast<std::size_t>(2 * n - 1)]);
@@ -200,7 +200,7 @@ void FrmMatchRound::Change3() {
     if (!span) {
         return;
     }
-    const std::vector<std::string> names = readFixtureValues(fixturePath(app::careerName()), *span).value();
+    const std::vector<std::string> names = readFixtureValues(app::careerFilePath(app::GameFile::Fixture), *span).value();
     for (int n = 1; 2 * n <= span->count; ++n) {
         row(n).lblTeamOne.setCaption(names[static_cast<std::size_t>(2 * n - 2)]);
         row(n).lblTeamTwo.setCaption(names[static_cast<std::size_t>(2 * n - 1)]);
@@ -229,7 +229,7 @@ void FrmMatchRound::Finals() {
     // The group goes behind the body and the groups of the weeks before, replacing whatever follows
     // them: a close stopped by a failure after this step leaves a career file that plays the week
     // again, and its group must then stand once, where the next week reads it.
-    forms::replaceAfterLines(fixturePath(app::careerName()),
+    forms::replaceAfterLines(app::careerFilePath(app::GameFile::Fixture),
                              static_cast<std::size_t>(valuesBeforeFinalsGroup(roundsCompleted)),
                              finalsGroupText(names))
         .value();

@@ -88,13 +88,11 @@ forms::Result<forms::Written> writeSeason(const std::filesystem::path& path, std
 
 // The histories are for the player to read outside the game: one that cannot be written is told,
 // and the week close goes on, so the round's results and the career file are still saved.
-void writeHistory(app::GameFile file, std::string_view name, std::string_view text, Write how,
+void writeHistory(app::GameFile file, const app::PlayerName& name, std::string_view text, Write how,
                   std::string_view head = {}) {
-    const auto path = app::gameFilePath(file, name);
+    const std::filesystem::path path = app::gameFilePath(file, name);
     const forms::Result<forms::Written> written =
-        !path.ok()             ? forms::Result<forms::Written>(path.error())
-        : how == Write::Season ? writeSeason(path.value(), head, text)
-                               : forms::writeWholeFile(path.value(), text);
+        how == Write::Season ? writeSeason(path, head, text) : forms::writeWholeFile(path, text);
     if (!written.ok()) {
         const std::string reason = written.error().what();
         forms::messageBox(fillIn(kHistoryNotWritten, {{"reason", reason}}));
@@ -123,7 +121,7 @@ std::string seasonHistoryWith(std::string_view held, std::string_view head, std:
 }
 
 void WriteHistoryFiles() {
-    const std::string name = app::playerName();
+    const app::PlayerName name = app::historyName();
     const std::string head = historyText(std::span(kSeasonHistory).first(seasonHeadRows()), fieldText);
     writeHistory(app::GameFile::SeasonHistory, name, historyText(kSeasonHistory, fieldText), Write::Season, head);
     writeHistory(app::GameFile::CareerHistory, name, historyText(kCareerHistory, fieldText), Write::Whole);

@@ -1,6 +1,10 @@
 // The game's file names and the name rules of the setup's Start.
 #include "app/gameFiles.h"
 
+#include "app/sharedFields.h"
+#include "forms/errors.h"
+#include "support/testGame.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,6 +71,9 @@ TEST(GameFiles, NamesKeepTheRulesOfStart) {
     for (const NameCase& c : kNames) {
         EXPECT_EQ(app::isPlayerName(c.name), c.player) << c.why;
         EXPECT_EQ(app::isCareerName(c.name), c.career) << c.why;
+        // A name becomes a value only once it keeps its rules.
+        EXPECT_EQ(app::PlayerName::from(c.name).has_value(), c.player) << c.why;
+        EXPECT_EQ(app::CareerName::from(c.name).has_value(), c.career) << c.why;
     }
 }
 
@@ -78,18 +85,35 @@ TEST(GameFiles, EachFileIsNamedAsTheGameNamesIt) {
     EXPECT_EQ(app::gameFileName(app::GameFile::CareerHistory, "Gold Hoop"), "Gold Hoop Career History.txt");
 }
 
-TEST(GameFiles, APathIsInTheCurrentFolderAndOnlyForANameThatKeepsItsRules) {
+TEST(GameFiles, APathIsInTheCurrentFolderAndNoNameThatCouldLeaveItIsEverHeld) {
     const auto here = std::filesystem::current_path();
-    EXPECT_EQ(app::gameFilePath(app::GameFile::Fixture, "My Career").value(), here / "My CareerFixture.qzf");
-    // A career load writes the nameless fixture before it restores the career's name.
-    EXPECT_EQ(app::gameFilePath(app::GameFile::Fixture, "").value(), here / "Fixture.qzf");
-    EXPECT_EQ(app::gameFilePath(app::GameFile::SeasonHistory, "Jos\xC3\xA9").value(),
+    EXPECT_EQ(app::gameFilePath(app::GameFile::Fixture, *app::CareerName::from("My Career")),
+              here / "My CareerFixture.qzf");
+    EXPECT_EQ(app::gameFilePath(app::GameFile::SeasonHistory, *app::PlayerName::from("Jos\xC3\xA9")),
               here / "Jos\xC3\xA9 Season History.txt");
-    for (const char* unsafe : {"../Bob", "/tmp/Bob", "sub\\Bob", "a/b", ".", ".."}) {
-        const auto path = app::gameFilePath(app::GameFile::Career, unsafe);
-        ASSERT_FALSE(path.ok()) << unsafe;
-        EXPECT_EQ(std::string(path.error().what()), "not a file name of the game: " + std::string(unsafe) + ".qzs");
+    for (const char* unsafe : {"", "../Bob", "/tmp/Bob", "sub\\Bob", "a/b", ".", ".."}) {
+        EXPECT_FALSE(app::CareerName::from(unsafe).has_value()) << unsafe;
     }
-    EXPECT_FALSE(app::gameFilePath(app::GameFile::CareerHistory, "").ok());
-    EXPECT_FALSE(app::gameFilePath(app::GameFile::CareerHistory, "a/b").ok());
+    for (const char* unsafe : {"", "../Bob", "a/b", "sub\\Bob"}) {
+        EXPECT_FALSE(app::PlayerName::from(unsafe).has_value()) << unsafe;
+    }
+}
+
+// The career's name is kept where the setup took it; the career's files are named from it, and a field
+// holding what no check would let through names no file: it raises the forms layer's field error.
+TEST(GameFiles, TheCareersFilesAreNamedFromItsHeldNameAndABadOneNamesNone) {
+    testgame::Game game;
+    EXPECT_FALSE(app::careerNamed());
+    EXPECT_THROW((void)app::careerFilePath(app::GameFile::Results), forms::FieldError);
+    app::careerNameField().setText("Bob");
+    EXPECT_TRUE(app::careerNamed());
+    EXPECT_EQ(app::careerFilePath(app::GameFile::Results), std::filesystem::current_path() / "BobResults.qzr");
+    for (const char* unsafe : {"../Bob", "a/b", " Bob"}) {
+        app::careerNameField().setText(unsafe);
+        EXPECT_THROW((void)app::careerFilePath(app::GameFile::Career), forms::FieldError) << unsafe;
+    }
+    app::playerNameField().setCaption("Jack Smith");
+    EXPECT_EQ(app::historyName().text(), "Jack Smith");
+    app::playerNameField().setCaption("Jack/Smith");
+    EXPECT_THROW((void)app::historyName(), forms::FieldError);
 }

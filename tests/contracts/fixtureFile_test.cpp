@@ -38,25 +38,14 @@ TEST(FixtureFile, HoldsRoundOneFirstAndEndsWithSlotSevenAgainstSlotEight) {
     EXPECT_TRUE(body.ends_with("\"S8\"\r\n\"S7\"\r\n"));
 }
 
-TEST(FixtureFile, IsNamedFromTheCareerWithNothingBetween) {
-    EXPECT_EQ(fixtureFileName("Alpha"), "AlphaFixture.qzf");
-    EXPECT_EQ(fixtureFileName(""), "Fixture.qzf");
-}
-
 TEST(FixtureFile, ARewriteReplacesTheFinalsOfTheSeasonBefore) {
     contracts_test::InTemporaryFolder folder;
     const SlotOrder slots = rotateClubs(kLocalReservesClubs, 16);
-    ASSERT_TRUE(writeFixtureFile("Alpha", slots).ok());
+    ASSERT_TRUE(writeFixtureFile(*app::CareerName::from("Alpha"), slots).ok());
     ASSERT_TRUE(forms::appendToFile(forms::gamePath("AlphaFixture.qzf"), "\"West Coburg\"\r\n\"Lilydale\"\r\n").ok());
-    ASSERT_TRUE(writeFixtureFile("Alpha", slots).ok());
+    ASSERT_TRUE(writeFixtureFile(*app::CareerName::from("Alpha"), slots).ok());
     const std::string written = slurp(forms::gamePath("AlphaFixture.qzf"));
     EXPECT_EQ(lines(written), kFixtureValues);
     EXPECT_EQ(written, fixtureBody(slots));
 }
 
-TEST(FixtureFile, ACareerNameNeverLeadsOutOfTheCurrentFolder) {
-    contracts_test::InTemporaryFolder folder;
-    const SlotOrder slots = rotateClubs(kLocalReservesClubs, 16);
-    EXPECT_FALSE(writeFixtureFile("../Alpha", slots).ok());
-    EXPECT_FALSE(writeFixtureFile("a\\b", slots).ok());
-}

@@ -386,9 +386,11 @@ TEST(LeagueMovement, AFixtureThatCannotBeWrittenLeavesTheLeagueAsEachSetUpOrders
     for (const Case& c : cases) {
         Game game;
         seasonOver(c.from, "Victoria", inListOrder(kLocalReservesClubs));
-        forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").setText("elsewhere/Alpha");
         queueSeason(game, allCodes(1), 1, 16);
+        // A full disk: the fixture's write stops before its first byte.
+        forms::limitWrittenBytesForTests(0);
         EXPECT_THROW(moveLeague(c.move), forms::FileError) << c.from;
+        forms::limitWrittenBytesForTests(std::nullopt);
         EXPECT_EQ(label("frmMain.lblLeague").caption(), c.leagueAfter) << c.from;
     }
 }

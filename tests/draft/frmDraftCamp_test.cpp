@@ -7,6 +7,7 @@
 #include <string>
 
 #include "screens/screens.h"
+#include "app/sharedFields.h"
 #include "career/frmMain.h"
 #include "draft/campTests_table.h"
 #include "forms/input.h"
@@ -22,6 +23,8 @@ protected:
         seed(1);
         career::FrmMain& main = career::frmMain();
         main.lblName.setCaption("Sam Lee");
+        // Go to Draft! saves the career under its name.
+        app::careerNameField().setText("camp");
         main.lblRunning.setCaption("150");
         main.lblOverall.setCaption("120");
         main.lblMatchRatingAverage.setCaption("6.8");

@@ -71,13 +71,6 @@ TEST(ResultsFile, AMissingShortGarbledOrNonNumericBlockGivesNothing) {
     std::filesystem::remove(broken);
 }
 
-TEST(ResultsFile, NameFollowsTheCareerAndStaysInTheCurrentFolder) {
-    EXPECT_EQ(files::resultsPath("Bob"), std::filesystem::current_path() / "BobResults.qzr");
-    for (const char* name : {"../x", "a/b", "a\\b"}) {
-        EXPECT_THROW((void)files::resultsPath(name), forms::FileError) << name;
-    }
-}
-
 TEST(ResultsFile, PointsAreSixAGoalAndOneABehind) {
     EXPECT_EQ(files::matchPoints(12, 9), 81);
     EXPECT_EQ(files::matchPoints(0, 0), 0);

@@ -108,15 +108,6 @@ TEST(Fixture, ARoundsPairingsNameEachOfTheLeaguesClubsOnce) {
     std::filesystem::remove(path);
 }
 
-TEST(Fixture, TheFileIsNamedFromTheCareerInTheCurrentFolderOnly) {
-    EXPECT_EQ(rounds::fixturePath("Bob"), std::filesystem::current_path() / "BobFixture.qzf");
-    EXPECT_EQ(rounds::fixturePath(""), std::filesystem::current_path() / "Fixture.qzf");
-    EXPECT_EQ(rounds::fixturePath("My Career"), std::filesystem::current_path() / "My CareerFixture.qzf");
-    for (const char* unsafe : {"../Bob", "/tmp/Bob", "sub\\Bob", "a/b"}) {
-        EXPECT_THROW((void)rounds::fixturePath(unsafe), forms::FileError) << unsafe;
-    }
-}
-
 TEST(FinalsDraw, WritesNothingOutsideTheFinishOfRounds22To25) {
     for (double roundsCompleted : {0.0, 20.0, 25.0, 26.0, 21.5}) {
         EXPECT_EQ(rounds::finalsGroupSize(roundsCompleted), 0) << roundsCompleted;

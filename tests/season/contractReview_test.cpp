@@ -3,6 +3,8 @@
 
 #include "seasonGame.h"
 
+#include "app/sharedFields.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +92,8 @@ struct Review : seasontest::Game {
             registry.show("frmMain");
         });
         set("frmMain.lblName", "Sam Lee");
+        // Named once the offers screen is live, so creating it forms no season; the review's files take it.
+        app::careerNameField().setText("review");
         set("frmMain.lblTeam", "Mornington");
         set("frmMain.lblPosition", "Wing");
         set("frmMain.lblMatches", "26");

@@ -4,6 +4,8 @@
 
 #include "seasonGame.h"
 
+#include "app/sharedFields.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,10 +31,12 @@ TEST(SeasonGrowth, YoungPlayersGrowByTheirAgesDraw) {
 struct SeasonEnd : seasontest::Game {
     SeasonEnd() {
         // The round screen of the grand final reads its pairing from a fixture after round 25.
-        std::filesystem::copy_file(std::filesystem::path(VELTRICK_FIXTURES_DIR) / "round_after25.qzf", "Fixture.qzf");
+        std::filesystem::copy_file(std::filesystem::path(VELTRICK_FIXTURES_DIR) / "round_after25.qzf", "endFixture.qzf");
         run([this] {
             registry.create("frmMain");
             registry.create("frmContracts");
+            // Named once the offers screen is live, so creating it forms no season.
+            app::careerNameField().setText("end");
             set("frmMain.lblMatches", "25");
             registry.create("frmMatch");
             registry.create("frmMatchRound");
