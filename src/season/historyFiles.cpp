@@ -3,12 +3,14 @@
 
 #include "app/gameFiles.h"
 #include "app/sharedFields.h"
+#include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
 #include "season/constants.h"
+#include "season/frmAFLAwards.h"
 #include "season/storyText.h"
 
 #include <cmath>
@@ -17,14 +19,32 @@ namespace season {
 
 namespace {
 
-bool isCaptain(const FieldText& text) {
-    const double overall = forms::toNumber(text(kOverallField), kOverallField);
-    const double age = forms::toNumber(text(kAgeField), kAgeField);
-    return overall > kHistoryCaptainOverallAbove && age > kHistoryCaptainAgeAbove;
+// A field that does not read as a number is named in the error by its path.
+double ageOf(const FieldText& text) {
+    return forms::toNumber(text(kAgeField), "frmMain.lblAge");
 }
 
-std::string fieldText(std::string_view field) {
-    return forms::fieldAs<forms::Label>(field).caption();
+bool isCaptain(const FieldText& text) {
+    const double overall = forms::toNumber(text(kOverallField), "frmMain.lblOverall");
+    return overall > kHistoryCaptainOverallAbove && ageOf(text) > kHistoryCaptainAgeAbove;
+}
+
+// The live label a line reads.
+struct LabelOf {
+    forms::Label& operator()(std::monostate) const {
+        VELTRICK_ASSERT(false && "a history line that reads a field");
+        return career::frmMain().lblName;
+    }
+    forms::Label& operator()(forms::Label career::FrmMain::*member) const { return career::frmMain().*member; }
+    forms::Label& operator()(forms::Label match::FrmMatch::*member) const { return match::frmMatch().*member; }
+    forms::Label& operator()(AFLRecord record) const {
+        return career::frmRecords().record(app::League::AFL, record.stat);
+    }
+    forms::Label& operator()(AFLAward award) const { return frmAFLAwards().counter(award.counter); }
+};
+
+std::string fieldText(const HistoryField& field) {
+    return std::visit(LabelOf{}, field).caption();
 }
 
 void writeLines(forms::RecordWriter& lines, std::span<const HistoryRow> rows, const FieldText& text);
@@ -38,7 +58,7 @@ void writeLine(forms::RecordWriter& lines, const HistoryRow& row, const FieldTex
             lines.line(std::string(row.text) + text(row.field));
             return;
         case HistoryLine::SeasonNumber: {
-            const double season = forms::toNumber(text(kAgeField), kAgeField) - kAgeBeforeFirstSeason;
+            const double season = ageOf(text) - kAgeBeforeFirstSeason;
             lines.line(std::string(row.text) + printedNumber(season));
             return;
         }

@@ -11,8 +11,8 @@
 
 namespace season {
 
-// A field's text by its "SCREEN.FIELD" path.
-using FieldText = std::function<std::string(std::string_view field)>;
+// A field's text; the season end reads the live screens, a test its own figures.
+using FieldText = std::function<std::string(const HistoryField& field)>;
 
 // A number as the history files print it: its sign place (a space when positive), the digits, a space.
 std::string printedNumber(double value);

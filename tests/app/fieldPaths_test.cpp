@@ -85,7 +85,8 @@ std::map<std::string, std::unique_ptr<forms::Form>, std::less<>> designedScreens
 
 TEST(FieldPaths, EveryScreenFieldTextInTheSourcesNamesARealField) {
     const std::vector<FieldPath> paths = sourcePaths();
-    ASSERT_GT(paths.size(), 50u) << "the scan found too few paths to be reading the sources";
+    // The reaches up the area order remain, so an empty scan is one that missed the sources.
+    ASSERT_FALSE(paths.empty()) << "the scan found no paths: it is not reading the sources";
     const auto screens = designedScreens();
     for (const FieldPath& path : paths) {
         const auto screen = screens.find(path.screen);
@@ -154,21 +155,11 @@ std::string areaOfScreen(const std::string& screen) {
     return {};
 }
 
-// Files whose screen texts are data rather than reaches, with the reason.
-const std::map<std::string, std::string, std::less<>> kDataFiles = {
-    {"src/season/historyFiles_table.h",
-     "the history files' layout names each line's field; one reader, which the tests replace, reads them"},
-};
-
 }  // namespace
 
 TEST(FieldPaths, OnlyAReachUpTheAreaOrderNamesAField) {
     for (const FieldPath& path : sourcePaths()) {
         if (!path.where.starts_with("src/") || path.errorName) {
-            continue;
-        }
-        const std::string file = path.where.substr(0, path.where.find(':'));
-        if (kDataFiles.contains(file)) {
             continue;
         }
         const std::string fileArea = areaOfFile(path.where);

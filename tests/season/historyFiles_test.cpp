@@ -189,11 +189,11 @@ TEST(HistoryFiles, AClubCaptainNeedsARatingAbove180AndAnAgeAbove23) {
         bool captain;
     };
     for (const Case& c : {Case{"181", "24", true}, Case{"180", "24", false}, Case{"181", "23", false}}) {
-        const season::FieldText text = [&c](std::string_view field) -> std::string {
-            if (field == "frmMain.lblOverall") {
+        const season::FieldText text = [&c](const season::HistoryField& field) -> std::string {
+            if (field == season::kOverallField) {
                 return c.overall;
             }
-            if (field == "frmMain.lblAge") {
+            if (field == season::kAgeField) {
                 return c.age;
             }
             return "N";
