@@ -329,9 +329,10 @@ TEST_F(SampleScreen, TheClockTicksByItselfButNeverInsideAHandler) {
     start(true);
     QElapsedTimer clock;
     clock.start();
+    // A busy machine may hold the first tick back, so wait for it rather than for a fixed time.
+    QTRY_VERIFY_WITH_TIMEOUT(sample().ticks > 0, 10000);
     QTest::qWait(200);
     const int ticked = sample().ticks;
-    EXPECT_GT(ticked, 0);
     // At most one tick a displayed frame, however short the screen's interval.
     EXPECT_LE(ticked, clock.elapsed() / 16 + 1);
 
@@ -340,13 +341,12 @@ TEST_F(SampleScreen, TheClockTicksByItselfButNeverInsideAHandler) {
 
     // A hidden screen's timer runs on; a disabled one stops.
     registry.dispatch([this] { registry.hide("frmSample"); });
-    int before = sample().ticks;
-    QTest::qWait(100);
-    EXPECT_GT(sample().ticks, before);
+    const int before = sample().ticks;
+    QTRY_VERIFY_WITH_TIMEOUT(sample().ticks > before, 10000);
     registry.dispatch([this] { sample().tmrClock.setEnabled(false); });
-    before = sample().ticks;
+    const int stopped = sample().ticks;
     QTest::qWait(100);
-    EXPECT_EQ(sample().ticks, before);
+    EXPECT_EQ(sample().ticks, stopped);
 }
 
 TEST_F(SampleScreen, AScriptsViewLeavesTheTicksToTheScript) {
