@@ -40,9 +40,10 @@ inline constexpr int kLadderTeamColumn = 1;
 // The fixture viewer opens at round 1.
 inline constexpr int kFirstRound = 1;
 
-// The purchase dialogs: a skill is trained up to 200, a gear or condition bar bought back up to 100.
+// The purchase dialogs train a skill up to 200.
 inline constexpr double kFullSkill = 200;
-inline constexpr double kFullBar = 100;
+// A full gear or condition bar: what the dialogs buy back up to and the season end fills every bar to.
+inline constexpr int kFullBar = 100;
 // Units available are held within the spinners' reach, whatever the skill or bar reads.
 inline constexpr double kFewestUnits = 0;
 inline constexpr double kMostUnits = 200;

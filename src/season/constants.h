@@ -58,9 +58,6 @@ inline constexpr int kLateGrowthMost = 2;
 inline constexpr double kMaturePositionOfferAge = 20;
 inline constexpr double kTwilightPositionOfferAge = 30;
 
-// The season end's reset of the profile bars.
-inline constexpr int kFullBar = 100;
-
 // The history files count seasons from the first, played at 14.
 inline constexpr int kAgeBeforeFirstSeason = 13;
 // A club captain in the season history: overall above this and age above the next, both strict.

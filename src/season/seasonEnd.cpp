@@ -96,7 +96,7 @@ void PositionOffer() {
 void fillBars(std::span<forms::ProgressBar* const> bars, forms::ProgressBar& overall) {
     std::vector<int> values;
     for (forms::ProgressBar* bar : bars) {
-        bar->setValue(kFullBar);
+        bar->setValue(career::kFullBar);
         values.push_back(bar->value());
     }
     overall.setValue(career::barAverage(values));
