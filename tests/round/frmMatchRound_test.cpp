@@ -312,7 +312,7 @@ TEST(RoundScreen, FinalsGroupsAreDrawnIntoTheFixtureFileAndReadBack) {
     // credited to these slots (renamed once the round has read its clubs), every club is level and
     // the ladder keeps slot order.
     for (int slot = 1; slot <= 16; ++slot) {
-        game.set(std::string("frmLadderStats.lbl") + roundgame::kSlotWords[slot - 1], "L" + std::to_string(slot));
+        game.set(roundgame::slotPath(slot), "L" + std::to_string(slot));
     }
     const std::string body = fixtureBody();
     game.clickThrough();

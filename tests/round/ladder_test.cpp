@@ -112,12 +112,11 @@ struct LadderRound : ::testing::Test, roundgame::Game {
     }
     forms::Grid& ladder() { return forms::fieldAs<forms::Grid>("frmLadder.grdLadder"); }
     std::string figure(int slot, const char* name) {
-        return label(std::string("frmLadderStats.lbl") + roundgame::kSlotWords[slot - 1] + name).caption();
+        return label(roundgame::slotPath(slot, name)).caption();
     }
     void setFigures(int slot, const std::array<const char*, 5>& figures) {
         for (std::size_t f = 0; f < rounds::kTallyFields; ++f) {
-            set(std::string("frmLadderStats.lbl") + roundgame::kSlotWords[slot - 1] + std::string(rounds::kTallyWords[f]),
-                figures[f]);
+            set(roundgame::slotPath(slot, rounds::kTallyWords[f]), figures[f]);
         }
     }
     std::vector<std::string> column(int col) {

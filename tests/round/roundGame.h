@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/lifecycle.h"
+#include "app/shape.h"
 #include "app/upcalls.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
@@ -17,9 +18,11 @@
 
 namespace roundgame {
 
-inline constexpr auto kSlotWords = std::to_array<const char*>(
-    {"First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth", "Ninth", "Tenth", "Eleventh",
-     "Twelfth", "Thirteenth", "Fourteenth", "Fifteenth", "Sixteenth"});
+// The path of slot 1 to 16's field on the league tally: its club, or with a figure word one figure.
+inline std::string slotPath(int slot, std::string_view figure = {}) {
+    return "frmLadderStats.lbl" + std::string(app::kSlotWords[static_cast<std::size_t>(slot - 1)]) +
+           std::string(figure);
+}
 
 // Club names of slots 1 to 16, as the fixture file writes them.
 inline std::string club(int slot) {
@@ -78,10 +81,9 @@ private:
         }
         forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").setText("Test");
         for (int slot = 1; slot <= 16; ++slot) {
-            const std::string stem = std::string("frmLadderStats.lbl") + kSlotWords[static_cast<std::size_t>(slot - 1)];
-            set(stem, club(slot));
+            set(slotPath(slot), club(slot));
             for (std::string_view figure : rounds::kTallyWords) {
-                set(stem + std::string(figure), "0");
+                set(slotPath(slot, figure), "0");
             }
         }
         // Arranging the fields loaded these screens; the career shows only its own.
