@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QToolButton>
@@ -95,6 +96,63 @@ void CaptionLabel::changeEvent(QEvent* event) {
     ClickLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         refit();
+    }
+}
+
+// The groove with its outline drawn without corners, so they read as rounded; the reached part in a
+// gradient of the fill colour with a faint inner light line and a dark end; the caption over both, in
+// the colour that reads on each.
+void CaptionBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    const QPalette& colours = option.palette;
+    const QRect edge = rect();
+    if (edge.width() < 2 || edge.height() < 2) {
+        return;
+    }
+    constexpr int kOutlineDarker = 140;
+    painter.setPen(colours.color(QPalette::Window).darker(kOutlineDarker));
+    painter.drawLine(edge.left() + 1, edge.top(), edge.right() - 1, edge.top());
+    painter.drawLine(edge.left() + 1, edge.bottom(), edge.right() - 1, edge.bottom());
+    painter.drawLine(edge.left(), edge.top() + 1, edge.left(), edge.bottom() - 1);
+    painter.drawLine(edge.right(), edge.top() + 1, edge.right(), edge.bottom() - 1);
+    const QRect inner = edge.adjusted(1, 1, -1, -1);
+    painter.fillRect(inner, colours.base());
+
+    const qint64 total = std::max<qint64>(1, qint64{maximum()} - minimum());
+    const qint64 done = std::clamp<qint64>(qint64{value()} - minimum(), 0, total);
+    // The width reached is measured on the whole bar, as the style measures it; where the fill stops
+    // short, its last column is a dark edge closing it.
+    const int reachedWidth = static_cast<int>(done * edge.width() / total);
+    QRect filled = inner;
+    filled.setRight(std::min(inner.right(), edge.left() + reachedWidth - 1));
+    const bool stopsShort = filled.right() < inner.right();
+    if (!filled.isEmpty()) {
+        constexpr int kGradientLighter = 120;
+        constexpr int kInnerLightAlpha = 50;
+        const QColor fill = colours.color(QPalette::Highlight);
+        QLinearGradient gradient(filled.topLeft(), filled.bottomLeft());
+        gradient.setColorAt(0, fill.lighter(kGradientLighter));
+        gradient.setColorAt(1, fill);
+        painter.fillRect(filled, gradient);
+        painter.setPen(QColor(255, 255, 255, kInnerLightAlpha));
+        painter.drawRect(filled.adjusted(0, 0, stopsShort ? -2 : -1, -1));
+        if (stopsShort) {
+            painter.setPen(fill.darker(kOutlineDarker));
+            painter.drawLine(filled.right(), filled.top(), filled.right(), filled.bottom());
+        }
+    }
+
+    const QRect reached(edge.left(), edge.top(), reachedWidth, edge.height());
+    const int flags = Qt::AlignCenter | Qt::TextForceLeftToRight;
+    painter.setClipRegion(QRegion(edge).subtracted(reached));
+    painter.setPen(colours.color(QPalette::Text));
+    painter.drawText(edge, flags, m_caption);
+    if (!reached.isEmpty()) {
+        painter.setClipRect(reached);
+        painter.setPen(colours.color(QPalette::HighlightedText));
+        painter.drawText(edge, flags, m_caption);
     }
 }
 

@@ -116,6 +116,7 @@ private:
 };
 
 // A progress bar showing its caption as given: none of Qt's % placeholders, which a caption may contain.
+// It paints itself as the style would, border, fill and caption, without the style's general path.
 class CaptionBar : public QProgressBar {
 public:
     explicit CaptionBar(QWidget* parent) : QProgressBar(parent) {}
@@ -126,6 +127,9 @@ public:
             update();
         }
     }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_caption;
