@@ -106,17 +106,15 @@ forms::Result<forms::Written> writeSeason(const std::filesystem::path& path, std
     return forms::writeWholeFile(path, seasonHistoryWith(held.value(), head, section));
 }
 
-// The histories are for the player to read outside the game: one that cannot be written is told,
-// and the week close goes on, so the round's results and the career file are still saved.
+// A history that cannot be written stops the week close with the file error, as the results file
+// does: the career file then stays at the week before, and the close played again from it writes the
+// season once. Going on would save a career whose season the history never holds.
 void writeHistory(app::GameFile file, const app::PlayerName& name, std::string_view text, Write how,
                   std::string_view head = {}) {
     const std::filesystem::path path = app::gameFilePath(file, name);
     const forms::Result<forms::Written> written =
         how == Write::Season ? writeSeason(path, head, text) : forms::writeWholeFile(path, text);
-    if (!written.ok()) {
-        const std::string reason = written.error().what();
-        forms::messageBox(fillIn(kHistoryNotWritten, {{"reason", reason}}));
-    }
+    (void)written.value();
 }
 
 }  // namespace

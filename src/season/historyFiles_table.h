@@ -51,9 +51,6 @@ struct HistoryRow {
     HistoryField field;
 };
 
-// Told when a history file cannot be written; {reason} is the file layer's own account.
-inline constexpr std::string_view kHistoryNotWritten = "The season's history could not be written: {reason}";
-
 using L = HistoryLine;
 
 // The fields the captain's line and the season's number read.

@@ -143,12 +143,6 @@ public:
         }
         return after;
     }
-    bool toldHistoryNotWritten() {
-        const auto& prompts = dynamic_cast<forms::ScriptedPrompts&>(m_session.registry().prompts());
-        const std::string_view told = season::kHistoryNotWritten.substr(0, season::kHistoryNotWritten.find('{'));
-        return std::any_of(prompts.records().begin(), prompts.records().end(),
-                           [&](const auto& record) { return record.text.starts_with(told); });
-    }
 
 private:
     std::ostringstream m_out;
@@ -174,7 +168,7 @@ const std::map<int, Files>& savedAfterRound() {
 }
 
 // How a close run in a child process under a planted fault ended.
-enum class Ending { Stopped, StoppedAndToldHistory, FaultNotReached };
+enum class Ending { Stopped, FaultNotReached };
 
 Ending finishInChild(Player& player, const FileFault& fault) {
     const pid_t child = ::fork();
@@ -190,7 +184,7 @@ Ending finishInChild(Player& player, const FileFault& fault) {
             // The game stopped with the file error, as the view would report it.
         }
         const bool reached = forms::fileCallsForTests() >= fault.call;
-        ::_exit(!reached ? 2 : player.toldHistoryNotWritten() ? 1 : 0);
+        ::_exit(reached ? 0 : 2);
     }
     int status = 0;
     EXPECT_EQ(::waitpid(child, &status, 0), child);
@@ -204,8 +198,6 @@ Ending finishInChild(Player& player, const FileFault& fault) {
         case 0:
             EXPECT_EQ(fault.kind, FileFault::Kind::Error) << "a planted kill reached did not kill";
             return Ending::Stopped;
-        case 1:
-            return Ending::StoppedAndToldHistory;
         default:
             return Ending::FaultNotReached;
     }
@@ -225,7 +217,6 @@ constexpr Fault kFaults[] = {
 // What the close left, with the first fault that left it.
 struct Left {
     std::string firstFault;
-    bool toldHistory = false;
 };
 
 class WeekCloseStopped : public testing::TestWithParam<int> {};
@@ -251,9 +242,7 @@ TEST_P(WeekCloseStopped, AtAnyFileCallLeavesFilesThatPlayOnToTheFilesOfACloseNev
                     break;
                 }
                 const std::string what = std::string(fault.what) + " at call " + std::to_string(call);
-                const bool told = ending == Ending::StoppedAndToldHistory;
-                const auto left = leftBy.try_emplace(careerFiles(), Left{what, told}).first;
-                EXPECT_EQ(left->second.toldHistory, told) << what;
+                leftBy.try_emplace(careerFiles(), Left{what});
             }
             EXPECT_GT(call, 6) << fault.what << ": the close makes at least the career file's calls";
         }
@@ -286,16 +275,6 @@ TEST_P(WeekCloseStopped, AtAnyFileCallLeavesFilesThatPlayOnToTheFilesOfACloseNev
         for (auto& [week, played] : playedOn) {
             SCOPED_TRACE("after round " + std::to_string(week));
             Files wanted = expected.at(week);
-            if (how.toldHistory) {
-                // A history the close could not write is told and left out, and the close goes on: the
-                // season stands in it at most once, never twice.
-                for (const char* history : {"Jack Smith Season History.txt", "Jack Smith Career History.txt"}) {
-                    const auto held = played.find(history);
-                    EXPECT_LE(held == played.end() ? 0u : occurrences(held->second, "SEASON:"), 1u) << history;
-                    played.erase(history);
-                    wanted.erase(history);
-                }
-            }
             // File by file, so a failure names the file.
             for (const auto& [name, contents] : wanted) {
                 const auto file = played.find(name);
