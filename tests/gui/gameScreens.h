@@ -3,36 +3,13 @@
 #pragma once
 
 #include "screens/screens.h"
-#include "forms/prompts.h"
-#include "forms/registry.h"
-#include "gui/screenview.h"
+#include "viewFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-class GameScreens : public ::testing::Test {
+class GameScreens : public ViewFixture {
 protected:
-    GameScreens() : m_scope(registry) {
-        registry.setPrompts(&prompts);
+    GameScreens() {
         registry.random().seed(1);
         app::registerScreens(registry);
-        gui::ViewOptions options;
-        options.quitOnEnd = false;
-        options.reportError = [this](const std::string& message) { errors.push_back(message); };
-        view = std::make_unique<gui::ScreenView>(registry, std::move(options));
+        makeView();
     }
-    ~GameScreens() override {
-        view.reset();
-    }
-
-    forms::ScreenRegistry registry;
-    forms::ScriptedPrompts prompts;
-    std::unique_ptr<gui::ScreenView> view;
-    std::vector<std::string> errors;
-
-private:
-    forms::ScreenRegistry::Scope m_scope;
 };

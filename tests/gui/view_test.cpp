@@ -5,6 +5,7 @@
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
 #include "model_check.h"
+#include "viewFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -109,26 +110,18 @@ public:
     int ticksInsideHandler = 0;
 };
 
-class SampleScreen : public ::testing::Test {
+class SampleScreen : public ViewFixture {
 protected:
-    SampleScreen() : m_scope(registry) {
-        registry.setPrompts(&prompts);
+    SampleScreen() {
         registry.add("frmSample", [] { return std::make_unique<FrmSample>(); });
         registry.add("frmOther", [] {
             return std::make_unique<forms::Form>("frmOther", forms::FormDesign{.caption = "Other"});
         });
     }
-    ~SampleScreen() override {
-        view.reset();
-    }
 
     // Shows the sample screen as the game would, with the view watching.
     void start(bool timersRun = false) {
-        gui::ViewOptions options;
-        options.runTimers = timersRun;
-        options.quitOnEnd = false;
-        options.reportError = [this](const std::string& message) { errors.push_back(message); };
-        view = std::make_unique<gui::ScreenView>(registry, std::move(options));
+        makeView(timersRun);
         registry.dispatch([this] { registry.show("frmSample"); });
     }
     FrmSample& sample() { return dynamic_cast<FrmSample&>(*registry.find("frmSample")); }
@@ -140,14 +133,6 @@ protected:
         return found;
     }
     void expectInStep() { guitest::expectWindowMatchesModel(*window(), sample()); }
-
-    forms::ScreenRegistry registry;
-    forms::ScriptedPrompts prompts;
-    std::unique_ptr<gui::ScreenView> view;
-    std::vector<std::string> errors;
-
-private:
-    forms::ScreenRegistry::Scope m_scope;
 };
 
 TEST_F(SampleScreen, DrawsEveryControlAsTheScreenHoldsIt) {
