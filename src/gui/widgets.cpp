@@ -102,6 +102,25 @@ void CaptionLabel::changeEvent(QEvent* event) {
 // The groove with its outline drawn without corners, so they read as rounded; the reached part in a
 // gradient of the fill colour with a faint inner light line and a dark end; the caption over both, in
 // the colour that reads on each.
+namespace {
+
+// A one-pixel outline just inside `area`, the pixels an outlined rectangle one smaller would cover,
+// each blended once. Drawn as four filled strips: the raster engine strokes an outline through a path
+// that hands its spans to worker threads, which on a busy bar-filled window costs more than the paint.
+void lightenEdge(QPainter& painter, const QRect& area, const QColor& colour) {
+    if (area.width() < 3 || area.height() < 3) {
+        painter.setPen(colour);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        return;
+    }
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), colour);
+    painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), colour);
+    painter.fillRect(QRect(area.left(), area.top() + 1, 1, area.height() - 2), colour);
+    painter.fillRect(QRect(area.right(), area.top() + 1, 1, area.height() - 2), colour);
+}
+
+}  // namespace
+
 void CaptionBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOption option;
@@ -136,8 +155,7 @@ void CaptionBar::paintEvent(QPaintEvent*) {
         gradient.setColorAt(0, fill.lighter(kGradientLighter));
         gradient.setColorAt(1, fill);
         painter.fillRect(filled, gradient);
-        painter.setPen(QColor(255, 255, 255, kInnerLightAlpha));
-        painter.drawRect(filled.adjusted(0, 0, stopsShort ? -2 : -1, -1));
+        lightenEdge(painter, filled.adjusted(0, 0, stopsShort ? -1 : 0, 0), QColor(255, 255, 255, kInnerLightAlpha));
         if (stopsShort) {
             painter.setPen(fill.darker(kOutlineDarker));
             painter.drawLine(filled.right(), filled.top(), filled.right(), filled.bottom());
