@@ -117,12 +117,13 @@ void setFrame(QFrame* frame, int style, int width) {
 }
 
 // A disabled screen takes no input but looks as it did; only a control disabled itself (or in a disabled
-// container) greys. Qt greys whatever sits in a disabled window, so the disabled colours of a control
-// that is itself enabled are made its normal ones.
+// container) greys. Qt greys whatever sits in a disabled window, text and the shades of edges alike, so
+// the disabled colours of a control that is itself enabled are made its normal ones.
 void setDisabledLook(QWidget* widget, bool greyed) {
     QPalette palette = widget->palette();
     bool changed = false;
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::Light,
+                                     QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
         const QColor wanted = greyed ? QApplication::palette().color(QPalette::Disabled, role)
                                      : palette.color(QPalette::Active, role);
         if (palette.color(QPalette::Disabled, role) != wanted) {
@@ -701,6 +702,12 @@ void ScreenWindow::setOwner(ScreenWindow* owner) {
     m_ownerSet = true;
     if (wasShown) {
         show();
+    }
+}
+
+void ScreenWindow::changeEvent(QEvent* event) {
+    if (!takeEnabledChangeKeepingLook(*this, event, {backgroundRole()})) {
+        QWidget::changeEvent(event);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "gui/artwork.h"
 #include "gui/look.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -17,6 +18,36 @@
 
 namespace gui {
 
+namespace {
+
+bool keepsColours(const QWidget& widget, std::initializer_list<QPalette::ColorRole> roles) {
+    const QPalette& palette = widget.palette();
+    return std::all_of(roles.begin(), roles.end(), [&](QPalette::ColorRole role) {
+        return palette.brush(QPalette::Active, role) == palette.brush(QPalette::Disabled, role);
+    });
+}
+
+}  // namespace
+
+bool takeEnabledChangeKeepingLook(QWidget& widget, QEvent* event, std::initializer_list<QPalette::ColorRole> roles) {
+    if (event->type() != QEvent::EnabledChange || !keepsColours(widget, roles) ||
+        (widget.autoFillBackground() && !keepsColours(widget, {widget.backgroundRole()}))) {
+        return false;
+    }
+    // A framed widget's edge is drawn in the shades of the group it is in.
+    const auto* frame = qobject_cast<const QFrame*>(&widget);
+    if (frame != nullptr && frame->frameShape() != QFrame::NoFrame &&
+        !keepsColours(widget, {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow,
+                               QPalette::WindowText})) {
+        return false;
+    }
+    QAccessible::State state;
+    state.disabled = true;
+    QAccessibleStateChangeEvent change(&widget, state);
+    QAccessible::updateAccessibility(&change);
+    return true;
+}
+
 void FrameWidget::setCaption(const QString& caption) {
     if (m_caption != caption) {
         m_caption = caption;
@@ -28,6 +59,13 @@ void FrameWidget::setBorder(bool border) {
     if (m_border != border) {
         m_border = border;
         update();
+    }
+}
+
+void FrameWidget::changeEvent(QEvent* event) {
+    if (!takeEnabledChangeKeepingLook(*this, event,
+                                      {QPalette::Light, QPalette::Dark, QPalette::Window, QPalette::WindowText})) {
+        Clickable<QFrame>::changeEvent(event);
     }
 }
 
@@ -93,6 +131,9 @@ void CaptionLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void CaptionLabel::changeEvent(QEvent* event) {
+    if (takeEnabledChangeKeepingLook(*this, event, {foregroundRole(), backgroundRole()})) {
+        return;
+    }
     ClickLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         refit();
@@ -120,6 +161,14 @@ void lightenEdge(QPainter& painter, const QRect& area, const QColor& colour) {
 }
 
 }  // namespace
+
+void CaptionBar::changeEvent(QEvent* event) {
+    if (!takeEnabledChangeKeepingLook(*this, event,
+                                      {QPalette::Window, QPalette::Base, QPalette::Highlight, QPalette::Text,
+                                       QPalette::HighlightedText})) {
+        QProgressBar::changeEvent(event);
+    }
+}
 
 void CaptionBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -174,6 +223,16 @@ void CaptionBar::paintEvent(QPaintEvent*) {
     }
 }
 
+void ColourButton::changeEvent(QEvent* event) {
+    // A pressed button is let go when disabled, and a focused one loses its focus: Qt's own handling.
+    if (isDown() || hasFocus() ||
+        !takeEnabledChangeKeepingLook(*this, event,
+                                      {QPalette::Button, QPalette::ButtonText, QPalette::Light, QPalette::Midlight,
+                                       QPalette::Dark, QPalette::Shadow})) {
+        QPushButton::changeEvent(event);
+    }
+}
+
 void ColourButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& colours = palette();
@@ -210,6 +269,12 @@ void PicturePanel::setArtwork(const std::string& artwork) {
     }
 }
 
+void PicturePanel::changeEvent(QEvent* event) {
+    if (!takeEnabledChangeKeepingLook(*this, event, {backgroundRole()})) {
+        Clickable<QFrame>::changeEvent(event);
+    }
+}
+
 void PicturePanel::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     if (m_artwork.empty()) {
@@ -243,6 +308,12 @@ void LineWidget::setLine(QPointF from, QPointF to, const QColor& colour, int wid
     }
 }
 
+void LineWidget::changeEvent(QEvent* event) {
+    if (!takeEnabledChangeKeepingLook(*this, event, {})) {
+        QWidget::changeEvent(event);
+    }
+}
+
 void LineWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(m_colour, std::max(1, m_width)));
@@ -259,6 +330,12 @@ void ShapeWidget::setShape(const forms::ShapeDesign& design, forms::Colour fill)
     m_fill = qtColour(fill);
     m_border = qtColour(design.borderColour);
     update();
+}
+
+void ShapeWidget::changeEvent(QEvent* event) {
+    if (!takeEnabledChangeKeepingLook(*this, event, {})) {
+        QWidget::changeEvent(event);
+    }
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {

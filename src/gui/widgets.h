@@ -8,18 +8,26 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 class QToolButton;
 
 namespace gui {
+
+// Takes an enabled change that leaves the widget looking as it did (each colour role its paint uses is
+// the same in the enabled and the disabled groups) without the repaint Qt would make; assistive tools
+// are still told. A screen is disabled while a screen it opened is shown and enabled again after, and
+// each time Qt would otherwise repaint every control in its window. False for any other event.
+bool takeEnabledChangeKeepingLook(QWidget& widget, QEvent* event, std::initializer_list<QPalette::ColorRole> roles);
 
 // A widget that reports a click (a left button released over it), as the designs' labels and frames do.
 template <class Base>
@@ -83,6 +91,7 @@ public:
     explicit ColourButton(QWidget* parent) : QPushButton(parent) {}
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -95,6 +104,7 @@ public:
     void setBorder(bool border);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -109,6 +119,7 @@ public:
     void setArtwork(const std::string& artwork);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -129,6 +140,7 @@ public:
     }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -153,6 +165,7 @@ public:
     void setLine(QPointF from, QPointF to, const QColor& colour, int width);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -169,6 +182,7 @@ public:
     void setShape(const forms::ShapeDesign& design, forms::Colour fill);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +166,67 @@ TEST_F(SampleScreen, FollowsTheScreenAfterEveryChange) {
     EXPECT_EQ(widget<QProgressBar>("pbBoots")->value(), 0);
     EXPECT_EQ(widget<QProgressBar>("pbBoots")->text(), "50% worn");
     EXPECT_EQ(window()->windowTitle(), "Sample - Round 2");
+}
+
+// Counts the paints each watched widget receives.
+class PaintCounter : public QObject {
+public:
+    void watch(QWidget* widget) {
+        widget->installEventFilter(this);
+        paints[widget] = 0;
+    }
+    std::map<QObject*, int> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints[watched];
+        }
+        return false;
+    }
+};
+
+TEST_F(SampleScreen, DisablingAScreenKeepsItsLookAndRepaintsNothingThatKeepsIt) {
+    start();
+    // The frame is drawn again where its option buttons are, and the default button where focus moved.
+    const std::vector<std::string> kept = {"lblName", "lblRound", "cmdOK", "cmdPlay", "pbBoots",
+                                           "fraSide", "picOval", "lblOnOval", "linRule", "shpBall"};
+    const std::vector<std::string> untouched = {"lblName", "lblRound", "cmdPlay", "pbBoots",
+                                                "picOval", "lblOnOval", "linRule", "shpBall"};
+    std::map<std::string, QImage> looks;
+    for (const std::string& name : kept) {
+        looks[name] = widget<QWidget>(name.c_str())->grab().toImage();
+    }
+    PaintCounter counter;
+    for (const std::string& name : untouched) {
+        counter.watch(widget<QWidget>(name.c_str()));
+    }
+    QApplication::processEvents();
+
+    for (const bool enabled : {false, true}) {
+        for (auto& [watched, count] : counter.paints) {
+            count = 0;
+        }
+        registry.dispatch([&] { enabled ? registry.enable("frmSample") : registry.disable("frmSample"); });
+        QApplication::processEvents();
+        ASSERT_EQ(window()->isEnabled(), enabled);
+        const char* state = enabled ? " enabled again" : " disabled";
+        for (const auto& [watched, count] : counter.paints) {
+            EXPECT_EQ(count, 0) << watched->objectName().toStdString() << state;
+        }
+        for (const std::string& name : kept) {
+            EXPECT_EQ(widget<QWidget>(name.c_str())->grab().toImage(), looks[name]) << name << state;
+        }
+    }
+
+    // A control disabled itself still greys, and is drawn again for it.
+    for (auto& [watched, count] : counter.paints) {
+        count = 0;
+    }
+    registry.dispatch([this] { sample().lblName.setEnabled(false); });
+    QApplication::processEvents();
+    EXPECT_GT(counter.paints[widget<QWidget>("lblName")], 0);
+    EXPECT_NE(widget<QWidget>("lblName")->grab().toImage(), looks["lblName"]);
 }
 
 TEST_F(SampleScreen, WindowFollowsTheScreensStateAndLife) {
