@@ -9,12 +9,16 @@
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyleOption>
+#include <QTextLayout>
 #include <QStyleOptionFocusRect>
 #include <QToolButton>
 #include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace gui {
 
@@ -41,10 +45,12 @@ bool takeEnabledChangeKeepingLook(QWidget& widget, QEvent* event, std::initializ
                                QPalette::WindowText})) {
         return false;
     }
-    QAccessible::State state;
-    state.disabled = true;
-    QAccessibleStateChangeEvent change(&widget, state);
-    QAccessible::updateAccessibility(&change);
+    if (QAccessible::isActive()) {
+        QAccessible::State state;
+        state.disabled = true;
+        QAccessibleStateChangeEvent change(&widget, state);
+        QAccessible::updateAccessibility(&change);
+    }
     return true;
 }
 
@@ -95,6 +101,108 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     painter.drawText(label, Qt::AlignCenter | Qt::TextShowMnemonic, m_caption);
 }
 
+namespace {
+
+// A caption in one font, measured and laid out once. The line is laid out as Qt's text drawing lays out
+// one line with no wrapping: from the left at the top, as wide as it likes.
+struct ShapedCaption {
+    int width = -1;  // the caption's advance, as a font's metrics give it; measured when first asked
+    std::unique_ptr<QTextLayout> layout;
+    qreal naturalWidth = 0;
+    qreal height = 0;
+};
+
+struct CaptionKey {
+    QString text;
+    QFont font;
+    int dpi = 0;
+    bool operator==(const CaptionKey&) const = default;
+};
+
+struct CaptionKeyHash {
+    std::size_t operator()(const CaptionKey& key) const noexcept {
+        return qHashMulti(0, key.text, key.font, key.dpi);
+    }
+};
+
+// The captions shown lately. Forgotten all at once when it grows past a few windows' worth, so it
+// never grows without end.
+ShapedCaption& shapedCaption(const QString& text, const QFont& font, int dpi) {
+    constexpr std::size_t kMostKept = 4096;
+    static std::unordered_map<CaptionKey, ShapedCaption, CaptionKeyHash> kept;
+    CaptionKey key{text, font, dpi};
+    auto found = kept.find(key);
+    if (found == kept.end()) {
+        if (kept.size() >= kMostKept) {
+            kept.clear();
+        }
+        found = kept.emplace(std::move(key), ShapedCaption{}).first;
+    }
+    return found->second;
+}
+
+struct FontHash {
+    std::size_t operator()(const QFont& font) const noexcept { return qHash(font); }
+};
+
+// The widest Latin-1 letter of a font, and a pixel for kerning: a caption of such letters is at most
+// that wide a letter, so one that plainly fits its room need not be measured.
+int widestLatinLetter(const QFont& font) {
+    static std::unordered_map<QFont, int, FontHash> widest;
+    auto found = widest.find(font);
+    if (found == widest.end()) {
+        const QFontMetrics metrics(font);
+        int most = 0;
+        for (char16_t code = u' '; code <= 0xff; ++code) {
+            if (code < 0x7f || code > 0xa0) {
+                most = std::max(most, metrics.horizontalAdvance(QChar(code)));
+            }
+        }
+        found = widest.emplace(font, most + 1).first;
+    }
+    return found->second;
+}
+
+bool plainlyFits(const QFont& font, const QString& caption, int room) {
+    const bool latin = std::all_of(caption.begin(), caption.end(), [](QChar letter) {
+        return letter.unicode() >= u' ' && letter.unicode() <= 0xff && (letter.unicode() < 0x7f || letter.unicode() > 0xa0);
+    });
+    return latin && static_cast<qint64>(caption.size()) * widestLatinLetter(font) <= room;
+}
+
+int captionWidth(const QFont& font, const QString& caption) {
+    ShapedCaption& shaped = shapedCaption(caption, font, 0);
+    if (shaped.width < 0) {
+        shaped.width = QFontMetrics(font).horizontalAdvance(caption);
+    }
+    return shaped.width;
+}
+
+const ShapedCaption& laidOutCaption(const QString& caption, const QWidget& label) {
+    ShapedCaption& shaped = shapedCaption(caption, label.font(), label.logicalDpiY());
+    if (shaped.layout == nullptr) {
+        auto layout = std::make_unique<QTextLayout>(caption, label.font(), &label);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft);
+        layout->setTextOption(option);
+        // The shaped glyphs stay with the layout, so drawing it again shapes nothing.
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        constexpr qreal kUnbounded = 0x01000000;
+        line.setLineWidth(kUnbounded);
+        line.setPosition(QPointF(0, 0));
+        layout->endLayout();
+        shaped.naturalWidth = std::max<qreal>(0, line.naturalTextWidth());
+        shaped.height = line.ascent() + line.descent();
+        shaped.layout = std::move(layout);
+    }
+    return shaped;
+}
+
+}  // namespace
+
 void CaptionLabel::setCaption(const QString& caption) {
     if (m_caption != caption || text().isEmpty() != caption.isEmpty()) {
         m_caption = caption;
@@ -110,11 +218,8 @@ void CaptionLabel::refit() {
     }
     m_fitted = std::move(fit);
     QString shown = m_caption;
-    if (!wordWrap()) {
-        const QFontMetrics metrics(font());
-        if (room > 0 && metrics.horizontalAdvance(m_caption) > room) {
-            shown = metrics.elidedText(m_caption, Qt::ElideRight, room);
-        }
+    if (!wordWrap() && room > 0 && !plainlyFits(font(), m_caption, room) && captionWidth(font(), m_caption) > room) {
+        shown = QFontMetrics(font()).elidedText(m_caption, Qt::ElideRight, room);
     }
     const QString tip = shown == m_caption ? QString() : m_caption;
     if (text() != shown) {
@@ -123,6 +228,59 @@ void CaptionLabel::refit() {
     if (toolTip() != tip) {
         setToolTip(tip);
     }
+}
+
+bool CaptionLabel::drawsKeptLine() const {
+    if (wordWrap() || textFormat() != Qt::PlainText || frameWidth() != 0 || margin() != 0 || indent() > 0 ||
+        font().underline() || font().strikeOut() || font().overline()) {
+        return false;
+    }
+    const QString& shown = text();
+    if (shown.isEmpty() || shown.back().isSpace() || shown.isRightToLeft()) {
+        return false;
+    }
+    // Breaks and control characters make more than one line, or are turned into spaces.
+    return std::none_of(shown.begin(), shown.end(), [](QChar letter) {
+        const char16_t code = letter.unicode();
+        return code < u' ' || (code >= 0x7f && code <= 0x9f) || code == QChar::LineSeparator ||
+               code == QChar::ParagraphSeparator;
+    });
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+    if (!drawsKeptLine()) {
+        ClickLabel::paintEvent(event);
+        return;
+    }
+    const ShapedCaption& shaped = laidOutCaption(text(), *this);
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    // Placed as Qt places a line in a rectangle: the box of its natural width aligned for the clip, the
+    // line itself by its advance.
+    const QRectF area(contentsRect());
+    const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+    const qreal advance = shaped.layout->lineAt(0).horizontalAdvance();
+    qreal top = 0;
+    if (align & Qt::AlignBottom) {
+        top = area.height() - shaped.height;
+    } else if (align & Qt::AlignVCenter) {
+        top = (area.height() - shaped.height) / 2;
+    }
+    qreal boxLeft = 0;
+    qreal left = 0;
+    if (align & Qt::AlignRight) {
+        boxLeft = area.width() - shaped.naturalWidth;
+        left = area.width() - advance;
+    } else if (align & Qt::AlignHCenter) {
+        boxLeft = (area.width() - shaped.naturalWidth) / 2;
+        left = (area.width() - advance) / 2;
+    }
+    if (!area.contains(QRectF(area.x() + boxLeft, area.y() + top, shaped.naturalWidth, shaped.height))) {
+        painter.setClipRect(area, Qt::IntersectClip);
+    }
+    shaped.layout->lineAt(0).draw(&painter, QPointF(area.x() + left, area.y() + top));
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {

@@ -58,6 +58,9 @@ using ClickLabel = Clickable<QLabel>;
 
 // A label showing its caption; a one-line caption too long for the label is drawn cut short with
 // "…" and shown whole in a tooltip, never cut mid-letter. The caption itself stays whole.
+// A plain one-line caption is measured and laid out once for each font it appears in and drawn from that
+// layout, exactly where and how Qt's label would draw it: shaping the text was most of the cost of
+// drawing a window, and the same club names, scores and captions come back week after week.
 class CaptionLabel : public ClickLabel {
 public:
     explicit CaptionLabel(QWidget* parent) : ClickLabel(parent) {}
@@ -70,8 +73,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Whether the shown text is drawn from a kept layout: one line of plain text in an unadorned label.
+    bool drawsKeptLine() const;
+
     QString m_caption;
     // What the last fit was made for.
     struct Fit {

@@ -1,0 +1,150 @@
+// A caption label draws its text itself from a kept layout where it can: it must leave exactly the
+// pixels Qt's own label leaves, for every kind of caption, font, alignment and room the screens use.
+#include "gui/look.h"
+#include "gui/widgets.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Renders a label as its window would show it: over an opaque parent, so transparent labels compare too.
+QImage drawn(QLabel& label) {
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(212, 208, 200));
+    label.render(&image);
+    return image;
+}
+
+// A plain Qt label set up as the caption label is, showing the text it shows.
+void copyLook(const gui::CaptionLabel& from, QLabel& to) {
+    to.setTextFormat(from.textFormat());
+    to.setFont(from.font());
+    to.setPalette(from.palette());
+    to.setAlignment(from.alignment());
+    to.setWordWrap(from.wordWrap());
+    to.setFrameStyle(from.frameStyle());
+    to.setLineWidth(from.lineWidth());
+    to.setAutoFillBackground(from.autoFillBackground());
+    to.setEnabled(from.isEnabled());
+    to.setText(from.text());
+    to.resize(from.size());
+}
+
+struct FontCase {
+    const char* name;
+    forms::Font font;
+};
+
+TEST(CaptionLabels, DrawExactlyAsQtsLabel) {
+    const std::vector<FontCase> fonts = {
+        {"default", {}},
+        {"bold", {.bold = true}},
+        {"italic large", {.face = "Arial", .size = 14, .italic = true}},
+        {"small", {.face = "Tahoma", .size = 7}},
+        {"underlined", {.underline = true}},
+    };
+    const std::vector<QString> captions = {
+        "12",        "Carlton",      "Round 26 - Grand Final", "$1,250.00", "Jack O'Brien-Smith",
+        "Zoë Ångström", "李小龙",     "  leading spaces",       "trailing ",  "two\nlines",
+        "tab\there", "W",            "A caption far too long to fit in the room this label has been given",
+        "",
+    };
+    const std::vector<Qt::Alignment> alignments = {
+        Qt::AlignLeft | Qt::AlignTop,  Qt::AlignRight | Qt::AlignTop,    Qt::AlignHCenter | Qt::AlignTop,
+        Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignBottom,
+    };
+    // Roomy, tight (the text taller than the label: clipped), narrow (cut short with an ellipsis).
+    const std::vector<QSize> sizes = {{160, 17}, {90, 9}, {41, 30}};
+
+    QWidget window;
+    window.resize(400, 100);
+    int compared = 0;
+    for (const FontCase& font : fonts) {
+        for (const QString& caption : captions) {
+            for (const Qt::Alignment align : alignments) {
+                for (const QSize size : sizes) {
+                    for (const bool filled : {false, true}) {
+                        gui::CaptionLabel label(&window);
+                        label.setTextFormat(Qt::PlainText);
+                        label.setFont(gui::qtFont(font.font));
+                        label.setAlignment(align);
+                        label.resize(size);
+                        label.setAutoFillBackground(filled);
+                        QPalette colours = label.palette();
+                        colours.setColor(QPalette::WindowText, QColor(0, 0, 128));
+                        colours.setColor(QPalette::Window, QColor(255, 255, 225));
+                        label.setPalette(colours);
+                        label.setCaption(caption);
+                        QLabel plain(&window);
+                        copyLook(label, plain);
+                        ASSERT_EQ(drawn(label), drawn(plain))
+                            << font.name << " \"" << caption.toStdString() << "\" shown as \""
+                            << label.text().toStdString() << "\" aligned " << align.toInt() << " in "
+                            << size.width() << "x" << size.height() << (filled ? " filled" : "");
+                        ++compared;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compared, 5 * 14 * 6 * 3 * 2);
+}
+
+// A caption is cut short exactly when it is wider than its label, however close the two are.
+TEST(CaptionLabels, AreCutShortExactlyWhenWiderThanTheirRoom) {
+    QWidget window;
+    const std::vector<QString> captions = {"12", "Carlton", "WWWWWWWW", "iiiiiiii", "AVAVAVAVA", "Zoë Ångström",
+                                           "$1,250.00", "Fitzroy Lions", "李小龙", "Tom's"};
+    for (const forms::Font& font : {forms::Font{}, forms::Font{.bold = true}, forms::Font{.face = "Arial", .size = 14}}) {
+        const QFont qt = gui::qtFont(font);
+        for (const QString& caption : captions) {
+            const int width = QFontMetrics(qt).horizontalAdvance(caption);
+            for (int room = width - 3; room <= width + 3; ++room) {
+                gui::CaptionLabel label(&window);
+                label.setFont(qt);
+                label.resize(room, 17);
+                label.setCaption(caption);
+                EXPECT_EQ(label.text() == caption, width <= room)
+                    << caption.toStdString() << " " << width << " wide in " << room;
+            }
+        }
+    }
+}
+
+// Drawn again after its caption, font or room changed, a label draws the new text, not a kept one.
+TEST(CaptionLabels, DrawTheirCaptionAfterEveryChange) {
+    QWidget window;
+    gui::CaptionLabel label(&window);
+    label.setTextFormat(Qt::PlainText);
+    label.resize(120, 17);
+    QLabel plain(&window);
+    // Drawing the label first lets it take a new size, as a shown one would have.
+    const auto same = [&] {
+        const QImage shown = drawn(label);
+        copyLook(label, plain);
+        return shown == drawn(plain);
+    };
+    label.setCaption("Geelong");
+    EXPECT_TRUE(same());
+    label.setCaption("Hawthorn");
+    EXPECT_TRUE(same());
+    label.setFont(gui::qtFont({.bold = true}));
+    EXPECT_TRUE(same());
+    label.resize(50, 17);
+    EXPECT_TRUE(same());
+    EXPECT_EQ(label.toolTip(), "Hawthorn");
+    label.setAlignment(Qt::AlignRight);
+    label.resize(200, 30);
+    EXPECT_TRUE(same());
+    label.setEnabled(false);
+    EXPECT_TRUE(same());
+}
+
+}  // namespace
