@@ -5,10 +5,19 @@
 #include "gui/qtprompts.h"
 #include "gui/screenview.h"
 #include "gui/view.h"
+#include "gui/windowMemory.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace gui {
+
+namespace {
+
+// Long enough for the first window to be up, so the start is not slowed by the faults.
+constexpr int kPrepareWindowMemoryAfterMs = 500;
+
+}  // namespace
 
 int runGame(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -32,6 +41,7 @@ int runGame(int argc, char** argv) {
     if (view.finished()) {
         return view.exitCode();
     }
+    QTimer::singleShot(kPrepareWindowMemoryAfterMs, &prepareWindowMemory);
     const int code = application.exec();
     return view.finished() ? view.exitCode() : code;
 }

@@ -3,6 +3,7 @@
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
 #include "gui/view.h"
+#include "gui/windowMemory.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -50,6 +51,8 @@ public:
         m_application = std::make_unique<TimedApplication>(argc, argv);
         m_application->setQuitOnLastWindowClosed(false);
         applyClassicLook(*m_application);
+        // Before the script's first action, so no action waits on the faults.
+        prepareWindowMemory();
     }
     ~ScenarioView() override { m_view.reset(); }
 
