@@ -54,6 +54,19 @@ bool takeEnabledChangeKeepingLook(QWidget& widget, QEvent* event, std::initializ
     return true;
 }
 
+void drawOutline(QPainter& painter, const QRect& outline, const QColor& colour) {
+    const QRect area = outline.adjusted(0, 0, 1, 1);
+    if (area.width() < 3 || area.height() < 3) {
+        painter.setPen(colour);
+        painter.drawRect(outline);
+        return;
+    }
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), colour);
+    painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), colour);
+    painter.fillRect(QRect(area.left(), area.top() + 1, 1, area.height() - 2), colour);
+    painter.fillRect(QRect(area.right(), area.top() + 1, 1, area.height() - 2), colour);
+}
+
 void FrameWidget::setCaption(const QString& caption) {
     if (m_caption != caption) {
         m_caption = caption;
@@ -84,10 +97,8 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     const int top = m_caption.isEmpty() ? 0 : metrics.height() / 2;
     const QRect edge = rect().adjusted(0, top, -2, -2);
     // Etched: a light line one pixel down and right of the shadow line.
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(edge.translated(1, 1));
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(edge);
+    drawOutline(painter, edge.translated(1, 1), palette().color(QPalette::Light));
+    drawOutline(painter, edge, palette().color(QPalette::Dark));
     if (m_caption.isEmpty()) {
         return;
     }
@@ -301,24 +312,6 @@ void CaptionLabel::changeEvent(QEvent* event) {
 // The groove with its outline drawn without corners, so they read as rounded; the reached part in a
 // gradient of the fill colour with a faint inner light line and a dark end; the caption over both, in
 // the colour that reads on each.
-namespace {
-
-// A one-pixel outline just inside `area`, the pixels an outlined rectangle one smaller would cover,
-// each blended once. Drawn as four filled strips: the raster engine strokes an outline through a path
-// that hands its spans to worker threads, which on a busy bar-filled window costs more than the paint.
-void lightenEdge(QPainter& painter, const QRect& area, const QColor& colour) {
-    if (area.width() < 3 || area.height() < 3) {
-        painter.setPen(colour);
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
-        return;
-    }
-    painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), colour);
-    painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), colour);
-    painter.fillRect(QRect(area.left(), area.top() + 1, 1, area.height() - 2), colour);
-    painter.fillRect(QRect(area.right(), area.top() + 1, 1, area.height() - 2), colour);
-}
-
-}  // namespace
 
 void CaptionBar::changeEvent(QEvent* event) {
     if (!takeEnabledChangeKeepingLook(*this, event,
@@ -362,7 +355,7 @@ void CaptionBar::paintEvent(QPaintEvent*) {
         gradient.setColorAt(0, fill.lighter(kGradientLighter));
         gradient.setColorAt(1, fill);
         painter.fillRect(filled, gradient);
-        lightenEdge(painter, filled.adjusted(0, 0, stopsShort ? -1 : 0, 0), QColor(255, 255, 255, kInnerLightAlpha));
+        drawOutline(painter, filled.adjusted(0, 0, stopsShort ? -2 : -1, -1), QColor(255, 255, 255, kInnerLightAlpha));
         if (stopsShort) {
             painter.setPen(fill.darker(kOutlineDarker));
             painter.drawLine(filled.right(), filled.top(), filled.right(), filled.bottom());
@@ -397,8 +390,7 @@ void ColourButton::paintEvent(QPaintEvent*) {
     QRect edge = rect();
     // The default button wears a dark outline around its edge, as on the platform.
     if (isDefault()) {
-        painter.setPen(colours.color(QPalette::Shadow));
-        painter.drawRect(edge.adjusted(0, 0, -1, -1));
+        drawOutline(painter, edge.adjusted(0, 0, -1, -1), colours.color(QPalette::Shadow));
         edge.adjust(1, 1, -1, -1);
     }
     const QBrush fill(colours.color(QPalette::Button));

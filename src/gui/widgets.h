@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+class QPainter;
 class QToolButton;
 
 namespace gui {
@@ -28,6 +29,11 @@ namespace gui {
 // are still told. A screen is disabled while a screen it opened is shown and enabled again after, and
 // each time Qt would otherwise repaint every control in its window. False for any other event.
 bool takeEnabledChangeKeepingLook(QWidget& widget, QEvent* event, std::initializer_list<QPalette::ColorRole> roles);
+
+// Draws the pixels QPainter::drawRect(outline) strokes with a one-pixel pen, each blended once, as
+// filled strips: Qt strokes a rectangle through spans it hands to worker threads once the rectangle is
+// a few dozen lines tall, and waking them costs far more than the paint.
+void drawOutline(QPainter& painter, const QRect& outline, const QColor& colour);
 
 // A widget that reports a click (a left button released over it), as the designs' labels and frames do.
 template <class Base>

@@ -1,11 +1,12 @@
-// A caption label draws its text itself from a kept layout where it can: it must leave exactly the
-// pixels Qt's own label leaves, for every kind of caption, font, alignment and room the screens use.
+// Where the view draws for itself what Qt would draw, to spare Qt's slow paths, it must leave exactly
+// the pixels Qt leaves: caption labels drawn from kept layouts, outlines drawn as strips.
 #include "gui/look.h"
 #include "gui/widgets.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -145,6 +146,30 @@ TEST(CaptionLabels, DrawTheirCaptionAfterEveryChange) {
     EXPECT_TRUE(same());
     label.setEnabled(false);
     EXPECT_TRUE(same());
+}
+
+// Outlines of every small size and a tall one, in an opaque colour and a faint one, over a coloured ground.
+TEST(Outlines, LeaveThePixelsOfAnOutlinedRectangle) {
+    for (const QColor colour : {QColor(64, 64, 64), QColor(255, 255, 255, 50)}) {
+        for (int width = -1; width <= 12; ++width) {
+            for (int height : {-1, 0, 1, 2, 3, 17, 300}) {
+                QImage strips(40, 320, QImage::Format_ARGB32_Premultiplied);
+                strips.fill(QColor(10, 20, 200));
+                QImage stroked = strips;
+                const QRect outline(3, 4, width, height);
+                {
+                    QPainter painter(&strips);
+                    gui::drawOutline(painter, outline, colour);
+                }
+                {
+                    QPainter painter(&stroked);
+                    painter.setPen(colour);
+                    painter.drawRect(outline);
+                }
+                EXPECT_EQ(strips, stroked) << width << "x" << height << " alpha " << colour.alpha();
+            }
+        }
+    }
 }
 
 }  // namespace
