@@ -67,51 +67,6 @@ void drawOutline(QPainter& painter, const QRect& outline, const QColor& colour) 
     painter.fillRect(QRect(area.right(), area.top() + 1, 1, area.height() - 2), colour);
 }
 
-void FrameWidget::setCaption(const QString& caption) {
-    if (m_caption != caption) {
-        m_caption = caption;
-        update();
-    }
-}
-
-void FrameWidget::setBorder(bool border) {
-    if (m_border != border) {
-        m_border = border;
-        update();
-    }
-}
-
-void FrameWidget::changeEvent(QEvent* event) {
-    if (!takeEnabledChangeKeepingLook(*this, event,
-                                      {QPalette::Light, QPalette::Dark, QPalette::Window, QPalette::WindowText})) {
-        Clickable<QFrame>::changeEvent(event);
-    }
-}
-
-void FrameWidget::paintEvent(QPaintEvent*) {
-    if (!m_border) {
-        return;
-    }
-    QPainter painter(this);
-    const QFontMetrics metrics(font());
-    const int top = m_caption.isEmpty() ? 0 : metrics.height() / 2;
-    const QRect edge = rect().adjusted(0, top, -2, -2);
-    // Etched: a light line one pixel down and right of the shadow line.
-    drawOutline(painter, edge.translated(1, 1), palette().color(QPalette::Light));
-    drawOutline(painter, edge, palette().color(QPalette::Dark));
-    if (m_caption.isEmpty()) {
-        return;
-    }
-    constexpr int kCaptionIndent = 8;
-    constexpr int kCaptionGap = 2;
-    QString shown = m_caption;
-    shown.remove(QLatin1Char('&'));
-    const QRect label(kCaptionIndent, 0, metrics.horizontalAdvance(shown) + 2 * kCaptionGap, metrics.height());
-    painter.fillRect(label, palette().color(QPalette::Window));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(label, Qt::AlignCenter | Qt::TextShowMnemonic, m_caption);
-}
-
 namespace {
 
 // A caption in one font, measured and laid out once. The line is laid out as Qt's text drawing lays out
@@ -189,10 +144,10 @@ int captionWidth(const QFont& font, const QString& caption) {
     return shaped.width;
 }
 
-const ShapedCaption& laidOutCaption(const QString& caption, const QWidget& label) {
-    ShapedCaption& shaped = shapedCaption(caption, label.font(), label.logicalDpiY());
+const ShapedCaption& laidOutCaption(const QString& caption, const QFont& font, QPaintDevice* device) {
+    ShapedCaption& shaped = shapedCaption(caption, font, device->logicalDpiY());
     if (shaped.layout == nullptr) {
-        auto layout = std::make_unique<QTextLayout>(caption, label.font(), &label);
+        auto layout = std::make_unique<QTextLayout>(caption, font);
         QTextOption option;
         option.setTextDirection(Qt::LeftToRight);
         option.setAlignment(Qt::AlignLeft);
@@ -213,6 +168,105 @@ const ShapedCaption& laidOutCaption(const QString& caption, const QWidget& label
 }
 
 }  // namespace
+
+bool drawsAsKeptLine(const QString& text, const QFont& font) {
+    if (text.isEmpty() || text.back().isSpace() || text.isRightToLeft() || font.underline() || font.strikeOut() ||
+        font.overline()) {
+        return false;
+    }
+    // Breaks and control characters make more than one line, or are turned into spaces.
+    return std::none_of(text.begin(), text.end(), [](QChar letter) {
+        const char16_t code = letter.unicode();
+        return code < u' ' || (code >= 0x7f && code <= 0x9f) || code == QChar::LineSeparator ||
+               code == QChar::ParagraphSeparator;
+    });
+}
+
+bool drawKeptLine(QPainter& painter, const QRect& rect, Qt::Alignment alignment, const QString& text) {
+    if (!drawsAsKeptLine(text, painter.font())) {
+        return false;
+    }
+    const ShapedCaption& shaped = laidOutCaption(text, painter.font(), painter.device());
+    // Placed as Qt places a line in a rectangle: the box of its natural width aligned for the clip, the
+    // line itself by its advance.
+    const QRectF area(rect);
+    const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment);
+    const qreal advance = shaped.layout->lineAt(0).horizontalAdvance();
+    qreal top = 0;
+    if (align & Qt::AlignBottom) {
+        top = area.height() - shaped.height;
+    } else if (align & Qt::AlignVCenter) {
+        top = (area.height() - shaped.height) / 2;
+    }
+    qreal boxLeft = 0;
+    qreal left = 0;
+    if (align & Qt::AlignRight) {
+        boxLeft = area.width() - shaped.naturalWidth;
+        left = area.width() - advance;
+    } else if (align & Qt::AlignHCenter) {
+        boxLeft = (area.width() - shaped.naturalWidth) / 2;
+        left = (area.width() - advance) / 2;
+    }
+    const bool clips = !area.contains(QRectF(area.x() + boxLeft, area.y() + top, shaped.naturalWidth, shaped.height));
+    if (clips) {
+        painter.save();
+        painter.setClipRect(area, Qt::IntersectClip);
+    }
+    shaped.layout->lineAt(0).draw(&painter, QPointF(area.x() + left, area.y() + top));
+    if (clips) {
+        painter.restore();
+    }
+    return true;
+}
+
+void FrameWidget::setCaption(const QString& caption) {
+    if (m_caption != caption) {
+        m_caption = caption;
+        update();
+    }
+}
+
+void FrameWidget::setBorder(bool border) {
+    if (m_border != border) {
+        m_border = border;
+        update();
+    }
+}
+
+void FrameWidget::changeEvent(QEvent* event) {
+    if (!takeEnabledChangeKeepingLook(*this, event,
+                                      {QPalette::Light, QPalette::Dark, QPalette::Window, QPalette::WindowText})) {
+        Clickable<QFrame>::changeEvent(event);
+    }
+}
+
+void FrameWidget::paintEvent(QPaintEvent*) {
+    if (!m_border) {
+        return;
+    }
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = m_caption.isEmpty() ? 0 : metrics.height() / 2;
+    const QRect edge = rect().adjusted(0, top, -2, -2);
+    // Etched: a light line one pixel down and right of the shadow line.
+    drawOutline(painter, edge.translated(1, 1), palette().color(QPalette::Light));
+    drawOutline(painter, edge, palette().color(QPalette::Dark));
+    if (m_caption.isEmpty()) {
+        return;
+    }
+    constexpr int kCaptionIndent = 8;
+    constexpr int kCaptionGap = 2;
+    QString shown = m_caption;
+    shown.remove(QLatin1Char('&'));
+    const QRect label(kCaptionIndent, 0, captionWidth(font(), shown) + 2 * kCaptionGap, metrics.height());
+    painter.fillRect(label, palette().color(QPalette::Window));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    // An access letter is drawn underlined, which only Qt's own drawing does.
+    if (shown.size() != m_caption.size() || painter.layoutDirection() != Qt::LeftToRight ||
+        !drawKeptLine(painter, label, Qt::AlignCenter, m_caption)) {
+        painter.drawText(label, Qt::AlignCenter | Qt::TextShowMnemonic, m_caption);
+    }
+}
 
 void CaptionLabel::setCaption(const QString& caption) {
     if (m_caption != caption || text().isEmpty() != caption.isEmpty()) {
@@ -242,20 +296,8 @@ void CaptionLabel::refit() {
 }
 
 bool CaptionLabel::drawsKeptLine() const {
-    if (wordWrap() || textFormat() != Qt::PlainText || frameWidth() != 0 || margin() != 0 || indent() > 0 ||
-        font().underline() || font().strikeOut() || font().overline()) {
-        return false;
-    }
-    const QString& shown = text();
-    if (shown.isEmpty() || shown.back().isSpace() || shown.isRightToLeft()) {
-        return false;
-    }
-    // Breaks and control characters make more than one line, or are turned into spaces.
-    return std::none_of(shown.begin(), shown.end(), [](QChar letter) {
-        const char16_t code = letter.unicode();
-        return code < u' ' || (code >= 0x7f && code <= 0x9f) || code == QChar::LineSeparator ||
-               code == QChar::ParagraphSeparator;
-    });
+    return !wordWrap() && textFormat() == Qt::PlainText && frameWidth() == 0 && margin() == 0 && indent() <= 0 &&
+           drawsAsKeptLine(text(), font());
 }
 
 void CaptionLabel::paintEvent(QPaintEvent* event) {
@@ -263,35 +305,11 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
         ClickLabel::paintEvent(event);
         return;
     }
-    const ShapedCaption& shaped = laidOutCaption(text(), *this);
     QPainter painter(this);
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    // Placed as Qt places a line in a rectangle: the box of its natural width aligned for the clip, the
-    // line itself by its advance.
-    const QRectF area(contentsRect());
-    const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
-    const qreal advance = shaped.layout->lineAt(0).horizontalAdvance();
-    qreal top = 0;
-    if (align & Qt::AlignBottom) {
-        top = area.height() - shaped.height;
-    } else if (align & Qt::AlignVCenter) {
-        top = (area.height() - shaped.height) / 2;
-    }
-    qreal boxLeft = 0;
-    qreal left = 0;
-    if (align & Qt::AlignRight) {
-        boxLeft = area.width() - shaped.naturalWidth;
-        left = area.width() - advance;
-    } else if (align & Qt::AlignHCenter) {
-        boxLeft = (area.width() - shaped.naturalWidth) / 2;
-        left = (area.width() - advance) / 2;
-    }
-    if (!area.contains(QRectF(area.x() + boxLeft, area.y() + top, shaped.naturalWidth, shaped.height))) {
-        painter.setClipRect(area, Qt::IntersectClip);
-    }
-    shaped.layout->lineAt(0).draw(&painter, QPointF(area.x() + left, area.y() + top));
+    drawKeptLine(painter, contentsRect(), alignment(), text());
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {
@@ -365,12 +383,17 @@ void CaptionBar::paintEvent(QPaintEvent*) {
     const QRect reached(edge.left(), edge.top(), reachedWidth, edge.height());
     const int flags = Qt::AlignCenter | Qt::TextForceLeftToRight;
     painter.setClipRegion(QRegion(edge).subtracted(reached));
+    const auto caption = [&] {
+        if (!drawKeptLine(painter, edge, Qt::AlignCenter, m_caption)) {
+            painter.drawText(edge, flags, m_caption);
+        }
+    };
     painter.setPen(colours.color(QPalette::Text));
-    painter.drawText(edge, flags, m_caption);
+    caption();
     if (!reached.isEmpty()) {
         painter.setClipRect(reached);
         painter.setPen(colours.color(QPalette::HighlightedText));
-        painter.drawText(edge, flags, m_caption);
+        caption();
     }
 }
 

@@ -35,6 +35,15 @@ bool takeEnabledChangeKeepingLook(QWidget& widget, QEvent* event, std::initializ
 // a few dozen lines tall, and waking them costs far more than the paint.
 void drawOutline(QPainter& painter, const QRect& outline, const QColor& colour);
 
+// Whether drawKeptLine() draws `text` in `font`: one line of text read left to right, with no breaks,
+// control characters or trailing space, in a font with no underline or strike-out.
+bool drawsAsKeptLine(const QString& text, const QFont& font);
+// Draws `text` in `rect` exactly as QPainter::drawText(rect, alignment | Qt::TextForceLeftToRight, text)
+// would, with the painter's font and pen, but from a layout kept for that text and font: shaping the
+// text anew was most of the cost of drawing a window, and the same captions come back week after week.
+// False, drawing nothing, for text it does not draw (see drawsAsKeptLine()).
+bool drawKeptLine(QPainter& painter, const QRect& rect, Qt::Alignment alignment, const QString& text);
+
 // A widget that reports a click (a left button released over it), as the designs' labels and frames do.
 template <class Base>
 class Clickable : public Base {

@@ -148,6 +148,48 @@ TEST(CaptionLabels, DrawTheirCaptionAfterEveryChange) {
     EXPECT_TRUE(same());
 }
 
+// The line bars and frames draw their captions with: the pixels of Qt's drawText in the same rectangle,
+// or nothing drawn and false for the text it leaves to Qt.
+TEST(KeptLines, LeaveThePixelsOfQtsTextDrawing) {
+    QWidget device;
+    const std::vector<QString> texts = {"100", "50% worn", "Season", "Zoë", "李小龙", "far too long a caption for it"};
+    const std::vector<Qt::Alignment> alignments = {Qt::AlignCenter, Qt::AlignLeft | Qt::AlignTop,
+                                                   Qt::AlignRight | Qt::AlignBottom};
+    for (const forms::Font& font : {forms::Font{}, forms::Font{.face = "Arial", .size = 12, .bold = true}}) {
+        for (const QString& text : texts) {
+            for (const Qt::Alignment align : alignments) {
+                for (const QRect rect : {QRect(2, 3, 120, 17), QRect(0, 0, 30, 8), QRect(5, 1, 60, 40)}) {
+                    QImage kept(130, 45, QImage::Format_ARGB32_Premultiplied);
+                    kept.fill(QColor(0, 0, 192));
+                    QImage qt = kept;
+                    for (QImage* image : {&kept, &qt}) {
+                        QPainter painter(image);
+                        painter.setFont(QFont(gui::qtFont(font), &device));
+                        painter.setPen(QColor(255, 255, 255));
+                        if (image == &qt) {
+                            painter.drawText(rect, static_cast<int>(align | Qt::TextForceLeftToRight), text);
+                        } else {
+                            ASSERT_TRUE(gui::drawKeptLine(painter, rect, align, text));
+                        }
+                    }
+                    EXPECT_EQ(kept, qt) << text.toStdString() << " aligned " << align.toInt() << " in " << rect.width()
+                                        << "x" << rect.height();
+                }
+            }
+        }
+    }
+    QImage untouched(40, 20, QImage::Format_ARGB32_Premultiplied);
+    untouched.fill(Qt::white);
+    QPainter painter(&untouched);
+    for (const QString& text : {QString(), QString("two\nlines"), QString("trailing "), QString("שלום")}) {
+        EXPECT_FALSE(gui::drawKeptLine(painter, untouched.rect(), Qt::AlignCenter, text)) << text.toStdString();
+    }
+    painter.end();
+    QImage white(40, 20, QImage::Format_ARGB32_Premultiplied);
+    white.fill(Qt::white);
+    EXPECT_EQ(untouched, white);
+}
+
 // Outlines of every small size and a tall one, in an opaque colour and a faint one, over a coloured ground.
 TEST(Outlines, LeaveThePixelsOfAnOutlinedRectangle) {
     for (const QColor colour : {QColor(64, 64, 64), QColor(255, 255, 255, 50)}) {
