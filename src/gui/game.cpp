@@ -14,8 +14,9 @@ namespace gui {
 
 namespace {
 
-// Long enough for the first window to be up, so the start is not slowed by the faults.
-constexpr int kPrepareWindowMemoryAfterMs = 500;
+// The memory for new windows is made ready first once the first window is up, so the start is not
+// slowed by its faults, then kept ready while the player reads a screen.
+constexpr int kPrepareWindowMemoryEveryMs = 500;
 
 }  // namespace
 
@@ -41,7 +42,9 @@ int runGame(int argc, char** argv) {
     if (view.finished()) {
         return view.exitCode();
     }
-    QTimer::singleShot(kPrepareWindowMemoryAfterMs, &prepareWindowMemory);
+    QTimer windowMemory;
+    QObject::connect(&windowMemory, &QTimer::timeout, &prepareWindowMemory);
+    windowMemory.start(kPrepareWindowMemoryEveryMs);
     const int code = application.exec();
     return view.finished() ? view.exitCode() : code;
 }

@@ -51,8 +51,6 @@ public:
         m_application = std::make_unique<TimedApplication>(argc, argv);
         m_application->setQuitOnLastWindowClosed(false);
         applyClassicLook(*m_application);
-        // Before the script's first action, so no action waits on the faults.
-        prepareWindowMemory();
     }
     ~ScenarioView() override { m_view.reset(); }
 
@@ -63,12 +61,15 @@ public:
         options.quitOnEnd = false;
         options.reportError = [](const std::string& message) { std::cerr << "view: " << message << "\n"; };
         m_view = std::make_unique<ScreenView>(registry, std::move(options));
+        // Before the script's first action, so no action waits on the faults.
+        prepareWindowMemory();
     }
 
     void sync() override {
         if (m_view) {
             m_view->sync();
             m_view->purge();
+            prepareWindowMemory();
         }
     }
 
