@@ -254,9 +254,7 @@ void syncRange(const forms::RangeControl& model, QScrollBar* bar) {
 void syncProgressBar(const forms::ProgressBar& model, CaptionBar* bar) {
     // The model's value runs past both ends; the bar draws it within them.
     const int drawn = std::clamp(model.value(), kBarEmpty, kBarFull);
-    if (bar->value() != drawn) {
-        bar->setValue(drawn);
-    }
+    bar->setReached(drawn);
     bar->setCaption(text(model.caption()));
     const QColor fill = qtColour(model.foreColour());
     setBackground(bar, QPalette::Highlight, fill);
@@ -586,8 +584,8 @@ void ScreenWindow::rebind(forms::Form& form) {
     m_form = &form;
     for (std::size_t i = 0; i < m_bindings.size(); ++i) {
         Binding& binding = m_bindings[i];
+        // The widget keeps the font it was given: set again only if the new control's differs.
         binding.control = form.controls()[i];
-        binding.font.reset();
         binding.seen.reset();
     }
     m_revision.reset();

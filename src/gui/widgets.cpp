@@ -111,30 +111,18 @@ struct FontHash {
     std::size_t operator()(const QFont& font) const noexcept { return qHash(font); }
 };
 
-// The widest Latin-1 letter of a font, and a pixel for kerning: a caption of such letters is at most
-// that wide a letter, so one that plainly fits its room need not be measured.
-int widestLatinLetter(const QFont& font) {
-    static std::unordered_map<QFont, int, FontHash> widest;
-    auto found = widest.find(font);
-    if (found == widest.end()) {
-        const QFontMetrics metrics(font);
-        int most = 0;
-        for (char16_t code = u' '; code <= 0xff; ++code) {
-            if (code < 0x7f || code > 0xa0) {
-                most = std::max(most, metrics.horizontalAdvance(QChar(code)));
-            }
-        }
-        found = widest.emplace(font, most + 1).first;
+}  // namespace
+
+CaptionLabel::LatinAdvances& CaptionLabel::latinAdvances(const QFont& font) {
+    static std::unordered_map<QFont, LatinAdvances, FontHash> kept;
+    auto [found, added] = kept.try_emplace(font);
+    if (added) {
+        found->second.fill(-1);
     }
     return found->second;
 }
 
-bool plainlyFits(const QFont& font, const QString& caption, int room) {
-    const bool latin = std::all_of(caption.begin(), caption.end(), [](QChar letter) {
-        return letter.unicode() >= u' ' && letter.unicode() <= 0xff && (letter.unicode() < 0x7f || letter.unicode() > 0xa0);
-    });
-    return latin && static_cast<qint64>(caption.size()) * widestLatinLetter(font) <= room;
-}
+namespace {
 
 int captionWidth(const QFont& font, const QString& caption) {
     ShapedCaption& shaped = shapedCaption(caption, font, 0);
@@ -275,6 +263,30 @@ void CaptionLabel::setCaption(const QString& caption) {
     }
 }
 
+bool CaptionLabel::plainlyFits(int room) {
+    if (m_advances == nullptr || m_advancesFont != font()) {
+        m_advances = &latinAdvances(font());
+        m_advancesFont = font();
+    }
+    const QFontMetrics metrics(font());
+    qint64 width = 0;
+    for (const QChar letter : m_caption) {
+        const char16_t code = letter.unicode();
+        if (code < u' ' || code > 0xff || (code >= 0x7f && code <= 0xa0)) {
+            return false;
+        }
+        qint16& advance = (*m_advances)[code];
+        if (advance < 0) {
+            advance = static_cast<qint16>(metrics.horizontalAdvance(letter));
+        }
+        width += advance + 1;
+        if (width > room) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void CaptionLabel::refit() {
     const int room = contentsRect().width() - 2 * margin() - std::max(0, indent());
     Fit fit{m_caption, room, wordWrap(), font()};
@@ -283,7 +295,7 @@ void CaptionLabel::refit() {
     }
     m_fitted = std::move(fit);
     QString shown = m_caption;
-    if (!wordWrap() && room > 0 && !plainlyFits(font(), m_caption, room) && captionWidth(font(), m_caption) > room) {
+    if (!wordWrap() && room > 0 && !plainlyFits(room) && captionWidth(font(), m_caption) > room) {
         shown = QFontMetrics(font()).elidedText(m_caption, Qt::ElideRight, room);
     }
     const QString tip = shown == m_caption ? QString() : m_caption;
@@ -330,6 +342,15 @@ void CaptionLabel::changeEvent(QEvent* event) {
 // The groove with its outline drawn without corners, so they read as rounded; the reached part in a
 // gradient of the fill colour with a faint inner light line and a dark end; the caption over both, in
 // the colour that reads on each.
+
+void CaptionBar::setReached(int value) {
+    if (value == this->value()) {
+        return;
+    }
+    setUpdatesEnabled(false);
+    setValue(value);
+    setUpdatesEnabled(true);
+}
 
 void CaptionBar::changeEvent(QEvent* event) {
     if (!takeEnabledChangeKeepingLook(*this, event,

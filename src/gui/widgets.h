@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -93,6 +94,12 @@ protected:
 private:
     // Whether the shown text is drawn from a kept layout: one line of plain text in an unadorned label.
     bool drawsKeptLine() const;
+    // The advances of a font's Latin-1 letters, each measured when first met (-1 until then).
+    using LatinAdvances = std::array<qint16, 256>;
+    static LatinAdvances& latinAdvances(const QFont& font);
+    // Whether the caption is of Latin-1 letters whose advances, each with a pixel for kerning, add up to
+    // no more than `room`: then it fits without being measured whole, which shapes the text.
+    bool plainlyFits(int room);
 
     QString m_caption;
     // What the last fit was made for.
@@ -104,6 +111,8 @@ private:
         bool operator==(const Fit&) const = default;
     };
     std::optional<Fit> m_fitted;
+    LatinAdvances* m_advances = nullptr;
+    QFont m_advancesFont;
 };
 
 // A push button drawn flat in exactly the back colour the game gives it, with a classic raised edge,
@@ -153,6 +162,9 @@ private:
 class CaptionBar : public QProgressBar {
 public:
     explicit CaptionBar(QWidget* parent) : QProgressBar(parent) {}
+    // Sets the value, drawn with the rest of the window: QProgressBar repaints at once on a new value,
+    // before the caption and colours that come with it, and the window behind it with it.
+    void setReached(int value);
     QString text() const override { return m_caption; }
     void setCaption(const QString& caption) {
         if (m_caption != caption) {

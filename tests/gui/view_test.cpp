@@ -229,6 +229,34 @@ TEST_F(SampleScreen, DisablingAScreenKeepsItsLookAndRepaintsNothingThatKeepsIt) 
     EXPECT_NE(widget<QWidget>("lblName")->grab().toImage(), looks["lblName"]);
 }
 
+TEST_F(SampleScreen, ABarsNewValueIsDrawnOnceWithItsWindow) {
+    start();
+    QApplication::processEvents();
+    auto* bar = widget<QProgressBar>("pbBoots");
+    PaintCounter counter;
+    counter.watch(bar);
+    registry.dispatch([this] {
+        sample().pbBoots.setValue(40);
+        sample().pbBoots.setCaption("40");
+    });
+    EXPECT_EQ(bar->value(), 40);
+    EXPECT_EQ(counter.paints[bar], 0) << "drawn before its window";
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints[bar], 1);
+}
+
+TEST_F(SampleScreen, ARefilledWindowTakesTheNewScreensFonts) {
+    start();
+    registry.dispatch([this] { sample().lblName.setFont({.size = 14, .bold = true}); });
+    EXPECT_TRUE(widget<QLabel>("lblName")->font().bold());
+    registry.dispatch([this] {
+        registry.destroy("frmSample");
+        registry.show("frmSample");
+    });
+    EXPECT_FALSE(widget<QLabel>("lblName")->font().bold());
+    EXPECT_EQ(widget<QLabel>("lblName")->font(), widget<QLabel>("lblRound")->font());
+}
+
 TEST_F(SampleScreen, WindowFollowsTheScreensStateAndLife) {
     start();
     registry.dispatch([this] {
