@@ -265,9 +265,17 @@ std::string careerFileContents() {
     forms::RecordWriter writer;
     // Every week's close writes the whole list: each field is reached by its screen and name, and its
     // path is spelled out only for an error.
+    // The list runs screen by screen: each screen is found once for its run of fields. Reading a field
+    // runs no handler, so a screen found stays live through its run.
     forms::ScreenRegistry& screens = forms::registry();
+    forms::Form* form = nullptr;
+    std::string_view formName;
     for (const CareerEntry& entry : careerFieldList()) {
-        const std::string text = screens.get(entry.screen).field(entry.field).property(entry.property);
+        if (form == nullptr || entry.screen != formName) {
+            form = &screens.get(entry.screen);
+            formName = entry.screen;
+        }
+        const std::string text = form->field(entry.field).property(entry.property);
         switch (entry.kind) {
         case Kind::Text:
             writer.quoted(text);
