@@ -36,25 +36,25 @@ inline constexpr double kLeastAgainst = 1;
 // counts most: Points, then the "%" text, then For, then slot order.
 inline constexpr auto kSortKeys = std::to_array<int>({kForColumn, kPercentageColumn, kPointsColumn});
 
-// Slots counted from 0 here.
-Label& slotFigure(std::size_t slot, Figure figure) {
-    return frmLadderStats().tally(static_cast<int>(slot) + 1, figure);
+// Slots counted from 0 here. The tally screen is found once by each caller, not for every figure.
+Label& slotFigure(FrmLadderStats& stats, std::size_t slot, Figure figure) {
+    return stats.tally(static_cast<int>(slot) + 1, figure);
 }
 
-SlotTally readTally(std::size_t slot) {
-    return {.wins = slotFigure(slot, Figure::Wins).number(),
-            .draws = slotFigure(slot, Figure::Draws).number(),
-            .losses = slotFigure(slot, Figure::Losses).number(),
-            .pointsFor = slotFigure(slot, Figure::For).number(),
-            .against = slotFigure(slot, Figure::Against).number()};
+SlotTally readTally(FrmLadderStats& stats, std::size_t slot) {
+    return {.wins = slotFigure(stats, slot, Figure::Wins).number(),
+            .draws = slotFigure(stats, slot, Figure::Draws).number(),
+            .losses = slotFigure(stats, slot, Figure::Losses).number(),
+            .pointsFor = slotFigure(stats, slot, Figure::For).number(),
+            .against = slotFigure(stats, slot, Figure::Against).number()};
 }
 
-void writeTally(std::size_t slot, const SlotTally& tally) {
-    slotFigure(slot, Figure::Wins).setCaption(forms::plainText(tally.wins));
-    slotFigure(slot, Figure::Draws).setCaption(forms::plainText(tally.draws));
-    slotFigure(slot, Figure::Losses).setCaption(forms::plainText(tally.losses));
-    slotFigure(slot, Figure::For).setCaption(forms::plainText(tally.pointsFor));
-    slotFigure(slot, Figure::Against).setCaption(forms::plainText(tally.against));
+void writeTally(FrmLadderStats& stats, std::size_t slot, const SlotTally& tally) {
+    slotFigure(stats, slot, Figure::Wins).setCaption(forms::plainText(tally.wins));
+    slotFigure(stats, slot, Figure::Draws).setCaption(forms::plainText(tally.draws));
+    slotFigure(stats, slot, Figure::Losses).setCaption(forms::plainText(tally.losses));
+    slotFigure(stats, slot, Figure::For).setCaption(forms::plainText(tally.pointsFor));
+    slotFigure(stats, slot, Figure::Against).setCaption(forms::plainText(tally.against));
 }
 
 }  // namespace
@@ -107,9 +107,10 @@ void LadderStats() {
                                                  fields.lblPointsOne.number(), fields.lblPointsTwo.number()};
     }
     const SlotNames slots = app::slotOrder();
+    FrmLadderStats& stats = frmLadderStats();
     LeagueTally tally;
     for (std::size_t slot = 0; slot < tally.size(); ++slot) {
-        tally[slot] = readTally(slot);
+        tally[slot] = readTally(stats, slot);
     }
     std::array<bool, kClubsInLeague> changed{};
     for (Side side : {One, Two}) {
@@ -119,7 +120,7 @@ void LadderStats() {
     // Only the credited slots are written back; the others keep their texts untouched.
     for (std::size_t slot = 0; slot < tally.size(); ++slot) {
         if (changed[slot]) {
-            writeTally(slot, tally[slot]);
+            writeTally(stats, slot, tally[slot]);
         }
     }
 }
@@ -128,17 +129,18 @@ void Ladder(LadderBuild build) {
     auto& ladder = app::ladderGrid();
     const double roundsCompleted = app::roundsCompleted();
     const double played = build == LadderBuild::WeekClose ? roundsCompleted + 1 : roundsCompleted;
+    FrmLadderStats& stats = frmLadderStats();
     // A loaded career whose slot 1 has scored nothing keeps the "%" column as it stood.
-    const bool withPercentage = build == LadderBuild::WeekClose || slotFigure(0, Figure::For).number() != 0;
+    const bool withPercentage = build == LadderBuild::WeekClose || slotFigure(stats, 0, Figure::For).number() != 0;
     for (std::size_t slot = 0; slot < app::kSlotWords.size(); ++slot) {
         const int row = static_cast<int>(slot) + 1;
         ladder.setCell(row, contracts::kLadderTeamColumn, app::slotField(row).caption());
         ladder.setCell(row, kPlayedColumn, forms::plainText(played));
         for (std::size_t figure = 0; figure < kTallyFields; ++figure) {
             ladder.setCell(row, kFirstFigureColumn + static_cast<int>(figure),
-                           slotFigure(slot, static_cast<Figure>(figure)).caption());
+                           slotFigure(stats, slot, static_cast<Figure>(figure)).caption());
         }
-        const SlotTally tally = readTally(slot);
+        const SlotTally tally = readTally(stats, slot);
         if (withPercentage) {
             ladder.setCell(row, kPercentageColumn, ladderPercentage(tally.pointsFor, tally.against));
         }
