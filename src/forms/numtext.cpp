@@ -4,8 +4,10 @@
 #include "forms/assert.h"
 #include "forms/errors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace forms {
@@ -19,6 +21,20 @@ std::optional<double> parseNumber(std::string_view text) {
     }
     if (body.empty() || body.front() == '+' || (body.front() == '-' && (signed_ || body.size() == 1))) {
         return std::nullopt;
+    }
+    // Whole numbers, most of what the fields hold, are read digit by digit: any whole number of up to
+    // fifteen digits is exact in a double, so this is the value from_chars gives, "-0" as -0 too.
+    constexpr std::size_t kExactDigits = 15;
+    const bool negative = body.front() == '-';
+    const std::string_view digits = body.substr(negative ? 1 : 0);
+    if (digits.size() <= kExactDigits &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::int64_t whole = 0;
+        for (char c : digits) {
+            whole = whole * 10 + (c - '0');
+        }
+        const double value = static_cast<double>(whole);
+        return negative ? -value : value;
     }
     // from_chars also reads "inf" and "nan"; a field of the game never holds them.
     for (char c : body) {

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace forms;
@@ -103,6 +106,17 @@ TEST(NumberText, ParsesOnlyWholeDecimalStrings) {
     EXPECT_EQ(parseNumber(".5"), 0.5);
     EXPECT_EQ(parseNumber("+3"), 3);
     EXPECT_EQ(parseNumber("1E+15"), 1e15);
+    // Whole numbers to the last exact digit and past it, and a negative zero, as from_chars reads them.
+    for (const char* whole : {"0", "-0", "007", "-42", "+15", "999999999999999", "-123456789012345",
+                              "1234567890123456", "98765432109876543210"}) {
+        const std::string_view text = whole[0] == '+' ? whole + 1 : whole;
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const std::optional<double> read = parseNumber(whole);
+        ASSERT_TRUE(read.has_value()) << whole;
+        EXPECT_EQ(*read, expected) << whole;
+        EXPECT_EQ(std::signbit(*read), std::signbit(expected)) << whole;
+    }
     for (const char* bad : {"", " 1", "1 ", "1,000", "abc", "inf", "nan", "0x10", "-", "+", "1.2.3", "++1", "+-1"}) {
         EXPECT_FALSE(parseNumber(bad).has_value()) << bad;
     }
