@@ -5,6 +5,8 @@
 #include "forms/controls.h"
 #include "forms/errors.h"
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -28,8 +30,16 @@ void Form::setKeyPreview(bool on) {
 }
 
 Control* Form::findField(std::string_view name) const {
-    auto found = m_byName.find(name);
-    return found == m_byName.end() ? nullptr : found->second;
+    if (m_byName.empty()) {
+        return nullptr;
+    }
+    const std::size_t mask = m_byName.size() - 1;
+    for (std::size_t at = NameHash{}(name) & mask;; at = (at + 1) & mask) {
+        Control* control = m_byName[at];
+        if (control == nullptr || control->name() == name) {
+            return control;
+        }
+    }
 }
 
 Control& Form::field(std::string_view name) const {
@@ -58,9 +68,24 @@ Button* Form::cancelButton() const {
 }
 
 void Form::registerControl(Control& control) {
-    bool inserted = m_byName.emplace(std::string_view(control.name()), &control).second;
-    VELTRICK_ASSERT(inserted);
+    if (2 * (m_controls.size() + 1) > m_byName.size()) {
+        constexpr std::size_t kFirstSlots = 64;
+        m_byName.assign(std::max(kFirstSlots, 2 * m_byName.size()), nullptr);
+        for (Control* placed : m_controls) {
+            placeByName(*placed);
+        }
+    }
+    placeByName(control);
     m_controls.push_back(&control);
+}
+
+void Form::placeByName(Control& control) {
+    const std::size_t mask = m_byName.size() - 1;
+    std::size_t at = NameHash{}(control.name()) & mask;
+    for (; m_byName[at] != nullptr; at = (at + 1) & mask) {
+        VELTRICK_ASSERT(m_byName[at]->name() != control.name());
+    }
+    m_byName[at] = &control;
 }
 
 }  // namespace forms

@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace forms {
@@ -100,9 +99,12 @@ private:
     bool m_shown = false;
     bool m_enabled = true;
     std::uint64_t m_revision = 0;
+    void placeByName(Control& control);
     std::vector<Control*> m_controls;
-    // Keyed by views of the controls' own names: a control lives as long as its form.
-    std::unordered_map<std::string_view, Control*, NameHash> m_byName;
+    // The controls by name, open-addressed (the next free slot on a collision, never more than half
+    // full): a screen registers up to a few hundred controls as it is created, and a map allocating
+    // a node for each was a fifth of the work of a career's load, which creates a dozen screens.
+    std::vector<Control*> m_byName;
 };
 
 }  // namespace forms
