@@ -428,6 +428,40 @@ void ColourButton::changeEvent(QEvent* event) {
     }
 }
 
+namespace {
+
+// A button's raised (or pressed) edge as the platform's classic buttons have it: two shades along the
+// top and left, two along the bottom and right, and the face inside. Drawn as strips, the same pixels
+// as Qt's qDrawWinButton, whose lines went through the stroker at every repaint of every button; under
+// three pixels a side Qt's lines overlap otherwise, so such a button keeps Qt's drawing.
+void drawButtonEdge(QPainter& painter, const QRect& edge, const QPalette& colours, bool sunken, const QBrush& face) {
+    const int x = edge.x();
+    const int y = edge.y();
+    const int w = edge.width();
+    const int h = edge.height();
+    if (w < 3 || h < 3) {
+        qDrawWinButton(&painter, edge, colours, sunken, &face);
+        return;
+    }
+    const QColor outerTopLeft = (sunken ? colours.shadow() : colours.light()).color();
+    const QColor outerBottomRight = (sunken ? colours.light() : colours.shadow()).color();
+    const QColor innerTopLeft = (sunken ? colours.dark() : colours.button()).color();
+    const QColor innerBottomRight = (sunken ? colours.button() : colours.dark()).color();
+    painter.fillRect(QRect(x, y, 1, h - 1), outerTopLeft);
+    painter.fillRect(QRect(x + 1, y, w - 2, 1), outerTopLeft);
+    painter.fillRect(QRect(x, y + h - 1, w, 1), outerBottomRight);
+    painter.fillRect(QRect(x + w - 1, y, 1, h - 1), outerBottomRight);
+    if (w > 4 && h > 4) {
+        painter.fillRect(QRect(x + 1, y + 1, 1, h - 3), innerTopLeft);
+        painter.fillRect(QRect(x + 2, y + 1, w - 4, 1), innerTopLeft);
+        painter.fillRect(QRect(x + 1, y + h - 2, w - 2, 1), innerBottomRight);
+        painter.fillRect(QRect(x + w - 2, y + 1, 1, h - 3), innerBottomRight);
+        painter.fillRect(QRect(x + 2, y + 2, w - 4, h - 4), face);
+    }
+}
+
+}  // namespace
+
 void ColourButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& colours = palette();
@@ -438,7 +472,7 @@ void ColourButton::paintEvent(QPaintEvent*) {
         edge.adjust(1, 1, -1, -1);
     }
     const QBrush fill(colours.color(QPalette::Button));
-    qDrawWinButton(&painter, edge, colours, isDown() || isChecked(), &fill);
+    drawButtonEdge(painter, edge, colours, isDown() || isChecked(), fill);
     QRect inside = edge.adjusted(2, 2, -2, -2);
     if (isDown()) {
         inside.translate(1, 1);
