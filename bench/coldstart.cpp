@@ -1,15 +1,19 @@
 // The cold-start benchmark's child program: `coldstart game` starts the game, `coldstart bare` a bare
-// Qt window; each ends once its first window is painted, so the parent times the whole process.
+// Qt window, `coldstart text` one with a line of text; each ends once its first window is painted, so
+// the parent times the whole process.
 #include "gui/view.h"
 
-#include <cstring>
 #include <iostream>
+#include <string_view>
 
 int main(int argc, char** argv) {
-    if (argc < 2 || (std::strcmp(argv[1], "game") != 0 && std::strcmp(argv[1], "bare") != 0)) {
-        std::cerr << "usage: coldstart game|bare\n";
+    const std::string_view which = argc < 2 ? "" : argv[1];
+    if (which != "game" && which != "bare" && which != "text") {
+        std::cerr << "usage: coldstart game|bare|text\n";
         return 2;
     }
-    const auto window = std::strcmp(argv[1], "game") == 0 ? gui::FirstWindow::Game : gui::FirstWindow::BareQt;
+    const auto window = which == "game"   ? gui::FirstWindow::Game
+                        : which == "bare" ? gui::FirstWindow::BareQt
+                                          : gui::FirstWindow::BareText;
     return gui::runUntilFirstPaint(argc, argv, window);
 }

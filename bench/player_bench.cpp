@@ -540,8 +540,10 @@ Cost coldStart(const char* program) {
 }
 
 double g_bareColdStart = 0;
+double g_textColdStart = 0;
 
-// The cold start of the game against a bare Qt program showing one window, medians of both.
+// The cold start of the game against a bare Qt program showing one window, medians of both; and against
+// the same window showing a line of text, whose start includes the font system's.
 void ColdStart(benchmark::State& state, const char* program) {
     Medians medians;
     std::vector<double> cpu;
@@ -558,8 +560,15 @@ void ColdStart(benchmark::State& state, const char* program) {
     medians.report(state);
     if (std::string_view(program) == "bare") {
         g_bareColdStart = median(cpu);
-    } else if (g_bareColdStart > 0) {
-        state.counters["x_bare"] = median(cpu) / g_bareColdStart;
+    } else if (std::string_view(program) == "text") {
+        g_textColdStart = median(cpu);
+    } else {
+        if (g_bareColdStart > 0) {
+            state.counters["x_bare"] = median(cpu) / g_bareColdStart;
+        }
+        if (g_textColdStart > 0) {
+            state.counters["x_text"] = median(cpu) / g_textColdStart;
+        }
     }
 }
 #endif
@@ -568,6 +577,7 @@ void ColdStart(benchmark::State& state, const char* program) {
 
 #ifdef VELTRICK_HAVE_GUI
 BENCHMARK_CAPTURE(ColdStart, bare, "bare")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(ColdStart, text, "text")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(ColdStart, game, "game")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 #endif
 BENCHMARK_CAPTURE(Season, headless, Mode::Headless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,8 +1,11 @@
 // The cold start as a player sees it, for the benchmark: a program up to its first painted window.
 #include "gui/view.h"
 
+#include "gui/look.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -44,6 +47,11 @@ int runUntilFirstPaint(int argc, char** argv, FirstWindow window) {
     QWidget bare;
     bare.setWindowTitle(QStringLiteral("Veltrick"));
     bare.resize(640, 480);
+    if (window == FirstWindow::BareText) {
+        auto* line = new QLabel(QStringLiteral("Veltrick"), &bare);
+        line->setFont(qtFont(forms::Font{}));
+        line->move(20, 20);
+    }
     bare.show();
     return application.exec();
 }

@@ -15,8 +15,10 @@ std::unique_ptr<scenario::ViewHooks> makeScenarioView(int& argc, char** argv);
 int runGame(int argc, char** argv);
 
 // The cold-start benchmark's programs, each ended as soon as its first window has been painted: the
-// game as it starts, or a bare Qt program showing one empty window (the floor). Not a player's feature.
-enum class FirstWindow { Game, BareQt };
+// game as it starts, a bare Qt program showing one empty window (the floor), or one showing a line of
+// text in the game's font (the floor with the font system started, as any window with text starts it).
+// Not a player's feature.
+enum class FirstWindow { Game, BareQt, BareText };
 int runUntilFirstPaint(int argc, char** argv, FirstWindow window);
 
 }  // namespace gui
