@@ -10,8 +10,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyleOption>
-#include <QTextLayout>
 #include <QStyleOptionFocusRect>
+#include <QTextLayout>
 #include <QToolButton>
 #include <qdrawutil.h>
 
