@@ -41,7 +41,18 @@ INSTANTIATE_TEST_SUITE_P(
                     PatternCase{5.125, "##0.0#", "5.13"}, PatternCase{5, "##0.0#", "5.0"},
                     PatternCase{99.95, "##0.0", "100.0"},
                     // 1.005 is 1.00499999999999989... in binary; at 15 digits it is 1.005, so it rounds up.
-                    PatternCase{1.005, "##0.0#", "1.01"}, PatternCase{0.1 + 0.2, "0.0", "0.3"}));
+                    PatternCase{1.005, "##0.0#", "1.01"}, PatternCase{0.1 + 0.2, "0.0", "0.3"}),
+    // "Minus2Point5_In_Hash0_Is_Minus3": the value, the pattern and the text, in a test name's letters.
+    [](const testing::TestParamInfo<PatternCase>& info) {
+        const auto words = [](std::string_view text) {
+            std::string name;
+            for (const char c : text) {
+                name += c == '-' ? "Minus" : c == '.' ? "Point" : c == '#' ? "Hash" : std::string(1, c);
+            }
+            return name;
+        };
+        return words(plainText(info.param.value)) + "_In_" + words(info.param.pattern) + "_Is_" + words(info.param.text);
+    });
 
 TEST(NumberText, RoundsToWholeNumbersHalvesToEven) {
     EXPECT_EQ(roundHalfEven(2.5), 2);

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace match {
 namespace {
@@ -270,7 +273,17 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WeeklyEvent, ::testing::Values(
     SeededWeek{39, "bad 34",    "9775"},
     SeededWeek{66, "choice 5",  "10275"},
     SeededWeek{18, "choice 11", "12775"},
-    SeededWeek{53, "choice 15", "9775"}));
+    SeededWeek{53, "choice 15", "9775"}),
+    // "Seed44_Good35": the seed and the case it draws, as words a test name may hold.
+    [](const ::testing::TestParamInfo<SeededWeek>& info) {
+        std::string name = "Seed" + std::to_string(info.param.seed) + "_";
+        for (const char c : std::string_view(info.param.event)) {
+            if (c != ' ') {
+                name += name.back() == '_' ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            }
+        }
+        return name;
+    });
 
 }  // namespace
 }  // namespace match

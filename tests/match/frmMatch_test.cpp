@@ -251,7 +251,10 @@ TEST_P(DrawnFinals, GoToTheFirstNamedSideByABehindFromTheSemiFinals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Finals, DrawnFinals,
-                         testing::Values(DrawnFinal{"23", "8", "68"}, DrawnFinal{"22", "7", "67"}));
+                         testing::Values(DrawnFinal{"23", "8", "68"}, DrawnFinal{"22", "7", "67"}),
+                         [](const testing::TestParamInfo<DrawnFinal>& info) {
+                             return std::string("AfterRound") + info.param.roundsCompleted;
+                         });
 
 TEST_F(MatchDay, DisposalsBelowTheGoalsAreRaisedToThemPlusADraw) {
     // A rating in no band leaves the engine the line as it stands: 2 disposals and 12 goals.
