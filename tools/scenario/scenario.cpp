@@ -224,6 +224,48 @@ int keyCode(const std::string& key) {
     throw Stop{"unknown key \"" + key + "\""};
 }
 
+// Where a file parts from the one expected, as a reader compares them: the first line that differs,
+// with both texts. A line's ending ("\r", "\n") is shown only where it is the difference.
+std::string firstDifferingLine(std::string_view wanted, std::string_view actual) {
+    // The next line with its ending, taken off the text.
+    const auto nextLine = [](std::string_view& text) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end == std::string_view::npos ? end : end + 1);
+        text.remove_prefix(line.size());
+        return std::string(line);
+    };
+    const auto withoutEnding = [](std::string line) {
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+            line.pop_back();
+        }
+        return line;
+    };
+    const auto endingShown = [&](const std::string& line) {
+        std::string shown = withoutEnding(line);
+        for (std::size_t at = shown.size(); at < line.size(); ++at) {
+            shown += line[at] == '\r' ? "\\r" : "\\n";
+        }
+        return shown;
+    };
+    for (int number = 1; !wanted.empty() || !actual.empty(); ++number) {
+        const bool wantedEnded = wanted.empty();
+        const bool actualEnded = actual.empty();
+        const std::string expectedLine = nextLine(wanted);
+        const std::string actualLine = nextLine(actual);
+        if (expectedLine == actualLine) {
+            continue;
+        }
+        const bool onlyEndings = withoutEnding(expectedLine) == withoutEnding(actualLine);
+        const auto shown = [&](bool ended, const std::string& line) {
+            return ended ? std::string("the end of the file")
+                         : "\"" + (onlyEndings ? endingShown(line) : withoutEnding(line)) + "\"";
+        };
+        return "line " + std::to_string(number) + ": expected " + shown(wantedEnded, expectedLine) + ", actual " +
+               shown(actualEnded, actualLine);
+    }
+    return "the files are the same";
+}
+
 }  // namespace
 
 void Runner::check(bool ok, const std::string& what) {
@@ -448,7 +490,8 @@ void Runner::expectFile(const std::string& rest) {
             throw Stop{"no fixture " + fixture};
         }
         const auto actual = readWhole(fs::current_path() / name);
-        check(actual && *actual == *wanted, "file " + name + " equals " + fixture);
+        check(actual && *actual == *wanted, "file " + name + " equals " + fixture + ", but " +
+                        (actual ? firstDifferingLine(*wanted, *actual) : "there is no file " + name));
         return;
     }
     for (const std::string_view test : {"exists", "missing"}) {
