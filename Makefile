@@ -1,7 +1,7 @@
 # The two commands of a fresh Debian machine: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup bench
+.PHONY: run test setup bench goldens
 
 setup:
 	@bash scripts/setup.sh
@@ -17,6 +17,18 @@ test: setup
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVELTRICK_SANITIZE=ON -DVELTRICK_WERROR=ON
 	cmake --build build/sanitize -j $(JOBS)
 	cd build/sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The stored files that scenarios compare byte for byte with what the game writes (the ten-season career,
+# the replayed round, the season end's histories), written again from a run of their scripts: for a change
+# to the game's files or draws made on purpose. Read `git diff tests/scenarios/fixtures` before committing.
+# The fixtures written by tests/scenarios/fixtures/make_*.py are a second reading of the game's rules and
+# are never taken from a run.
+GOLDEN_SCRIPTS ?= career_ten_seasons career_replay_straight career_replay_loaded season_end
+goldens: setup
+	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVELTRICK_SANITIZE=ON -DVELTRICK_WERROR=ON
+	cmake --build build/sanitize -j $(JOBS) --target veltrick-scenario
+	./build/sanitize/tools/scenario/veltrick-scenario --rewrite-expected $(GOLDEN_SCRIPTS:%=tests/scenarios/%.vsc)
+	git status --short tests/scenarios/fixtures
 
 # The benchmark programs, optimised.
 bench: setup

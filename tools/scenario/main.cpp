@@ -38,12 +38,14 @@ int main(int argc, char** argv) {
             logPath = argv[++i];
         } else if (std::strcmp(argv[i], "--keep") == 0) {
             options.keepFolder = true;
+        } else if (std::strcmp(argv[i], "--rewrite-expected") == 0) {
+            options.rewriteExpected = true;
         } else {
             scripts.emplace_back(argv[i]);
         }
     }
     if (scripts.empty()) {
-        std::cerr << "usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] [--log FILE] SCRIPT...\n";
+        std::cerr << "usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] [--log FILE] [--rewrite-expected] SCRIPT...\n";
         return 2;
     }
     std::ofstream logFile;

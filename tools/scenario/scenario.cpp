@@ -490,7 +490,14 @@ void Runner::expectFile(const std::string& rest) {
             throw Stop{"no fixture " + fixture};
         }
         const auto actual = readWhole(fs::current_path() / name);
-        check(actual && *actual == *wanted, "file " + name + " equals " + fixture + ", but " +
+        if (actual && *actual != *wanted && m_options.rewriteExpected) {
+            // A change to the game's files made on purpose: the run's file becomes the stored one, and
+            // the line says so, for the change to be read in the diff before it is committed.
+            std::ofstream(besideScript(fixture), std::ios::binary) << *actual;
+            m_out << "wrote " << fixture << " from the run's " << name << "\n";
+        }
+        const bool same = actual && (*actual == *wanted || m_options.rewriteExpected);
+        check(same, "file " + name + " equals " + fixture + ", but " +
                         (actual ? firstDifferingLine(*wanted, *actual) : "there is no file " + name));
         return;
     }

@@ -46,6 +46,9 @@ struct Options {
     std::filesystem::path snapsFolder;
     // Keep the working folder afterwards (its path is printed), for looking at the files a run wrote.
     bool keepFolder = false;
+    // Write each stored file an `expect file NAME = FIXTURE` names again from the run where the two
+    // differ (the run's file missing still fails): for a change to the game's files made on purpose.
+    bool rewriteExpected = false;
     // Where to log every action a script takes, one tab-separated line each: where in the script,
     // the action, its wall and CPU time, the view's share, resident memory and the game's state.
     std::ostream* log = nullptr;
