@@ -55,7 +55,7 @@ struct Property {
 // The properties every control has: Visible, Enabled, Left, Top, Width, Height.
 std::span<const Property> commonProperties();
 
-// Flags as the original platform writes them.
+// Flags as properties write them, True or False; a read also takes -1 and 0.
 std::string flagText(bool value);
 bool parseFlag(const std::string& text);
 

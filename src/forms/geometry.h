@@ -1,4 +1,4 @@
-// Design geometry in twips, colours as the original platform stores them, and fonts.
+// Design geometry in twips, colours in the form the screen designs store them, and fonts.
 #pragma once
 
 #include <cstdint>

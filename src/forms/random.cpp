@@ -1,4 +1,5 @@
-// The game's random source: a 64-bit Mersenne Twister behind the 1..N draw of the original game.
+// The game's random source: a 64-bit Mersenne Twister under every draw, each a fraction in [0, 1) that
+// a 1..N draw scales to its N buckets.
 #include "forms/random.h"
 
 #include "forms/assert.h"
