@@ -670,7 +670,10 @@ void ScreenWindow::syncControl(Binding& binding) {
     if (widget->isHidden() == control.visible()) {
         widget->setVisible(control.visible());
     }
-    if (widget->testAttribute(Qt::WA_Disabled) == control.enabled()) {
+    // The control's own state, given to Qt as its explicit disable: Qt's disabled attribute is set on every
+    // widget of a disabled window as well, so a control the game disables while its window is disabled
+    // would otherwise come back enabled with the window, drawn usable while the game refuses it.
+    if (widget->testAttribute(Qt::WA_ForceDisabled) == control.enabled()) {
         widget->setEnabled(control.enabled());
     }
     setDisabledLook(widget, !enabledWithContainers(control));

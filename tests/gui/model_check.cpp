@@ -42,7 +42,8 @@ void expectControl(const forms::Control& control, const QWidget* widget) {
                                             gui::pixels(g.height)));
     }
     EXPECT_EQ(!widget->isHidden(), control.visible());
-    EXPECT_EQ(!widget->testAttribute(Qt::WA_Disabled), control.enabled());
+    // The control's own state, whatever its window's.
+    EXPECT_EQ(!widget->testAttribute(Qt::WA_ForceDisabled), control.enabled());
     switch (control.kind()) {
     case ControlKind::Label: {
         auto* label = dynamic_cast<const gui::CaptionLabel*>(widget);

@@ -229,6 +229,43 @@ TEST_F(SampleScreen, DisablingAScreenKeepsItsLookAndRepaintsNothingThatKeepsIt) 
     EXPECT_NE(widget<QWidget>("lblName")->grab().toImage(), looks["lblName"]);
 }
 
+// A control the game disables or enables while its window is disabled comes back with the window as the
+// game holds it: drawn greyed and deaf to clicks, or drawn and working.
+TEST_F(SampleScreen, AControlKeepsItsOwnStateWhileItsWindowIsDisabled) {
+    start();
+    auto* cancel = widget<QPushButton>("cmdCancel");
+    auto* play = widget<QPushButton>("cmdPlay");
+    const QImage cancelLive = cancel->grab().toImage();
+    registry.dispatch([this] { sample().cmdPlay.setEnabled(false); });
+    const QImage playGreyed = play->grab().toImage();
+
+    registry.dispatch([this] { registry.disable("frmSample"); });
+    registry.dispatch([this] {
+        sample().cmdCancel.setEnabled(false);
+        sample().cmdPlay.setEnabled(true);
+    });
+    registry.dispatch([this] { registry.enable("frmSample"); });
+    QApplication::processEvents();
+
+    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_TRUE(play->isEnabled());
+    EXPECT_NE(cancel->grab().toImage(), cancelLive);
+    EXPECT_NE(play->grab().toImage(), playGreyed);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTest::keyClick(window(), Qt::Key_Escape);
+    EXPECT_EQ(sample().cancelClicks, 0);
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_EQ(sample().playClicks, 1);
+    expectInStep();
+
+    // The same when the window is disabled again and comes back: each keeps what the game holds.
+    registry.dispatch([this] { registry.disable("frmSample"); });
+    registry.dispatch([this] { registry.enable("frmSample"); });
+    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_TRUE(play->isEnabled());
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SampleScreen, ABarsNewValueIsDrawnOnceWithItsWindow) {
     start();
     QApplication::processEvents();
