@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
 #include <QStyleOption>
-#include <QStyleOptionFocusRect>
 #include <QTextLayout>
 #include <QToolButton>
 #include <qdrawutil.h>
@@ -65,6 +65,45 @@ void drawOutline(QPainter& painter, const QRect& outline, const QColor& colour) 
     painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), colour);
     painter.fillRect(QRect(area.left(), area.top() + 1, 1, area.height() - 2), colour);
     painter.fillRect(QRect(area.right(), area.top() + 1, 1, area.height() - 2), colour);
+}
+
+void drawFocusMark(QPainter& painter, const QRect& outline, const QColor& colour) {
+    if (outline.width() < 1 || outline.height() < 1) {
+        return;
+    }
+    // Walked once round the outline, every other pixel, as the platform's focus rectangle is drawn.
+    QList<QPoint> dots;
+    const int left = outline.left();
+    const int top = outline.top();
+    const int right = outline.right();
+    const int bottom = outline.bottom();
+    int step = 0;
+    const auto dot = [&](int x, int y) {
+        if (step++ % 2 == 0) {
+            dots.append(QPoint(x, y));
+        }
+    };
+    for (int x = left; x <= right; ++x) {
+        dot(x, top);
+    }
+    for (int y = top + 1; y <= bottom; ++y) {
+        dot(right, y);
+    }
+    if (bottom > top) {
+        for (int x = right - 1; x >= left; --x) {
+            dot(x, bottom);
+        }
+    }
+    if (right > left) {
+        for (int y = bottom - 1; y > top; --y) {
+            dot(left, y);
+        }
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(colour, 1));
+    painter.drawPoints(dots.constData(), static_cast<int>(dots.size()));
+    painter.restore();
 }
 
 namespace {
@@ -481,12 +520,9 @@ void ColourButton::paintEvent(QPaintEvent*) {
     painter.setPen(colours.color(group, QPalette::ButtonText));
     painter.setFont(font());
     painter.drawText(inside, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    // The style's own mark only darkens the face a little, which reads as a shade, not as the focus.
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = inside.adjusted(1, 1, -1, -1);
-        focus.backgroundColor = colours.color(QPalette::Button);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        drawFocusMark(painter, inside.adjusted(1, 1, -1, -1), colours.color(group, QPalette::ButtonText));
     }
 }
 
@@ -598,8 +634,28 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     }
 }
 
+namespace {
+
+// A spinner's arrow, marked while its spinner holds the focus.
+class SpinnerArrow : public QToolButton {
+public:
+    explicit SpinnerArrow(QWidget* spinner) : QToolButton(spinner) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QToolButton::paintEvent(event);
+        if (parentWidget() != nullptr && parentWidget()->hasFocus()) {
+            QPainter painter(this);
+            drawFocusMark(painter, rect().adjusted(2, 2, -3, -3), palette().color(QPalette::ButtonText));
+        }
+    }
+};
+
+}  // namespace
+
 SpinnerWidget::SpinnerWidget(QWidget* parent)
-    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)) {
+    : QWidget(parent), m_up(new SpinnerArrow(this)), m_down(new SpinnerArrow(this)) {
+    setFocusPolicy(Qt::StrongFocus);
     for (auto [button, direction] :
          {std::pair{m_up, forms::input::Step::Up}, std::pair{m_down, forms::input::Step::Down}}) {
         // The arrows keep the button colours of the desktop (dark on the button face) rather than
@@ -634,6 +690,49 @@ void SpinnerWidget::arrange() {
 void SpinnerWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     arrange();
+}
+
+void SpinnerWidget::keyPressEvent(QKeyEvent* event) {
+    std::optional<forms::input::Step> step;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+        step = forms::input::Step::Up;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_PageDown:
+        step = forms::input::Step::Down;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (onStep) {
+        onStep(*step);
+    }
+}
+
+void SpinnerWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    m_up->update();
+    m_down->update();
+}
+
+void SpinnerWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    m_up->update();
+    m_down->update();
+}
+
+void KeyScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        drawFocusMark(painter, rect().adjusted(1, 1, -2, -2), palette().color(QPalette::WindowText));
+    }
 }
 
 void KeyScrollBar::keyPressEvent(QKeyEvent* event) {

@@ -36,6 +36,10 @@ bool takeEnabledChangeKeepingLook(QWidget& widget, QEvent* event, std::initializ
 // a few dozen lines tall, and waking them costs far more than the paint.
 void drawOutline(QPainter& painter, const QRect& outline, const QColor& colour);
 
+// Marks the control that holds the keyboard focus as the platform does: a dotted rectangle, every other
+// pixel of its outline in `colour` (the control's text colour, so it reads on the control's face).
+void drawFocusMark(QPainter& painter, const QRect& outline, const QColor& colour);
+
 // Whether drawKeptLine() draws `text` in `font`: one line of text read left to right, with no breaks,
 // control characters or trailing space, in a font with no underline or strike-out.
 bool drawsAsKeptLine(const QString& text, const QFont& font);
@@ -183,12 +187,14 @@ private:
 
 // A scroll bar whose keys move it as the platform's do: Left, Up and Page Up toward Min; Right, Down and
 // Page Down toward Max; Home and End to the ends. (Qt's own keys treat Up and Page Up as toward Max.)
+// The bar that holds the focus wears the focus mark inside its edge.
 class KeyScrollBar : public QScrollBar {
 public:
     KeyScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A line between two points of its parent; the widget covers the line and lets clicks through.
@@ -227,7 +233,10 @@ private:
 };
 
 // The up-down spinner: two arrow buttons, up and down (or right and left when laid out wide), that
-// step the value; holding one repeats.
+// step the value; holding one repeats. It takes the focus by Tab, so a player without a mouse can choose
+// units: Up and Right (and Page Up) press the up arrow, Down and Left (and Page Down) the down arrow, one
+// press each, as a click does (the spinners' large step is their small step). While it holds the focus
+// both arrows wear the focus mark.
 class SpinnerWidget : public QWidget {
 public:
     explicit SpinnerWidget(QWidget* parent);
@@ -238,6 +247,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QToolButton* m_up;

@@ -422,6 +422,47 @@ TEST_F(SampleScreen, ValueChangesAndClicksReachTheScreensHandlers) {
     expectInStep();
 }
 
+// A spinner is reached by Tab and stepped by the keys exactly as by its arrows: one step a key, stopping
+// at the range's ends.
+TEST_F(SampleScreen, ASpinnerTakesTheFocusAndTheArrowAndPageKeys) {
+    start();
+    QWidget* spinner = view->widget("frmSample", "updUnits");
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_TRUE(spinner->focusPolicy() & Qt::TabFocus);
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    spinner->setFocus();
+    const QImage unmarked = [&] {
+        QWidget* other = widget<QLineEdit>("txtName");
+        other->setFocus();
+        QImage look = spinner->grab().toImage();
+        spinner->setFocus();
+        return look;
+    }();
+    EXPECT_NE(spinner->grab().toImage(), unmarked) << "the focus is not marked";
+
+    struct Press {
+        Qt::Key key;
+        int from;
+        int after;
+    };
+    for (const Press& press : {Press{Qt::Key_Up, 0, 1}, Press{Qt::Key_Down, 1, 0}, Press{Qt::Key_PageUp, 5, 6},
+                               Press{Qt::Key_PageDown, 6, 5}, Press{Qt::Key_Right, 3, 4}, Press{Qt::Key_Left, 4, 3},
+                               Press{Qt::Key_Up, 200, 200}, Press{Qt::Key_PageDown, -1, -1}}) {
+        registry.dispatch([&] { sample().updUnits.setValue(press.from); });
+        QTest::keyClick(spinner, press.key);
+        EXPECT_EQ(sample().updUnits.value(), press.after) << QTest::toString(press.key) << " from " << press.from;
+    }
+    // A disabled spinner takes no key.
+    registry.dispatch([this] {
+        sample().updUnits.setValue(3);
+        sample().updUnits.setEnabled(false);
+    });
+    QTest::keyClick(spinner, Qt::Key_Up);
+    EXPECT_EQ(sample().updUnits.value(), 3);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SampleScreen, WhatTheScreenRefusesSpringsBack) {
     start();
     registry.dispatch([this] { sample().hsbRound.setEnabled(false); });

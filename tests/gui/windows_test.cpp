@@ -8,6 +8,7 @@
 #include "gui/windowFrames_table.h"
 #include "gameScreens.h"
 
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -186,6 +187,15 @@ TEST_F(GameWindows, TheSetupSkillBarsTakeTheFocusAndTheKeys) {
     QTest::keyClick(kicking, Qt::Key_End);
     EXPECT_EQ(model.value(), model.max());
     EXPECT_EQ(forms::fieldAs<forms::Label>("frmSetup.lblKicking").caption(), std::to_string(model.value()));
+
+    // The bar holding the focus is marked, so a player sees which skill the keys move.
+    gui::ScreenWindow* setup = view->window("frmSetup");
+    setup->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(setup));
+    kicking->setFocus();
+    const QImage marked = kicking->grab().toImage();
+    view->widget("frmSetup", "hsbTackling")->setFocus();
+    EXPECT_NE(kicking->grab().toImage(), marked);
 }
 
 }  // namespace
