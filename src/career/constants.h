@@ -40,8 +40,8 @@ inline constexpr int kLadderTeamColumn = 1;
 // The fixture viewer opens at round 1.
 inline constexpr int kFirstRound = 1;
 
-// The purchase dialogs train a skill up to 200.
-inline constexpr double kFullSkill = 200;
+// A skill's most: the purchase dialogs train up to it, and a match leaves no skill above it.
+inline constexpr int kFullSkill = 200;
 // A full gear or condition bar: what the dialogs buy back up to and the season end fills every bar to.
 inline constexpr int kFullBar = 100;
 // Units available are held within the spinners' reach, whatever the skill or bar reads.
@@ -52,7 +52,8 @@ inline constexpr int kSpinnerMin = -1;
 inline constexpr int kSpinnerMax = 200;
 // OK buys while the balance after stays above this; half a dollar overdrawn still passes.
 inline constexpr double kRefusedBalance = -1;
-// Gear and condition bars at this value or more take their normal colour again after a purchase.
+// A gear or condition bar below this shows the warning colour after a match; at this value or more
+// it takes its normal colour again after a purchase.
 inline constexpr int kBarWarningLevel = 50;
 inline constexpr double kGearBarCount = 4;
 inline constexpr double kConditionBarCount = 3;

@@ -71,11 +71,7 @@ inline constexpr auto kConditionBars = std::to_array<Bar>({Bar::Fitness, Bar::He
 // The bar refresh takes each group with its overall last.
 inline constexpr auto kGearGroup = std::to_array<Bar>({Bar::Boots, Bar::Jumper, Bar::Shorts, Bar::Other, Bar::GearOverall});
 inline constexpr auto kConditionGroup = std::to_array<Bar>({Bar::Fitness, Bar::Health, Bar::Stamina, Bar::HealthOverall});
-// A bar below this shows the warning colour after the match.
-inline constexpr int kBarWarningBelow = 50;
-
-// The skills stay within 1..200 after every match.
-inline constexpr int kSkillCeiling = 200;
+// The skills stay within 1 and the career's full skill after every match.
 inline constexpr int kSkillFloor = 1;
 
 // The kind of injury by a draw of 1..100: a row holds the draws up to `upTo`. The last row is the

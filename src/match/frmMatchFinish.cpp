@@ -4,6 +4,7 @@
 #include "app/league.h"
 #include "app/shape.h"
 #include "app/sharedFields.h"
+#include "career/constants.h"
 #include "career/frmHealth.h"
 #include "career/frmMain.h"
 #include "career/frmNewspaper.h"
@@ -105,7 +106,7 @@ void refreshGroup(const std::array<Bar, N>& bars) {
     }
     for (Bar bar : bars) {
         ProgressBar& shown = profileBar(bar);
-        if (forms::toNumber(shown.caption(), shown.path()) < kBarWarningBelow) {
+        if (forms::toNumber(shown.caption(), shown.path()) < career::kBarWarningLevel) {
             shown.setForeColour(kBarWarningColour);
         }
     }
@@ -442,8 +443,8 @@ void FrmMatch::EventsChoice() {
 void FrmMatch::SkillLimits() {
     career::FrmMain& profile = career::frmMain();
     for (Label* skill : skillsInOrder(profile)) {
-        if (skill->number() > kSkillCeiling) {
-            skill->setCaption(std::to_string(kSkillCeiling));
+        if (skill->number() > career::kFullSkill) {
+            skill->setCaption(std::to_string(career::kFullSkill));
         }
     }
     for (Label* skill : skillsInOrder(profile)) {
