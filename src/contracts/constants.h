@@ -3,6 +3,7 @@
 
 #include "app/league.h"
 #include "app/shape.h"
+#include "career/constants.h"
 
 namespace contracts {
 
@@ -25,7 +26,7 @@ inline constexpr int kClubColumnWidth = 1680;
 // The ladder: a heading row and sixteen clubs; place, team and eight figures.
 inline constexpr int kLadderRows = kClubsPerLeague + 1;
 inline constexpr int kLadderCols = 10;
-inline constexpr int kLadderTeamColumn = 1;
+using career::kLadderTeamColumn;
 inline constexpr int kLadderFirstFigureColumn = 2;
 inline constexpr int kLadderPlaceWidth = 680;
 inline constexpr int kLadderTeamWidth = 1680;
