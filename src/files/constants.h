@@ -1,7 +1,9 @@
 // The fixture and results viewer's numbers, colours and layout, named once.
 #pragma once
 
+#include "app/palette.h"
 #include "app/shape.h"
+#include "career/constants.h"
 #include "forms/geometry.h"
 #include "round/constants.h"
 
@@ -10,7 +12,7 @@
 namespace files {
 
 // The chooser runs over the whole season, 22 home-and-away rounds and four finals weeks.
-inline constexpr int kFirstRound = 1;
+using career::kFirstRound;
 inline constexpr int kLastHomeAndAwayRound = app::kHomeAndAwayRounds;
 inline constexpr int kLastRound = app::kRounds;
 inline constexpr int kRoundLargeStep = 5;
