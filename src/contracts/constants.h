@@ -39,5 +39,6 @@ inline constexpr int kRoundsPerSeason = app::kRounds;
 inline constexpr int kFixtureRounds = app::kHomeAndAwayRounds;
 inline constexpr int kMatchesPerRound = app::kMatchesPerRound;
 inline constexpr int kFixtureValues = kFixtureRounds * kMatchesPerRound * 2;
+static_assert(kFixtureValues == 352);
 
 }  // namespace contracts

@@ -3,6 +3,7 @@
 
 #include "app/palette.h"
 #include "app/shape.h"
+#include "contracts/constants.h"
 #include "forms/geometry.h"
 #include "match/constants.h"
 
@@ -19,9 +20,8 @@ inline constexpr int kQuarters = app::kQuarters;
 
 // A round's pairings are sixteen names: eight rows, first-named then second-named.
 inline constexpr int kNamesPerRound = 2 * kMatchRows;
-// The fixture body's 22 rounds of sixteen names; the finals groups follow it.
-inline constexpr int kFixtureBodyValues = kHomeAndAwayRounds * kNamesPerRound;
-static_assert(kFixtureBodyValues == 352);
+// The fixture body, the league set-up's 22 rounds of sixteen names; the finals groups follow it.
+inline constexpr int kFixtureBodyValues = contracts::kFixtureValues;
 
 // A simulated quarter has minutes 0 to 30: 31 scoring rolls, one more than the player's clock ticks.
 inline constexpr int kMinutesPerQuarter = 31;
