@@ -19,7 +19,6 @@ inline constexpr int kRoundLargeStep = 5;
 
 // The viewer shows the round screen's match rows.
 using rounds::kMatchRows;
-using rounds::kPointsPerGoal;
 using rounds::kQuarters;
 
 // A results block: the player's five values, then 18 for each of the eight rows.

@@ -9,6 +9,7 @@
 #include "forms/registry.h"
 #include "forms/textfile.h"
 #include "match/frmMatch.h"
+#include "match/matchClock.h"
 #include "round/frmMatchRound.h"
 
 #include <algorithm>
@@ -165,7 +166,7 @@ forms::Result<ResultsBlock> readResultsBlock(const std::filesystem::path& path, 
 }
 
 double matchPoints(double goals, double behinds) {
-    return goals * kPointsPerGoal + behinds;
+    return match::points(goals, behinds);
 }
 
 }  // namespace files

@@ -87,10 +87,6 @@ void clubScoreFloor(int quarter, bool oneIsPlayersClub, bool twoIsPlayersClub, i
     }
 }
 
-int points(int goals, int behinds) {
-    return goals * kPointsPerGoal + behinds;
-}
-
 bool isTieBreakRound(double roundsCompleted) {
     return roundsCompleted > kTieBreakAfterRoundsCompleted;
 }

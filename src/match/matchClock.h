@@ -1,6 +1,8 @@
 // The match clock's rules: a minute's scoring, the club's floor at a break, points and the finals tie-break.
 #pragma once
 
+#include "match/constants.h"
+
 #include <string_view>
 
 namespace match {
@@ -39,7 +41,12 @@ void scoreMinute(int roll, const MinuteSides& sides, RunningScore& score);
 void clubScoreFloor(int quarter, bool oneIsPlayersClub, bool twoIsPlayersClub, int playerGoals, int playerBehinds,
                     RunningScore& score);
 
-int points(int goals, int behinds);
+// A score's points: six a goal and one a behind. The clock and the simulated matches count whole
+// figures; the results file reads its figures as numbers, so the same rule takes either.
+template <class Figure>
+constexpr Figure points(Figure goals, Figure behinds) {
+    return goals * kPointsPerGoal + behinds;
+}
 
 // A drawn match of round 24, 25 or 26 goes to the first-named side by one behind.
 bool isTieBreakRound(double roundsCompleted);

@@ -27,8 +27,7 @@ inline constexpr int kFixtureBodyValues = contracts::kFixtureValues;
 inline constexpr int kMinutesPerQuarter = 31;
 inline constexpr int kLastMinute = kMinutesPerQuarter - 1;
 // A simulated match rolls and scores as the player's match does: a draw of 1..120 a minute (rolls
-// above 98 score for nobody), six points a goal, and the tie-break from round 24 on.
-using match::kPointsPerGoal;
+// above 98 score for nobody), its points counted by match::points, and the tie-break from round 24 on.
 using match::kScoringRollSides;
 using match::kTieBreakAfterRoundsCompleted;
 

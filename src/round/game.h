@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/random.h"
+#include "match/matchClock.h"
 #include "round/constants.h"
 
 #include <array>
@@ -16,7 +17,7 @@ using SlotNames = std::array<std::string, kClubsInLeague>;
 struct Tally {
     int goals = 0;
     int behinds = 0;
-    int points() const { return kPointsPerGoal * goals + behinds; }
+    int points() const { return match::points(goals, behinds); }
     friend bool operator==(const Tally&, const Tally&) = default;
 };
 
