@@ -6,9 +6,16 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace match {
+
+// The end of the field names of match row `row` (1 to 8) on the round screen, where a result is
+// copied and the round lays its rows out: row 1's fields carry no number, rows 2 to 8 end in theirs.
+inline std::string rowSuffix(int row) {
+    return row == 1 ? std::string() : std::to_string(row);
+}
 
 // The band of a match rating; none above the last band.
 std::optional<RatingBand> ratingBand(double rating);

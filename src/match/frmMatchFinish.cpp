@@ -466,7 +466,7 @@ void FrmMatch::ResultCopy() {
         return;
     }
     const int row = static_cast<int>(k) + 1;
-    const std::string suffix = row == 1 ? std::string() : std::to_string(row);
+    const std::string suffix = rowSuffix(row);
     const auto cell = [&suffix](std::string_view stem) -> Label& {
         // The round screen sits above the match in the area order: its row is reached by name.
         return forms::fieldAs<Label>("frmMatchRound." + std::string(stem) + suffix);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/geometry.h"
+#include "match/finish.h"
 #include "round/constants.h"
 
 #include <array>
@@ -25,9 +26,7 @@ inline constexpr std::array<int, 4> kSideOneTop = {360, 1215, 2055, 2895};
 inline constexpr std::array<int, 4> kSideTwoTop = {735, 1560, 2400, 3240};
 
 // Row 1's fields carry no number in their names; rows 2 to 8 end in theirs.
-inline std::string rowSuffix(int row) {
-    return row == 1 ? std::string() : std::to_string(row);
-}
+using match::rowSuffix;
 
 inline int columnOf(int row) {
     return (row - 1) / 4;
