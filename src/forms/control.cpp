@@ -23,7 +23,6 @@ bool parseFlag(const std::string& text) {
     throw FieldError("\"" + text + "\" is not True or False");
 }
 
-namespace {
 int wholeNumber(const std::string& text) {
     auto value = parseNumber(text);
     if (!value || *value != static_cast<int>(*value)) {
@@ -32,6 +31,7 @@ int wholeNumber(const std::string& text) {
     return static_cast<int>(*value);
 }
 
+namespace {
 const std::array kCommon = {
     Property{"Visible", PropertyKind::Flag, [](const Control& c) { return flagText(c.visible()); },
              [](Control& c, const std::string& v) { c.setVisible(parseFlag(v)); }},

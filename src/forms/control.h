@@ -58,6 +58,8 @@ std::span<const Property> commonProperties();
 // Flags as properties write them, True or False; a read also takes -1 and 0.
 std::string flagText(bool value);
 bool parseFlag(const std::string& text);
+// A number property's text as a whole number; anything else raises FieldError.
+int wholeNumber(const std::string& text);
 
 class Control {
 public:

@@ -14,14 +14,6 @@ namespace forms {
 
 namespace {
 
-int wholeNumber(const std::string& text) {
-    auto value = parseNumber(text);
-    if (!value || *value != static_cast<int>(*value)) {
-        throw FieldError("\"" + text + "\" is not a whole number");
-    }
-    return static_cast<int>(*value);
-}
-
 // Assigns and reports whether anything changed, so every setter can return early on an equal value.
 template <class T>
 bool assign(T& slot, T value) {
