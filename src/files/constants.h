@@ -47,7 +47,7 @@ inline constexpr const char* kUndrawnClub = "TBA";
 // The viewer wears the round screen's look; only the first row's name has a design colour of its own.
 inline constexpr forms::Colour kPanelBackColour = rounds::kRoundBackColour;
 using rounds::kClubNameColour;
-inline constexpr forms::Colour kFirstNameDesignColour = forms::Colour::rgb(255, 128, 128);
+inline constexpr forms::Colour kFirstNameDesignColour = app::palette::kPink;
 using rounds::kPlainNameColour;
 using rounds::kFigureColour;
 using rounds::kPointsColour;
