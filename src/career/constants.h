@@ -30,8 +30,11 @@ inline constexpr int kShortestHeight = 160;
 inline constexpr int kHeaviestWeight = 110;
 inline constexpr int kLightestWeight = 60;
 
-// PLAY's own light grey: its design colour, and the colour it takes back when an out counter ends.
+// PLAY's colours: its own light grey, its design colour and the colour it takes back when an out
+// counter ends; yellow after an injury, and red after a suspension (which wins when both come at once).
 inline constexpr forms::Colour kPlayButtonGrey = app::palette::kPaleGrey;
+inline constexpr forms::Colour kInjuredPlayColour = app::palette::kYellow;
+inline constexpr forms::Colour kSuspendedPlayColour = app::palette::kRed;
 
 // The ladder: sixteen clubs in rows 1 to 16, the club's name in column 1.
 inline constexpr int kLadderClubs = app::kClubs;

@@ -44,9 +44,6 @@ inline constexpr int kCommentaryDraws = 3;
 inline constexpr int kEventAgeLimit = 18;
 // The warning colour of a bar below 50 after a match.
 inline constexpr forms::Colour kBarWarningColour = app::palette::kDarkRed;
-// PLAY's colour after an injury, and after a suspension (which wins when both come at once).
-inline constexpr forms::Colour kInjuredPlayColour = app::palette::kYellow;
-inline constexpr forms::Colour kSuspendedPlayColour = app::palette::kRed;
 
 // The match screen's look.
 inline constexpr forms::Colour kGroundColour = app::palette::kNight;

@@ -318,13 +318,13 @@ void FrmMatch::IncidentDraw() {
                 bar->setValue(1);
             }
         }
-        app::playButton().setBackColour(kInjuredPlayColour);
+        app::playButton().setBackColour(career::kInjuredPlayColour);
     }
     if (suspension == kSuspensionDraw) {
         profile.lblBrownlowEligible.setCaption("N");
         profile.lblSuspension.setCaption(std::to_string(weeks));
         forms::messageBox(std::string(offence(offenceDraw)) + profile.lblSuspension.caption() + std::string(kMatchesEnding));
-        app::playButton().setBackColour(kSuspendedPlayColour);
+        app::playButton().setBackColour(career::kSuspendedPlayColour);
     }
 }
 

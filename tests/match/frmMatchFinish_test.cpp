@@ -2,6 +2,7 @@
 // records and stories, injuries and suspensions, the club record, development and wear, the weekly
 // event, the skill limits, the overall rating and the score into the round's row.
 #include "finishGame.h"
+#include "career/constants.h"
 #include "match/constants.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +123,7 @@ TEST_F(Finish, InjuryAndSuspensionInOneFinishTellTheInjuryFirstAndLeavePlayRed) 
     ASSERT_EQ(messages().size(), 2U);
     EXPECT_EQ(messages()[0], "You pulled your hamstring in the last match and will miss 4 matches");
     EXPECT_EQ(messages()[1], "You have been found guilty of striking in your last match and will miss 4 matches");
-    EXPECT_EQ(forms::fieldAs<forms::Button>("frmMain.cmdPlay").backColour(), kSuspendedPlayColour);
+    EXPECT_EQ(forms::fieldAs<forms::Button>("frmMain.cmdPlay").backColour(), career::kSuspendedPlayColour);
 }
 
 TEST_F(Finish, AKneeInjuryThenBandTenWearShowsMinusFiveInTheWarningColour) {
@@ -142,7 +143,7 @@ TEST_F(Finish, AKneeInjuryThenBandTenWearShowsMinusFiveInTheWarningColour) {
         EXPECT_EQ(bar(name).caption(), "-5") << name;
         EXPECT_EQ(bar(name).foreColour(), kBarWarningColour) << name;
     }
-    EXPECT_EQ(forms::fieldAs<forms::Button>("frmMain.cmdPlay").backColour(), kInjuredPlayColour);
+    EXPECT_EQ(forms::fieldAs<forms::Button>("frmMain.cmdPlay").backColour(), career::kInjuredPlayColour);
 }
 
 TEST_F(Finish, TheThousandthLeagueGoalHasItsStoryWithTwoSpaces) {
