@@ -5,6 +5,7 @@
 #include "career/frmSetup.h"
 #include "career/positionChange.h"
 #include "career/setup_table.h"
+#include "career/skills.h"
 #include "forms/numtext.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
@@ -36,8 +37,7 @@ void FrmPosition::cmdOK_Click() {
     }
     frmMain().lblPosition.setCaption(lstPosition.text());
     FrmSetup& setup = frmSetup();
-    const std::array<forms::Label*, 5> skills = {&setup.lblKicking, &setup.lblHandballing, &setup.lblTackling,
-                                                 &setup.lblMarking, &setup.lblRunning};
+    const std::array<forms::Label*, 5> skills = skillLabels(setup);
     for (forms::Label* skill : skills) {
         skill->setCaption(forms::plainText(skillAfterPositionChange(skill->number())));
     }

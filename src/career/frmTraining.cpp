@@ -25,8 +25,7 @@ std::string designRate(Item item) {
 
 // The career screen's skills, in the dialog's item order.
 std::array<forms::Label*, 5> skills() {
-    FrmMain& main = frmMain();
-    return {&main.lblKicking, &main.lblHandballing, &main.lblTackling, &main.lblMarking, &main.lblRunning};
+    return skillLabels(frmMain());
 }
 
 PurchaseSettings settings() {

@@ -12,13 +12,11 @@ void refreshOverallRating() {
 }
 
 void resetSkillsToSetup() {
-    FrmMain& main = frmMain();
-    const FrmSetup& setup = frmSetup();
-    main.lblKicking.setCaption(setup.lblKicking.caption());
-    main.lblHandballing.setCaption(setup.lblHandballing.caption());
-    main.lblMarking.setCaption(setup.lblMarking.caption());
-    main.lblTackling.setCaption(setup.lblTackling.caption());
-    main.lblRunning.setCaption(setup.lblRunning.caption());
+    const auto shown = skillLabels(frmMain());
+    const auto started = skillLabels(frmSetup());
+    for (std::size_t skill = 0; skill < shown.size(); ++skill) {
+        shown[skill]->setCaption(started[skill]->caption());
+    }
 }
 
 }  // namespace career

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "career/overallRating.h"
+#include "forms/controls.h"
+
+#include <array>
 
 namespace career {
 
@@ -14,6 +17,13 @@ Skills skillsOn(const Screen& screen) {
             .tackling = screen.lblTackling.number(),
             .marking = screen.lblMarking.number(),
             .running = screen.lblRunning.number()};
+}
+
+// The five skill labels of a screen that shows them (the career screen, the setup), in the screens'
+// order: kicking, handballing, tackling, marking, running.
+template <class Screen>
+std::array<forms::Label*, 5> skillLabels(Screen& screen) {
+    return {&screen.lblKicking, &screen.lblHandballing, &screen.lblTackling, &screen.lblMarking, &screen.lblRunning};
 }
 
 // The career screen's overall rating written again from its five skills, after any of them changed.

@@ -122,9 +122,10 @@ const Label& matchFigure(const FrmMatch& match, MatchFigure figure) {
     return match.lblGoals;
 }
 
-// The five skills in the order the band gain and the limits take them.
+// The five skills in the order the band gain and the limits take them: marking before tackling.
 std::array<Label*, 5> skillsInOrder(career::FrmMain& profile) {
-    return {&profile.lblKicking, &profile.lblHandballing, &profile.lblMarking, &profile.lblTackling, &profile.lblRunning};
+    const auto [kicking, handballing, tackling, marking, running] = career::skillLabels(profile);
+    return {kicking, handballing, marking, tackling, running};
 }
 
 }  // namespace
