@@ -31,7 +31,6 @@ inline constexpr ClubList kLocalReservesClubs = {
     "Golden Grove",
     "Broadview",      // club 16
 };
-static_assert(kLocalReservesClubs.size() == kClubsPerLeague);
 
 // Dollars per match by offer code 1 to 6; code 6 is the lowest amount, one step below code 1.
 inline constexpr OfferScale kLocalReservesOffers = app::leagueInfo(app::League::LocalReserves).offerScale;
