@@ -31,8 +31,12 @@ void CareerExit(ExitFrom from) {
     if (forms::ask("Are you sure you want to quit ?", "Veltrick Exit", forms::Icon::None, Answer::No) != Answer::Yes) {
         return;
     }
+    forms::registry().show("frmStart");
+    destroyCareerScreens(from);
+}
+
+void destroyCareerScreens(ExitFrom from) {
     auto& screens = forms::registry();
-    screens.show("frmStart");
     // From the club screen the same list runs with frmMain in the tenth place and frmTeam last.
     for (std::string_view name : kCareerScreens) {
         if (from == ExitFrom::ClubScreen && name == "frmTeam") {

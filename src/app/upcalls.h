@@ -17,6 +17,9 @@ struct Upcalls {
     // After a career load: a season whose contract ran out is taken on from where its review stood
     // (the retired stay retired, the draft camp opens again, or the league's offers are drawn again).
     void (*resumeContractReview)() = nullptr;
+    // After a career load's values are back, before anything is shown: whether the career has a way
+    // on (PLAY, or what gives it back); a file that leaves none is refused as damaged.
+    bool (*loadedCareerGoesOn)() = nullptr;
     // PLAY's start of a new season: the season's fixture, written again from its slots when the close
     // that formed the season was stopped after the career file and before the fixture (contracts).
     void (*startSeasonFixture)() = nullptr;

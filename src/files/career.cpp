@@ -4,6 +4,7 @@
 #include "app/constants.h"
 #include "app/gameFiles.h"
 #include "app/league.h"
+#include "app/lifecycle.h"
 #include "app/sharedFields.h"
 #include "app/upcalls.h"
 #include "contracts/frmContracts.h"
@@ -28,6 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 
 inline constexpr std::string_view kNotACareer = "This file is not a valid Veltrick career.";
+inline constexpr std::string_view kDamagedCareer =
+    "This career file is damaged: the career it holds cannot go on from where it was saved.";
 
 // The screens of a career, created in this order before any value is restored. The contract screen
 // comes later, once the career screen and the records hold their values.
@@ -96,6 +99,7 @@ void LoadCareer() {
     const fs::path file = fs::absolute(*chosen);
     const std::optional<std::vector<forms::RecordValue>> values = readCareer(file);
     // The career's fixture and results files lie beside it: its folder becomes the game's folder.
+    const fs::path folderBefore = fs::current_path();
     std::error_code moved;
     if (values) {
         fs::current_path(file.parent_path(), moved);
@@ -104,6 +108,11 @@ void LoadCareer() {
         forms::messageBox(std::string(kNotACareer));
         return;
     }
+    // A refused load leaves the game as it was, in the folder it was in.
+    const auto refuse = [&folderBefore] {
+        std::error_code back;
+        fs::current_path(folderBefore, back);
+    };
 
     forms::ScreenRegistry& screens = forms::registry();
     for (std::string_view screen : kCareerScreens) {
@@ -117,6 +126,14 @@ void LoadCareer() {
     screens.create("frmContracts");
     restore(*values, CareerSection::ContractAndSponsors);
     restore(*values, CareerSection::Rest);
+    // A file the game saved always leaves the player a way on; one edited into a dead end is refused
+    // before anything is shown, with the career's screens taken away again.
+    if (app::upcalls().loadedCareerGoesOn != nullptr && !app::upcalls().loadedCareerGoesOn()) {
+        app::destroyCareerScreens(app::ExitFrom::CareerScreen);
+        refuse();
+        forms::messageBox(std::string(kDamagedCareer));
+        return;
+    }
     // The offers' heading is not saved: it follows the league.
     if (const std::optional<app::League> league = app::league()) {
         contracts::frmContracts().lblTitle.setCaption(std::string(app::leagueInfo(*league).offersTitle));

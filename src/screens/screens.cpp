@@ -109,6 +109,7 @@ void fillUpcalls() {
     Upcalls& calls = upcalls();
     calls.weekClose = &season::WeekClose;
     calls.resumeContractReview = &season::ResumeContractReview;
+    calls.loadedCareerGoesOn = &season::LoadedCareerGoesOn;
     calls.resumeSponsorshipWindow = &season::ResumeSponsorshipWindow;
     calls.loadCareer = &files::LoadCareer;
     calls.openSponsorship = &season::openSponsorship;

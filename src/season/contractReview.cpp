@@ -4,6 +4,7 @@
 #include "app/sharedFields.h"
 #include "career/frmMain.h"
 #include "career/skills.h"
+#include "contracts/clubs_table.h"
 #include "contracts/frmContracts.h"
 #include "contracts/leagueMovement.h"
 #include "forms/controls.h"
@@ -12,7 +13,9 @@
 #include "season/constants.h"
 #include "season/leagueMovements.h"
 #include "season/newspaperStory.h"
+#include "season/sponsorOffers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace season {
@@ -143,24 +146,78 @@ void ContractReviewStep() {
     ContractReview();
 }
 
-void ResumeContractReview() {
-    // Only a career saved at a season's end whose contract was over, with PLAY held back, stopped in its
-    // review: its offers were on the contract screen, which the career file does not keep.
+namespace {
+
+// What the close did at a season's end whose contract was over, told from what the career file keeps:
+// none when the career was not saved so.
+enum class Resumed { None, Retired, DraftCamp, Offers };
+
+bool playsForALocalFirstsClub() {
+    return std::ranges::find(contracts::kLocalFirstsClubs, app::club()) != contracts::kLocalFirstsClubs.end();
+}
+
+Resumed resumedReview() {
     if (app::roundsCompleted() != app::kRounds || app::contractCountdownField().number() >= 1 ||
         app::playButton().enabled()) {
-        return;
+        return Resumed::None;
     }
     const career::FrmMain& main = career::frmMain();
+    // Only the retirement disables the Contract command.
     if (!main.cmdContract.enabled()) {
-        Retirement();
-        return;
+        return Resumed::Retired;
     }
+    // A State league and a good season are also what a Local Firsts player's promotion leaves: his club
+    // is still the Local Firsts club whose contract ended, where a State player's is a State club.
     if (app::league() == app::League::State &&
-        goodSeason(main.lblMatchRatingAverage.number(), main.lblGoals.number())) {
-        Draft();
-        return;
+        goodSeason(main.lblMatchRatingAverage.number(), main.lblGoals.number()) && !playsForALocalFirstsClub()) {
+        return Resumed::DraftCamp;
     }
-    contracts::redrawLeagueOffers();
+    return Resumed::Offers;
+}
+
+}  // namespace
+
+void ResumeContractReview() {
+    // Its offers were on the contract screen, which the career file does not keep.
+    switch (resumedReview()) {
+        case Resumed::None:
+            return;
+        case Resumed::Retired:
+            Retirement();
+            return;
+        case Resumed::DraftCamp:
+            // The title the draft branch wrote; the load gave the State league's.
+            contracts::frmContracts().lblTitle.setCaption(
+                std::string(reviewBranch(SeasonBand::Good, "State", 0)->offersTitle));
+            Draft();
+            return;
+        case Resumed::Offers:
+            contracts::redrawLeagueOffers();
+            return;
+    }
+}
+
+bool LoadedCareerGoesOn() {
+    if (app::playButton().enabled()) {
+        return true;
+    }
+    const career::FrmMain& main = career::frmMain();
+    // The sponsorship screen's close gives PLAY back in a window.
+    if (isSponsorshipWindow(app::roundsCompleted())) {
+        return main.cmdSponsorship.enabled();
+    }
+    switch (resumedReview()) {
+        case Resumed::None:
+            return false;
+        case Resumed::Retired:
+        case Resumed::DraftCamp:
+            return true;
+        case Resumed::Offers:
+            // Offers come only for one of the four leagues, and the State league's from the home state.
+            return app::league().has_value() &&
+                   (app::league() != app::League::State || contracts::stateLeagueClubs(main.lblState.caption()));
+    }
+    return false;
 }
 
 void SkillReset() {

@@ -28,8 +28,14 @@ void ContractReviewStep();
 
 // After a career load: a season saved with its contract over and PLAY held back is taken on from its
 // review. A retired player's commands stay disabled, a State player of a good season goes to the draft
-// camp, and anyone else gets his league's offers drawn again.
+// camp with the AFL offers title, and anyone else (a player promoted to the State league among them)
+// gets the offers of the league he is in drawn again.
 void ResumeContractReview();
+
+// Whether a career just loaded has a way on: PLAY, the sponsorship window that gives PLAY back, or
+// the review taken up (offers to sign, the draft camp, a retirement). A file that leaves none was
+// edited or damaged: nothing the game saves stops there.
+bool LoadedCareerGoesOn();
 
 // The five skills go back to those chosen at setup after a move to another league.
 void SkillReset();

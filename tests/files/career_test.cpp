@@ -211,6 +211,54 @@ INSTANTIATE_TEST_SUITE_P(SeasonEnds, InterruptedReview,
                                          Interrupted{"Drafted", "State", "7.5", false, true}),
                          [](const testing::TestParamInfo<Interrupted>& info) { return info.param.name; });
 
+// Files edited into a dead end: PLAY held back with nothing to give it back (no sponsorship window, no
+// offers to sign, no draft camp, no retirement). The game never saves one; the load refuses it as
+// damaged, takes away what it created and stays in the folder it was in.
+struct DeadEnd {
+    std::string name;
+    std::string rounds;
+    std::string countdown;
+};
+
+class DeadEndCareer : public CareerSaveAndLoad, public testing::WithParamInterface<DeadEnd> {};
+
+TEST_P(DeadEndCareer, IsRefusedAsDamaged) {
+    const DeadEnd& c = GetParam();
+    newCareer();
+    files::Save();
+    const std::string good = slurp("career1.qzs");
+    // A season's end with the contract over, then the edit.
+    set("frmMain.lblMatches", "Caption", c.rounds);
+    set("frmContracts.lblMatches", "Caption", c.countdown);
+    set("frmMain.cmdPlay", "Enabled", "False");
+    files::Save();
+    fs::create_directories(folder / "edited");
+    fs::rename("career1.qzs", folder / "edited" / "career1.qzs");
+
+    exitAndLoad(folder / "edited" / "career1.qzs");
+    EXPECT_EQ(prompts.records().back().text,
+              "This career file is damaged: the career it holds cannot go on from where it was saved.");
+    EXPECT_TRUE(registry.find("frmStart")->shown());
+    for (std::string_view screen : {"frmMain", "frmContracts", "frmSetup", "frmLadderStats"}) {
+        EXPECT_FALSE(registry.isLive(screen)) << screen;
+    }
+    EXPECT_EQ(fs::current_path(), folder);
+    EXPECT_FALSE(fs::exists(folder / "edited" / "Fixture.qzf"));
+
+    // A good file loads after it.
+    std::ofstream(folder / "career1.qzs", std::ios::binary) << good;
+    prompts.queueFile((folder / "career1.qzs").string());
+    ok(input::click(registry, "frmStart", "cmdLoad"));
+    EXPECT_TRUE(registry.find("frmMain")->shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(EditedFiles, DeadEndCareer,
+                         testing::Values(DeadEnd{"RoundsReadMinusNought", "-0.0", "0"},
+                                         DeadEnd{"RoundsReadFiveAndAPoint", "5.", "0"},
+                                         DeadEnd{"ContractRunningAtTheSeasonsEnd", "26", "3"},
+                                         DeadEnd{"PlayHeldBackOutsideAWindow", "11", "20"}),
+                         [](const testing::TestParamInfo<DeadEnd>& info) { return info.param.name; });
+
 // The file keeps PLAY's state but not the Sponsorship button's colour: the cue of a window still open
 // comes back from the round and PLAY, as the round's close drew it, and only then.
 struct SavedWindow {
@@ -243,8 +291,7 @@ TEST_P(SavedInAWindow, GetsTheSponsorshipCueBackOnlyWhilePlayIsHeldBack) {
 INSTANTIATE_TEST_SUITE_P(Rounds, SavedInAWindow,
                          testing::Values(SavedWindow{"Round12", "12", false, true},
                                          SavedWindow{"Round24", "24", false, true},
-                                         SavedWindow{"Round12Closed", "12", true, false},
-                                         SavedWindow{"Round11", "11", false, false}),
+                                         SavedWindow{"Round12Closed", "12", true, false}),
                          [](const testing::TestParamInfo<SavedWindow>& info) { return info.param.name; });
 
 }  // namespace

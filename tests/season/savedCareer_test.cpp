@@ -1,0 +1,249 @@
+// Careers saved at a season's end and taken up again as a player does it: each branch of the contract
+// review loaded where the close left it.
+#include "app/shape.h"
+#include "app/sharedFields.h"
+#include "contracts/clubs_table.h"
+#include "contracts/fixtureFile.h"
+#include "contracts/leagueMovement.h"
+#include "forms/controls.h"
+#include "forms/registry.h"
+#include "scenario.h"
+#include "support/testGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder's files by name.
+using Files = std::map<std::string, std::string>;
+
+// The scripts' folder: the set-ups are found beside this (absent) script.
+const fs::path kScenarios = fs::path(VELTRICK_SCENARIOS) / "savedCareer.vsc";
+
+// A headless game of its own, in a working folder of its own, driven by script lines; a line that
+// fails fails the test.
+class Player {
+public:
+    Player() : m_session(kScenarios, m_out, m_options) { run("auto no"); }
+
+    void run(const std::string& line) {
+        if (!m_session.run(line)) {
+            throw std::runtime_error(line + ": " + m_out.str());
+        }
+    }
+    // Jack Smith of Ballarat, Victoria, a Centre, signed in the Local Reserves: the same choices and
+    // the same club every time.
+    void newCareer(const std::string& career = "career1") {
+        for (const std::string line : {"seed 4242", "include setups/new_player.vsc", "choose frmSetup.lstPosition Centre"}) {
+            run(line);
+        }
+        // setups/signed_rookie.vsc with the career's own name.
+        for (const std::string& line : std::vector<std::string>{"value frmSetup.hsbKicking 60", "value frmSetup.hsbHandBalling 50", "value frmSetup.hsbTackling 40",
+              "value frmSetup.hsbMarking 30", "value frmSetup.hsbRunning 20", "type frmSetup.txtCareer " + career,
+              "draws 1 2 3 4 5 6 1 2 3 4 5 6 1 2 3 4", "draws 2 1 1 2 2 1 1 2 2 1 1 2 2 1 1 2", "draws 9",
+              "key frmSetup Enter", "click frmContracts.grdContracts(1,3)", "click frmContracts.cmdSign",
+              "key frmNewspaper x", "click frmContracts.cmdOK"}) {
+            run(line);
+        }
+    }
+    // The season's figures and league as they stand before the grand final, the league's clubs in
+    // their slots and the finals drawn among its last eight.
+    void beforeGrandFinal(const std::string& league, const std::string& club, const std::string& average,
+                          const std::string& goals, const std::string& age, const std::string& countdown) {
+        run("set frmMain.lblLeague = " + league);
+        const contracts::SlotOrder slots = clubsOf(league);
+        for (int slot = 1; slot <= app::kClubs; ++slot) {
+            app::slotField(slot).setCaption(slots[static_cast<std::size_t>(slot - 1)]);
+        }
+        run("set frmMain.lblTeam = " + club);
+        run("set frmMain.lblMatchRatingAverage = " + average);
+        run("set frmMain.lblGoals = " + goals);
+        run("set frmMain.lblAge = " + age);
+        run("set frmContracts.lblMatches = " + countdown);
+        run("set frmMain.lblMatches = 25");
+        // The season's fixture, then the finals groups of rounds 23 to 26 from slots 9 to 16, which
+        // leave the player's club (slot 1, or none) out of the grand final.
+        ASSERT_TRUE(contracts::writeFixtureFile(app::careerName(), slots).ok());
+        std::ofstream fixture(app::careerFilePath(app::GameFile::Fixture), std::ios::binary | std::ios::app);
+        for (int names : {8, 6, 4, 2}) {
+            for (int slot = app::kClubs - names + 1; slot <= app::kClubs; ++slot) {
+                fixture << '"' << slots[static_cast<std::size_t>(slot - 1)] << "\"\r\n";
+            }
+        }
+    }
+    // The grand final between two other clubs and its Finish: the season's end and the review.
+    void grandFinal() {
+        run("show frmMatchRound");
+        run("click frmMatchRound.cmdStart");
+        run("when enabled frmMatchRound.cmdStart: click frmMatchRound.cmdStart");
+        run("click frmMatchRound.cmdOK");
+    }
+    // The career of these files loaded from the start screen of a game just started.
+    void load(const Files& files, const std::string& file = "career1.qzs") {
+        put(files);
+        run("click frmSplash.Label1");
+        run("file " + file);
+        run("click frmStart.cmdLoad");
+    }
+    // Every file of the working folder.
+    static Files files() {
+        Files all;
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::current_path())) {
+            if (entry.is_regular_file()) {
+                all[entry.path().filename().string()] = testgame::slurp(entry.path());
+            }
+        }
+        return all;
+    }
+    static void put(const Files& files) {
+        for (const auto& [name, contents] : files) {
+            std::ofstream(name, std::ios::binary) << contents;
+        }
+    }
+
+private:
+    static contracts::SlotOrder clubsOf(const std::string& league) {
+        const std::optional<app::League> known = app::leagueFromText(league);
+        const contracts::ClubList* list = contracts::kLeagueClubs[static_cast<std::size_t>(*known)].clubs;
+        const contracts::ClubList clubs = list != nullptr ? *list : *contracts::stateLeagueClubs("Victoria");
+        contracts::SlotOrder slots;
+        std::copy(clubs.begin(), clubs.end(), slots.begin());
+        return slots;
+    }
+
+    std::ostringstream m_out;
+    // The session keeps a reference to its options.
+    scenario::Options m_options;
+    scenario::Session m_session;
+};
+
+// What the career screen and the screens over it show once a season's close is over.
+struct Shown {
+    std::string league;
+    std::string title;
+    bool draftCamp;
+    bool careerScreenEnabled;
+    bool play;
+    bool contract;
+    bool training;
+    // The clubs of the offers, in order (the amounts may be drawn again).
+    std::vector<std::string> offers;
+
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+    out << shown.league << " / " << shown.title << (shown.draftCamp ? " / draft camp" : "")
+        << (shown.careerScreenEnabled ? "" : " / career screen disabled") << " / PLAY " << shown.play << " / Contract "
+        << shown.contract << " / Training " << shown.training << " / offers:";
+    for (const std::string& club : shown.offers) {
+        out << ' ' << club;
+    }
+    return out;
+}
+
+Shown shown() {
+    forms::ScreenRegistry& screens = forms::registry();
+    const forms::Form* camp = screens.find("frmDraftCamp");
+    Shown seen{
+        .league = app::leagueField().caption(),
+        .title = forms::fieldAs<forms::Label>("frmContracts.lblTitle").caption(),
+        .draftCamp = camp != nullptr && camp->shown(),
+        .careerScreenEnabled = screens.find("frmMain")->enabled(),
+        .play = app::playButton().enabled(),
+        .contract = forms::fieldAs<forms::Button>("frmMain.cmdContract").enabled(),
+        .training = forms::fieldAs<forms::Button>("frmMain.cmdTraining").enabled(),
+        .offers = {},
+    };
+    // A player can reach the offers only through the Contract command, and sign only with no contract.
+    if (seen.contract && !seen.draftCamp && app::contractCountdownField().number() < 1) {
+        const auto& grid = forms::fieldAs<forms::Grid>("frmContracts.grdContracts");
+        for (int row = 1; row < grid.rows(); ++row) {
+            seen.offers.push_back(grid.cell(row, 0));
+        }
+    }
+    return seen;
+}
+
+struct SeasonEnd {
+    const char* name;
+    const char* league;
+    const char* club;
+    const char* average;
+    const char* goals;
+    const char* age;
+    const char* countdown;
+    // What the close leaves.
+    const char* leagueAfter;
+    const char* title;
+    bool draftCamp;
+};
+
+class SavedAtTheSeasonsEnd : public testing::TestWithParam<SeasonEnd> {};
+
+TEST_P(SavedAtTheSeasonsEnd, LoadsIntoTheBranchTheCloseShowed) {
+    const SeasonEnd& c = GetParam();
+    Shown closed;
+    Files saved;
+    {
+        Player player;
+        player.newCareer();
+        player.beforeGrandFinal(c.league, c.club, c.average, c.goals, c.age, c.countdown);
+        player.grandFinal();
+        closed = shown();
+        saved = Player::files();
+    }
+    EXPECT_EQ(closed.league, c.leagueAfter);
+    EXPECT_EQ(closed.title, c.title);
+    EXPECT_EQ(closed.draftCamp, c.draftCamp);
+
+    // The game left and started again: the career saved by that Finish, loaded.
+    Player player;
+    player.load(saved);
+    EXPECT_EQ(shown(), closed);
+    if (!closed.offers.empty()) {
+        // The offers drawn again are the league's own: Sign takes one and PLAY comes back.
+        player.run("click frmMain.cmdContract");
+        player.run("click frmContracts.grdContracts(1,3)");
+        player.run("click frmContracts.cmdSign");
+        EXPECT_TRUE(app::playButton().enabled());
+    }
+}
+
+// The clubs: a Local Reserves club (the rookie's), Mornington of the Local Firsts, Eastern Ranges of
+// the Victorian State league, Geelong of the AFL.
+INSTANTIATE_TEST_SUITE_P(
+    EveryBranch, SavedAtTheSeasonsEnd,
+    testing::Values(
+        SeasonEnd{"PromotedFromLocalReserves", "Local Reserves", "Gisborne", "7.0", "20", "17", "0", "Local Firsts",
+                  "LOCAL FIRSTS CLUB OFFERS", false},
+        SeasonEnd{"PromotedFromLocalFirsts", "Local Firsts", "Mornington", "5.8", "60", "18", "0", "State",
+                  "STATE CLUB OFFERS", false},
+        SeasonEnd{"StateGoodSeasonToTheDraftCamp", "State", "Eastern Ranges", "6.5", "20", "19", "0", "State",
+                  "AFL CLUB OFFERS", true},
+        SeasonEnd{"DroppedFromLocalFirsts", "Local Firsts", "Mornington", "1.0", "3", "18", "0", "Local Reserves",
+                  "LOCAL RESERVES CLUB OFFERS", false},
+        SeasonEnd{"DroppedFromState", "State", "Eastern Ranges", "1.0", "3", "19", "0", "Local Firsts",
+                  "LOCAL FIRSTS CLUB OFFERS", false},
+        SeasonEnd{"DroppedFromAFL", "AFL", "Geelong Cats", "1.0", "3", "25", "0", "State", "STATE CLUB OFFERS", false},
+        SeasonEnd{"StaysInTheLocalFirsts", "Local Firsts", "Mornington", "4.0", "10", "18", "0", "Local Firsts",
+                  "LOCAL FIRSTS CLUB OFFERS", false},
+        SeasonEnd{"GoodAFLSeasonStays", "AFL", "Geelong Cats", "7.0", "40", "25", "0", "AFL", "AFL CLUB OFFERS", false},
+        SeasonEnd{"ContractStillRuns", "State", "Eastern Ranges", "7.0", "40", "19", "27", "State", "STATE CLUB OFFERS",
+                  false},
+        SeasonEnd{"Retires", "Local Reserves", "Gisborne", "1.0", "3", "30", "0", "Local Reserves",
+                  "LOCAL RESERVES CLUB OFFERS", false}),
+    [](const testing::TestParamInfo<SeasonEnd>& info) { return std::string(info.param.name); });
+
+}  // namespace
