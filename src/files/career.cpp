@@ -66,6 +66,33 @@ std::optional<std::vector<forms::RecordValue>> readCareer(const fs::path& file) 
     return std::move(*values);
 }
 
+// The career's name as the file holds it (its one value of that rule, checked by the read).
+std::string careerNameIn(const std::vector<forms::RecordValue>& values) {
+    const std::vector<CareerEntry>& entries = careerFieldList();
+    for (std::size_t value = 0; value < entries.size(); ++value) {
+        if (entries[value].rule == ValueRule::CareerName) {
+            return values[value].text;
+        }
+    }
+    return {};
+}
+
+// Every write of a career goes to its own name's files. A copy under another name (a backup) would
+// replace them at its first week: the player says first whether it may.
+bool copyMayReplaceItsCareer(const fs::path& file, const std::string& career) {
+    const std::string own = app::gameFileName(app::GameFile::Career, career);
+    if (file.filename() == own) {
+        return true;
+    }
+    const std::string question = "This file holds the career \"" + career + "\", whose own file is \"" + own +
+                                 "\". Playing it on will replace the files of the career \"" + career +
+                                 "\" in this folder (" + own + ", " +
+                                 app::gameFileName(app::GameFile::Fixture, career) + " and " +
+                                 app::gameFileName(app::GameFile::Results, career) + "). Do you want to go on?";
+    return forms::ask(question, forms::kApplicationTitle, forms::Icon::Exclamation, forms::Answer::No) ==
+           forms::Answer::Yes;
+}
+
 void restore(const std::vector<forms::RecordValue>& values, CareerSection section) {
     const std::vector<CareerEntry>& entries = careerFieldList();
     const SectionBounds bounds = careerSection(section);
@@ -113,6 +140,10 @@ void LoadCareer() {
         std::error_code back;
         fs::current_path(folderBefore, back);
     };
+    if (!copyMayReplaceItsCareer(file, careerNameIn(*values))) {
+        refuse();
+        return;
+    }
 
     forms::ScreenRegistry& screens = forms::registry();
     for (std::string_view screen : kCareerScreens) {

@@ -1,5 +1,6 @@
 // Careers saved at a season's end and taken up again as a player does it: each branch of the contract
-// review loaded where the close left it.
+// review loaded where the close left it, and a copy of a career asked about before it replaces that
+// career's own files.
 #include "app/shape.h"
 #include "app/sharedFields.h"
 #include "contracts/clubs_table.h"
@@ -245,5 +246,45 @@ INSTANTIATE_TEST_SUITE_P(
         SeasonEnd{"Retires", "Local Reserves", "Gisborne", "1.0", "3", "30", "0", "Local Reserves",
                   "LOCAL RESERVES CLUB OFFERS", false}),
     [](const testing::TestParamInfo<SeasonEnd>& info) { return std::string(info.param.name); });
+
+TEST(ACopyOfACareer, ReplacesTheCareersOwnFilesOnlyWhenThePlayerSaysSo) {
+    constexpr std::string_view kBackup = "career1 backup.qzs";
+    Files live;
+    {
+        Player player;
+        player.newCareer();
+        player.run("include setups/week.vsc");
+        fs::copy_file("career1.qzs", kBackup);
+        player.run("include setups/week.vsc");
+        player.run("include setups/week.vsc");
+        live = Player::files();
+    }
+    ASSERT_EQ(live.size(), 4u);
+
+    Player player;
+    player.put(live);
+    player.run("click frmSplash.Label1");
+    player.run("answer no");
+    player.run("file " + std::string(kBackup));
+    player.run("click frmStart.cmdLoad");
+    player.run("expect last message This file holds the career \"career1\", whose own file is \"career1.qzs\". "
+               "Playing it on will replace the files of the career \"career1\" in this folder (career1.qzs, "
+               "career1Fixture.qzf and career1Results.qzr). Do you want to go on?");
+    player.run("expect shown frmStart");
+    player.run("expect not live frmMain");
+    EXPECT_EQ(Player::files(), live);
+
+    // Said yes, the copy plays on under its career's name, from the week it holds.
+    player.run("answer yes");
+    player.run("file " + std::string(kBackup));
+    player.run("click frmStart.cmdLoad");
+    player.run("expect shown frmMain");
+    EXPECT_EQ(app::roundsCompleted(), 1);
+    player.run("include setups/week.vsc");
+    const Files played = Player::files();
+    EXPECT_EQ(played.at(std::string(kBackup)), live.at(std::string(kBackup)));
+    EXPECT_NE(played.at("career1.qzs"), live.at("career1.qzs"));
+    EXPECT_EQ(app::roundsCompleted(), 2);
+}
 
 }  // namespace
