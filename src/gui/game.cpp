@@ -5,20 +5,10 @@
 #include "gui/qtprompts.h"
 #include "gui/screenview.h"
 #include "gui/view.h"
-#include "gui/windowMemory.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace gui {
-
-namespace {
-
-// The memory for new windows is made ready first once the first window is up, so the start is not
-// slowed by its faults, then kept ready while the player reads a screen.
-constexpr int kPrepareWindowMemoryEveryMs = 500;
-
-}  // namespace
 
 int runGame(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -42,9 +32,6 @@ int runGame(int argc, char** argv) {
     if (view.finished()) {
         return view.exitCode();
     }
-    QTimer windowMemory;
-    QObject::connect(&windowMemory, &QTimer::timeout, &prepareWindowMemory);
-    windowMemory.start(kPrepareWindowMemoryEveryMs);
     const int code = application.exec();
     return view.finished() ? view.exitCode() : code;
 }

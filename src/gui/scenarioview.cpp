@@ -3,7 +3,6 @@
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
 #include "gui/view.h"
-#include "gui/windowMemory.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -61,15 +60,12 @@ public:
         options.quitOnEnd = false;
         options.reportError = [](const std::string& message) { std::cerr << "view: " << message << "\n"; };
         m_view = std::make_unique<ScreenView>(registry, std::move(options));
-        // Before the script's first action, so no action waits on the faults.
-        prepareWindowMemory();
     }
 
     void sync() override {
         if (m_view) {
             m_view->sync();
             m_view->purge();
-            prepareWindowMemory();
         }
     }
 
