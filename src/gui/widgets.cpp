@@ -467,18 +467,16 @@ void ColourButton::changeEvent(QEvent* event) {
     }
 }
 
-namespace {
-
 // A button's raised (or pressed) edge as the platform's classic buttons have it: two shades along the
-// top and left, two along the bottom and right, and the face inside. Drawn as strips, the same pixels
-// as Qt's qDrawWinButton, whose lines went through the stroker at every repaint of every button; under
-// three pixels a side Qt's lines overlap otherwise, so such a button keeps Qt's drawing.
+// top and left, two along the bottom and right, and the face inside. Under three pixels a side Qt's
+// lines overlap otherwise, and on a screen of more device pixels than pixels Qt draws them one device
+// pixel wide, so such buttons keep Qt's drawing.
 void drawButtonEdge(QPainter& painter, const QRect& edge, const QPalette& colours, bool sunken, const QBrush& face) {
     const int x = edge.x();
     const int y = edge.y();
     const int w = edge.width();
     const int h = edge.height();
-    if (w < 3 || h < 3) {
+    if (w < 3 || h < 3 || !qFuzzyCompare(painter.device()->devicePixelRatio(), qreal{1})) {
         qDrawWinButton(&painter, edge, colours, sunken, &face);
         return;
     }
@@ -498,8 +496,6 @@ void drawButtonEdge(QPainter& painter, const QRect& edge, const QPalette& colour
         painter.fillRect(QRect(x + 2, y + 2, w - 4, h - 4), face);
     }
 }
-
-}  // namespace
 
 void ColourButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -40,6 +40,10 @@ void drawOutline(QPainter& painter, const QRect& outline, const QColor& colour);
 // pixel of its outline in `colour` (the control's text colour, so it reads on the control's face).
 void drawFocusMark(QPainter& painter, const QRect& outline, const QColor& colour);
 
+// Draws a button's raised (or, sunken, pressed) edge and its face exactly as qDrawWinButton does, as
+// filled strips: Qt's lines went through the stroker at every repaint of every button.
+void drawButtonEdge(QPainter& painter, const QRect& edge, const QPalette& colours, bool sunken, const QBrush& face);
+
 // Whether drawKeptLine() draws `text` in `font`: one line of text read left to right, with no breaks,
 // control characters or trailing space, in a font with no underline or strike-out.
 bool drawsAsKeptLine(const QString& text, const QFont& font);

@@ -1,5 +1,5 @@
 // Where the view draws for itself what Qt would draw, to spare Qt's slow paths, it must leave exactly
-// the pixels Qt leaves: caption labels drawn from kept layouts, outlines drawn as strips.
+// the pixels Qt leaves: caption labels drawn from kept layouts, outlines and button edges drawn as strips.
 #include "gui/look.h"
 #include "gui/widgets.h"
 
@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <qdrawutil.h>
 
 #include <string>
 #include <vector>
@@ -209,6 +210,43 @@ TEST(Outlines, LeaveThePixelsOfAnOutlinedRectangle) {
                     painter.drawRect(outline);
                 }
                 EXPECT_EQ(strips, stroked) << width << "x" << height << " alpha " << colour.alpha();
+            }
+        }
+    }
+}
+
+// Button edges of every small size and some large ones, raised and pressed, on screens of one and two
+// device pixels a pixel, in the classic shades and in see-through ones whose overlaps would show.
+TEST(ButtonEdges, LeaveThePixelsOfQtsWindowsButton) {
+    QPalette classic = QApplication::palette();
+    QPalette faint = classic;
+    faint.setColor(QPalette::Light, QColor(255, 255, 255, 90));
+    faint.setColor(QPalette::Shadow, QColor(0, 0, 0, 120));
+    faint.setColor(QPalette::Dark, QColor(80, 0, 0, 60));
+    faint.setColor(QPalette::Button, QColor(0, 90, 0, 150));
+    const QBrush face(QColor(200, 40, 40));
+    for (const QPalette* colours : {&classic, &faint}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            for (int width = 0; width <= 41; ++width) {
+                for (int height : {0, 1, 2, 3, 4, 5, 6, 23, 75}) {
+                    for (const bool sunken : {false, true}) {
+                        QImage strips(QSize(50, 80) * ratio, QImage::Format_ARGB32_Premultiplied);
+                        strips.setDevicePixelRatio(ratio);
+                        strips.fill(QColor(10, 20, 200));
+                        QImage qt = strips;
+                        const QRect edge(2, 3, width, height);
+                        {
+                            QPainter painter(&strips);
+                            gui::drawButtonEdge(painter, edge, *colours, sunken, face);
+                        }
+                        {
+                            QPainter painter(&qt);
+                            qDrawWinButton(&painter, edge, *colours, sunken, &face);
+                        }
+                        ASSERT_EQ(strips, qt) << width << "x" << height << (sunken ? " sunken" : " raised") << " at "
+                                              << ratio << (colours == &faint ? " faint" : "");
+                    }
+                }
             }
         }
     }
