@@ -7,10 +7,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QList>
 #include <QPainter>
 #include <QStyleOption>
+#include <QStylePainter>
 #include <QTextLayout>
 #include <QToolButton>
 #include <qdrawutil.h>
@@ -378,10 +378,6 @@ void CaptionLabel::changeEvent(QEvent* event) {
     }
 }
 
-// The groove with its outline drawn without corners, so they read as rounded; the reached part in a
-// gradient of the fill colour with a faint inner light line and a dark end; the caption over both, in
-// the colour that reads on each.
-
 void CaptionBar::setReached(int value) {
     if (value == this->value()) {
         return;
@@ -400,59 +396,40 @@ void CaptionBar::changeEvent(QEvent* event) {
 }
 
 void CaptionBar::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    const QPalette& colours = option.palette;
-    const QRect edge = rect();
-    if (edge.width() < 2 || edge.height() < 2) {
+    // The groove and the reached part are the style's; the caption is drawn from a kept layout where it
+    // can be, as the style would draw it: in the text colour over the part not reached, in the
+    // highlighted text colour over the reached part. Shaping it anew twice at every repaint was most of
+    // the cost of a bar.
+    QStylePainter painter(this);
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    option.textVisible = false;
+    // Clipped to the bar itself, which changes no pixel, Qt fills the style's shapes on this thread:
+    // unclipped it hands their spans to worker threads, and waking them made a bar cost ten times as much.
+    painter.setClipRect(rect());
+    painter.drawControl(QStyle::CE_ProgressBar, option);
+    if (m_caption.isEmpty()) {
         return;
     }
-    constexpr int kOutlineDarker = 140;
-    painter.setPen(colours.color(QPalette::Window).darker(kOutlineDarker));
-    painter.drawLine(edge.left() + 1, edge.top(), edge.right() - 1, edge.top());
-    painter.drawLine(edge.left() + 1, edge.bottom(), edge.right() - 1, edge.bottom());
-    painter.drawLine(edge.left(), edge.top() + 1, edge.left(), edge.bottom() - 1);
-    painter.drawLine(edge.right(), edge.top() + 1, edge.right(), edge.bottom() - 1);
-    const QRect inner = edge.adjusted(1, 1, -1, -1);
-    painter.fillRect(inner, colours.base());
-
+    const QRect area = style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, this);
     const qint64 total = std::max<qint64>(1, qint64{maximum()} - minimum());
-    const qint64 done = std::clamp<qint64>(qint64{value()} - minimum(), 0, total);
-    // The width reached is measured on the whole bar, as the style measures it; where the fill stops
-    // short, its last column is a dark edge closing it.
-    const int reachedWidth = static_cast<int>(done * edge.width() / total);
-    QRect filled = inner;
-    filled.setRight(std::min(inner.right(), edge.left() + reachedWidth - 1));
-    const bool stopsShort = filled.right() < inner.right();
-    if (!filled.isEmpty()) {
-        constexpr int kGradientLighter = 120;
-        constexpr int kInnerLightAlpha = 50;
-        const QColor fill = colours.color(QPalette::Highlight);
-        QLinearGradient gradient(filled.topLeft(), filled.bottomLeft());
-        gradient.setColorAt(0, fill.lighter(kGradientLighter));
-        gradient.setColorAt(1, fill);
-        painter.fillRect(filled, gradient);
-        drawOutline(painter, filled.adjusted(0, 0, stopsShort ? -2 : -1, -1), QColor(255, 255, 255, kInnerLightAlpha));
-        if (stopsShort) {
-            painter.setPen(fill.darker(kOutlineDarker));
-            painter.drawLine(filled.right(), filled.top(), filled.right(), filled.bottom());
-        }
-    }
-
-    const QRect reached(edge.left(), edge.top(), reachedWidth, edge.height());
-    const int flags = Qt::AlignCenter | Qt::TextForceLeftToRight;
-    painter.setClipRegion(QRegion(edge).subtracted(reached));
+    const qint64 done = qint64{std::max(value(), minimum())} - minimum();
+    const QRect reached(area.left(), area.top(), static_cast<int>(done * area.width() / total), area.height());
+    // The style wraps a caption wider than the bar at its spaces; a kept line is drawn only where no
+    // line can break, its letters' overhang included.
+    const bool oneLine =
+        captionWidth(font(), m_caption) - std::min(0, QFontMetrics(font()).minRightBearing()) <= area.width();
     const auto caption = [&] {
-        if (!drawKeptLine(painter, edge, Qt::AlignCenter, m_caption)) {
-            painter.drawText(edge, flags, m_caption);
+        if (!oneLine || !drawKeptLine(painter, area, Qt::AlignCenter, m_caption)) {
+            painter.drawText(area, m_caption, QTextOption(Qt::AlignAbsolute | Qt::AlignHCenter | Qt::AlignVCenter));
         }
     };
-    painter.setPen(colours.color(QPalette::Text));
+    painter.setClipRegion(QRegion(area).subtracted(reached));
+    painter.setPen(option.palette.color(QPalette::Text));
     caption();
     if (!reached.isEmpty()) {
         painter.setClipRect(reached);
-        painter.setPen(colours.color(QPalette::HighlightedText));
+        painter.setPen(option.palette.color(QPalette::HighlightedText));
         caption();
     }
 }

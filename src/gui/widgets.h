@@ -166,7 +166,7 @@ private:
 };
 
 // A progress bar showing its caption as given: none of Qt's % placeholders, which a caption may contain.
-// It paints itself as the style would, border, fill and caption, without the style's general path.
+// The style draws it; a caption on one line is drawn from a kept layout, the same pixels.
 class CaptionBar : public QProgressBar {
 public:
     explicit CaptionBar(QWidget* parent) : QProgressBar(parent) {}

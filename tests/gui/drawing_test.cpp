@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <qdrawutil.h>
@@ -16,11 +17,11 @@
 
 namespace {
 
-// Renders a label as its window would show it: over an opaque parent, so transparent labels compare too.
-QImage drawn(QLabel& label) {
-    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+// Renders a widget as its window would show it: over an opaque parent, so transparent labels compare too.
+QImage drawn(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(212, 208, 200));
-    label.render(&image);
+    widget.render(&image);
     return image;
 }
 
@@ -245,6 +246,64 @@ TEST(ButtonEdges, LeaveThePixelsOfQtsWindowsButton) {
                         }
                         ASSERT_EQ(strips, qt) << width << "x" << height << (sunken ? " sunken" : " raised") << " at "
                                               << ratio << (colours == &faint ? " faint" : "");
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Qt's own progress bar showing a caption as given, as the game's bar shows it.
+class QtBar : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+    QString caption;
+    QString text() const override { return caption; }
+};
+
+// Bars of a few sizes, empty to full, in the desktop's colours and in a game's (a red fill on white, the
+// caption in whichever of black and white reads on each), enabled and disabled, against Qt's bar.
+TEST(CaptionBars, DrawExactlyAsQtsProgressBar) {
+    QPalette game = QApplication::palette();
+    game.setColor(QPalette::Highlight, QColor(192, 0, 0));
+    game.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
+        game.setColor(role, QColor(255, 255, 255));
+    }
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+        game.setColor(role, QColor(0, 0, 0));
+    }
+    const QString wide = "far too long a caption for this bar";
+    const std::vector<QString> captions = {"", "Overall 64%", "100", "Zoë", wide};
+    // The style wraps a caption wider than its bar: bars about as wide as the widest caption, too.
+    std::vector<QSize> sizes = {{120, 17}, {257, 33}, {30, 9}, {2, 2}};
+    const int wideWidth = QFontMetrics(QApplication::font()).horizontalAdvance(wide);
+    for (int width = wideWidth - 2; width <= wideWidth + 2; ++width) {
+        sizes.emplace_back(width, 25);
+    }
+    QWidget window;
+    for (const QPalette& colours : {QApplication::palette(), game}) {
+        for (const QSize size : sizes) {
+            for (const int value : {0, 1, 2, 50, 99, 100}) {
+                for (const QString& caption : captions) {
+                    for (const bool enabled : {true, false}) {
+                        gui::CaptionBar bar(&window);
+                        QtBar qt(&window);
+                        for (QProgressBar* each : {static_cast<QProgressBar*>(&bar), static_cast<QProgressBar*>(&qt)}) {
+                            each->setRange(0, 100);
+                            each->setTextVisible(true);
+                            each->setAlignment(Qt::AlignCenter);
+                            each->setPalette(colours);
+                            each->resize(size);
+                            each->setEnabled(enabled);
+                        }
+                        bar.setReached(value);
+                        bar.setCaption(caption);
+                        qt.setValue(value);
+                        qt.caption = caption;
+                        ASSERT_EQ(drawn(bar), drawn(qt))
+                            << "\"" << caption.toStdString() << "\" at " << value << " in " << size.width() << "x"
+                            << size.height() << (enabled ? "" : " disabled");
                     }
                 }
             }
