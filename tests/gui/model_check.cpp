@@ -50,9 +50,11 @@ void expectControl(const forms::Control& control, const QWidget* widget) {
         ASSERT_NE(label, nullptr);
         const QString caption = text(as<forms::Label>(control).caption());
         EXPECT_EQ(label->caption(), caption);
-        // A caption too long for its label is shown cut short, and whole in the tooltip.
+        // A caption too long for its label is shown cut short (or not at all where not even the ellipsis
+        // fits, as in the career screen's two-pixel store of the rating average), and whole in the tooltip.
         if (label->text() != caption) {
-            EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+            EXPECT_TRUE(label->text().isEmpty() || label->text().endsWith(QChar(0x2026)))
+                << label->text().toStdString() << " for " << caption.toStdString() << " in " << label->width();
             EXPECT_EQ(label->toolTip(), caption);
         }
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
