@@ -14,6 +14,7 @@
 #include "forms/textfile.h"
 #include "round/ladder.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -116,6 +117,30 @@ bool Save() {
         forms::messageBox("The career was saved, but could not be made durable. " + written->notDurable);
     }
     return true;
+}
+
+std::string careerFileNote() {
+    if (!app::careerNamed()) {
+        return {};
+    }
+    const std::string contents = forms::readWholeFileOrNothing(app::careerFilePath(app::GameFile::Career)).value();
+    const std::string_view values = careerLines(contents);
+    return values.size() == contents.size() ? std::string() : contents.substr(values.size());
+}
+
+void writeCareerFileNote(std::string_view note) {
+    if (!app::careerNamed()) {
+        return;
+    }
+    const fs::path path = app::careerFilePath(app::GameFile::Career);
+    const std::string contents = forms::readWholeFileOrNothing(path).value();
+    const std::string_view values = careerLines(contents);
+    // Only a whole career takes a note: its last value ends its line.
+    if (values.empty() || values.back() != '\n' ||
+        static_cast<std::size_t>(std::count(values.begin(), values.end(), '\n')) != careerFieldList().size()) {
+        return;
+    }
+    (void)forms::writeWholeFile(path, std::string(values) + std::string(note)).value();
 }
 
 void LoadCareer() {

@@ -4,7 +4,9 @@
 #include "app/gameFiles.h"
 #include "app/sharedFields.h"
 #include "forms/assert.h"
+#include "files/career.h"
 #include "forms/controls.h"
+#include "forms/form.h"
 #include "forms/numtext.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
@@ -13,7 +15,15 @@
 #include "season/frmAFLAwards.h"
 #include "season/storyText.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace season {
 
@@ -84,37 +94,33 @@ void writeLines(forms::RecordWriter& lines, std::span<const HistoryRow> rows, co
     }
 }
 
-// The season's rows before its figures: its number and the player's identity.
-constexpr std::size_t seasonHeadRows() {
-    for (std::size_t row = 0; row < kSeasonHistory.size(); ++row) {
-        if (kSeasonHistory[row].text == "-STATS-") {
-            return row;
-        }
-    }
-    return kSeasonHistory.size();
+// A section as a note names it.
+std::uint64_t fingerprint(std::string_view section) {
+    return forms::NameHash{}(section);
 }
-static_assert(seasonHeadRows() < kSeasonHistory.size());
 
-enum class Write { Season, Whole };
-
-forms::Result<forms::Written> writeSeason(const std::filesystem::path& path, std::string_view head,
-                                          std::string_view section) {
-    const forms::Result<std::string> held = forms::readWholeFileOrNothing(path);
-    if (!held) {
-        return held.error();
+std::vector<std::string_view> crlfLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t end; (end = text.find("\r\n")) != std::string_view::npos; text.remove_prefix(end + 2)) {
+        lines.push_back(text.substr(0, end));
     }
-    return forms::writeWholeFile(path, seasonHistoryWith(held.value(), head, section));
+    return lines;
+}
+
+std::optional<std::uint64_t> wholeNumber(std::string_view text, int base = 10) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 // A history that cannot be written stops the week close with the file error, as the results file
 // does: the career file then stays at the week before, and the close played again from it writes the
 // season once. Going on would save a career whose season the history never holds.
-void writeHistory(app::GameFile file, const app::PlayerName& name, std::string_view text, Write how,
-                  std::string_view head = {}) {
-    const std::filesystem::path path = app::gameFilePath(file, name);
-    const forms::Result<forms::Written> written =
-        how == Write::Season ? writeSeason(path, head, text) : forms::writeWholeFile(path, text);
-    (void)written.value();
+void writeWhole(const std::filesystem::path& path, std::string_view text) {
+    (void)forms::writeWholeFile(path, text).value();
 }
 
 }  // namespace
@@ -129,20 +135,80 @@ std::string historyText(std::span<const HistoryRow> rows, const FieldText& text)
     return lines.contents();
 }
 
-std::string seasonHistoryWith(std::string_view held, std::string_view head, std::string_view section) {
-    const std::size_t last = held.rfind(head);
-    const bool sameSeason = !head.empty() && last != std::string_view::npos && (last == 0 || held[last - 1] == '\n') &&
-                            held.find(kSeasonSeparator, last + head.size()) == std::string_view::npos;
-    std::string whole(sameSeason ? held.substr(0, last) : held);
-    whole += section;
-    return whole;
+std::string seasonNoteText(const SeasonNote& note) {
+    forms::RecordWriter lines;
+    lines.quoted(kSeasonNoteTag);
+    lines.number(std::to_string(note.season));
+    lines.number(std::to_string(note.lengthBefore));
+    for (const std::uint64_t section : note.sections) {
+        std::array<char, 16> hex{};
+        const auto written = std::to_chars(hex.data(), hex.data() + hex.size(), section, 16);
+        lines.quoted(std::string_view(hex.data(), static_cast<std::size_t>(written.ptr - hex.data())));
+    }
+    return lines.contents();
+}
+
+std::optional<SeasonNote> readSeasonNote(std::string_view text) {
+    const std::vector<std::string_view> lines = crlfLines(text);
+    const auto quoted = [](std::string_view line) -> std::optional<std::string_view> {
+        if (line.size() < 2 || line.front() != '"' || line.back() != '"') {
+            return std::nullopt;
+        }
+        return line.substr(1, line.size() - 2);
+    };
+    if (lines.size() < 3 || quoted(lines[0]) != kSeasonNoteTag) {
+        return std::nullopt;
+    }
+    const std::optional<std::uint64_t> season = wholeNumber(lines[1]);
+    const std::optional<std::uint64_t> lengthBefore = wholeNumber(lines[2]);
+    if (!season || !lengthBefore) {
+        return std::nullopt;
+    }
+    SeasonNote note{.season = *season, .lengthBefore = *lengthBefore, .sections = {}};
+    for (std::size_t line = 3; line < lines.size(); ++line) {
+        const std::optional<std::string_view> hex = quoted(lines[line]);
+        const std::optional<std::uint64_t> section = hex ? wholeNumber(*hex, 16) : std::nullopt;
+        if (!section) {
+            return std::nullopt;
+        }
+        note.sections.push_back(*section);
+    }
+    return note;
+}
+
+SeasonHistoryWrite seasonHistoryWrite(std::string_view held, const std::optional<SeasonNote>& earlier,
+                                      std::uint64_t season, std::string_view section) {
+    SeasonHistoryWrite write{.history = {}, .note = {.season = season, .lengthBefore = held.size(), .sections = {}}};
+    if (earlier && earlier->season == season && earlier->lengthBefore <= held.size()) {
+        // What follows the length noted is nothing (the attempt stopped before its write) or a section
+        // one of the attempts wrote; anything else came after them, and then the history stays whole.
+        const std::string_view after = held.substr(earlier->lengthBefore);
+        if (after.empty() || std::ranges::find(earlier->sections, fingerprint(after)) != earlier->sections.end()) {
+            held = held.substr(0, earlier->lengthBefore);
+            write.note = *earlier;
+        }
+    }
+    if (std::ranges::find(write.note.sections, fingerprint(section)) == write.note.sections.end()) {
+        write.note.sections.push_back(fingerprint(section));
+    }
+    write.history.reserve(held.size() + section.size());
+    write.history.append(held).append(section);
+    return write;
 }
 
 void WriteHistoryFiles() {
     const app::PlayerName name = app::historyName();
-    const std::string head = historyText(std::span(kSeasonHistory).first(seasonHeadRows()), fieldText);
-    writeHistory(app::GameFile::SeasonHistory, name, historyText(kSeasonHistory, fieldText), Write::Season, head);
-    writeHistory(app::GameFile::CareerHistory, name, historyText(kCareerHistory, fieldText), Write::Whole);
+    const std::string section = historyText(kSeasonHistory, fieldText);
+    const auto season = static_cast<std::uint64_t>(std::max(0.0, ageOf(fieldText) - kAgeBeforeFirstSeason));
+    const std::filesystem::path path = app::gameFilePath(app::GameFile::SeasonHistory, name);
+    // Another career of the same player appends to the same file. Only this career's own earlier
+    // attempt of this close, stopped after the history and before the career file moved on, left a
+    // note in the career file: its section is taken back before this one goes in.
+    const SeasonHistoryWrite write = seasonHistoryWrite(forms::readWholeFileOrNothing(path).value(),
+                                                        readSeasonNote(files::careerFileNote()), season, section);
+    files::writeCareerFileNote(seasonNoteText(write.note));
+    writeWhole(path, write.history);
+    writeWhole(app::gameFilePath(app::GameFile::CareerHistory, name), historyText(kCareerHistory, fieldText));
 }
 
 }  // namespace season

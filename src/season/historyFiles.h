@@ -3,11 +3,14 @@
 
 #include "season/historyFiles_table.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace season {
 
@@ -20,11 +23,30 @@ std::string printedNumber(double value);
 // The lines of a history table, each ending CRLF, with every field read through `text`.
 std::string historyText(std::span<const HistoryRow> rows, const FieldText& text);
 
-// The season file with this season's section at its end. A last section with the same head (the
-// season's number and the player's identity, all that a second run of the same season end writes
-// again unchanged) was written by an earlier run of this season end that a failure stopped before
-// the career file moved on: the section takes its place instead of following it.
-std::string seasonHistoryWith(std::string_view held, std::string_view head, std::string_view section);
+// What a season end notes in the career file before it writes the season's section: the season, the
+// history's length before any attempt of this close, and a fingerprint of each section an attempt
+// wrote. The close's own save drops the note; one still there was left by an attempt that stopped.
+inline constexpr std::string_view kSeasonNoteTag = "season history";
+struct SeasonNote {
+    std::uint64_t season;
+    std::uint64_t lengthBefore;
+    std::vector<std::uint64_t> sections;
+    bool operator==(const SeasonNote&) const = default;
+};
+std::string seasonNoteText(const SeasonNote& note);
+// None for text that is no note.
+std::optional<SeasonNote> readSeasonNote(std::string_view text);
+
+// The season file with this season's section at its end, and the note to leave before it is written.
+// The section follows everything held, other careers' seasons of the same player included; only
+// when an earlier attempt of the same season's close noted the length before it, and what follows
+// that length is nothing or a section it wrote, does the history go back to that length first.
+struct SeasonHistoryWrite {
+    std::string history;
+    SeasonNote note;
+};
+SeasonHistoryWrite seasonHistoryWrite(std::string_view held, const std::optional<SeasonNote>& earlier,
+                                      std::uint64_t season, std::string_view section);
 
 // The season end's history step: the season's section appended once, the career file rewritten.
 void WriteHistoryFiles();

@@ -43,9 +43,10 @@ void writeBarCaptions() {
 }  // namespace
 
 void WeekClose() {
-    // Every file step can run again from the last career file saved: the finals group and the season's
-    // history replace what an earlier run of this close wrote, the results file is cut back to the
-    // round's blocks, and the next season's fixture waits for the career file.
+    // Every file step can run again from the last career file saved: the finals group replaces what an
+    // earlier run of this close wrote, the season's history takes back the section its note in the career
+    // file names, the results file is cut back to the round's blocks, and the next season's fixture
+    // waits for the career file.
     contracts::FixtureHold nextSeasonFixture;
     // The files the career file needs (the finals group, the histories, the results) go in place with
     // one flush of the folder between them and the career file, so the close waits on one flush where

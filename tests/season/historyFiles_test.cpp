@@ -3,6 +3,9 @@
 
 #include "seasonGame.h"
 
+#include "app/sharedFields.h"
+#include "files/career.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -39,6 +42,13 @@ struct History : seasontest::Game {
     }
     void write() {
         run([] { season::WriteHistoryFiles(); });
+    }
+    // The career of this name saved to its own file, as a week's close saves it.
+    void saveCareer(const std::string& career) {
+        run([&career] {
+            app::careerNameField().setText(career);
+            ASSERT_TRUE(files::Save());
+        });
     }
 };
 
@@ -130,40 +140,64 @@ TEST(HistoryFiles, TheSeasonFileGrowsAndTheCareerFileHoldsOnlyTheLatest) {
     EXPECT_EQ(career.find("Age: 14"), std::string::npos);
 }
 
-TEST(HistoryFiles, TheSameSeasonEndRunAgainReplacesItsSectionAndAnotherSeasonFollowsIt) {
+TEST(HistoryFiles, ACloseRunAgainTakesBackOnlyItsOwnSectionAndAnotherCareersFollows) {
     // A failure after the history step leaves the career file of the week before: the grand final is
     // played again, with other figures, and the season must stand once.
     History game;
+    game.saveCareer("alpha");
     game.write();
     game.set("frmMain.lblDisposals", "399");
     game.write();
     std::string replayed = kFirstSeason;
     replayed.replace(replayed.find("Disposals: 412"), 14, "Disposals: 399");
     EXPECT_EQ(game.file("Sam Lee Season History.txt"), replayed);
-    // A season of another number, or of another player's identity, is another section.
+    // Another career of the same player, the same season and identity: its section follows.
+    game.saveCareer("beta");
+    game.write();
+    EXPECT_EQ(game.file("Sam Lee Season History.txt"), replayed + replayed);
+    // Once its career file has moved on, the first career's next season follows too.
+    game.saveCareer("alpha");
     game.set("frmMain.lblAge", "15");
     game.write();
-    EXPECT_EQ(game.file("Sam Lee Season History.txt"), replayed + secondSeason(replayed));
+    EXPECT_EQ(game.file("Sam Lee Season History.txt"), replayed + replayed + secondSeason(replayed));
+    // The save after the close leaves the career's file without a note.
+    game.saveCareer("alpha");
+    EXPECT_EQ(files::careerFileNote(), "");
 }
 
-TEST(HistoryFiles, OnlyTheLastSectionWithTheSameHeadIsReplaced) {
-    const std::string head = "\r\n==========\r\n\r\n\r\nSEASON: 1 \r\n\r\n-INFO-\r\nName: A\r\n";
-    const std::string section = head + "\r\n-STATS-\r\nGoals: 2\r\n\r\n";
-    const std::string other = "\r\n==========\r\n\r\n\r\nSEASON: 2 \r\n\r\n-INFO-\r\nName: A\r\n\r\n";
+TEST(HistoryFiles, OnlyANoteOfTheSameSeasonWithItsOwnSectionAfterItTakesTheSectionBack) {
+    const std::string before = "\r\n==========\r\n\r\n\r\nSEASON: 1 \r\n\r\n-INFO-\r\nName: A\r\n\r\n";
+    const std::string attempt = "\r\n==========\r\n\r\n\r\nSEASON: 2 \r\n\r\n-INFO-\r\nName: A\r\nGoals: 9\r\n\r\n";
+    const std::string section = "\r\n==========\r\n\r\n\r\nSEASON: 2 \r\n\r\n-INFO-\r\nName: A\r\nGoals: 2\r\n\r\n";
+    const std::string other = "\r\n==========\r\n\r\n\r\nSEASON: 2 \r\n\r\n-INFO-\r\nName: A\r\nGoals: 5\r\n\r\n";
+    const season::SeasonNote noted = season::seasonHistoryWrite(before, std::nullopt, 2, attempt).note;
     struct Case {
         const char* what;
         std::string held;
+        std::optional<season::SeasonNote> note;
         std::string after;
     };
     const Case cases[] = {
-        {"no file yet", "", section},
-        {"another season last", section + other, section + other + section},
-        {"the same season last", other + head + "\r\n-STATS-\r\nGoals: 9\r\n\r\n", other + section},
-        {"the same season, then another", section + other, section + other + section},
+        {"no note", before + attempt, std::nullopt, before + attempt + section},
+        {"its attempt's section after the length noted", before + attempt, noted, before + section},
+        {"nothing after the length noted", before, noted, before + section},
+        {"another career's section after its attempt's", before + attempt + other, noted, before + attempt + other + section},
+        {"another career's section in its place", before + other, noted, before + other + section},
+        {"a note of another season", before + attempt, season::SeasonNote{3, before.size(), noted.sections},
+         before + attempt + section},
+        {"a length past the file's end", before, season::SeasonNote{2, before.size() + 1, noted.sections},
+         before + section},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(season::seasonHistoryWith(c.held, head, section), c.after) << c.what;
+        EXPECT_EQ(season::seasonHistoryWrite(c.held, c.note, 2, section).history, c.after) << c.what;
     }
+    // The note names both attempts once the second has written, and reads back as it was written.
+    const season::SeasonNote again = season::seasonHistoryWrite(before + attempt, noted, 2, section).note;
+    EXPECT_EQ(again.lengthBefore, before.size());
+    EXPECT_EQ(again.sections.size(), 2u);
+    EXPECT_EQ(season::readSeasonNote(season::seasonNoteText(again)), again);
+    EXPECT_EQ(season::readSeasonNote(""), std::nullopt);
+    EXPECT_EQ(season::readSeasonNote("\"season history\"\r\n2\r\nten\r\n"), std::nullopt);
 }
 
 TEST(HistoryFiles, AwardLinesFollowTheVotesInTheirOwnOrder) {

@@ -1,6 +1,6 @@
 // Careers saved at a season's end and taken up again as a player does it: each branch of the contract
-// review loaded where the close left it, and a copy of a career asked about before it replaces that
-// career's own files.
+// review loaded where the close left it, every season of one player kept in his history across
+// careers, and a copy of a career asked about before it replaces that career's own files.
 #include "app/shape.h"
 #include "app/sharedFields.h"
 #include "contracts/clubs_table.h"
@@ -31,6 +31,16 @@ using Files = std::map<std::string, std::string>;
 
 // The scripts' folder: the set-ups are found beside this (absent) script.
 const fs::path kScenarios = fs::path(VELTRICK_SCENARIOS) / "savedCareer.vsc";
+
+constexpr std::string_view kSeasonHistory = "Jack Smith Season History.txt";
+
+std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
 
 // A headless game of its own, in a working folder of its own, driven by script lines; a line that
 // fails fails the test.
@@ -246,6 +256,46 @@ INSTANTIATE_TEST_SUITE_P(
         SeasonEnd{"Retires", "Local Reserves", "Gisborne", "1.0", "3", "30", "0", "Local Reserves",
                   "LOCAL RESERVES CLUB OFFERS", false}),
     [](const testing::TestParamInfo<SeasonEnd>& info) { return std::string(info.param.name); });
+
+// One season's end of a career named `career`: its first (a new career) or its second (loaded from
+// the folder's files), the player's history files carried from game to game as a player's folder is.
+Files closeSeason(const Files& folder, const std::string& career, int season) {
+    Player player;
+    if (season == 1) {
+        Player::put(folder);
+        player.newCareer(career);
+    } else {
+        player.load(folder, career + ".qzs");
+    }
+    // A middle season on a contract that runs on: the player stays, PLAY stays enabled.
+    player.beforeGrandFinal("Local Reserves", "Gisborne", "4.0", "10", std::to_string(13 + season), "27");
+    player.grandFinal();
+    return Player::files();
+}
+
+TEST(OnePlayersCareers, KeepEverySeasonInTheHistoryAlternatelyAndOneAfterTheOther) {
+    // Two careers of the same choices and club: their first seasons' sections are the same text.
+    const std::vector<std::vector<std::pair<std::string, int>>> orders = {
+        {{"alpha", 1}, {"beta", 1}, {"alpha", 2}, {"beta", 2}},
+        {{"alpha", 1}, {"alpha", 2}, {"beta", 1}, {"beta", 2}},
+    };
+    for (const auto& order : orders) {
+        Files folder;
+        std::string history;
+        for (const auto& [career, season] : order) {
+            SCOPED_TRACE(career + " season " + std::to_string(season));
+            folder = closeSeason(folder, career, season);
+            const std::string& now = folder.at(std::string(kSeasonHistory));
+            // Every close adds its own section after all the sections before it.
+            ASSERT_EQ(now.substr(0, history.size()), history);
+            const std::string added = now.substr(history.size());
+            EXPECT_EQ(occurrences(added, "SEASON:"), 1u);
+            EXPECT_EQ(occurrences(added, "SEASON: " + std::to_string(season) + " "), 1u);
+            history = now;
+        }
+        EXPECT_EQ(occurrences(history, "SEASON:"), order.size());
+    }
+}
 
 TEST(ACopyOfACareer, ReplacesTheCareersOwnFilesOnlyWhenThePlayerSaysSo) {
     constexpr std::string_view kBackup = "career1 backup.qzs";
