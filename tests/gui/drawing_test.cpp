@@ -1,7 +1,10 @@
 // Where the view draws for itself what Qt would draw, to spare Qt's slow paths, it must leave exactly
 // the pixels Qt leaves: caption labels drawn from kept layouts, outlines and button edges drawn as strips.
+#include "gui/captionBar.h"
+#include "gui/captionLabel.h"
+#include "gui/keptCaption.h"
 #include "gui/look.h"
-#include "gui/widgets.h"
+#include "gui/paint.h"
 
 #include <QApplication>
 #include <QImage>

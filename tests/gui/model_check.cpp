@@ -2,8 +2,9 @@
 #include "model_check.h"
 
 #include "forms/controls.h"
+#include "gui/captionLabel.h"
+#include "gui/frameWidget.h"
 #include "gui/look.h"
-#include "gui/widgets.h"
 #include "gui/windowFrames_table.h"
 
 #include <QComboBox>

@@ -1,0 +1,45 @@
+// The colour button's painting.
+#include "gui/colourButton.h"
+
+#include "gui/paint.h"
+
+#include <QPainter>
+
+namespace gui {
+
+void ColourButton::changeEvent(QEvent* event) {
+    // A pressed button is let go when disabled, and a focused one loses its focus: Qt's own handling.
+    if (isDown() || hasFocus() ||
+        !takeEnabledChangeKeepingLook(*this, event,
+                                      {QPalette::Button, QPalette::ButtonText, QPalette::Light, QPalette::Midlight,
+                                       QPalette::Dark, QPalette::Shadow})) {
+        QPushButton::changeEvent(event);
+    }
+}
+
+void ColourButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    QRect edge = rect();
+    // The default button wears a dark outline around its edge, as on the platform.
+    if (isDefault()) {
+        drawOutline(painter, edge.adjusted(0, 0, -1, -1), colours.color(QPalette::Shadow));
+        edge.adjust(1, 1, -1, -1);
+    }
+    const QBrush fill(colours.color(QPalette::Button));
+    drawButtonEdge(painter, edge, colours, isDown() || isChecked(), fill);
+    QRect inside = edge.adjusted(2, 2, -2, -2);
+    if (isDown()) {
+        inside.translate(1, 1);
+    }
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    painter.setPen(colours.color(group, QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    // The style's own mark only darkens the face a little, which reads as a shade, not as the focus.
+    if (hasFocus()) {
+        drawFocusMark(painter, inside.adjusted(1, 1, -1, -1), colours.color(group, QPalette::ButtonText));
+    }
+}
+
+}  // namespace gui

@@ -1,0 +1,28 @@
+// The frame of the designs: an etched rectangle with its caption in the top edge.
+#pragma once
+
+#include "gui/clickable.h"
+
+#include <QFrame>
+#include <QString>
+
+namespace gui {
+
+// A frame as the platform draws it: an etched rectangle with the caption set into its top edge.
+class FrameWidget : public Clickable<QFrame> {
+public:
+    explicit FrameWidget(QWidget* parent) : Clickable<QFrame>(parent) {}
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    void setBorder(bool border);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_caption;
+    bool m_border = true;
+};
+
+}  // namespace gui

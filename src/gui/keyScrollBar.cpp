@@ -1,0 +1,54 @@
+// The scroll bar's keys and focus mark.
+#include "gui/keyScrollBar.h"
+
+#include "gui/paint.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace gui {
+
+void KeyScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        drawFocusMark(painter, rect().adjusted(1, 1, -2, -2), palette().color(QPalette::WindowText));
+    }
+}
+
+void KeyScrollBar::keyPressEvent(QKeyEvent* event) {
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    // A bar whose Min is above its Max runs the other way: toward Min is then toward the larger value.
+    if (invertedAppearance()) {
+        switch (action) {
+        case SliderSingleStepSub: action = SliderSingleStepAdd; break;
+        case SliderSingleStepAdd: action = SliderSingleStepSub; break;
+        case SliderPageStepSub: action = SliderPageStepAdd; break;
+        case SliderPageStepAdd: action = SliderPageStepSub; break;
+        default: break;
+        }
+    }
+    triggerAction(action);
+    event->accept();
+}
+
+}  // namespace gui
