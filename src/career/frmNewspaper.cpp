@@ -103,13 +103,20 @@ FrmNewspaper& frmNewspaper() {
     return forms::screen<FrmNewspaper>("frmNewspaper");
 }
 
-void MilestoneStory(const std::string& message, const std::string& headline, const std::string& text) {
-    forms::messageBox(message);
-    forms::registry().show("frmNewspaper");
-    app::CareerScreenLock::lock("frmMain");
+void showStory(const Story& story, UnderThePage under) {
+    if (!story.message.empty()) {
+        forms::messageBox(story.message);
+    }
     FrmNewspaper& page = frmNewspaper();
-    page.lblHeadline.setCaption(headline);
-    page.lblText.setCaption(text);
+    page.lblHeadline.setCaption(story.headline);
+    page.lblText.setCaption(story.text);
+    if (!story.masthead.empty()) {
+        page.lblNewspaperName.setCaption(story.masthead);
+    }
+    forms::registry().show("frmNewspaper");
+    if (under == UnderThePage::LockCareerScreen) {
+        app::CareerScreenLock::lock("frmMain");
+    }
 }
 
 }  // namespace career

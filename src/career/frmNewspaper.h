@@ -1,6 +1,7 @@
 // The newspaper page: one story at a time over whatever screen is up, closed by a click or a key.
 #pragma once
 
+#include "career/story.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 
@@ -35,8 +36,12 @@ private:
 
 FrmNewspaper& frmNewspaper();
 
-// A milestone told: the message in a box the player closes, then the page shown over the disabled
-// career screen with the new headline and text. The masthead stays as it was.
-void MilestoneStory(const std::string& message, const std::string& headline, const std::string& text);
+// What becomes of the career screen under the page: disabled until the page closes, or left as it is
+// (the week close's stories, whose close gives the screen back when it ends).
+enum class UnderThePage { LockCareerScreen, LeaveCareerScreen };
+
+// The one way to tell a story: its message in a box first, when it has one; then the page shown with
+// the headline and text whole, and the masthead when one is named.
+void showStory(const Story& story, UnderThePage under = UnderThePage::LockCareerScreen);
 
 }  // namespace career

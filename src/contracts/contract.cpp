@@ -28,8 +28,8 @@ bool isFirstContract(std::string_view localMatchesText) {
     return forms::toNumber(localMatchesText, "frmRecords.lblLocalMatches") == 0;
 }
 
-NewspaperStory rookieSigningStory(std::string_view playerName, std::string_view club) {
-    NewspaperStory story;
+career::Story rookieSigningStory(std::string_view playerName, std::string_view club) {
+    career::Story story;
     story.headline.append(kRookieHeadlineOpening).append(playerName).append(kRookieHeadlineMiddle).append(club);
     story.text.append(kRookieTextOpening)
         .append(playerName)

@@ -1,6 +1,8 @@
 // The contract's rules: which picks count, the count-down a signing starts, and the first signing's story.
 #pragma once
 
+#include "career/story.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,10 +21,6 @@ bool contractRunning(std::string_view matchesLeftText);
 // A career that has not yet played a Local Reserves match while fit is signing its first contract.
 bool isFirstContract(std::string_view localMatchesText);
 
-struct NewspaperStory {
-    std::string headline;
-    std::string text;
-};
-NewspaperStory rookieSigningStory(std::string_view playerName, std::string_view club);
+career::Story rookieSigningStory(std::string_view playerName, std::string_view club);
 
 }  // namespace contracts

@@ -110,12 +110,7 @@ void FrmContracts::cmdSign_Click() {
     app::playButton().setEnabled(true);
 
     if (isFirstContract(localMatches().caption())) {
-        const NewspaperStory story = rookieSigningStory(career::frmSetup().txtName.text(), lblTeam.caption());
-        forms::registry().show("frmNewspaper");
-        career::FrmNewspaper& paper = career::frmNewspaper();
-        paper.lblHeadline.setCaption(story.headline);
-        paper.lblText.setCaption(story.text);
-        app::CareerScreenLock::lock();
+        career::showStory(rookieSigningStory(career::frmSetup().txtName.text(), lblTeam.caption()));
     }
 }
 

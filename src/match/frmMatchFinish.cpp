@@ -249,7 +249,7 @@ StoryPlayer storyPlayer(const FrmMatch& match) {
 }
 
 void tell(const Story& story) {
-    career::MilestoneStory(story.message, story.headline, story.text);
+    career::showStory(story);
 }
 
 }  // namespace

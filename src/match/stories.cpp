@@ -26,22 +26,25 @@ std::string cat(std::initializer_list<std::string_view> pieces) {
 }  // namespace
 
 Story bestOnGroundStory(const StoryPlayer& p) {
-    return {std::string(kBestOnGroundMessage), p.name + std::string(kBestOnGroundHeadline),
-            cat({opening(p), kBestOnGroundLead, p.name, kBestOnGroundHad, p.disposals, kBestOnGroundDisposals, p.goals,
-                 kBestOnGroundGoals, p.league, kBestOnGroundClose})};
+    return {.message = std::string(kBestOnGroundMessage),
+            .headline = p.name + std::string(kBestOnGroundHeadline),
+            .text = cat({opening(p), kBestOnGroundLead, p.name, kBestOnGroundHad, p.disposals, kBestOnGroundDisposals,
+                         p.goals, kBestOnGroundGoals, p.league, kBestOnGroundClose})};
 }
 
 Story normSmithStory(const StoryPlayer& p) {
-    return {std::string(kNormSmithMessage), p.name + std::string(kNormSmithHeadline),
-            cat({opening(p), kNormSmithLead, p.league, kNormSmithClose})};
+    return {.message = std::string(kNormSmithMessage),
+            .headline = p.name + std::string(kNormSmithHeadline),
+            .text = cat({opening(p), kNormSmithLead, p.league, kNormSmithClose})};
 }
 
 Story seasonGoalsStory(const StoryPlayer& p, int mark) {
     const auto story = std::ranges::find(kSeasonGoalsStories, mark, &SeasonGoalsStory::mark);
     VELTRICK_ASSERT(story != kSeasonGoalsStories.end());
-    return {std::string(story->message), p.name + std::string(story->headline),
-            cat({opening(p), story->lead, p.name, kKicked, p.goals, kKickedInTheMatch, p.league, kLadderClose,
-                 story->proud ? kProudClose : std::string_view()})};
+    return {.message = std::string(story->message),
+            .headline = p.name + std::string(story->headline),
+            .text = cat({opening(p), story->lead, p.name, kKicked, p.goals, kKickedInTheMatch, p.league, kLadderClose,
+                         story->proud ? kProudClose : std::string_view()})};
 }
 
 std::optional<int> gameMilestone(double matches) {
@@ -58,15 +61,18 @@ Story gameMilestoneStory(const StoryPlayer& p, int milestone, std::string_view w
     VELTRICK_ASSERT(band != kGameMilestoneBands.end());
     const std::string n = std::to_string(milestone);
     const std::string message = cat({band->messageLead, n, band->messageAfterCount, words, kMilestoneMessageClose});
-    return {message, cat({p.name, kPlaysHeadline, n, kPlaysHeadlineClose}),
-            cat({opening(p), kPlayedHisLead, n, kGameInThe, p.league, kYesterday, p.name, kBestOnGroundHad,
-                 p.disposals, kBestOnGroundDisposals, p.goals, kToCelebrate, band->opening, p.name, band->close})};
+    return {.message = message,
+            .headline = cat({p.name, kPlaysHeadline, n, kPlaysHeadlineClose}),
+            .text = cat({opening(p), kPlayedHisLead, n, kGameInThe, p.league, kYesterday, p.name, kBestOnGroundHad,
+                         p.disposals, kBestOnGroundDisposals, p.goals, kToCelebrate, band->opening, p.name,
+                         band->close})};
 }
 
 Story thousandGoalsStory(const StoryPlayer& p, std::string_view words, std::string_view headlineEnd) {
-    return {cat({kThousandGoalsMessage, words, kMilestoneMessageClose}), cat({p.name, headlineEnd}),
-            cat({opening(p), kThousandGoalsLead, p.name, kKicked, p.goals, kThousandGoalsKicked, p.league,
-                 kLadderClose, kProudClose})};
+    return {.message = cat({kThousandGoalsMessage, words, kMilestoneMessageClose}),
+            .headline = cat({p.name, headlineEnd}),
+            .text = cat({opening(p), kThousandGoalsLead, p.name, kKicked, p.goals, kThousandGoalsKicked, p.league,
+                         kLadderClose, kProudClose})};
 }
 
 }  // namespace match

@@ -1,6 +1,8 @@
 // The stories a match can bring: their message, headline and text, put together from the player's fields.
 #pragma once
 
+#include "career/story.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,11 +19,7 @@ struct StoryPlayer {
     std::string goals;      // this match's
 };
 
-struct Story {
-    std::string message;
-    std::string headline;
-    std::string text;
-};
+using career::Story;
 
 Story bestOnGroundStory(const StoryPlayer& player);
 Story normSmithStory(const StoryPlayer& player);

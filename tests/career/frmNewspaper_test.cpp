@@ -35,12 +35,14 @@ TEST(FrmNewspaper, TheDraftKeepsThePageUpAndTheCareerScreenAsItIs) {
     EXPECT_FALSE(game.registry.find("frmMain")->enabled());
 }
 
-TEST(FrmNewspaper, AMilestoneStoryTellsTheMessageThenShowsThePageOverTheDisabledCareerScreen) {
+TEST(FrmNewspaper, AStoryWithAMessageTellsItThenShowsThePageOverTheDisabledCareerScreen) {
     Game game;
     game.registry.dispatch([&game] {
         game.registry.show("frmMain");
         career::frmNewspaper().lblNewspaperName.setCaption("The Herald");
-        career::MilestoneStory("Well done!", "Jack Smith Plays 50th Match", "Gisborne Rover, Jack Smith, played his 50th game.");
+        career::showStory({.message = "Well done!",
+                            .headline = "Jack Smith Plays 50th Match",
+                            .text = "Gisborne Rover, Jack Smith, played his 50th game."});
     });
     ASSERT_EQ(game.prompts.records().size(), 1U);
     EXPECT_EQ(game.prompts.records()[0].kind, forms::ScriptedPrompts::Kind::Message);
@@ -54,4 +56,19 @@ TEST(FrmNewspaper, AMilestoneStoryTellsTheMessageThenShowsThePageOverTheDisabled
     // Closed with no round open, the page gives the career screen back.
     EXPECT_EQ(forms::input::keyPress(game.registry, "frmNewspaper", 'x'), "");
     EXPECT_TRUE(game.registry.find("frmMain")->enabled());
+}
+
+TEST(FrmNewspaper, AStoryWithoutAMessageNamesItsMastheadAndMayLeaveTheCareerScreenAsItIs) {
+    Game game;
+    game.registry.dispatch([&game] {
+        game.registry.show("frmMain");
+        career::showStory({.headline = "Premiers", .text = "They won.", .masthead = "The Age"},
+                          career::UnderThePage::LeaveCareerScreen);
+    });
+    EXPECT_TRUE(game.prompts.records().empty());
+    EXPECT_TRUE(game.registry.find("frmNewspaper")->shown());
+    EXPECT_TRUE(game.registry.find("frmMain")->enabled());
+    EXPECT_EQ(career::frmNewspaper().lblNewspaperName.caption(), "The Age");
+    EXPECT_EQ(career::frmNewspaper().lblHeadline.caption(), "Premiers");
+    EXPECT_EQ(career::frmNewspaper().lblText.caption(), "They won.");
 }

@@ -51,7 +51,7 @@ TEST(Contract, RunsWhileRoundsAreLeftAndTheFirstIsSignedBeforeAnyLocalMatch) {
 }
 
 TEST(Contract, TheRookieStoryNamesThePlayerAndHisClubAtFourteenInTheLocalReserves) {
-    const NewspaperStory story = rookieSigningStory("Sam Jones", "Lalor");
+    const career::Story story = rookieSigningStory("Sam Jones", "Lalor");
     EXPECT_EQ(story.headline, "Rookie Sam Jones Signs With Lalor");
     EXPECT_EQ(story.text,
               "14-year-old Sam Jones has today confirmed his signing with Local Reserves team, Lalor. He becomes the "
