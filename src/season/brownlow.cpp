@@ -12,7 +12,6 @@
 #include "match/frmMatch.h"
 #include "season/awardScreen.h"
 #include "season/constants.h"
-#include "season/newspaperStory.h"
 #include "season/storyText.h"
 
 #include <algorithm>
@@ -36,9 +35,7 @@ void BrownlowStory() {
                                                      {"disposals", main.lblAverageDisposals.caption()},
                                                      {"goals", main.lblGoals.caption()},
                                                      {"votes", match::frmMatch().lblBrownlowVotes.caption()}});
-    career::FrmNewspaper& paper = career::frmNewspaper();
-    paper.lblHeadline.setCaption(headline);
-    paper.lblText.setCaption(text);
+    career::showStory({.headline = headline, .text = text});
 }
 
 }  // namespace
@@ -80,8 +77,6 @@ bool BrownlowNight() {
         return true;
     }
     raise(awardScreenOf(app::League::AFL).counter("lblBrownlow"), 1);
-    forms::registry().show("frmNewspaper");
-    app::CareerScreenLock::lock();
     match::frmMatch().lblBrownlow.setCaption("Y");
     BrownlowStory();
     return false;

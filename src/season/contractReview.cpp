@@ -3,6 +3,7 @@
 
 #include "app/sharedFields.h"
 #include "career/frmMain.h"
+#include "career/frmNewspaper.h"
 #include "career/skills.h"
 #include "contracts/clubs_table.h"
 #include "contracts/frmContracts.h"
@@ -12,7 +13,6 @@
 #include "forms/registry.h"
 #include "season/constants.h"
 #include "season/leagueMovements.h"
-#include "season/newspaperStory.h"
 #include "season/sponsorOffers.h"
 
 #include <algorithm>
@@ -39,7 +39,10 @@ void tellStory(const LeagueMoveStory& story) {
     const std::string name = main.lblName.caption();
     const std::string club = main.lblTeam.caption();
     const std::string position = main.lblPosition.caption();
-    showStory(name + std::string(story.headlineSuffix), leagueMoveText(story, name, club, position), story.masthead);
+    career::showStory({.headline = name + std::string(story.headlineSuffix),
+                       .text = leagueMoveText(story, name, club, position),
+                       .masthead = std::string(story.masthead)},
+                      career::UnderThePage::LeaveCareerScreen);
 }
 
 void storyAndTitle(const ReviewBranch& branch) {

@@ -5,6 +5,7 @@
 #include "app/sharedFields.h"
 #include "career/constants.h"
 #include "career/frmMain.h"
+#include "career/frmNewspaper.h"
 #include "career/frmRecords.h"
 #include "career/purchase.h"
 #include "career/skills.h"
@@ -18,7 +19,6 @@
 #include "season/awards.h"
 #include "season/constants.h"
 #include "season/historyFiles.h"
-#include "season/newspaperStory.h"
 #include "season/seasonEnd_table.h"
 #include "season/storyText.h"
 
@@ -36,9 +36,12 @@ void GrandFinalStory() {
     const std::string one = grandFinal.lblTeamOne.caption();
     const std::string two = grandFinal.lblTeamTwo.caption();
     const std::string winner(grandFinalWinner(one, grandFinal.lblPointsOne.number(), two, grandFinal.lblPointsTwo.number()));
-    showStory(fillIn(kGrandFinalHeadline, {{"winner", winner}}),
-              fillIn(kGrandFinalStory,
-                     {{"winner", winner}, {"league", career::frmMain().lblLeague.caption()}, {"one", one}, {"two", two}}));
+    career::showStory({.headline = fillIn(kGrandFinalHeadline, {{"winner", winner}}),
+                       .text = fillIn(kGrandFinalStory, {{"winner", winner},
+                                                         {"league", career::frmMain().lblLeague.caption()},
+                                                         {"one", one},
+                                                         {"two", two}})},
+                      career::UnderThePage::LeaveCareerScreen);
 }
 
 void keepBest(forms::Label& best, const forms::Label& figure) {
