@@ -1,7 +1,8 @@
-// The AFL draft: the clubs' slot list at the draft and the window of each pick.
+// The AFL draft: the clubs' slot list at the draft, the window of each pick and the drafted player's story.
 #pragma once
 
 #include "contracts/clubs_table.h"
+#include "contracts/contract_table.h"
 #include "contracts/leagues_table.h"
 
 #include <array>
@@ -9,6 +10,17 @@
 #include <string_view>
 
 namespace draft {
+
+// The drafted player's story: the rookie signing's headline (contracts' "Rookie NAME Signs With CLUB"),
+// and a text that names him twice around his age, his club and his pick.
+inline constexpr std::string_view kDraftedTextAge = "-year-old ";
+inline constexpr std::string_view kDraftedTextClub = " was today drafted by AFL team ";
+inline constexpr std::string_view kDraftedTextPick = ". He was picked at pick number ";
+inline constexpr std::string_view kDraftedTextName =
+    ", and is expected to make an immediate impact at the top level. Working his way up from the lower leagues, ";
+inline constexpr std::string_view kDraftedTextClosing =
+    " performed well enough in his State's League this season to catch the eye of a interested AFL recruiting "
+    "managers. Due to his seemingly limitless potential, experts are dubbing him the next big 'Veltrick'...";
 
 // The AFL clubs as the draft gives them their slots, as entries of contracts::kAFLClubs counted from 1:
 // the rotation starts from this list, not from the offers' order, and the draft order is the slot order

@@ -201,20 +201,24 @@ void FrmDraft::Drafted(const std::string& wage) {
 
 void FrmDraft::finish() {
     career::FrmMain& main = career::frmMain();
-    forms::registry().show("frmNewspaper");
-    career::FrmNewspaper& page = career::frmNewspaper();
     const std::string player = main.lblName.caption();
     const std::string club = lblTeam.caption();
-    page.lblHeadline.setCaption("Rookie " + player + " Signs With " + club);
-    page.lblText.setCaption(main.lblAge.caption() + "-year-old " + player + " was today drafted by AFL team " + club +
-                            ". He was picked at pick number " + lblPick.caption() +
-                            ", and is expected to make an immediate impact at the top level. Working his way up from "
-                            "the lower leagues, " +
-                            player +
-                            " performed well enough in his State's League this season to catch the eye of a "
-                            "interested AFL recruiting managers. Due to his seemingly limitless potential, experts "
-                            "are dubbing him the next big 'Veltrick'...");
-    forms::registry().disable(main.name());
+    career::Story story;
+    story.headline.append(contracts::kRookieHeadlineOpening)
+        .append(player)
+        .append(contracts::kRookieHeadlineMiddle)
+        .append(club);
+    story.text.append(main.lblAge.caption())
+        .append(kDraftedTextAge)
+        .append(player)
+        .append(kDraftedTextClub)
+        .append(club)
+        .append(kDraftedTextPick)
+        .append(lblPick.caption())
+        .append(kDraftedTextName)
+        .append(player)
+        .append(kDraftedTextClosing);
+    career::showStory(story);
     // The skills go back to the setup skills, in this order, and the rating follows them.
     career::resetSkillsToSetup();
     career::refreshOverallRating();
