@@ -8,8 +8,10 @@
 #include "gui/windowFrames_table.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -179,12 +181,11 @@ void ScreenView::syncWindows() {
         if (found == m_windows.end()) {
             m_openers[form->name()] = openerOf(form->name());
             ScreenWindow* window = takeUpWindow(*form);
-            if (window == nullptr) {
+            const bool built = window == nullptr;
+            if (built) {
                 window = new ScreenWindow(*this, *form);
-                if (QScreen* screen = QGuiApplication::primaryScreen()) {
-                    window->move(screen->availableGeometry().center() - window->rect().center());
-                }
             }
+            place(*window, built);
             window->openedAt = ++m_openings;
             m_windows.emplace(form->name(), window);
         } else {
@@ -200,7 +201,10 @@ void ScreenView::syncWindows() {
     for (const std::string& name : gone) {
         keepWindow(name);
     }
-    syncOwners();
+    // A window mapped anew for its new owner comes up above the others, whatever the order: every window
+    // is then stacked again, so an award screen left open does not jump above a newer one when the records
+    // screen that owned both closes.
+    const bool remapped = syncOwners();
 
     // Stack the windows as their screens were shown, the newest on top and active.
     std::vector<std::pair<std::uint64_t, ScreenWindow*>> order;
@@ -213,7 +217,7 @@ void ScreenView::syncWindows() {
                         QGuiApplication::platformName() != QLatin1String("minimal");
     bool restacked = false;
     for (auto& [shownAt, window] : order) {
-        if (window->stackedAt != shownAt || window->isHidden()) {
+        if (remapped || window->stackedAt != shownAt || window->isHidden()) {
             window->stackedAt = shownAt;
             window->show();
             if (stacks) {
@@ -259,9 +263,47 @@ ScreenWindow* ScreenView::ownerFor(const ScreenWindow& window) const {
     return career != &window ? career : nullptr;
 }
 
-void ScreenView::syncOwners() {
+bool ScreenView::syncOwners() {
+    bool remapped = false;
     for (const auto& [name, window] : m_windows) {
-        window->setOwner(ownerFor(*window));
+        remapped = window->setOwner(ownerFor(*window)) || remapped;
+    }
+    return remapped;
+}
+
+void ScreenView::place(ScreenWindow& window, bool built) const {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const WindowFrame& frame = windowFrame(window.screenName());
+    if (frame.placement == Placement::BesideOpener) {
+        const auto opener = m_openers.find(window.screenName());
+        const ScreenWindow* by = opener == m_openers.end() ? nullptr : this->window(opener->second);
+        if (by != nullptr && by != &window) {
+            // The screens placed so take turns: the first two to the right of their opener, one under the
+            // other, the next two to its left; each keeps its place whichever are open.
+            int slot = 0;
+            for (const WindowFrame& row : kWindowFrames) {
+                if (row.screen == window.screenName()) {
+                    break;
+                }
+                slot += row.placement == Placement::BesideOpener ? 1 : 0;
+            }
+            const QRect beside = by->frameGeometry();
+            // The frame the window manager gives the opener, the title bar mostly, the new window gets too.
+            const QSize framed = window.size() + (beside.size() - by->size());
+            const int left = slot < 2 ? beside.right() + 1 : beside.left() - framed.width();
+            const int top = beside.top() + (slot % 2) * framed.height();
+            window.move(std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - framed.width())),
+                        std::clamp(top, room.top(), std::max(room.top(), room.bottom() + 1 - framed.height())));
+            return;
+        }
+    }
+    // Built, or placed by its design at every show: in the middle of the screen.
+    if (built || frame.placement != Placement::Kept) {
+        window.move(room.center() - window.rect().center());
     }
 }
 
@@ -613,6 +655,33 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
     return handleKey(*window, watched, event);
 }
 
+// An editable list offering a completion shows it in its box ("Vic" shown as "Victoria", the rest
+// selected) while the screen holds only what was typed. Enter takes the completion as the box's text
+// first, as leaving the box does, so the default button sees what the player sees.
+void ScreenView::takeCompletion(const ScreenWindow& window) {
+    // The list holds the focus and hands the keys to its box; the box may hold it itself.
+    QWidget* focus = QApplication::focusWidget();
+    auto* combo = qobject_cast<QComboBox*>(focus);
+    if (combo == nullptr && focus != nullptr) {
+        combo = qobject_cast<QComboBox*>(focus->parentWidget());
+    }
+    if (combo == nullptr || combo->lineEdit() == nullptr || combo->window() != &window ||
+        window.widgetFor(combo->objectName().toStdString()) != combo) {
+        return;
+    }
+    const QLineEdit* edit = combo->lineEdit();
+    const std::string screen = window.screenName();
+    const std::string list = combo->objectName().toStdString();
+    const std::string shown = edit->text().toStdString();
+    const forms::Form* form = m_registry.find(screen);
+    const forms::Control* control = form == nullptr ? nullptr : form->findField(list);
+    if (control == nullptr || control->kind() != forms::ControlKind::ChoiceList ||
+        forms::as<forms::ChoiceList>(*control).text() == shown) {
+        return;
+    }
+    act(screen, [this, screen, list, shown] { return forms::input::type(m_registry, screen, list, shown); });
+}
+
 bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* event) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (event->type() == QEvent::ShortcutOverride) {
@@ -640,6 +709,9 @@ bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* even
                 return forms::input::keyDown(m_registry, screen, keyCode, shift);
             });
         }
+    }
+    if (code == forms::kKeyEnter) {
+        takeCompletion(window);
     }
     if (code == forms::kKeyEnter || code == forms::kKeyEscape) {
         act(screen, [this, screen, code] { return forms::input::keyPress(m_registry, screen, code); });

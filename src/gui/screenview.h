@@ -86,7 +86,9 @@ private:
         QTimer* timer;
     };
     void syncWindows();
-    void syncOwners();
+    bool syncOwners();
+    void place(ScreenWindow& window, bool built) const;
+    void takeCompletion(const ScreenWindow& window);
     std::string openerOf(const std::string& screen) const;
     ScreenWindow* windowOfHandle(QObject* object) const;
     ScreenWindow* ownerFor(const ScreenWindow& window) const;

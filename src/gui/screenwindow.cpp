@@ -567,6 +567,40 @@ ScreenWindow::ScreenWindow(ScreenView& view, forms::Form& form)
         }
     }
     sync(true);
+    orderTabs();
+}
+
+// Tab takes the controls in the order a player reads the window: top to bottom, and along a line left to
+// right, a control standing on the line of the first one whose middle lies below its top. Qt's own order
+// is the order the widgets were made in, which put a dialog's own buttons after OK. A screen whose design
+// gives its order keeps the order it declares its controls in.
+void ScreenWindow::orderTabs() {
+    if (windowFrame(m_screen).tabOrder != TabOrder::OnScreen) {
+        return;
+    }
+    struct Stop {
+        QWidget* widget;
+        QRect place;
+    };
+    std::vector<Stop> stops;
+    for (const Binding& binding : m_bindings) {
+        QWidget* widget = binding.widget;
+        if (widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            stops.push_back(Stop{widget, QRect(widget->mapTo(this, QPoint(0, 0)), widget->size())});
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const Stop& a, const Stop& b) { return a.place.top() < b.place.top(); });
+    for (auto line = stops.begin(); line != stops.end();) {
+        const int middle = line->place.center().y();
+        const auto next =
+            std::find_if(line, stops.end(), [middle](const Stop& stop) { return stop.place.top() > middle; });
+        std::stable_sort(line, next, [](const Stop& a, const Stop& b) { return a.place.left() < b.place.left(); });
+        line = next;
+    }
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+    }
 }
 
 QWidget* ScreenWindow::makeWidget(Control& control) {
@@ -688,9 +722,9 @@ void ScreenWindow::syncControl(Binding& binding) {
     setDisabledLook(widget, !enabledWithContainers(control));
 }
 
-void ScreenWindow::setOwner(ScreenWindow* owner) {
+bool ScreenWindow::setOwner(ScreenWindow* owner) {
     if (owner == m_owner && m_ownerSet) {
-        return;
+        return false;
     }
     const bool wasShown = isVisible();
     // The window manager reads the owner when the window is mapped, so a shown window is mapped anew.
@@ -713,6 +747,7 @@ void ScreenWindow::setOwner(ScreenWindow* owner) {
     if (wasShown) {
         show();
     }
+    return wasShown;
 }
 
 void ScreenWindow::changeEvent(QEvent* event) {

@@ -51,7 +51,9 @@ public:
     std::uint64_t openedAt = 0;
     // The window this one belongs to, kept above it by the window manager; null for one that stands alone.
     ScreenWindow* owner() const { return m_owner.data(); }
-    void setOwner(ScreenWindow* owner);
+    // True when the window, shown, was mapped anew for a new owner (the window manager reads the owner
+    // only when a window is mapped), which leaves it above the windows mapped before it.
+    bool setOwner(ScreenWindow* owner);
     // Lets the view close the window; a close from the window frame is otherwise refused.
     void allowClose() { m_closing = true; }
 
@@ -71,6 +73,7 @@ private:
     void syncControl(Binding& binding);
     void syncFont(Binding& binding);
     void syncGeometry(const Binding& binding);
+    void orderTabs();
 
     ScreenView& m_view;
     forms::Form* m_form;

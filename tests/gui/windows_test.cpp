@@ -2,13 +2,19 @@
 // frame's boxes, driven as a player drives them.
 #include "screens/screens.h"
 #include "forms/controls.h"
+#include "forms/input.h"
 #include "forms/registry.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
 #include "gui/windowFrames_table.h"
 #include "gameScreens.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -144,6 +150,108 @@ TEST_F(GameWindows, AnAwardScreenLeftOpenPassesToTheCareerScreenWhenTheRecordsCl
     click("frmRecords", "cmdOK");
     EXPECT_TRUE(shown("frmAFLAwards"));
     expectOwnedBy(view->window("frmAFLAwards"), &main);
+    EXPECT_TRUE(errors.empty());
+}
+
+// Two award screens open at once both stay in sight, beside the records screen, and each keeps its place.
+TEST_F(GameWindows, AwardScreensOpenedTogetherStandApart) {
+    career();
+    click("frmMain", "cmdRecords");
+    click("frmRecords", "cmdLocalAwards");
+    click("frmRecords", "cmdAFLAwards");
+    const QRect local = view->window("frmLocalAwards")->frameGeometry();
+    const QRect afl = view->window("frmAFLAwards")->frameGeometry();
+    EXPECT_FALSE(local.intersects(afl)) << "the newer award screen covers the older";
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(room.contains(local));
+    EXPECT_TRUE(room.contains(afl));
+    click("frmAFLAwards", "cmdOK");
+    click("frmRecords", "cmdAFLAwards");
+    EXPECT_EQ(view->window("frmAFLAwards")->frameGeometry(), afl);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The sponsorship screen is placed in the middle of the screen at every show, wherever it was dragged.
+TEST_F(GameWindows, TheSponsorshipScreenComesBackCentred) {
+    career();
+    click("frmMain", "cmdSponsorship");
+    gui::ScreenWindow* sponsorship = view->window("frmSponsorship");
+    ASSERT_NE(sponsorship, nullptr);
+    const QPoint centred = sponsorship->pos();
+    sponsorship->move(centred + QPoint(-120, 90));
+    click("frmSponsorship", "cmdClose");
+    click("frmMain", "cmdSponsorship");
+    ASSERT_EQ(view->window("frmSponsorship"), sponsorship);
+    EXPECT_EQ(sponsorship->pos(), centred);
+    EXPECT_TRUE(errors.empty());
+}
+
+// Tab runs through a purchase dialog as it stands on the screen: the unit choosers left to right, line by
+// line, then Cancel, Max Skills and OK; the keys choose units as the arrows do.
+TEST_F(GameWindows, TabReachesEveryTrainingChooserInTheOrderOnScreen) {
+    career();
+    click("frmMain", "cmdTraining");
+    gui::ScreenWindow* training = view->window("frmTraining");
+    ASSERT_NE(training, nullptr);
+    training->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(training));
+    view->widget("frmTraining", "udKicking")->setFocus();
+    std::vector<std::string> order;
+    for (int press = 0; press < 8; ++press) {
+        order.push_back(QApplication::focusWidget()->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"udKicking", "udHandballing", "udTackling", "udMarking", "udRunning",
+                                               "cmdCancel", "cmdMax", "cmdOK"}));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "udKicking");
+
+    const auto& marking = forms::fieldAs<forms::Spinner>("frmTraining.udMarking");
+    QWidget* chooser = view->widget("frmTraining", "udMarking");
+    chooser->setFocus();
+    QTest::keyClick(chooser, Qt::Key_Up);
+    QTest::keyClick(chooser, Qt::Key_PageUp);
+    EXPECT_EQ(marking.value(), 2);
+    EXPECT_EQ(forms::fieldAs<forms::Label>("frmTraining.lblMarking").caption(), "2");
+    // Below nothing chosen the dialog's own handler wraps round to every unit available, as for the arrow.
+    QTest::keyClick(chooser, Qt::Key_Down);
+    QTest::keyClick(chooser, Qt::Key_Down);
+    QTest::keyClick(chooser, Qt::Key_Down);
+    EXPECT_EQ(std::to_string(marking.value()),
+              forms::fieldAs<forms::Label>("frmTraining.lblMarkingUnits").caption());
+    EXPECT_TRUE(errors.empty());
+}
+
+// Enter in a list box offering a completion takes what the box shows: "Vic" completed to "Victoria" starts
+// the career from Victoria, where the screen held only "Vic" and refused it.
+TEST_F(GameWindows, EnterTakesTheCompletionTheStateBoxShows) {
+    click("frmSplash", "Label1");
+    click("frmStart", "cmdNew");
+    using forms::input::choose;
+    using forms::input::type;
+    for (const std::string& refused :
+         {type(registry, "frmSetup", "txtName", "Jack Smith"), type(registry, "frmSetup", "txtCity", "Ballarat"),
+          choose(registry, "frmSetup", "lstHeight", "185"), choose(registry, "frmSetup", "lstWeight", "80"),
+          choose(registry, "frmSetup", "lstPosition", "Wing"), type(registry, "frmSetup", "txtCareer", "career1")}) {
+        ASSERT_EQ(refused, "");
+    }
+    registry.dispatch([] {});
+    gui::ScreenWindow* setup = view->window("frmSetup");
+    setup->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(setup));
+    auto* state = qobject_cast<QComboBox*>(view->widget("frmSetup", "txtState"));
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->lineEdit(), nullptr);
+    state->setFocus();
+    ASSERT_TRUE(state->hasFocus() || state->lineEdit()->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "Vic");
+    ASSERT_EQ(state->lineEdit()->text(), "Victoria");
+    EXPECT_EQ(forms::fieldAs<forms::ChoiceList>("frmSetup.txtState").text(), "Vic");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    for (const auto& record : prompts.records()) {
+        ADD_FAILURE() << record.text;
+    }
+    EXPECT_TRUE(shown("frmContracts"));
+    EXPECT_EQ(forms::fieldAs<forms::ChoiceList>("frmSetup.txtState").text(), "Victoria");
     EXPECT_TRUE(errors.empty());
 }
 
