@@ -12,6 +12,8 @@
 #include "round/frmMatchRound.h"
 
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 
 namespace rounds {
 
@@ -49,33 +51,53 @@ SlotTally readTally(FrmLadderStats& stats, std::size_t slot) {
             .against = slotFigure(stats, slot, Figure::Against).number()};
 }
 
-void writeTally(FrmLadderStats& stats, std::size_t slot, const SlotTally& tally) {
-    slotFigure(stats, slot, Figure::Wins).setCaption(forms::plainText(tally.wins));
-    slotFigure(stats, slot, Figure::Draws).setCaption(forms::plainText(tally.draws));
-    slotFigure(stats, slot, Figure::Losses).setCaption(forms::plainText(tally.losses));
-    slotFigure(stats, slot, Figure::For).setCaption(forms::plainText(tally.pointsFor));
-    slotFigure(stats, slot, Figure::Against).setCaption(forms::plainText(tally.against));
+// Only the figures a credit wrote are put back as text: the others keep their captions exactly as
+// they stand (a loaded "7.0" stays "7.0" through a week in which that figure did not move).
+void writeTally(FrmLadderStats& stats, std::size_t slot, const SlotTally& tally, const TallyFigures& written) {
+    const auto put = [&](Figure figure, double value) {
+        if (written[static_cast<std::size_t>(figure)]) {
+            slotFigure(stats, slot, figure).setCaption(forms::plainText(value));
+        }
+    };
+    put(Figure::Wins, tally.wins);
+    put(Figure::Draws, tally.draws);
+    put(Figure::Losses, tally.losses);
+    put(Figure::For, tally.pointsFor);
+    put(Figure::Against, tally.against);
+}
+
+TallyFigures figures(std::initializer_list<Figure> list) {
+    TallyFigures set;
+    for (Figure figure : list) {
+        set.set(static_cast<std::size_t>(figure));
+    }
+    return set;
 }
 
 }  // namespace
 
-void creditMatch(SlotTally& tally, double own, double opponent) {
+TallyFigures creditMatch(SlotTally& tally, double own, double opponent) {
+    TallyFigures written = figures({Figure::For, Figure::Against});
     if (own > opponent) {
         tally.wins += 1;
+        written.set(static_cast<std::size_t>(Figure::Wins));
     }
     if (own == opponent) {
         tally.draws += 1;
+        written.set(static_cast<std::size_t>(Figure::Draws));
     }
     if (own < opponent) {
         tally.losses += 1;
+        written.set(static_cast<std::size_t>(Figure::Losses));
     }
     tally.pointsFor += own;
     tally.against += opponent;
+    return written;
 }
 
-std::array<bool, kClubsInLeague> tallySide(std::span<const PlayedRow> rows, Side side, const SlotNames& slots,
-                                           LeagueTally& tally) {
-    std::array<bool, kClubsInLeague> changed{};
+std::array<TallyFigures, kClubsInLeague> tallySide(std::span<const PlayedRow> rows, Side side,
+                                                   const SlotNames& slots, LeagueTally& tally) {
+    std::array<TallyFigures, kClubsInLeague> changed{};
     for (const PlayedRow& row : rows) {
         const std::string& name = side == One ? row.one : row.two;
         const double own = side == One ? row.pointsOne : row.pointsTwo;
@@ -83,8 +105,7 @@ std::array<bool, kClubsInLeague> tallySide(std::span<const PlayedRow> rows, Side
         // Every slot is tested, also after one has matched.
         for (std::size_t slot = 0; slot < slots.size(); ++slot) {
             if (slots[slot] == name) {
-                creditMatch(tally[slot], own, opponent);
-                changed[slot] = true;
+                changed[slot] |= creditMatch(tally[slot], own, opponent);
             }
         }
     }
@@ -112,16 +133,14 @@ void LadderStats() {
     for (std::size_t slot = 0; slot < tally.size(); ++slot) {
         tally[slot] = readTally(stats, slot);
     }
-    std::array<bool, kClubsInLeague> changed{};
+    std::array<TallyFigures, kClubsInLeague> changed{};
     for (Side side : {One, Two}) {
         const auto credited = tallySide(rows, side, slots, tally);
-        std::transform(changed.begin(), changed.end(), credited.begin(), changed.begin(), std::logical_or<>());
+        std::transform(changed.begin(), changed.end(), credited.begin(), changed.begin(), std::bit_or<>());
     }
-    // Only the credited slots are written back; the others keep their texts untouched.
+    // Only the figures a credit wrote are written back; every other caption stays untouched.
     for (std::size_t slot = 0; slot < tally.size(); ++slot) {
-        if (changed[slot]) {
-            writeTally(stats, slot, tally[slot]);
-        }
+        writeTally(stats, slot, tally[slot], changed[slot]);
     }
 }
 

@@ -3,9 +3,11 @@
 
 #include "round/constants.h"
 #include "round/fixture.h"
+#include "round/frmLadderStats.h"
 #include "round/game.h"
 
 #include <array>
+#include <bitset>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,15 +25,18 @@ struct SlotTally {
 };
 
 using LeagueTally = std::array<SlotTally, kClubsInLeague>;
+// Which of a slot's figures a credit wrote, indexed by TallyField.
+using TallyFigures = std::bitset<kTallyFields>;
 // One side's match into its slot's figures: a win only on more points, a loss only on fewer, a draw on
 // equal points (compared as numbers, so 9 against 10 is a loss); For and Against whatever the result.
-void creditMatch(SlotTally& tally, double own, double opponent);
+// Returns the figures it wrote: the result's, For and Against.
+TallyFigures creditMatch(SlotTally& tally, double own, double opponent);
 
 // The round's `side` of every row credited to every slot whose name is the side's name exactly: a name
 // held by two slots credits both, a name held by none (a trailing space is enough) credits nothing.
-// Returns which slots changed.
-std::array<bool, kClubsInLeague> tallySide(std::span<const PlayedRow> rows, Side side, const SlotNames& slots,
-                                           LeagueTally& tally);
+// Returns, for each slot, the figures written.
+std::array<TallyFigures, kClubsInLeague> tallySide(std::span<const PlayedRow> rows, Side side,
+                                                   const SlotNames& slots, LeagueTally& tally);
 
 // The ladder's "%": For / Against x 100 in the pattern "###.0". A club that has conceded nothing
 // counts Against as 1, so the ladder never divides by zero.

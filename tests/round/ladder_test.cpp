@@ -56,7 +56,7 @@ TEST(LeagueTally, TheSecondNamedSideScoresItsOwnPointsAgainstTheFirstNamed) {
     const auto changed = rounds::tallySide(rows, rounds::Two, clubSlots(), tally);
     EXPECT_EQ(tally[4], (SlotTally{.wins = 4, .draws = 0, .losses = 2, .pointsFor = 502, .against = 483}));
     for (std::size_t slot = 0; slot < 16; ++slot) {
-        EXPECT_EQ(changed[slot], slot == 4) << slot;
+        EXPECT_EQ(changed[slot].any(), slot == 4) << slot;
         if (slot != 4) {
             EXPECT_EQ(tally[slot], before[slot]) << slot;
         }
@@ -71,11 +71,11 @@ TEST(LeagueTally, NamesMatchExactlyAndEverySlotOfANameIsCredited) {
     const auto changed = rounds::tallySide(rows, rounds::One, slots, tally);
     EXPECT_EQ(tally[2], (SlotTally{.wins = 1, .pointsFor = 70, .against = 60}));
     EXPECT_EQ(tally[11], tally[2]);
-    EXPECT_FALSE(changed[4]);  // a trailing space matches no slot
+    EXPECT_FALSE(changed[4].any());  // a trailing space matches no slot
     rounds::tallySide(rows, rounds::Two, slots, tally);
     EXPECT_EQ(tally[3], (SlotTally{.losses = 1, .pointsFor = 60, .against = 70}));
     EXPECT_EQ(tally[5], SlotTally{});  // nor does another letter case
-    EXPECT_EQ(std::count(changed.begin(), changed.end(), true), 2);
+    EXPECT_EQ(std::count_if(changed.begin(), changed.end(), [](const auto& written) { return written.any(); }), 2);
 }
 
 TEST(LadderFigures, PercentageHasOneDecimalRoundsHalvesUpAndNeverDividesByZero) {
@@ -180,6 +180,41 @@ TEST_F(LadderRound, AfterRoundOneTheWholeLadderStandsCellByCell) {
     const auto once = column(1);
     run([] { rounds::Ladder(); });
     EXPECT_EQ(column(1), once);
+}
+
+TEST_F(LadderRound, ATallyRewritesOnlyTheFiguresItsTestsPassedAndTheLadderCopiesTheRestAsTheyStand) {
+    openRound();
+    run([this] {
+        // A career file may hold figures in other spellings of the same numbers.
+        //                   W      L     D    For     Against
+        setFigures(7, {{"7.0", "03", "1", "900", "850"}});  // row 4: a level match, 66 all
+        setFigures(1, {{"7.0", "03", "1", "900", "850"}});  // row 1: a win, 87 to 80
+        setFigures(2, {{"7.0", "03", "1", "900", "850"}});  // row 1: a loss
+        for (int n = 1; n <= 8; ++n) {
+            round().row(n).lblPointsOne.setCaption(n == 1 ? "87" : "66");
+            round().row(n).lblPointsTwo.setCaption(n == 1 ? "80" : "66");
+        }
+        rounds::LadderStats();
+        rounds::Ladder();
+    });
+    const std::array<std::array<std::string, 5>, 3> expected = {{
+        {"7.0", "03", "2", "966", "916"},
+        {"8", "03", "1", "987", "930"},
+        {"7.0", "4", "1", "980", "937"},
+    }};
+    const std::array<int, 3> slots = {7, 1, 2};
+    for (std::size_t c = 0; c < slots.size(); ++c) {
+        for (std::size_t f = 0; f < rounds::kTallyFields; ++f) {
+            EXPECT_EQ(figure(slots[c], std::string(rounds::kTallyWords[f]).c_str()), expected[c][f])
+                << "slot " << slots[c] << " " << rounds::kTallyWords[f];
+        }
+    }
+    // The ladder's Wins and Losses columns show the level match's slot exactly as its captions stand.
+    const auto teams = column(1);
+    const auto row = static_cast<int>(std::find(teams.begin(), teams.end(), club(7)) - teams.begin()) + 1;
+    EXPECT_EQ(ladder().cell(row, 3), "7.0");
+    EXPECT_EQ(ladder().cell(row, 4), "03");
+    EXPECT_EQ(ladder().cell(row, 5), "2");
 }
 
 TEST_F(LadderRound, PointsThenPercentageTextThenForDecideTheOrder) {
