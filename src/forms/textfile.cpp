@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -230,10 +231,14 @@ std::optional<pid_t> temporaryOwner(std::string_view entry, std::string_view fil
 }
 
 // A process killed in a write leaves its temporary behind for ever: the next write of the file
-// deletes those of processes that no longer run (a running one may be writing it now), and only
-// regular files, never a link or a folder that happens to bear such a name.
+// deletes those whose writer is surely gone, and only regular files, never a link or a folder that
+// happens to bear such a name. A process number tells little: kill() sees only the processes of our
+// own namespace, so a game in a sandbox or a container, or on another computer sharing the folder,
+// looks gone while it writes. A temporary last touched within the hour is therefore kept whatever
+// its number says; an older one goes unless its number runs here (it may be a slow write).
 void deleteLeftTemporaries(const std::filesystem::path& path, const std::filesystem::path& folder) {
     const std::string fileName = nameOf(path);
+    const std::time_t now = std::time(nullptr);
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
@@ -241,12 +246,15 @@ void deleteLeftTemporaries(const std::filesystem::path& path, const std::filesys
         if (!owner) {
             continue;
         }
-        const bool running = *owner != ::getpid() && *owner > 0 && (::kill(*owner, 0) == 0 || errno == EPERM);
         struct stat status {};
-        if (running || ::lstat(entry->path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (::lstat(entry->path().c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_mtime > now - kLeftTemporaryAge) {
             continue;
         }
-        ::unlink(entry->path().c_str());
+        const bool running = *owner != ::getpid() && *owner > 0 && (::kill(*owner, 0) == 0 || errno == EPERM);
+        if (!running) {
+            ::unlink(entry->path().c_str());
+        }
     }
 }
 

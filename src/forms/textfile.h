@@ -104,8 +104,8 @@ struct Written {
 // the folder flushed, so a crash or a power loss leaves the old file or the new one, never a torn
 // or empty one. A link at the file's own name is replaced, its target left alone. On failure the
 // old file stands and only this write's temporary is deleted. Temporaries of this file that a
-// process of the game left when it was killed (its names, regular files, of no running process) are
-// deleted first.
+// process of the game left when it was killed (its names, regular files, untouched for at least
+// kLeftTemporaryAge and of no process running here) are deleted first.
 Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view contents);
 // Writes of several files in a row that need their renames on disk only once the last is in place:
 // while a batch lives, a whole-file write still flushes its own contents before its rename (a crash
@@ -150,6 +150,8 @@ Result<std::string> readWholeFile(const std::filesystem::path& path);
 // The same, with nothing read from a file that is not there at all.
 Result<std::string> readWholeFileOrNothing(const std::filesystem::path& path);
 
+// Seconds a temporary must stand untouched before a write takes it for one left by a killed writer.
+inline constexpr long kLeftTemporaryAge = 60 * 60;
 // A write tries this many names for its temporary before it gives up.
 inline constexpr int kTemporaryAttempts = 100;
 // The longest suffix a write adds to a file's name for its temporary: ".", the process id (Linux hands

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -306,7 +307,13 @@ TEST_F(InTemporaryFolder, ABatchPutsEachFileInPlaceAndFlushesTheFolderOnceAtItsE
 }
 
 TEST_F(InTemporaryFolder, TemporariesLeftByKilledWritesGoAtTheFilesNextWrite) {
-    const auto plant = [](const std::string& name) { std::ofstream(name, std::ios::binary) << "left"; };
+    // Left two days ago, unless planted fresh.
+    const auto plant = [](const std::string& name, bool fresh = false) {
+        std::ofstream(name, std::ios::binary) << "left";
+        if (!fresh) {
+            fs::last_write_time(name, fs::file_time_type::clock::now() - std::chrono::hours(48));
+        }
+    };
     // No process runs under a number this large, while process 1 always runs.
     plant("Career.qzs.99999999-0.tmp");
     plant("Career.qzs.99999998-12.tmp");
@@ -317,10 +324,20 @@ TEST_F(InTemporaryFolder, TemporariesLeftByKilledWritesGoAtTheFilesNextWrite) {
     plant("Career.qzs.x99999999-0.tmp");
     fs::create_symlink("Career.qzs.1-0.tmp", "Career.qzs.99999997-0.tmp");  // never a link
     fs::create_directory("Career.qzs.99999996-0.tmp");                     // nor a folder
+    // A writer in another sandbox, container or computer is not seen here, whatever its number: while
+    // its temporary is fresh it may be writing it now.
+    plant("Career.qzs.99999995-0.tmp", true);
+    plant("Career.qzs." + std::to_string(::getpid()) + "-4.tmp", true);
+    std::ofstream("Career.qzs.99999994-0.tmp", std::ios::binary) << "left";
+    fs::last_write_time("Career.qzs.99999994-0.tmp", fs::file_time_type::clock::now() - std::chrono::minutes(50));
     ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "new\r\n").ok());
-    EXPECT_EQ(entries(), (std::vector<std::string>{"Career.qzs", "Career.qzs.1-0.tmp", "Career.qzs.99999996-0.tmp",
-                                                   "Career.qzs.99999997-0.tmp", "Career.qzs.99999999-0.tmp.bak",
-                                                   "Career.qzs.x99999999-0.tmp", "Other.qzs.99999999-0.tmp"}));
+    std::vector<std::string> kept = {"Career.qzs", "Career.qzs." + std::to_string(::getpid()) + "-4.tmp",
+                                     "Career.qzs.1-0.tmp", "Career.qzs.99999994-0.tmp",
+                                     "Career.qzs.99999995-0.tmp", "Career.qzs.99999996-0.tmp",
+                                     "Career.qzs.99999997-0.tmp", "Career.qzs.99999999-0.tmp.bak",
+                                     "Career.qzs.x99999999-0.tmp", "Other.qzs.99999999-0.tmp"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(entries(), kept);
 }
 
 TEST_F(InTemporaryFolder, AReplaceAfterLinesKeepsTheLinesBeforeAndPutsTheRestOnce) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -218,6 +219,29 @@ constexpr Fault kFaults[] = {
 struct Left {
     std::string firstFault;
 };
+
+TEST(WeekClose, ATemporaryOfAWriterNotSeenHereSurvivesTheWeekWhileFreshAndAnOldOneGoes) {
+    testgame::TemporaryFolder folder("season");
+    Player player;
+    player.newCareer();
+    // No process here runs under these numbers: a game in a sandbox, a container or on another
+    // computer sharing the folder may be writing the fresh one now.
+    const auto plant = [](const std::string& name, std::chrono::hours age) {
+        std::ofstream(name, std::ios::binary) << "left";
+        fs::last_write_time(name, fs::file_time_type::clock::now() - age);
+    };
+    plant("career1.qzs.99999999-0.tmp", std::chrono::hours(0));
+    plant("career1Results.qzr.99999999-1.tmp", std::chrono::hours(0));
+    plant("career1.qzs.99999998-0.tmp", std::chrono::hours(48));
+    plant("career1Results.qzr.99999998-0.tmp", std::chrono::hours(48));
+    player.playToFinish();
+    player.finish();
+    ASSERT_EQ(player.rounds(), 1);
+    EXPECT_TRUE(fs::exists("career1.qzs.99999999-0.tmp"));
+    EXPECT_TRUE(fs::exists("career1Results.qzr.99999999-1.tmp"));
+    EXPECT_FALSE(fs::exists("career1.qzs.99999998-0.tmp"));
+    EXPECT_FALSE(fs::exists("career1Results.qzr.99999998-0.tmp"));
+}
 
 class WeekCloseStopped : public testing::TestWithParam<int> {};
 
