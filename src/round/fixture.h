@@ -34,6 +34,12 @@ forms::Result<std::vector<std::string>> readFixtureValues(const std::filesystem:
 forms::Result<std::vector<std::string>> readRoundPairings(const std::filesystem::path& path, FixtureSpan span,
                                                           std::span<const std::string> leagueClubs, int round);
 
+// The pairings of a finals week read from its group: clubs of the league, each at most once, none of
+// them an empty name. A group edited or cut to pair a club with itself, twice in one week, or with a
+// club of no league would otherwise be played.
+forms::Result<std::vector<std::string>> readFinalsPairings(const std::filesystem::path& path, FixtureSpan span,
+                                                           std::span<const std::string> leagueClubs, int round);
+
 // One played row of the round: its clubs in fixture order and their points.
 struct PlayedRow {
     std::string one;

@@ -200,7 +200,9 @@ void FrmMatchRound::Change3() {
     if (!span) {
         return;
     }
-    const std::vector<std::string> names = readFixtureValues(app::careerFilePath(app::GameFile::Fixture), *span).value();
+    const std::vector<std::string> names = readFinalsPairings(app::careerFilePath(app::GameFile::Fixture), *span,
+                                                              app::slotOrder(), static_cast<int>(lblRound.number()))
+                                               .value();
     for (int n = 1; 2 * n <= span->count; ++n) {
         row(n).lblTeamOne.setCaption(names[static_cast<std::size_t>(2 * n - 2)]);
         row(n).lblTeamTwo.setCaption(names[static_cast<std::size_t>(2 * n - 1)]);

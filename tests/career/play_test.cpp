@@ -89,15 +89,16 @@ TEST(Play, Round25OpensTheGrandFinalWithoutARollover) {
     Play game;
     game.set("frmMain.lblMatches", "25");
     std::ofstream("TestResults.qzr") << "x";
-    // The four finals groups behind the body: 8 + 6 + 4 + 2 names, the grand final's pair last.
+    // The four finals groups behind the body: 8 + 6 + 4 + 2 names of the slots' clubs, the grand final's
+    // pair last.
     forms::RecordWriter groups;
     for (int value = 1; value <= 20; ++value) {
-        groups.quoted("F" + std::to_string(value));
+        groups.quoted(game.text("frmLadderStats.lbl" + std::string(app::kSlotWords[static_cast<std::size_t>(value % 16)])));
     }
     std::ofstream("TestFixture.qzf", std::ios::app | std::ios::binary) << groups.contents();
     game.press();
     EXPECT_EQ(game.round().lblTitle.caption(), "GRAND FINAL");
-    EXPECT_EQ(game.round().row(1).lblTeamOne.caption(), "F19");
+    EXPECT_EQ(game.round().row(1).lblTeamOne.caption(), game.text("frmLadderStats.lblFourth"));
     EXPECT_EQ(game.label("frmMain.lblAge").caption(), "14");
     EXPECT_TRUE(std::filesystem::exists("TestResults.qzr"));
 }

@@ -126,9 +126,11 @@ struct Writer : ::testing::Test, testgame::GameInFolder {
     void openRound(int round, int rowsPlayed) {
         run([round, rowsPlayed] {
             app::roundsCompletedField().setCaption(std::to_string(round - 1));
-            // The fixture numbers its values: the league's clubs are the sixteen names the round reads.
-            for (int slot = 1; slot <= 16 && round <= 22; ++slot) {
-                app::slotField(slot).setCaption("F" + std::to_string(16 * (round - 1) + slot));
+            // The fixture numbers its values: the league's clubs are the sixteen names the round reads
+            // (in a finals week, the eight of its qualifying finals among them).
+            for (int slot = 1; slot <= 16; ++slot) {
+                const int value = round <= 22 ? 16 * (round - 1) + slot : slot <= 8 ? 352 + slot : slot;
+                app::slotField(slot).setCaption("F" + std::to_string(value));
             }
             forms::registry().show("frmMatchRound");
             for (int n = 1; n <= rowsPlayed; ++n) {

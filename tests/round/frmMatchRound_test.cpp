@@ -197,6 +197,47 @@ TEST(RoundScreen, AFixtureShiftedByALineStopsAtTheFirstRoundThatDoesNotPairEvery
     }
 }
 
+TEST(RoundScreen, AFinalsGroupIsReadOnlyWhenItPairsClubsOfTheLeagueEachAtMostOnce) {
+    const auto group = [](std::initializer_list<std::string> names) {
+        forms::RecordWriter writer;
+        for (const std::string& name : names) {
+            writer.quoted(name);
+        }
+        return writer.contents();
+    };
+    const std::string qualifying = group({club(1), club(4), club(2), club(3), club(5), club(8), club(6), club(7)});
+    const std::string semis = group({club(1), club(8), club(3), club(6), club(4), club(2)});
+    const std::string preliminaries = group({club(4), club(3), club(2), club(8)});
+    struct Case {
+        const char* what;
+        std::string groups;
+        int round;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"the four groups of a season", qualifying + semis + preliminaries + group({club(3), club(9)}), 26, false},
+        {"a club twice in one week", group({club(1), club(4), club(2), club(3), club(5), club(8), club(6), club(1)}), 23, true},
+        {"a club of another league", qualifying + group({club(1), club(8), "Carlton", club(6), club(4), club(2)}), 24, true},
+        {"an empty name", qualifying + semis + group({club(4), "", club(2), club(8)}), 25, true},
+        {"the player's club against itself", qualifying + semis + preliminaries + group({club(9), club(9)}), 26, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Round game;
+        writeFixture(fixtureBody() + c.groups);
+        game.set("frmMain.lblMatches", std::to_string(c.round - 1));
+        try {
+            game.openRound();
+            EXPECT_FALSE(c.stops) << "the group was played";
+            EXPECT_EQ(game.round().lblRound.caption(), std::to_string(c.round));
+        } catch (const forms::FileError& error) {
+            EXPECT_TRUE(c.stops) << error.what();
+            EXPECT_EQ(std::string(error.what()), "TestFixture.qzf: round " + std::to_string(c.round) +
+                                                     " does not pair clubs of the league, each at most once");
+        }
+    }
+}
+
 TEST(RoundScreen, EachClickStartsTheNextRowAndTheClubsMatchGoesToTheMatchScreen) {
     Round game;
     game.openRound();
@@ -411,7 +452,7 @@ TEST(RoundScreen, AFinishRunAgainForTheSameWeekReplacesItsGroupInPlace) {
     // The career file of the week before is what a failure after the draw leaves: the week is played
     // again, and the file must hold its group once, behind the groups of the weeks before.
     Round game;
-    const std::string group1 = "\"A1\"\r\n\"A2\"\r\n\"A3\"\r\n\"A4\"\r\n\"A5\"\r\n\"A6\"\r\n\"A7\"\r\n\"A8\"\r\n";
+    const std::string group1 = "\"Club 1\"\r\n\"Club 2\"\r\n\"Club 3\"\r\n\"Club 4\"\r\n\"Club 5\"\r\n\"Club 6\"\r\n\"Club 7\"\r\n\"Club 8\"\r\n";
     struct Case {
         const char* what;
         std::string held;
@@ -433,15 +474,15 @@ TEST(RoundScreen, AFinishRunAgainForTheSameWeekReplacesItsGroupInPlace) {
         game.setPoints(4, "50", "40");
         game.finish();
         EXPECT_EQ(testgame::slurp("TestFixture.qzf"),
-                  fixtureBody() + group1 + "\"A1\"\r\n\"A5\"\r\n\"A4\"\r\n\"A7\"\r\n\"A2\"\r\n\"A3\"\r\n");
+                  fixtureBody() + group1 + "\"Club 1\"\r\n\"Club 5\"\r\n\"Club 4\"\r\n\"Club 7\"\r\n\"Club 2\"\r\n\"Club 3\"\r\n");
     }
 }
 
 TEST(RoundScreen, ALevelSimulatedMatchFromRound24GoesToSideOneByABehind) {
     Round game;
     std::string file = fixtureBody();
-    for (const char* name : {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "S1", "S2", "S3", "S4", "R1", "R2"}) {
-        file += "\"" + std::string(name) + "\"\r\n";
+    for (int slot : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
+        file += "\"" + club(slot) + "\"\r\n";
     }
     writeFixture(file);
     game.set("frmMain.lblTeam", "Nobody");

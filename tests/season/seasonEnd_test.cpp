@@ -5,8 +5,12 @@
 #include "seasonGame.h"
 
 #include "app/sharedFields.h"
+#include "round/fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,12 @@ struct SeasonEnd : seasontest::Game {
             // Named once the offers screen is live, so creating it forms no season.
             app::careerNameField().setText("end");
             set("frmMain.lblMatches", "25");
+            // The fixture's first round pairs its sixteen clubs in order: they are the league's slots.
+            const std::vector<std::string> clubs =
+                rounds::readFixtureValues("endFixture.qzf", rounds::homeAndAwaySpan(1)).value();
+            for (int slot = 1; slot <= 16; ++slot) {
+                app::slotField(slot).setCaption(clubs[static_cast<std::size_t>(slot - 1)]);
+            }
             registry.create("frmMatch");
             registry.create("frmMatchRound");
             registry.show("frmMain");
