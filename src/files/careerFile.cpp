@@ -6,6 +6,8 @@
 #include "app/shape.h"
 #include "career/frmRecords.h"
 #include "career/setup_table.h"
+#include "contracts/clubs_table.h"
+#include "contracts/leagueMovement.h"
 #include "forms/assert.h"
 #include "forms/control.h"
 #include "forms/numtext.h"
@@ -247,6 +249,47 @@ bool ruleHolds(ValueRule rule, const std::string& text) {
     return false;
 }
 
+// The value of a field's entry, found as the list names it; every entry asked for is in the list.
+const std::string& valueOf(const std::vector<forms::RecordValue>& values, std::string_view screen,
+                           std::string_view field) {
+    const std::vector<CareerEntry>& entries = careerFieldList();
+    const auto entry =
+        std::ranges::find_if(entries, [&](const CareerEntry& e) { return e.screen == screen && e.field == field; });
+    VELTRICK_ASSERT(entry != entries.end());
+    return values[static_cast<std::size_t>(entry - entries.begin())].text;
+}
+
+// Whether the slot order names the sixteen clubs of the list, each once.
+bool slotsHold(const std::vector<std::string>& slots, const contracts::ClubList& clubs) {
+    std::vector<std::string_view> untaken(clubs.begin(), clubs.end());
+    for (const std::string& slot : slots) {
+        const auto club = std::ranges::find(untaken, slot);
+        if (club == untaken.end()) {
+            return false;
+        }
+        untaken.erase(club);
+    }
+    return true;
+}
+
+// A career's slots hold the sixteen clubs of its league, each once: both simulations find a club's
+// strength by its slot and the tally credits every slot of a name, so an empty, repeated or foreign
+// name would play a season of clubs that are not there. The setup's code that names the AFL over a
+// new career's first season leaves the Local Reserves' clubs in an AFL career until its season ends.
+bool slotOrderFits(const std::vector<forms::RecordValue>& values) {
+    std::vector<std::string> slots;
+    for (std::string_view word : app::kSlotWords) {
+        slots.push_back(valueOf(values, "frmLadderStats", "lbl" + std::string(word)));
+    }
+    const std::optional<app::League> league = app::leagueFromText(valueOf(values, "frmMain", "lblLeague"));
+    VELTRICK_ASSERT(league.has_value());
+    const contracts::ClubList* listed = contracts::kLeagueClubs[static_cast<std::size_t>(*league)].clubs;
+    const std::optional<contracts::ClubList> clubs =
+        listed != nullptr ? std::optional(*listed) : contracts::stateLeagueClubs(valueOf(values, "frmMain", "lblState"));
+    return (clubs && slotsHold(slots, *clubs)) ||
+           (*league == app::League::AFL && slotsHold(slots, contracts::kLocalReservesClubs));
+}
+
 }  // namespace
 
 const std::vector<CareerEntry>& careerFieldList() {
@@ -311,6 +354,9 @@ forms::Result<std::vector<forms::RecordValue>> readCareerValues(std::string_view
                                     entry.path());
         }
         values.push_back(*value);
+    }
+    if (!slotOrderFits(values)) {
+        return forms::FileError(source + ": the slots do not hold the sixteen clubs of the career's league");
     }
     return values;
 }

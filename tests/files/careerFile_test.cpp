@@ -1,6 +1,9 @@
 // The career file's field list and its strict reading, without the screens.
 #include "files/careerFile.h"
 
+#include "app/shape.h"
+#include "contracts/clubs_table.h"
+#include "contracts/leagueMovement.h"
 #include "season/sponsorBrands_table.h"
 #include "support/careerLines.h"
 
@@ -39,9 +42,24 @@ std::string validText(ValueRule rule) {
     return "";
 }
 
+// The slot that an entry names, 1 to 16, or 0 for any other entry.
+std::size_t slotOf(const files::CareerEntry& entry) {
+    for (std::size_t slot = 0; slot < app::kSlotWords.size(); ++slot) {
+        if (entry.screen == "frmLadderStats" && entry.field == "lbl" + std::string(app::kSlotWords[slot])) {
+            return slot + 1;
+        }
+    }
+    return 0;
+}
+
+// A Local Firsts career: its slots hold that league's clubs.
 std::string validFile() {
     forms::RecordWriter writer;
     for (const files::CareerEntry& entry : careerFieldList()) {
+        if (const std::size_t slot = slotOf(entry)) {
+            writer.quoted(std::string(contracts::kLocalFirstsClubs[slot - 1]));
+            continue;
+        }
         switch (entry.kind) {
         case ValueKind::Text: writer.quoted(validText(entry.rule)); break;
         case ValueKind::Number: writer.number(validText(entry.rule)); break;
@@ -167,6 +185,49 @@ TEST(CareerFile, ReadsAValidFileAndRefusesEveryMalformedOne) {
     };
     for (const Case& c : malformed) {
         EXPECT_FALSE(files::readCareerValues(c.contents, c.name).ok()) << c.name;
+    }
+    // The slots hold the sixteen clubs of the career's league, each once, in any order.
+    auto withSlots = [&](const std::vector<std::string>& clubs, std::string_view league) {
+        std::vector<std::string> changed = goodLines;
+        for (std::size_t slot = 0; slot < clubs.size(); ++slot) {
+            changed[careerLine("frmLadderStats.lbl" + std::string(app::kSlotWords[slot]))] = "\"" + clubs[slot] + "\"";
+        }
+        changed[careerLine("frmMain.lblLeague")] = "\"" + std::string(league) + "\"";
+        return joined(changed);
+    };
+    const auto clubsOf = [](const contracts::ClubList& list) { return std::vector<std::string>(list.begin(), list.end()); };
+    std::vector<std::string> firsts = clubsOf(contracts::kLocalFirstsClubs);
+    std::vector<std::string> reordered = firsts;
+    std::rotate(reordered.begin(), reordered.begin() + 5, reordered.end());
+    std::vector<std::string> twice = firsts;
+    twice[15] = twice[0];
+    std::vector<std::string> foreign = firsts;
+    foreign[7] = "Carlton";
+    const std::vector<std::string> tasmania = clubsOf(*contracts::stateLeagueClubs("Tasmania"));
+    struct SlotCase {
+        const char* what;
+        std::vector<std::string> clubs;
+        std::string_view league;
+        bool read;
+    };
+    const SlotCase slotCases[] = {
+        {"the league's clubs in another order", reordered, "Local Firsts", true},
+        {"the State league of the career's home state", tasmania, "State", true},
+        {"the Local Reserves in an AFL career of the setup's code", clubsOf(contracts::kLocalReservesClubs), "AFL", true},
+        {"sixteen empty names", std::vector<std::string>(16, ""), "Local Firsts", false},
+        {"a club twice", twice, "Local Firsts", false},
+        {"a club of another league", foreign, "Local Firsts", false},
+        {"another league's clubs", firsts, "Local Reserves", false},
+        {"another State league", clubsOf(*contracts::stateLeagueClubs("Queensland")), "State", false},
+        {"the Local Firsts in an AFL career", firsts, "AFL", false},
+    };
+    for (const SlotCase& c : slotCases) {
+        const auto read = files::readCareerValues(withSlots(c.clubs, c.league), "slots.qzs");
+        EXPECT_EQ(read.ok(), c.read) << c.what;
+        if (!read.ok()) {
+            EXPECT_EQ(std::string(read.error().what()),
+                      "slots.qzs: the slots do not hold the sixteen clubs of the career's league") << c.what;
+        }
     }
     // Values the game produces in play load: a skill below 0, a bar over 100, a fractional bank.
     EXPECT_TRUE(files::readCareerValues(with({"frmMain.lblKicking"}, "\"-4\""), "skill").ok());

@@ -1,6 +1,8 @@
 // The career saved and loaded back as a player does it: a new career, Save, Exit, Load Career.
 #include "files/career.h"
 
+#include "app/shape.h"
+#include "contracts/leagueMovement.h"
 #include "screens/screens.h"
 #include "files/careerFile.h"
 #include "forms/controls.h"
@@ -193,6 +195,13 @@ TEST_P(InterruptedReview, IsTakenUpAfterTheLoad) {
     set("frmContracts.lblMatches", "Caption", "0");
     set("frmMain.cmdPlay", "Enabled", "False");
     set("frmMain.lblLeague", "Caption", c.league);
+    if (c.league == "State") {
+        // A State season's slots hold the clubs of the home state's league.
+        const auto clubs = contracts::stateLeagueClubs("Victoria").value();
+        for (std::size_t slot = 0; slot < clubs.size(); ++slot) {
+            set("frmLadderStats.lbl" + std::string(app::kSlotWords[slot]), "Caption", std::string(clubs[slot]));
+        }
+    }
     set("frmMain.lblMatchRatingAverage", "Caption", c.average);
     set("frmMain.cmdContract", "Enabled", c.retired ? "False" : "True");
     files::Save();
@@ -297,6 +306,51 @@ INSTANTIATE_TEST_SUITE_P(Rounds, SavedInAWindow,
 }  // namespace
 
 namespace {
+
+TEST_F(CareerSaveAndLoad, ACareerWhoseSlotsAreNotItsLeaguesSixteenClubsIsRefused) {
+    newCareer();
+    files::Save();
+    const std::string saved = slurp("career1.qzs");
+    const auto slotLine = [](int slot) {
+        return testgame::careerLine("frmLadderStats.lbl" + std::string(app::kSlotWords[static_cast<std::size_t>(slot - 1)]));
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, std::string>> slots;  // slot, its new quoted line
+    };
+    const Case cases[] = {
+        {"every slot empty", {{1, "\"\""}, {2, "\"\""}, {3, "\"\""}, {4, "\"\""}, {5, "\"\""}, {6, "\"\""},
+                              {7, "\"\""}, {8, "\"\""}, {9, "\"\""}, {10, "\"\""}, {11, "\"\""}, {12, "\"\""},
+                              {13, "\"\""}, {14, "\"\""}, {15, "\"\""}, {16, "\"\""}}},
+        {"one club in two slots", {{16, ""}}},  // slot 16 takes slot 1's line
+        {"a club of another league", {{9, "\"Carlton\""}}},
+    };
+    prompts.queueAnswer(forms::Answer::Yes);
+    ok(input::click(registry, "frmMain", "cmdExit"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = crlfLines(saved);
+        for (const auto& [slot, line] : c.slots) {
+            lines[slotLine(slot)] = line.empty() ? lines[slotLine(1)] : line;
+        }
+        std::string contents;
+        for (const std::string& line : lines) {
+            contents += line + "\r\n";
+        }
+        std::ofstream("damaged.qzs", std::ios::binary) << contents;
+        const std::size_t shown = messages().size();
+        prompts.queueFile((folder / "damaged.qzs").string());
+        ok(input::click(registry, "frmStart", "cmdLoad"));
+        ASSERT_GT(messages().size(), shown);
+        EXPECT_EQ(messages().back(), "This file is not a valid Veltrick career.");
+        EXPECT_TRUE(registry.find("frmStart")->shown());
+        EXPECT_EQ(registry.find("frmMain"), nullptr);
+    }
+    // The same career untouched loads.
+    prompts.queueFile((folder / "career1.qzs").string());
+    ok(input::click(registry, "frmStart", "cmdLoad"));
+    EXPECT_TRUE(registry.find("frmMain")->shown());
+}
 
 TEST_F(CareerSaveAndLoad, ASignSavedEnabledComesBackDisabledUntilAnOfferIsPicked) {
     // The game saves only after a signing or in a week, so its own files hold Sign disabled; a file
