@@ -136,22 +136,41 @@ bool fileNamesFit(bool namedByPlayer, std::string_view name) {
 
 }  // namespace
 
-bool isPlayerName(std::string_view name) {
+NameFault playerNameFault(std::string_view name) {
     const std::optional<std::vector<char32_t>> codes = decodeUtf8(name);
-    if (!codes || codes->size() > kMaxNameCharacters) {
-        return false;
+    if (!codes) {
+        return NameFault::Refused;
+    }
+    if (codes->size() > kMaxNameCharacters) {
+        return NameFault::TooManyCharacters;
     }
     const bool refused = std::any_of(codes->begin(), codes->end(), [](char32_t code) {
         return inRanges(code, kRefused) || code == U'"' || code == U'/' || code == U'\\';
     });
     const bool visible =
         std::any_of(codes->begin(), codes->end(), [](char32_t code) { return !inRanges(code, kInvisible); });
-    return !refused && visible && fileNamesFit(true, name);
+    if (refused || !visible) {
+        return NameFault::Refused;
+    }
+    return fileNamesFit(true, name) ? NameFault::None : NameFault::TooLongForFiles;
+}
+
+NameFault careerNameFault(std::string_view name) {
+    if (name.size() > kMaxNameCharacters) {
+        return NameFault::TooManyCharacters;
+    }
+    if (name.empty() || name.front() == ' ' || !std::all_of(name.begin(), name.end(), isCareerCharacter)) {
+        return NameFault::Refused;
+    }
+    return fileNamesFit(false, name) ? NameFault::None : NameFault::TooLongForFiles;
+}
+
+bool isPlayerName(std::string_view name) {
+    return playerNameFault(name) == NameFault::None;
 }
 
 bool isCareerName(std::string_view name) {
-    return !name.empty() && name.size() <= kMaxNameCharacters && name.front() != ' ' &&
-           std::all_of(name.begin(), name.end(), isCareerCharacter) && fileNamesFit(false, name);
+    return careerNameFault(name) == NameFault::None;
 }
 
 std::string gameFileName(GameFile file, std::string_view name) {

@@ -18,6 +18,12 @@ enum class GameFile { Career, Fixture, Results, SeasonHistory, CareerHistory };
 // The most characters (not bytes) a typed player or career name may hold.
 inline constexpr std::size_t kMaxNameCharacters = 64;
 
+// What keeps a typed name from naming the game's files, so a refusal can say what is wrong. A name of
+// too many characters is reported as such before any other fault.
+enum class NameFault { None, Refused, TooManyCharacters, TooLongForFiles };
+NameFault playerNameFault(std::string_view name);
+NameFault careerNameFault(std::string_view name);
+
 // A player's name: valid UTF-8 of at most 64 characters, no control character (C0, DEL or C1), no
 // bidirectional override or isolate, no double quote (the career file quotes it), no slash or
 // backslash (it names the history files), at least one visible character, and short enough in bytes

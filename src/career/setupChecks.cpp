@@ -50,11 +50,25 @@ std::optional<std::string_view> setupRefusal(const SetupEntries& entries) {
         !isOneOf(entries.position, kPositions)) {
         return kFillOutMessage;
     }
-    if (!app::isPlayerName(entries.name)) {
+    switch (app::playerNameFault(entries.name)) {
+    case app::NameFault::None:
+        break;
+    case app::NameFault::Refused:
         return kFillOutMessage;
+    case app::NameFault::TooManyCharacters:
+        return kNameTooLongMessage;
+    case app::NameFault::TooLongForFiles:
+        return kNameTooLongForFilesMessage;
     }
-    if (!app::isCareerName(entries.career)) {
+    switch (app::careerNameFault(entries.career)) {
+    case app::NameFault::None:
+        break;
+    case app::NameFault::Refused:
         return kCareerNamePlainMessage;
+    case app::NameFault::TooManyCharacters:
+        return kCareerNameTooLongMessage;
+    case app::NameFault::TooLongForFiles:
+        return kNameTooLongForFilesMessage;
     }
     // The season end parses both, so an empty or foreign one would stop every season end.
     if (!isEntry(entries.height, heightEntries()) || !isEntry(entries.weight, weightEntries())) {

@@ -1,6 +1,7 @@
 // The setup screen's fixed entries, its messages, the hidden name codes and the screens a new career creates.
 #pragma once
 
+#include "app/gameFiles.h"
 #include "app/shape.h"
 #include "career/frmMain.h"
 #include "forms/controls.h"
@@ -14,6 +15,12 @@ inline constexpr std::string_view kFillOutMessage = "Please fill out the informa
 inline constexpr std::string_view kCareerNameMissingMessage = "Please enter the career name you wish to use";
 inline constexpr std::string_view kCareerNamePlainMessage =
     "Please enter a career name using only letters, digits, spaces, '-' and '_'";
+// The names' length limits are the game's own, so their refusals say what is wrong.
+inline constexpr std::string_view kNameTooLongMessage = "Please enter a name of at most 64 letters";
+inline constexpr std::string_view kNameTooLongForFilesMessage =
+    "Please enter a shorter name: this one is too long for a file name on this computer";
+inline constexpr std::string_view kCareerNameTooLongMessage = "Please enter a career name of at most 64 letters";
+static_assert(app::kMaxNameCharacters == 64, "the messages say the limit");
 
 inline constexpr auto kStates = std::to_array<std::string_view>({
     "ACT",

@@ -11,6 +11,9 @@ namespace {
 constexpr std::string_view kFill = "Please fill out the information correctly";
 constexpr std::string_view kNoCareer = "Please enter the career name you wish to use";
 constexpr std::string_view kPlain = "Please enter a career name using only letters, digits, spaces, '-' and '_'";
+constexpr std::string_view kLong = "Please enter a name of at most 64 letters";
+constexpr std::string_view kLongFile = "Please enter a shorter name: this one is too long for a file name on this computer";
+constexpr std::string_view kLongCareer = "Please enter a career name of at most 64 letters";
 
 career::SetupEntries complete() {
     return {.name = "Jack Smith",
@@ -39,6 +42,7 @@ career::SetupEntries with(career::SetupEntries entries, std::string_view career:
 TEST(SetupChecks, TheFirstFailingCheckGivesTheMessage) {
     using E = career::SetupEntries;
     const std::string longName(65, 'a');
+    const std::string longNameWithSlash = longName + "/";
     const std::string longest(64, 'a');
     // 64 letters of two bytes each: the limit counts characters, not bytes.
     std::string longestAccented;
@@ -68,16 +72,18 @@ TEST(SetupChecks, TheFirstFailingCheckGivesTheMessage) {
         {"a name with a slash", with(complete(), &E::name, "AC/DC"), kFill},
         {"a name with a backslash", with(complete(), &E::name, "A\\B"), kFill},
         {"a name with a tab", with(complete(), &E::name, "A\tB"), kFill},
-        {"a name too long", with(complete(), &E::name, longName), kFill},
+        {"a name too long", with(complete(), &E::name, longName), kLong},
+        {"a name too long is told before a slash in it", with(complete(), &E::name, longNameWithSlash), kLong},
         {"a name of the longest length", with(complete(), &E::name, longest), std::nullopt},
         {"an accented name of the longest length", with(complete(), &E::name, longestAccented), std::nullopt},
-        {"an accented name too long", with(complete(), &E::name, accentedTooLong), kFill},
-        {"a name whose files' names would not fit", with(complete(), &E::name, fourByteName), kFill},
+        {"an accented name too long", with(complete(), &E::name, accentedTooLong), kLong},
+        {"a name whose files' names would not fit", with(complete(), &E::name, fourByteName), kLongFile},
         {"a bad name before a bad career name", with(with(complete(), &E::name, "A/B"), &E::career, "a.b"), kFill},
         {"a career name with a dot", with(complete(), &E::career, "career.1"), kPlain},
         {"a career name with a path", with(complete(), &E::career, "../career"), kPlain},
         {"a career name starting with a blank", with(complete(), &E::career, " career"), kPlain},
-        {"a career name too long", with(complete(), &E::career, longName), kPlain},
+        {"a career name too long", with(complete(), &E::career, longName), kLongCareer},
+        {"a career name of the longest length", with(complete(), &E::career, longest), std::nullopt},
         {"a career name with spaces, dash and underscore", with(complete(), &E::career, "My career-2_b"), std::nullopt},
         {"a bad career name before no height", with(with(complete(), &E::career, "a:b"), &E::height, ""), kPlain},
         {"no height", with(complete(), &E::height, ""), kFill},
