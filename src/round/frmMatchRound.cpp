@@ -100,7 +100,7 @@ FrmMatchRound::FrmMatchRound()
       VELTRICK_FIELD(
           Line1, {.x1 = 4680, .y1 = 120, .x2 = 4680, .y2 = 3720, .borderColour = kFigureColour, .container = "Frame3"}),
       rows{matchRows(*this, {.container = "Frame3", .backColour = kRoundBackColour})},
-      VELTRICK_FIELD(cmdStart, {.caption = "Start Next Match", .isDefault = true}, {120, 4680, 1695, 495}),
+      VELTRICK_FIELD(cmdStart, {.caption = "Start Next Match", .isDefault = true}, {120, 4680, 1335, 495}),
       VELTRICK_FIELD(cmdOK, {.caption = "Finish", .visible = false, .enabled = false}, {7920, 4680, 1095, 495}),
       VELTRICK_FIELD(tmrMatch, {.enabled = false, .interval = 1}),
       VELTRICK_FIELD(lblT1, hiddenDesign("A"), hiddenSlot(0)),

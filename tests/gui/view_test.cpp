@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +136,23 @@ protected:
     }
     void expectInStep() { guitest::expectWindowMatchesModel(*window(), sample()); }
 };
+
+TEST_F(SampleScreen, AButtonCaptionTooWideForItsButtonIsDrawnNarrowerToShowWhole) {
+    start();
+    auto* ok = widget<QPushButton>("cmdOK");
+    const QFont designed = ok->font();
+    // Inside the raised edge (two pixels a side) and the default button's outline (one more).
+    const int room = ok->width() - 6;
+    const auto needed = [ok] { return ok->fontMetrics().horizontalAdvance(ok->text()); };
+    registry.dispatch([this] { sample().cmdOK.setCaption("Start Next Match"); });
+    view->sync();
+    EXPECT_GT(QFontMetrics(designed).horizontalAdvance(ok->text()), room);
+    EXPECT_LE(needed(), room);
+    EXPECT_EQ(ok->geometry().width(), 80);
+    registry.dispatch([this] { sample().cmdOK.setCaption("OK"); });
+    view->sync();
+    EXPECT_EQ(ok->font(), designed);
+}
 
 TEST_F(SampleScreen, DrawsEveryControlAsTheScreenHoldsIt) {
     start();
