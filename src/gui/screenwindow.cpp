@@ -624,6 +624,21 @@ void ScreenWindow::orderTabs() {
     for (std::size_t i = 1; i < stops.size(); ++i) {
         QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
     }
+    for (const Stop& stop : stops) {
+        m_stops.emplace_back(stop.widget);
+    }
+    focusFirstStop();
+}
+
+// The window opens with its first control on screen holding the focus: Qt would otherwise start where its
+// own order put the first stop, such as a dialog's OK.
+void ScreenWindow::focusFirstStop() {
+    for (const QPointer<QWidget>& stop : m_stops) {
+        if (stop != nullptr && stop->isVisibleTo(this) && stop->isEnabledTo(this)) {
+            stop->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 QWidget* ScreenWindow::makeWidget(Control& control) {
@@ -658,6 +673,7 @@ void ScreenWindow::rebind(forms::Form& form) {
     m_ownerSet = false;
     stackedAt = 0;
     sync(true);
+    focusFirstStop();
 }
 
 void ScreenWindow::sync(bool force) {

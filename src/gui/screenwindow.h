@@ -74,6 +74,7 @@ private:
     void syncFont(Binding& binding);
     void syncGeometry(const Binding& binding);
     void orderTabs();
+    void focusFirstStop();
 
     ScreenView& m_view;
     forms::Form* m_form;
@@ -83,6 +84,8 @@ private:
     std::uint64_t m_fullSyncs = 0;
     bool m_closing = false;
     QPointer<ScreenWindow> m_owner;
+    // The controls Tab takes, in order, where the window orders them as they stand on screen.
+    std::vector<QPointer<QWidget>> m_stops;
     bool m_ownerSet = false;
 };
 

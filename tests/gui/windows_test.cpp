@@ -195,7 +195,9 @@ TEST_F(GameWindows, TabReachesEveryTrainingChooserInTheOrderOnScreen) {
     ASSERT_NE(training, nullptr);
     training->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(training));
-    view->widget("frmTraining", "udKicking")->setFocus();
+    // The dialog opens with the first control on screen holding the focus, as it does at every opening.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "udKicking");
     std::vector<std::string> order;
     for (int press = 0; press < 8; ++press) {
         order.push_back(QApplication::focusWidget()->objectName().toStdString());
