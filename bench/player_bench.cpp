@@ -3,11 +3,11 @@
 // a quarter, a clock tick, the match's Finish, the round's Finish with the week close and the Finish
 // after round 26; the draft's load; a save against a bare write, flush and rename; and a load.
 // Times are CPU time of the whole process (the view paints on the same thread); wall time is a counter.
+#include "career/careerFields.h"
 #include "screens/screens.h"
 #include "files/career.h"
 #include "files/careerFile.h"
 #include "app/shape.h"
-#include "app/sharedFields.h"
 #include "forms/input.h"
 #include "forms/random.h"
 #include "forms/registry.h"
@@ -285,7 +285,7 @@ bool Player::week() {
     }
     for (int row = 1; row <= app::kMatchesPerRound; ++row) {
         if (usable("frmMatchRound", "cmdStart")) {
-            const double week = app::roundsCompleted();
+            const double week = career::roundsCompleted();
             const int next = static_cast<int>(rounds::frmMatchRound().lblMatch.number()) + 1;
             if (!click("frmMatchRound", "cmdStart", Kind::RoundStart)) {
                 return false;

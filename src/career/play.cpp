@@ -4,8 +4,8 @@
 #include "app/gameFiles.h"
 #include "app/league.h"
 #include "app/lifecycle.h"
-#include "app/sharedFields.h"
 #include "app/upcalls.h"
+#include "career/careerFields.h"
 #include "career/constants.h"
 #include "career/frmMain.h"
 #include "career/frmRecords.h"
@@ -54,7 +54,7 @@ void CaptaincySelection() {
 void SeasonRollover() {
     // The week close appended the finished season's rounds; the new season starts a new file.
     // A results file already gone is no reason to stop the new season.
-    forms::removeFileIfPresent(app::careerFilePath(app::GameFile::Results)).value();
+    forms::removeFileIfPresent(careerFilePath(app::GameFile::Results)).value();
     // The new season plays from the fixture of its slots; empty only under tests of the career alone.
     if (app::upcalls().startSeasonFixture != nullptr) {
         app::upcalls().startSeasonFixture();
@@ -81,7 +81,7 @@ void countDown(OutKind kind, Label& counter) {
     if (auto message = outMessage(kind, counter.number(), counter.caption())) {
         forms::messageBox(*message);
         if (counter.number() == 0) {
-            app::playButton().setBackColour(kPlayButtonGrey);
+            frmMain().cmdPlay.setBackColour(kPlayButtonGrey);
         }
     }
 }
@@ -132,13 +132,13 @@ void Play() {
     screens.hide("frmTeam");
     screens.show("frmMain");
 
-    const int gear = app::gearOverallBar().value();
+    const int gear = frmMain().pbGearOverall.value();
     if (gearQuestionNeeded(gear) &&
         forms::ask(std::string(kGearQuestion), "Veltrick", forms::Icon::Critical, forms::Answer::No) != forms::Answer::Yes) {
         // No round opens, so no match is missed: the out counters stay as they are.
         return;
     }
-    if (app::roundsCompleted() == kSeasonOverRounds) {
+    if (roundsCompleted() == kSeasonOverRounds) {
         SeasonRollover();
     }
     screens.show("frmMatchRound");

@@ -3,6 +3,7 @@
 
 #include "app/gameFiles.h"
 #include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "contracts/fixtureSlot_table.h"
 #include "forms/assert.h"
 #include "forms/errors.h"
@@ -82,7 +83,7 @@ forms::Result<forms::Written> restoreSeasonFixture(const app::CareerName& career
 }
 
 void startSeasonFixture() {
-    restoreSeasonFixture(app::careerName(), app::slotOrder()).value();
+    restoreSeasonFixture(career::careerName(), app::slotOrder()).value();
 }
 
 }  // namespace contracts

@@ -2,7 +2,7 @@
 #include "contracts/frmContracts.h"
 
 #include "app/lifecycle.h"
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "career/frmMain.h"
 #include "career/frmNewspaper.h"
 #include "career/frmRecords.h"
@@ -70,7 +70,7 @@ void FrmContracts::Form_Load() {
     if (localMatches().caption() != kNoLocalMatches) {
         return;
     }
-    if (!app::careerNamed()) {
+    if (!career::careerNamed()) {
         return;
     }
     LeagueSeasonSetup(localReservesNewCareer());
@@ -107,7 +107,7 @@ void FrmContracts::cmdSign_Click() {
     lblCurrent.setCaption(lblOfferContract.caption());
     lblMatches.setCaption(rounds);
     cmdSign.setEnabled(false);
-    app::playButton().setEnabled(true);
+    career::frmMain().cmdPlay.setEnabled(true);
 
     if (isFirstContract(localMatches().caption())) {
         career::showStory(rookieSigningStory(career::frmSetup().txtName.text(), lblTeam.caption()));

@@ -1,7 +1,7 @@
 // The league movements: each move's rows tested in order, each row one run of the season set-up.
 #include "contracts/leagueMovement.h"
 
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "career/frmMain.h"
 #include "contracts/leagueMovement_table.h"
 #include "contracts/leagueSeasonSetup.h"
@@ -76,7 +76,7 @@ SeasonSettings settingsOf(const MovementRow& row) {
 void moveLeague(LeagueMove move) {
     for (const MovementRow& row : rowsOf(move)) {
         // Read afresh for every row: a row that acted has changed it, which is what stops the later rows.
-        if (app::league() == row.from) {
+        if (career::league() == row.from) {
             LeagueSeasonSetup(settingsOf(row));
         }
     }
@@ -84,7 +84,7 @@ void moveLeague(LeagueMove move) {
 
 void redrawLeagueOffers() {
     for (const MovementRow& row : kStayRows) {
-        if (app::league() == row.from) {
+        if (career::league() == row.from) {
             writeSeasonOffers(settingsOf(row));
         }
     }

@@ -2,6 +2,8 @@
 #include "contracts/leagueSeasonSetup.h"
 
 #include "app/sharedFields.h"
+#include "career/careerFields.h"
+#include "career/frmMain.h"
 #include "contracts/frmContracts.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
@@ -20,7 +22,7 @@ void writeCaptions(const SeasonSettings& settings) {
         frmContracts().lblTitle.setCaption(std::string(*settings.offersTitle));
     }
     if (settings.league) {
-        app::leagueField().setCaption(std::string(*settings.league));
+        career::frmMain().lblLeague.setCaption(std::string(*settings.league));
     }
 }
 
@@ -69,7 +71,7 @@ void LeagueSeasonSetup(const SeasonSettings& settings) {
     if (settings.captions == CaptionsStep::BeforeFixture) {
         writeCaptions(settings);
     }
-    writeSeasonFixture(app::careerName(), slots).value();
+    writeSeasonFixture(career::careerName(), slots).value();
     if (settings.captions == CaptionsStep::AfterFixture) {
         writeCaptions(settings);
     }

@@ -3,7 +3,7 @@
 
 #include "app/league.h"
 #include "app/palette.h"
-#include "app/sharedFields.h"
+#include "app/shape.h"
 #include "career/frmMain.h"
 #include "career/frmNewspaper.h"
 #include "career/skills.h"
@@ -17,6 +17,7 @@
 #include "forms/numtext.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
+#include "round/frmLadderStats.h"
 
 #include <array>
 #include <string>
@@ -142,11 +143,12 @@ FrmDraft::FrmDraft()
 }
 
 void FrmDraft::Form_Load() {
-    lblName.setCaption(app::playerName());
+    lblName.setCaption(career::frmMain().lblName.caption());
     contracts::LeagueSeasonSetup(aflDraftSeason());
     // The order is the slot order reversed: the club in slot 16 picks first.
     for (int place = 1; place <= app::kClubs; ++place) {
-        lblOrder[static_cast<std::size_t>(place - 1)].setCaption(app::slotField(app::kClubs + 1 - place).caption());
+        const forms::Label& slot = rounds::frmLadderStats().slot(app::kClubs + 1 - place);
+        lblOrder[static_cast<std::size_t>(place - 1)].setCaption(slot.caption());
     }
 }
 

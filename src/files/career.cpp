@@ -5,8 +5,8 @@
 #include "app/gameFiles.h"
 #include "app/league.h"
 #include "app/lifecycle.h"
-#include "app/sharedFields.h"
 #include "app/upcalls.h"
+#include "career/careerFields.h"
 #include "contracts/frmContracts.h"
 #include "files/careerFile.h"
 #include "forms/prompts.h"
@@ -107,7 +107,7 @@ void restore(const std::vector<forms::RecordValue>& values, CareerSection sectio
 
 bool Save() {
     const forms::Result<forms::Written> written =
-        forms::writeWholeFile(app::careerFilePath(app::GameFile::Career), careerFileContents());
+        forms::writeWholeFile(career::careerFilePath(app::GameFile::Career), careerFileContents());
     if (!written) {
         forms::messageBox(std::string("The career could not be saved. ") + written.error().what());
         return false;
@@ -120,19 +120,19 @@ bool Save() {
 }
 
 std::string careerFileNote() {
-    if (!app::careerNamed()) {
+    if (!career::careerNamed()) {
         return {};
     }
-    const std::string contents = forms::readWholeFileOrNothing(app::careerFilePath(app::GameFile::Career)).value();
+    const std::string contents = forms::readWholeFileOrNothing(career::careerFilePath(app::GameFile::Career)).value();
     const std::string_view values = careerLines(contents);
     return values.size() == contents.size() ? std::string() : contents.substr(values.size());
 }
 
 void writeCareerFileNote(std::string_view note) {
-    if (!app::careerNamed()) {
+    if (!career::careerNamed()) {
         return;
     }
-    const fs::path path = app::careerFilePath(app::GameFile::Career);
+    const fs::path path = career::careerFilePath(app::GameFile::Career);
     const std::string contents = forms::readWholeFileOrNothing(path).value();
     const std::string_view values = careerLines(contents);
     // Only a whole career takes a note: its last value ends its line.
@@ -191,7 +191,7 @@ void LoadCareer() {
         return;
     }
     // The offers' heading is not saved: it follows the league.
-    if (const std::optional<app::League> league = app::league()) {
+    if (const std::optional<app::League> league = career::league()) {
         contracts::frmContracts().lblTitle.setCaption(std::string(app::leagueInfo(*league).offersTitle));
     }
     // Sign takes the offer picked on the contract screen, which the file does not keep: with none

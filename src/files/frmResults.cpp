@@ -2,7 +2,8 @@
 #include "files/frmResults.h"
 
 #include "app/lifecycle.h"
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
+#include "career/frmMain.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "round/fixture.h"
@@ -120,7 +121,7 @@ void FrmResults::hsbRound_Change() {
 }
 
 void FrmResults::fillRound(int round) {
-    const double completed = app::roundsCompleted();
+    const double completed = career::roundsCompleted();
     const int rowsUsed = rowsOfRound(round);
     if (completed < round) {
         fillPairings(round, rowsUsed, completed);
@@ -128,7 +129,7 @@ void FrmResults::fillRound(int round) {
     }
     // A played round shows its stored block. The block is appended at the round's close; until then
     // (or when the file is gone or short) the round's pairings with zeros stand in, rather than an error.
-    if (auto block = readResultsBlock(app::careerFilePath(app::GameFile::Results), round)) {
+    if (auto block = readResultsBlock(career::careerFilePath(app::GameFile::Results), round)) {
         ResultInput(*block);
         return;
     }
@@ -151,7 +152,7 @@ void FrmResults::fillPairings(int round, int rowsUsed, double completed) {
     // A fixture file that is gone or ends before the round (a career moved without its files) leaves
     // the round's clubs unknown, shown as a finals week not yet drawn is. Something in its place that
     // is no game file at all (a pipe, a huge file) is refused as every read refuses it.
-    const auto path = app::careerFilePath(app::GameFile::Fixture);
+    const auto path = career::careerFilePath(app::GameFile::Fixture);
     auto pairings = rounds::readFixtureValues(path, span);
     if (!pairings && std::filesystem::exists(path)) {
         forms::readWholeFile(path).value();
@@ -223,7 +224,7 @@ void FrmResults::Change3(int round) {
 void FrmResults::markClubAndPoints() {
     for (rounds::MatchRow& match : rows) {
         for (Label* name : {&match.lblTeamOne, &match.lblTeamTwo}) {
-            const bool players = name->caption() == app::club();
+            const bool players = name->caption() == career::frmMain().lblTeam.caption();
             name->setForeColour(players ? kClubNameColour : kPlainNameColour);
         }
     }

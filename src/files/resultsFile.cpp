@@ -2,7 +2,8 @@
 #include "files/resultsFile.h"
 
 #include "app/gameFiles.h"
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
+#include "career/frmMain.h"
 #include "forms/assert.h"
 #include "forms/errors.h"
 #include "forms/numtext.h"
@@ -99,7 +100,7 @@ std::string resultsWithBlock(std::string_view held, int round, const ResultsBloc
 }
 
 void Results() {
-    const int round = static_cast<int>(app::roundsCompleted());
+    const int round = static_cast<int>(career::roundsCompleted());
     rounds::FrmMatchRound& screen = rounds::frmMatchRound();
     ResultsBlock block;
     std::size_t next = kPlayerLineValues;
@@ -120,7 +121,7 @@ void Results() {
         }
     }
     VELTRICK_ASSERT(next == block.size());
-    const bool stored = playerLineStored(round, names, app::club());
+    const bool stored = playerLineStored(round, names, career::frmMain().lblTeam.caption());
     if (stored) {
         const auto line = playerLine();
         for (std::size_t v = 0; v < line.size(); ++v) {
@@ -129,7 +130,7 @@ void Results() {
     } else {
         std::fill_n(block.begin(), kPlayerLineValues, "0");
     }
-    const auto path = app::careerFilePath(app::GameFile::Results);
+    const auto path = career::careerFilePath(app::GameFile::Results);
     forms::writeWholeFile(path, resultsWithBlock(heldText(path), round, block)).value();
 }
 

@@ -1,7 +1,7 @@
 // The weekly event's operations and the interpreter of the good, bad and choice catalogues.
 #include "match/events.h"
 
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "career/frmMain.h"
 #include "forms/assert.h"
 #include "forms/numtext.h"
@@ -58,7 +58,7 @@ bool asks(Needs needs, Needs test) {
 bool conditionHolds(Needs needs, const MatchFigures& match) {
     career::FrmMain& profile = career::frmMain();
     // The league's text is read exactly, case included: any text but "AFL" is below the AFL.
-    const auto inAFL = [] { return app::league() == app::League::AFL; };
+    const auto inAFL = [] { return career::league() == app::League::AFL; };
     if (asks(needs, when::InAFL) && !inAFL()) {
         return false;
     }

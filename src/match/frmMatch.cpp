@@ -113,7 +113,7 @@ void writeNumber(Label& label, double value) {
 
 Condition playerCondition() {
     return {.healthOverall = career::frmMain().pbHealthOverall.value(),
-            .gearOverall = app::gearOverallBar().value(),
+            .gearOverall = career::frmMain().pbGearOverall.value(),
             .age = career::frmMain().lblAge.number()};
 }
 

@@ -3,7 +3,7 @@
 // the score into the round's row.
 #include "app/league.h"
 #include "app/shape.h"
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "career/constants.h"
 #include "career/frmHealth.h"
 #include "career/frmMain.h"
@@ -175,7 +175,7 @@ int FrmMatch::SeasonFiguresUpdate() {
 
     int bestOnGround = kNoBestOnGround;
     if (isStandoutMatch(lblDisposals.number(), lblGoals.number())) {
-        if (votesDrawn(app::roundsCompleted())) {
+        if (votesDrawn(career::roundsCompleted())) {
             forms::random().reseed();
             const int votes = brownlowVotes(forms::random().draw(static_cast<int>(kBrownlowVotes.size())));
             if (votes > 0) {
@@ -215,7 +215,7 @@ int FrmMatch::SeasonFiguresUpdate() {
 void FrmMatch::CareerRecordsUpdate(int bestOnGround) {
     career::FrmMain& profile = career::frmMain();
     // A league text that is none of the four keeps no record and wins no prize.
-    const std::optional<app::League> league = app::league();
+    const std::optional<app::League> league = career::league();
     if (!league) {
         return;
     }
@@ -240,10 +240,10 @@ namespace {
 
 StoryPlayer storyPlayer(const FrmMatch& match) {
     const career::FrmMain& profile = career::frmMain();
-    return {.name = app::playerName(),
-            .team = app::club(),
+    return {.name = career::frmMain().lblName.caption(),
+            .team = career::frmMain().lblTeam.caption(),
             .position = profile.lblPosition.caption(),
-            .league = app::leagueField().caption(),
+            .league = career::frmMain().lblLeague.caption(),
             .disposals = match.lblDisposals.caption(),
             .goals = match.lblGoals.caption()};
 }
@@ -259,7 +259,7 @@ void FrmMatch::MatchAndSeasonStories(int bestOnGround) {
     const career::FrmMain& profile = career::frmMain();
     const StoryPlayer player = storyPlayer(*this);
     if (bestOnGround == kBestOnGround) {
-        tell(app::roundsCompleted() < kGrandFinalRoundsCompleted ? bestOnGroundStory(player) : normSmithStory(player));
+        tell(career::roundsCompleted() < kGrandFinalRoundsCompleted ? bestOnGroundStory(player) : normSmithStory(player));
     }
     for (const SeasonGoalsStory& story : kSeasonGoalsStories) {
         if (crossedMark(profile.lblGoals.number(), lblGoals.number(), story.mark)) {
@@ -271,7 +271,7 @@ void FrmMatch::MatchAndSeasonStories(int bestOnGround) {
 // Every 50th game in the league up to the 600th, then 1000 career goals in the league.
 void FrmMatch::CareerMilestoneStories() {
     const career::FrmMain& profile = career::frmMain();
-    const std::optional<app::League> league = app::league();
+    const std::optional<app::League> league = career::league();
     if (!league) {
         return;
     }
@@ -312,20 +312,20 @@ void FrmMatch::IncidentDraw() {
         if (kindDraw != kSeasonEndingInjuryDraw) {
             forms::messageBox(std::string(kind.text) + profile.lblInjury.caption() + std::string(kMatchesEnding));
         } else {
-            weeks = app::kRounds - static_cast<int>(app::roundsCompleted());
+            weeks = app::kRounds - static_cast<int>(career::roundsCompleted());
             profile.lblInjury.setCaption(std::to_string(weeks));
             forms::messageBox(std::string(kind.text));
             for (ProgressBar* bar : {&profile.pbHealth, &profile.pbFitness, &profile.pbStamina}) {
                 bar->setValue(1);
             }
         }
-        app::playButton().setBackColour(career::kInjuredPlayColour);
+        career::frmMain().cmdPlay.setBackColour(career::kInjuredPlayColour);
     }
     if (suspension == kSuspensionDraw) {
         profile.lblBrownlowEligible.setCaption("N");
         profile.lblSuspension.setCaption(std::to_string(weeks));
         forms::messageBox(std::string(offence(offenceDraw)) + profile.lblSuspension.caption() + std::string(kMatchesEnding));
-        app::playButton().setBackColour(career::kSuspendedPlayColour);
+        career::frmMain().cmdPlay.setBackColour(career::kSuspendedPlayColour);
     }
 }
 

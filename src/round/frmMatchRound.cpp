@@ -4,6 +4,7 @@
 #include "app/lifecycle.h"
 #include "app/sharedFields.h"
 #include "app/upcalls.h"
+#include "career/careerFields.h"
 #include "career/frmMain.h"
 #include "forms/assert.h"
 #include "forms/numtext.h"
@@ -58,12 +59,12 @@ void setZero(Label& label) {
 
 // The 16-bit counters of the round are read from the career screen and the cursor.
 int roundsCompletedWord() {
-    const Label& roundsCompleted = app::roundsCompletedField();
+    const Label& roundsCompleted = career::frmMain().lblMatches;
     return toWord(roundsCompleted.number(), roundsCompleted.path());
 }
 
 double roundsCompletedNumber() {
-    return app::roundsCompleted();
+    return career::roundsCompleted();
 }
 
 const std::string& playerClub() {
@@ -134,7 +135,7 @@ void FrmMatchRound::Form_Load() {
         row(n).setVisible(rowShownInWeek(week, n));
     }
 
-    lblLeague.setCaption(app::leagueField().caption());
+    lblLeague.setCaption(career::frmMain().lblLeague.caption());
     lblRound.setCaption(forms::plainText(roundsCompletedNumber() + 1));
     for (int k = 1; k <= kHomeAndAwayRounds; ++k) {
         if (lblRound.number() != k) {
@@ -142,7 +143,7 @@ void FrmMatchRound::Form_Load() {
         }
         // The names are written only once all sixteen are read: a short file changes none of them.
         const std::vector<std::string> names =
-            readRoundPairings(app::careerFilePath(app::GameFile::Fixture), homeAndAwaySpan(k), app::slotOrder(), k).value();
+            readRoundPairings(career::careerFilePath(app::GameFile::Fixture), homeAndAwaySpan(k), app::slotOrder(), k).value();
         for (int n = 1; n <= kMatchRows; ++n) {
             row(n).lblTeamOne.setCaption(names[static_cast<std::size_t>(2 * n - 2)]);
             row(n).lblTeamTwo.setCaption(names[static_cast<std::size_t>(2 * n - 1)]);
@@ -200,7 +201,7 @@ void FrmMatchRound::Change3() {
     if (!span) {
         return;
     }
-    const std::vector<std::string> names = readFinalsPairings(app::careerFilePath(app::GameFile::Fixture), *span,
+    const std::vector<std::string> names = readFinalsPairings(career::careerFilePath(app::GameFile::Fixture), *span,
                                                               app::slotOrder(), static_cast<int>(lblRound.number()))
                                                .value();
     for (int n = 1; 2 * n <= span->count; ++n) {
@@ -231,7 +232,7 @@ void FrmMatchRound::Finals() {
     // The group goes behind the body and the groups of the weeks before, replacing whatever follows
     // them: a close stopped by a failure after this step leaves a career file that plays the week
     // again, and its group must then stand once, where the next week reads it.
-    forms::replaceAfterLines(app::careerFilePath(app::GameFile::Fixture),
+    forms::replaceAfterLines(career::careerFilePath(app::GameFile::Fixture),
                              static_cast<std::size_t>(valuesBeforeFinalsGroup(roundsCompleted)),
                              finalsGroupText(names))
         .value();

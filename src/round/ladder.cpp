@@ -3,11 +3,13 @@
 
 #include "app/shape.h"
 #include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "contracts/constants.h"
 #include "contracts/leagues_table.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
+#include "round/frmLadder.h"
 #include "round/frmLadderStats.h"
 #include "round/frmMatchRound.h"
 
@@ -145,15 +147,15 @@ void LadderStats() {
 }
 
 void Ladder(LadderBuild build) {
-    auto& ladder = app::ladderGrid();
-    const double roundsCompleted = app::roundsCompleted();
+    forms::Grid& ladder = frmLadder().grdLadder;
+    const double roundsCompleted = career::roundsCompleted();
     const double played = build == LadderBuild::WeekClose ? roundsCompleted + 1 : roundsCompleted;
     FrmLadderStats& stats = frmLadderStats();
     // A loaded career whose slot 1 has scored nothing keeps the "%" column as it stood.
     const bool withPercentage = build == LadderBuild::WeekClose || slotFigure(stats, 0, Figure::For).number() != 0;
     for (std::size_t slot = 0; slot < app::kSlotWords.size(); ++slot) {
         const int row = static_cast<int>(slot) + 1;
-        ladder.setCell(row, contracts::kLadderTeamColumn, app::slotField(row).caption());
+        ladder.setCell(row, contracts::kLadderTeamColumn, stats.slot(row).caption());
         ladder.setCell(row, kPlayedColumn, forms::plainText(played));
         for (std::size_t figure = 0; figure < kTallyFields; ++figure) {
             ladder.setCell(row, kFirstFigureColumn + static_cast<int>(figure),

@@ -1,7 +1,8 @@
 // The round's own steps of the Finish.
 #include "round/roundClose.h"
 
-#include "app/sharedFields.h"
+#include "career/frmMain.h"
+#include "contracts/frmContracts.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "round/frmMatchRound.h"
@@ -10,7 +11,7 @@
 namespace rounds {
 
 void closeRoundCounters() {
-    auto& roundsCompleted = app::roundsCompletedField();
+    auto& roundsCompleted = career::frmMain().lblMatches;
     // The league table and the ladder count home-and-away rounds only; the counter still excludes this round.
     if (roundsCompleted.number() < kHomeAndAwayRounds) {
         LadderStats();
@@ -19,7 +20,7 @@ void closeRoundCounters() {
     // The draw sees the rounds completed before this one, so it comes before the counter moves.
     frmMatchRound().Finals();
     roundsCompleted.setCaption(forms::plainText(roundsCompleted.number() + 1));
-    auto& contractMatches = app::contractCountdownField();
+    auto& contractMatches = contracts::frmContracts().lblMatches;
     contractMatches.setCaption(forms::plainText(contractMatches.number() - 1));
 }
 

@@ -1,7 +1,7 @@
 // The awards night: each test's rule, and the night's messages, counters and flags on the career's fields.
 #include "season/awards.h"
 
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "career/frmMain.h"
 #include "career/frmRecords.h"
 #include "forms/assert.h"
@@ -92,7 +92,7 @@ void Awards() {
     const career::FrmMain& main = career::frmMain();
     const std::string club = main.lblTeam.caption();
     int missed = 0;
-    const std::optional<app::League> league = app::league();
+    const std::optional<app::League> league = career::league();
     if (!league) {
         return;
     }

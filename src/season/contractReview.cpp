@@ -1,7 +1,7 @@
 // The contract review: the season's band, the branch tables and their steps over the career's fields.
 #include "season/contractReview.h"
 
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "career/frmMain.h"
 #include "career/frmNewspaper.h"
 #include "career/skills.h"
@@ -87,7 +87,7 @@ void runAction(ReviewAction action) {
 
 void ContractReview() {
     const career::FrmMain& main = career::frmMain();
-    app::playButton().setEnabled(false);
+    career::frmMain().cmdPlay.setEnabled(false);
     const double average = main.lblMatchRatingAverage.number();
     const double goals = main.lblGoals.number();
     const ReviewBranch* branch = reviewBranch(seasonBand(average, goals), main.lblLeague.caption(), main.lblAge.number());
@@ -142,7 +142,7 @@ std::string leagueMoveText(const LeagueMoveStory& story, std::string_view name, 
 }
 
 void ContractReviewStep() {
-    if (app::contractCountdownField().number() >= 1) {
+    if (contracts::frmContracts().lblMatches.number() >= 1) {
         StayInLeague();
         return;
     }
@@ -156,12 +156,12 @@ namespace {
 enum class Resumed { None, Retired, DraftCamp, Offers };
 
 bool playsForALocalFirstsClub() {
-    return std::ranges::find(contracts::kLocalFirstsClubs, app::club()) != contracts::kLocalFirstsClubs.end();
+    return std::ranges::find(contracts::kLocalFirstsClubs, career::frmMain().lblTeam.caption()) != contracts::kLocalFirstsClubs.end();
 }
 
 Resumed resumedReview() {
-    if (app::roundsCompleted() != app::kRounds || app::contractCountdownField().number() >= 1 ||
-        app::playButton().enabled()) {
+    if (career::roundsCompleted() != app::kRounds || contracts::frmContracts().lblMatches.number() >= 1 ||
+        career::frmMain().cmdPlay.enabled()) {
         return Resumed::None;
     }
     const career::FrmMain& main = career::frmMain();
@@ -171,7 +171,7 @@ Resumed resumedReview() {
     }
     // A State league and a good season are also what a Local Firsts player's promotion leaves: his club
     // is still the Local Firsts club whose contract ended, where a State player's is a State club.
-    if (app::league() == app::League::State &&
+    if (career::league() == app::League::State &&
         goodSeason(main.lblMatchRatingAverage.number(), main.lblGoals.number()) && !playsForALocalFirstsClub()) {
         return Resumed::DraftCamp;
     }
@@ -201,12 +201,12 @@ void ResumeContractReview() {
 }
 
 bool LoadedCareerGoesOn() {
-    if (app::playButton().enabled()) {
+    if (career::frmMain().cmdPlay.enabled()) {
         return true;
     }
     const career::FrmMain& main = career::frmMain();
     // The sponsorship screen's close gives PLAY back in a window.
-    if (isSponsorshipWindow(app::roundsCompleted())) {
+    if (isSponsorshipWindow(career::roundsCompleted())) {
         return main.cmdSponsorship.enabled();
     }
     switch (resumedReview()) {
@@ -217,8 +217,8 @@ bool LoadedCareerGoesOn() {
             return true;
         case Resumed::Offers:
             // Offers come only for one of the four leagues, and the State league's from the home state.
-            return app::league().has_value() &&
-                   (app::league() != app::League::State || contracts::stateLeagueClubs(main.lblState.caption()));
+            return career::league().has_value() &&
+                   (career::league() != app::League::State || contracts::stateLeagueClubs(main.lblState.caption()));
     }
     return false;
 }

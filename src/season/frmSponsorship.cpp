@@ -3,7 +3,7 @@
 
 #include "app/lifecycle.h"
 #include "app/palette.h"
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "career/frmMain.h"
 #include "forms/registry.h"
 #include "season/constants.h"
@@ -131,8 +131,8 @@ void FrmSponsorship::cmdClose_Click() {
     forms::registry().hide("frmSponsorship");
     app::CareerScreenLock::release();
     // Closing in a window gives back the PLAY that the offers took away, however the screen was opened.
-    if (isSponsorshipWindow(app::roundsCompleted())) {
-        app::playButton().setEnabled(true);
+    if (isSponsorshipWindow(career::roundsCompleted())) {
+        career::frmMain().cmdPlay.setEnabled(true);
         career::frmMain().cmdSponsorship.setBackColour(forms::colours::kButtonFace);
     }
 }

@@ -2,7 +2,8 @@
 #include "season/historyFiles.h"
 
 #include "app/gameFiles.h"
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
+#include "career/frmMain.h"
 #include "forms/assert.h"
 #include "files/career.h"
 #include "forms/controls.h"
@@ -197,7 +198,7 @@ SeasonHistoryWrite seasonHistoryWrite(std::string_view held, const std::optional
 }
 
 void WriteHistoryFiles() {
-    const app::PlayerName name = app::historyName();
+    const app::PlayerName name = career::historyName();
     const std::string section = historyText(kSeasonHistory, fieldText);
     const auto season = static_cast<std::uint64_t>(std::max(0.0, ageOf(fieldText) - kAgeBeforeFirstSeason));
     const std::filesystem::path path = app::gameFilePath(app::GameFile::SeasonHistory, name);

@@ -2,7 +2,7 @@
 #include "season/seasonEnd.h"
 
 #include "app/shape.h"
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "career/constants.h"
 #include "career/frmMain.h"
 #include "career/frmNewspaper.h"
@@ -51,7 +51,7 @@ void keepBest(forms::Label& best, const forms::Label& figure) {
 }
 
 void SeasonBestRecord() {
-    const std::optional<app::League> league = app::league();
+    const std::optional<app::League> league = career::league();
     if (!league) {
         return;
     }

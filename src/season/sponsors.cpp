@@ -2,7 +2,7 @@
 // league's offers and defaults, the band's scaling and the price factor.
 #include "season/sponsors.h"
 
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "career/frmMain.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
@@ -63,7 +63,7 @@ void OfferReset() {
 // The row of the band and the league: it only ever enables, so a second band adds to the first's
 // brands, while its default replaces the first's. A league of no row leaves everything as it is.
 void LeagueOffers(SponsorBand band) {
-    const std::optional<app::League> league = app::league();
+    const std::optional<app::League> league = career::league();
     if (!league) {
         return;
     }
@@ -120,10 +120,10 @@ void Sponsor2() {
 
 void Sponsors() {
     const OfferDraws draws = drawOffers();
-    if (!isSponsorshipWindow(app::roundsCompleted())) {
+    if (!isSponsorshipWindow(career::roundsCompleted())) {
         return;
     }
-    app::playButton().setEnabled(false);
+    career::frmMain().cmdPlay.setEnabled(false);
     // The sponsorship screen opens, still showing the old sponsors, before any offer is rewritten.
     career::frmMain().cmdSponsorship.press();
     showSponsorshipCue();
@@ -142,7 +142,7 @@ void Sponsors() {
 void ResumeSponsorshipWindow() {
     // The career file keeps PLAY's state but not the button's colour. At round 12 or 24 nothing but the
     // offer engine holds PLAY back, so a career saved that way was saved with its window still open.
-    if (isSponsorshipWindow(app::roundsCompleted()) && !app::playButton().enabled()) {
+    if (isSponsorshipWindow(career::roundsCompleted()) && !career::frmMain().cmdPlay.enabled()) {
         showSponsorshipCue();
     }
 }

@@ -2,7 +2,7 @@
 #include "season/sponsorshipCommand.h"
 
 #include "app/lifecycle.h"
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
 #include "season/frmSponsorship.h"
@@ -58,7 +58,7 @@ std::optional<SponsorshipCountdown> sponsorshipCountdown(double roundsCompleted)
 void openSponsorship() {
     // Every opening runs in full, even over a screen already shown: the lock and the count apply again.
     app::CareerScreenLock::open("frmSponsorship");
-    const std::optional<SponsorshipCountdown> countdown = sponsorshipCountdown(app::roundsCompleted());
+    const std::optional<SponsorshipCountdown> countdown = sponsorshipCountdown(career::roundsCompleted());
     if (!countdown) {
         return;
     }

@@ -2,7 +2,7 @@
 #include "season/weekClose.h"
 
 #include "app/lifecycle.h"
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "career/frmMain.h"
 #include "contracts/fixtureFile.h"
 #include "files/career.h"
@@ -53,7 +53,7 @@ void WeekClose() {
     // it waited on one a file, and a crash still never leaves the career file on disk ahead of them.
     forms::FolderFlushBatch beforeCareerFile;
     rounds::closeRoundCounters();
-    if (app::roundsCompleted() == kSeasonRounds) {
+    if (career::roundsCompleted() == kSeasonRounds) {
         SeasonEnd();
         ContractReviewStep();
     }

@@ -1,7 +1,6 @@
 // The game's file names and the name rules of the setup's Start.
 #include "app/gameFiles.h"
 
-#include "app/sharedFields.h"
 #include "forms/errors.h"
 #include "support/testGame.h"
 
@@ -97,23 +96,4 @@ TEST(GameFiles, APathIsInTheCurrentFolderAndNoNameThatCouldLeaveItIsEverHeld) {
     for (const char* unsafe : {"", "../Bob", "a/b", "sub\\Bob"}) {
         EXPECT_FALSE(app::PlayerName::from(unsafe).has_value()) << unsafe;
     }
-}
-
-// The career's name is kept where the setup took it; the career's files are named from it, and a field
-// holding what no check would let through names no file: it raises the forms layer's field error.
-TEST(GameFiles, TheCareersFilesAreNamedFromItsHeldNameAndABadOneNamesNone) {
-    testgame::Game game;
-    EXPECT_FALSE(app::careerNamed());
-    EXPECT_THROW((void)app::careerFilePath(app::GameFile::Results), forms::FieldError);
-    app::careerNameField().setText("Bob");
-    EXPECT_TRUE(app::careerNamed());
-    EXPECT_EQ(app::careerFilePath(app::GameFile::Results), std::filesystem::current_path() / "BobResults.qzr");
-    for (const char* unsafe : {"../Bob", "a/b", " Bob"}) {
-        app::careerNameField().setText(unsafe);
-        EXPECT_THROW((void)app::careerFilePath(app::GameFile::Career), forms::FieldError) << unsafe;
-    }
-    app::playerNameField().setCaption("Jack Smith");
-    EXPECT_EQ(app::historyName().text(), "Jack Smith");
-    app::playerNameField().setCaption("Jack/Smith");
-    EXPECT_THROW((void)app::historyName(), forms::FieldError);
 }

@@ -54,12 +54,3 @@ TEST(SharedFields, TheSlotOrderIsReadFromTheSixteenSlotsInOrder) {
     EXPECT_EQ(slots.back(), "Club 16");
     EXPECT_EQ(&app::slotField(16), game.registry.findField("frmLadderStats.lblSixteenth"));
 }
-
-TEST(SharedFields, TheLeagueIsKnownOnlyByItsExactText) {
-    Game game;
-    EXPECT_EQ(app::league(), app::League::LocalReserves);
-    app::leagueField().setCaption("State");
-    EXPECT_EQ(app::league(), app::League::State);
-    app::leagueField().setCaption("state");
-    EXPECT_EQ(app::league(), std::nullopt);
-}

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "career/frmSetup.h"
 #include "screens/screens.h"
-#include "app/sharedFields.h"
 #include "career/frmMain.h"
 #include "draft/campTests_table.h"
 #include "forms/input.h"
@@ -24,7 +24,7 @@ protected:
         career::FrmMain& main = career::frmMain();
         main.lblName.setCaption("Sam Lee");
         // Go to Draft! saves the career under its name.
-        app::careerNameField().setText("camp");
+        career::frmSetup().txtCareer.setText("camp");
         main.lblRunning.setCaption("150");
         main.lblOverall.setCaption("120");
         main.lblMatchRatingAverage.setCaption("6.8");

@@ -2,6 +2,8 @@
 // round's block read back, and a side's points.
 #include "files/resultsFile.h"
 
+#include "career/frmMain.h"
+#include "career/frmSetup.h"
 #include "screens/screens.h"
 #include "app/sharedFields.h"
 #include "forms/errors.h"
@@ -117,15 +119,15 @@ struct Writer : ::testing::Test, testgame::GameInFolder {
         }
         std::ofstream("AlphaFixture.qzf", std::ios::binary) << fixture;
         run([] {
-            app::careerNameField().setText("Alpha");
-            app::clubField().setCaption("F3");
+            career::frmSetup().txtCareer.setText("Alpha");
+            career::frmMain().lblTeam.setCaption("F3");
         });
     }
     // Opens round `round` as PLAY does, and gives every played row figures: row n's side One has n goals
     // and q behinds after quarter q, side Two 10 + q goals and n behinds.
     void openRound(int round, int rowsPlayed) {
         run([round, rowsPlayed] {
-            app::roundsCompletedField().setCaption(std::to_string(round - 1));
+            career::frmMain().lblMatches.setCaption(std::to_string(round - 1));
             // The fixture numbers its values: the league's clubs are the sixteen names the round reads
             // (in a finals week, the eight of its qualifying finals among them).
             for (int slot = 1; slot <= 16; ++slot) {
@@ -155,7 +157,7 @@ struct Writer : ::testing::Test, testgame::GameInFolder {
     }
     void close(int round) {
         run([round] {
-            app::roundsCompletedField().setCaption(std::to_string(round));
+            career::frmMain().lblMatches.setCaption(std::to_string(round));
             files::Results();
         });
     }
@@ -210,7 +212,7 @@ TEST_F(Writer, AFinalsWeekWithoutTheClubStoresFiveZerosAndTheDesignRowsAfterTheB
     // 25 blocks stand where the 22 of the season belong: the three after round 22 are dropped.
     const std::string held = numberedLines(1, 149 * 25);
     std::ofstream("AlphaResults.qzr", std::ios::binary) << held;
-    run([] { app::clubField().setCaption("F360 "); });  // not F360: exact text only
+    run([] { career::frmMain().lblTeam.setCaption("F360 "); });  // not F360: exact text only
     openRound(23, 4);
     matchLine("30", "1", "1", "8.0", "Wing");
     close(23);
@@ -226,7 +228,7 @@ TEST_F(Writer, AFinalsWeekWithoutTheClubStoresFiveZerosAndTheDesignRowsAfterTheB
 }
 
 TEST_F(Writer, AFinalsWeekWithTheClubStoresThePlayersLine) {
-    run([] { app::clubField().setCaption("F360"); });
+    run([] { career::frmMain().lblTeam.setCaption("F360"); });
     openRound(23, 4);
     matchLine("30", "1", "1", "8.0", "Wing");
     close(23);

@@ -1,9 +1,9 @@
 // The contract review: the season's bands at their edges, the branches, and a review on the career's fields.
 #include "season/contractReview.h"
 
+#include "career/frmSetup.h"
 #include "seasonGame.h"
 
-#include "app/sharedFields.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ struct Review : seasontest::Game {
         });
         set("frmMain.lblName", "Sam Lee");
         // Named once the offers screen is live, so creating it forms no season; the review's files take it.
-        app::careerNameField().setText("review");
+        career::frmSetup().txtCareer.setText("review");
         set("frmMain.lblTeam", "Mornington");
         set("frmMain.lblPosition", "Wing");
         set("frmMain.lblMatches", "26");

@@ -1,9 +1,9 @@
 // The history files byte for byte: the season section appended, the career file rewritten.
 #include "season/historyFiles.h"
 
+#include "career/frmSetup.h"
 #include "seasonGame.h"
 
-#include "app/sharedFields.h"
 #include "files/career.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ struct History : seasontest::Game {
     // The career of this name saved to its own file, as a week's close saves it.
     void saveCareer(const std::string& career) {
         run([&career] {
-            app::careerNameField().setText(career);
+            career::frmSetup().txtCareer.setText(career);
             ASSERT_TRUE(files::Save());
         });
     }

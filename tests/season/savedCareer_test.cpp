@@ -3,8 +3,11 @@
 // careers, and a copy of a career asked about before it replaces that career's own files.
 #include "app/shape.h"
 #include "app/sharedFields.h"
+#include "career/careerFields.h"
+#include "career/frmMain.h"
 #include "contracts/clubs_table.h"
 #include "contracts/fixtureFile.h"
+#include "contracts/frmContracts.h"
 #include "contracts/leagueMovement.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
@@ -85,8 +88,8 @@ public:
         run("set frmMain.lblMatches = 25");
         // The season's fixture, then the finals groups of rounds 23 to 26 from slots 9 to 16, which
         // leave the player's club (slot 1, or none) out of the grand final.
-        ASSERT_TRUE(contracts::writeFixtureFile(app::careerName(), slots).ok());
-        std::ofstream fixture(app::careerFilePath(app::GameFile::Fixture), std::ios::binary | std::ios::app);
+        ASSERT_TRUE(contracts::writeFixtureFile(career::careerName(), slots).ok());
+        std::ofstream fixture(career::careerFilePath(app::GameFile::Fixture), std::ios::binary | std::ios::app);
         for (int names : {8, 6, 4, 2}) {
             for (int slot = app::kClubs - names + 1; slot <= app::kClubs; ++slot) {
                 fixture << '"' << slots[static_cast<std::size_t>(slot - 1)] << "\"\r\n";
@@ -168,17 +171,17 @@ Shown shown() {
     forms::ScreenRegistry& screens = forms::registry();
     const forms::Form* camp = screens.find("frmDraftCamp");
     Shown seen{
-        .league = app::leagueField().caption(),
+        .league = career::frmMain().lblLeague.caption(),
         .title = forms::fieldAs<forms::Label>("frmContracts.lblTitle").caption(),
         .draftCamp = camp != nullptr && camp->shown(),
         .careerScreenEnabled = screens.find("frmMain")->enabled(),
-        .play = app::playButton().enabled(),
+        .play = career::frmMain().cmdPlay.enabled(),
         .contract = forms::fieldAs<forms::Button>("frmMain.cmdContract").enabled(),
         .training = forms::fieldAs<forms::Button>("frmMain.cmdTraining").enabled(),
         .offers = {},
     };
     // A player can reach the offers only through the Contract command, and sign only with no contract.
-    if (seen.contract && !seen.draftCamp && app::contractCountdownField().number() < 1) {
+    if (seen.contract && !seen.draftCamp && contracts::frmContracts().lblMatches.number() < 1) {
         const auto& grid = forms::fieldAs<forms::Grid>("frmContracts.grdContracts");
         for (int row = 1; row < grid.rows(); ++row) {
             seen.offers.push_back(grid.cell(row, 0));
@@ -228,7 +231,7 @@ TEST_P(SavedAtTheSeasonsEnd, LoadsIntoTheBranchTheCloseShowed) {
         player.run("click frmMain.cmdContract");
         player.run("click frmContracts.grdContracts(1,3)");
         player.run("click frmContracts.cmdSign");
-        EXPECT_TRUE(app::playButton().enabled());
+        EXPECT_TRUE(career::frmMain().cmdPlay.enabled());
     }
 }
 
@@ -329,12 +332,12 @@ TEST(ACopyOfACareer, ReplacesTheCareersOwnFilesOnlyWhenThePlayerSaysSo) {
     player.run("file " + std::string(kBackup));
     player.run("click frmStart.cmdLoad");
     player.run("expect shown frmMain");
-    EXPECT_EQ(app::roundsCompleted(), 1);
+    EXPECT_EQ(career::roundsCompleted(), 1);
     player.run("include setups/week.vsc");
     const Files played = Player::files();
     EXPECT_EQ(played.at(std::string(kBackup)), live.at(std::string(kBackup)));
     EXPECT_NE(played.at("career1.qzs"), live.at("career1.qzs"));
-    EXPECT_EQ(app::roundsCompleted(), 2);
+    EXPECT_EQ(career::roundsCompleted(), 2);
 }
 
 }  // namespace

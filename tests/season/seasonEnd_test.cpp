@@ -5,6 +5,7 @@
 #include "seasonGame.h"
 
 #include "app/sharedFields.h"
+#include "career/frmSetup.h"
 #include "round/fixture.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ struct SeasonEnd : seasontest::Game {
             registry.create("frmMain");
             registry.create("frmContracts");
             // Named once the offers screen is live, so creating it forms no season.
-            app::careerNameField().setText("end");
+            career::frmSetup().txtCareer.setText("end");
             set("frmMain.lblMatches", "25");
             // The fixture's first round pairs its sixteen clubs in order: they are the league's slots.
             const std::vector<std::string> clubs =

@@ -1,7 +1,7 @@
 // The week close stopped at each of its file calls, by a full disk, an I/O error or a kill, in the finals
 // weeks and at the season's end: the files left load and play on to the files of a close that never stopped.
 #include "support/testGame.h"
-#include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "forms/prompts.h"
 #include "forms/textfile.h"
 #include "scenario.h"
@@ -123,7 +123,7 @@ public:
         run("click frmStart.cmdLoad");
         run("expect shown frmMain");
     }
-    int rounds() const { return static_cast<int>(app::roundsCompleted()); }
+    int rounds() const { return static_cast<int>(career::roundsCompleted()); }
     // The week up to its Finish, from the week's own seed. A career saved with the sponsor offers open
     // loads with PLAY held back and no sponsorship screen: the player opens it from the career screen.
     void playToFinish() {
