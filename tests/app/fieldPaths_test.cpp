@@ -188,3 +188,96 @@ TEST(FieldPaths, TheScanReadsWholeLiteralsOnly) {
     EXPECT_EQ(paths[1].property, "Caption");
     EXPECT_EQ(paths[1].where, "veltrick_fieldPaths_scan.cpp:1");
 }
+
+namespace {
+
+// The app accessors of a screen's field, and the screen: an area that may include the screen's own
+// header reaches the field by the screen's member, and only the areas below it take the accessor.
+struct FieldAccessor {
+    std::string name;
+    std::string screen;
+};
+const std::vector<FieldAccessor> kFieldAccessors = {
+    {"ladderGrid", "frmLadder"},
+    {"slotField", "frmLadderStats"},
+};
+// The accessors that work on the fields rather than hand one out: the slot order has no member.
+const std::vector<std::string> kValueAccessors = {"slotOrder", "slotOf"};
+
+// The functions app/sharedFields.h declares.
+std::vector<std::string> sharedFieldAccessors() {
+    std::ifstream in(fs::path(VELTRICK_SOURCE_DIR) / "src/app/sharedFields.h");
+    const std::regex declaration(R"(^[A-Za-z][\w:<>, ]*[\s&*]+(\w+)\(.*\);)");
+    std::vector<std::string> names;
+    std::smatch m;
+    for (std::string line; std::getline(in, line);) {
+        if (std::regex_search(line, m, declaration)) {
+            names.push_back(m[1]);
+        }
+    }
+    return names;
+}
+
+// Every call of a field accessor under ROOT/src in an area that may include the accessor's screen
+// (the areas outside the area list, screens and gui, sit above every screen).
+std::vector<std::string> accessorCallsAboveTheirScreen(const fs::path& root) {
+    std::vector<std::string> found;
+    const std::regex call(R"(\bapp::(\w+)\()");
+    for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) {
+            continue;
+        }
+        const std::string file = fs::relative(entry.path(), root).string();
+        const std::string area = areaOfFile(file);
+        const int rank = area.empty() ? static_cast<int>(areaOrder().size()) : rankOf(area);
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            for (std::sregex_iterator it(line.begin(), line.end(), call), end; it != end; ++it) {
+                const std::string name = (*it)[1];
+                const auto accessor = std::find_if(kFieldAccessors.begin(), kFieldAccessors.end(),
+                                                   [&name](const FieldAccessor& a) { return a.name == name; });
+                if (accessor != kFieldAccessors.end() && rank >= rankOf(areaOfScreen(accessor->screen))) {
+                    found.push_back(file + ":" + std::to_string(number) + ": app::" + name + " where " +
+                                    accessor->screen + "'s member is reachable");
+                }
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(FieldPaths, EveryAppAccessorIsKnownAsAFieldOrAValue) {
+    const std::vector<std::string> names = sharedFieldAccessors();
+    ASSERT_FALSE(names.empty()) << "the scan found no accessors in app/sharedFields.h";
+    for (const std::string& name : names) {
+        const bool field = std::any_of(kFieldAccessors.begin(), kFieldAccessors.end(),
+                                       [&name](const FieldAccessor& a) { return a.name == name; });
+        const bool value = std::find(kValueAccessors.begin(), kValueAccessors.end(), name) != kValueAccessors.end();
+        EXPECT_TRUE(field || value) << "app::" << name << ": list it with its screen, or as a value";
+    }
+    for (const FieldAccessor& accessor : kFieldAccessors) {
+        EXPECT_NE(std::find(names.begin(), names.end(), accessor.name), names.end()) << accessor.name;
+        EXPECT_FALSE(areaOfScreen(accessor.screen).empty()) << accessor.screen;
+    }
+}
+
+TEST(FieldPaths, NoAppAccessorIsCalledWhereTheScreensMemberIsReachable) {
+    for (const std::string& call : accessorCallsAboveTheirScreen(VELTRICK_SOURCE_DIR)) {
+        ADD_FAILURE() << call;
+    }
+    // The same scan on a planted tree: the accessor is fine below its screen's area, not at or above it.
+    const testgame::TemporaryFolder folder("fieldAccessors");
+    for (const char* area : {"career", "round", "season"}) {
+        fs::create_directories(folder.path() / "src" / area);
+        std::ofstream(folder.path() / "src" / area / "planted.cpp") << "auto& grid = app::ladderGrid();\n";
+    }
+    std::vector<std::string> planted = accessorCallsAboveTheirScreen(folder.path());
+    std::sort(planted.begin(), planted.end());
+    ASSERT_EQ(planted.size(), 2u);
+    EXPECT_TRUE(planted[0].starts_with("src/round/planted.cpp:1: app::ladderGrid")) << planted[0];
+    EXPECT_TRUE(planted[1].starts_with("src/season/planted.cpp:1: app::ladderGrid")) << planted[1];
+}
