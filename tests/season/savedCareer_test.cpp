@@ -12,6 +12,7 @@
 #include "forms/controls.h"
 #include "forms/registry.h"
 #include "scenario.h"
+#include "support/scriptedGame.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>
@@ -37,25 +38,13 @@ const fs::path kScenarios = fs::path(VELTRICK_SCENARIOS) / "savedCareer.vsc";
 
 constexpr std::string_view kSeasonHistory = "Jack Smith Season History.txt";
 
-std::size_t occurrences(std::string_view text, std::string_view part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
+using testgame::occurrences;
 
 // A headless game of its own, in a working folder of its own, driven by script lines; a line that
 // fails fails the test.
-class Player {
+class Player : public testgame::ScriptedGame {
 public:
-    Player() : m_session(kScenarios, m_out, m_options) { run("auto no"); }
-
-    void run(const std::string& line) {
-        if (!m_session.run(line)) {
-            throw std::runtime_error(line + ": " + m_out.str());
-        }
-    }
+    Player() : ScriptedGame(kScenarios, "no") {}
     // Jack Smith of Ballarat, Victoria, a Centre, signed in the Local Reserves: the same choices and
     // the same club every time.
     void newCareer(const std::string& career = "career1") {
@@ -135,11 +124,6 @@ private:
         std::copy(clubs.begin(), clubs.end(), slots.begin());
         return slots;
     }
-
-    std::ostringstream m_out;
-    // The session keeps a reference to its options.
-    scenario::Options m_options;
-    scenario::Session m_session;
 };
 
 // What the career screen and the screens over it show once a season's close is over.

@@ -1,5 +1,6 @@
 // The week close stopped at each of its file calls, by a full disk, an I/O error or a kill, in the finals
 // weeks and at the season's end: the files left load and play on to the files of a close that never stopped.
+#include "support/scriptedGame.h"
 #include "support/testGame.h"
 #include "career/careerFields.h"
 #include "forms/prompts.h"
@@ -90,24 +91,12 @@ std::string difference(std::string_view played, std::string_view wanted) {
            std::string(wanted.substr(from, 80)) + "\"";
 }
 
-std::size_t occurrences(std::string_view text, std::string_view part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
+using testgame::occurrences;
 
 // A player driving the headless game through the scenario setups; a line that fails fails the test.
-class Player {
+class Player : public testgame::ScriptedGame {
 public:
-    Player() : m_session(kScenarios, m_out, m_options) { run("auto yes"); }
-
-    void run(const std::string& line) {
-        if (!m_session.run(line)) {
-            throw std::runtime_error(line + ": " + m_out.str());
-        }
-    }
+    Player() : ScriptedGame(kScenarios, "yes") {}
     // A new career, Jack Smith of Gisborne in the Local Reserves, on a contract that outlasts the season.
     void newCareer() {
         for (const char* line : {"seed 4242", "include setups/new_player.vsc", "choose frmSetup.lstPosition Centre",
@@ -144,12 +133,6 @@ public:
         }
         return after;
     }
-
-private:
-    std::ostringstream m_out;
-    // The session keeps a reference to its options.
-    scenario::Options m_options;
-    scenario::Session m_session;
 };
 
 // The career's files after each round of its first season, from one run that never stopped.
