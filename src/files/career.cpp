@@ -4,11 +4,13 @@
 #include "app/constants.h"
 #include "app/gameFiles.h"
 #include "app/league.h"
+#include "app/shape.h"
 #include "app/lifecycle.h"
 #include "app/upcalls.h"
 #include "career/careerFields.h"
 #include "contracts/frmContracts.h"
 #include "files/careerFile.h"
+#include "forms/numtext.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
@@ -67,15 +69,35 @@ std::optional<std::vector<forms::RecordValue>> readCareer(const fs::path& file) 
     return std::move(*values);
 }
 
-// The career's name as the file holds it (its one value of that rule, checked by the read).
-std::string careerNameIn(const std::vector<forms::RecordValue>& values) {
+// The value that the file holds under this rule (one value of each rule asked for, checked by the read).
+const std::string& valueIn(const std::vector<forms::RecordValue>& values, ValueRule rule) {
     const std::vector<CareerEntry>& entries = careerFieldList();
-    for (std::size_t value = 0; value < entries.size(); ++value) {
-        if (entries[value].rule == ValueRule::CareerName) {
-            return values[value].text;
-        }
+    const auto entry = std::find_if(entries.begin(), entries.end(), [rule](const CareerEntry& e) { return e.rule == rule; });
+    return values[static_cast<std::size_t>(entry - entries.begin())].text;
+}
+
+// A season under way plays its rounds from the fixture file beside the career; a season's end needs
+// none, since the next PLAY (or the signing that forms a new league's season) writes it from the slots.
+std::optional<std::string> missingFixture(const fs::path& folder, const std::vector<forms::RecordValue>& values) {
+    const std::optional<double> rounds = forms::parseNumber(valueIn(values, ValueRule::RoundsCompleted));
+    if (rounds == app::kRounds) {
+        return std::nullopt;
     }
-    return {};
+    const std::string fixture = app::gameFileName(app::GameFile::Fixture, valueIn(values, ValueRule::CareerName));
+    std::error_code unknown;
+    if (fs::exists(folder / fixture, unknown)) {
+        return std::nullopt;
+    }
+    return fixture;
+}
+
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    }
+    return text;
 }
 
 // Every write of a career goes to its own name's files. A copy under another name (a backup) would
@@ -85,11 +107,20 @@ bool copyMayReplaceItsCareer(const fs::path& file, const std::string& career) {
     if (file.filename() == own) {
         return true;
     }
+    std::vector<std::string> standing;
+    for (app::GameFile kind : {app::GameFile::Career, app::GameFile::Fixture, app::GameFile::Results}) {
+        std::string name = app::gameFileName(kind, career);
+        std::error_code unknown;
+        if (fs::exists(file.parent_path() / name, unknown)) {
+            standing.push_back(std::move(name));
+        }
+    }
+    const std::string what =
+        standing.empty() ? "Playing it on will write the files of the career \"" + career + "\" in this folder"
+        : "Playing it on will replace the " + std::string(standing.size() == 1 ? "file" : "files") +
+              " of the career \"" + career + "\" in this folder (" + listed(standing) + ")";
     const std::string question = "This file holds the career \"" + career + "\", whose own file is \"" + own +
-                                 "\". Playing it on will replace the files of the career \"" + career +
-                                 "\" in this folder (" + own + ", " +
-                                 app::gameFileName(app::GameFile::Fixture, career) + " and " +
-                                 app::gameFileName(app::GameFile::Results, career) + "). Do you want to go on?";
+                                 "\". " + what + ". Do you want to go on?";
     return forms::ask(question, forms::kApplicationTitle, forms::Icon::Exclamation, forms::Answer::No) ==
            forms::Answer::Yes;
 }
@@ -150,6 +181,13 @@ void LoadCareer() {
     }
     const fs::path file = fs::absolute(*chosen);
     const std::optional<std::vector<forms::RecordValue>> values = readCareer(file);
+    // Without its fixture a season under way stops at the next PLAY: refused before anything is asked.
+    if (values) {
+        if (const std::optional<std::string> fixture = missingFixture(file.parent_path(), *values)) {
+            forms::messageBox("The career's fixture file " + *fixture + " is missing: the career cannot be loaded.");
+            return;
+        }
+    }
     // The career's fixture and results files lie beside it: its folder becomes the game's folder.
     const fs::path folderBefore = fs::current_path();
     std::error_code moved;
@@ -165,7 +203,7 @@ void LoadCareer() {
         std::error_code back;
         fs::current_path(folderBefore, back);
     };
-    if (!copyMayReplaceItsCareer(file, careerNameIn(*values))) {
+    if (!copyMayReplaceItsCareer(file, valueIn(*values, ValueRule::CareerName))) {
         refuse();
         return;
     }

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +78,19 @@ protected:
         ASSERT_TRUE(registry.find("frmStart")->shown());
         prompts.queueFile(file.string());
         ok(input::click(registry, "frmStart", "cmdLoad"));
+    }
+    // A new career saved after ROUNDS rounds and left, its career file copied alone under each name
+    // into the folder "alone".
+    void backedUpAlone(const std::string& rounds, std::initializer_list<const char*> names) {
+        newCareer();
+        set("frmMain.lblMatches", "Caption", rounds);
+        files::Save();
+        prompts.queueAnswer(forms::Answer::Yes);
+        ok(input::click(registry, "frmMain", "cmdExit"));
+        fs::create_directories(folder / "alone");
+        for (const char* name : names) {
+            fs::copy_file("career1.qzs", folder / "alone" / name);
+        }
     }
 
     const fs::path folder;
@@ -243,6 +257,7 @@ TEST_P(DeadEndCareer, IsRefusedAsDamaged) {
     files::Save();
     fs::create_directories(folder / "edited");
     fs::rename("career1.qzs", folder / "edited" / "career1.qzs");
+    fs::copy_file("career1Fixture.qzf", folder / "edited" / "career1Fixture.qzf");
 
     exitAndLoad(folder / "edited" / "career1.qzs");
     EXPECT_EQ(prompts.records().back().text,
@@ -350,6 +365,57 @@ TEST_F(CareerSaveAndLoad, ACareerWhoseSlotsAreNotItsLeaguesSixteenClubsIsRefused
     prompts.queueFile((folder / "career1.qzs").string());
     ok(input::click(registry, "frmStart", "cmdLoad"));
     EXPECT_TRUE(registry.find("frmMain")->shown());
+}
+
+// Every file of a folder with its contents.
+std::map<std::string, std::string> folderFiles(const fs::path& where) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(where)) {
+        files[entry.path().filename().string()] = slurp(entry.path());
+    }
+    return files;
+}
+
+// A career file backed up alone: a season under way cannot play a round without its fixture, so the
+// load refuses it before any question, under its own name or another, and writes nothing.
+TEST_F(CareerSaveAndLoad, ASeasonUnderWayWithoutItsFixtureIsRefusedBeforeAnyQuestion) {
+    backedUpAlone("3", {"career1.qzs", "career1 backup.qzs"});
+    const std::map<std::string, std::string> before = folderFiles(folder / "alone");
+    for (const char* name : {"career1.qzs", "career1 backup.qzs"}) {
+        SCOPED_TRACE(name);
+        const std::size_t shown = messages().size();
+        prompts.queueFile((folder / "alone" / name).string());
+        ok(input::click(registry, "frmStart", "cmdLoad"));
+        // The dialog, then the refusal: no question.
+        const std::vector<std::string> all = messages();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(shown), all.end()),
+                  (std::vector<std::string>{"Veltrick Save files (*.qzs)|*.qzs",
+                                            "The career's fixture file career1Fixture.qzf is missing: the career "
+                                            "cannot be loaded."}));
+        EXPECT_TRUE(registry.find("frmStart")->shown());
+        EXPECT_FALSE(registry.isLive("frmMain"));
+        EXPECT_EQ(fs::current_path(), folder);
+        EXPECT_EQ(folderFiles(folder / "alone"), before);
+    }
+}
+
+// At a season's end the next PLAY writes the new season's fixture from its slots: a career file alone
+// loads and plays on. A copy of it asks first, naming no file to replace where none stands.
+TEST_F(CareerSaveAndLoad, ASeasonsEndWithoutItsFixtureLoadsAndPlaysOn) {
+    backedUpAlone("26", {"career1 backup.qzs"});
+    const std::string fixture = slurp("career1Fixture.qzf");
+
+    prompts.queueAnswer(forms::Answer::Yes);
+    prompts.queueFile((folder / "alone" / "career1 backup.qzs").string());
+    ok(input::click(registry, "frmStart", "cmdLoad"));
+    EXPECT_EQ(messages().back(), "This file holds the career \"career1\", whose own file is \"career1.qzs\". Playing "
+                                 "it on will write the files of the career \"career1\" in this folder. Do you want "
+                                 "to go on?");
+    ASSERT_TRUE(registry.find("frmMain")->shown());
+    prompts.setStandingAnswer(forms::Answer::Yes);
+    ok(input::click(registry, "frmMain", "cmdPlay"));
+    EXPECT_TRUE(registry.find("frmMatchRound")->shown());
+    EXPECT_EQ(slurp(folder / "alone" / "career1Fixture.qzf"), fixture);
 }
 
 TEST_F(CareerSaveAndLoad, ASignSavedEnabledComesBackDisabledUntilAnOfferIsPicked) {
