@@ -7,6 +7,25 @@
 
 namespace gui {
 
+namespace {
+
+// The focus mark stands a pixel inside the face.
+constexpr int kFocusInset = 1;
+
+}  // namespace
+
+QRect ColourButton::face() const {
+    QRect edge = rect();
+    if (isDefault()) {
+        edge.adjust(1, 1, -1, -1);
+    }
+    return edge.adjusted(2, 2, -2, -2);
+}
+
+int ColourButton::captionRoom() const {
+    return face().width() - 2 * (kFocusInset + 1 + 1);
+}
+
 void ColourButton::changeEvent(QEvent* event) {
     // A pressed button is let go when disabled, and a focused one loses its focus: Qt's own handling.
     if (isDown() || hasFocus() ||
@@ -28,7 +47,7 @@ void ColourButton::paintEvent(QPaintEvent*) {
     }
     const QBrush fill(colours.color(QPalette::Button));
     drawButtonEdge(painter, edge, colours, isDown() || isChecked(), fill);
-    QRect inside = edge.adjusted(2, 2, -2, -2);
+    QRect inside = face();
     if (isDown()) {
         inside.translate(1, 1);
     }
@@ -38,7 +57,8 @@ void ColourButton::paintEvent(QPaintEvent*) {
     painter.drawText(inside, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     // The style's own mark only darkens the face a little, which reads as a shade, not as the focus.
     if (hasFocus()) {
-        drawFocusMark(painter, inside.adjusted(1, 1, -1, -1), colours.color(group, QPalette::ButtonText));
+        drawFocusMark(painter, inside.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                      colours.color(group, QPalette::ButtonText));
     }
 }
 

@@ -10,10 +10,16 @@ namespace gui {
 class ColourButton : public QPushButton {
 public:
     explicit ColourButton(QWidget* parent) : QPushButton(parent) {}
+    // The width a caption may take: inside the focus mark, with a pixel clear of it on either side.
+    int captionRoom() const;
 
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Inside the raised edge (and the default button's outline), where the caption is drawn.
+    QRect face() const;
 };
 
 }  // namespace gui

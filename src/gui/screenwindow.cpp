@@ -180,15 +180,14 @@ void syncLabel(const forms::Label& model, CaptionLabel* label) {
     setFrame(label, design.border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame, kLabelBorderWidth);
 }
 
-// A caption wider than the room inside the button's edges (two pixels a side, and the default button's
-// outline one more) is drawn narrower until it fits, so it shows whole in the size the game gives the
-// button. Done when the caption is set: a button keeps its font and size.
+// A caption wider than its room inside the button's focus mark is drawn narrower until it fits, so it
+// shows whole, clear of the mark, in the size the game gives the button. Done when the caption is set: a
+// button keeps its font and size.
 void fitButtonCaption(const forms::Button& model, ColourButton* button) {
-    constexpr int kEdges = 4;
     constexpr int kNarrowest = 70;
     constexpr int kStep = 5;
     QFont face = qtFont(model.font());
-    const int room = button->width() - kEdges - (model.isDefault() ? 2 : 0);
+    const int room = button->captionRoom();
     const auto needed = [&] {
         return QFontMetrics(face).boundingRect(QRect(), Qt::TextShowMnemonic, button->text()).width();
     };
@@ -203,14 +202,15 @@ void fitButtonCaption(const forms::Button& model, ColourButton* button) {
 }
 
 void syncButton(const forms::Button& model, ColourButton* button) {
+    // Default first: its outline takes from the caption's room.
+    if (button->isDefault() != model.isDefault()) {
+        button->setDefault(model.isDefault());
+    }
     if (button->text() != text(model.caption())) {
         button->setText(text(model.caption()));
         // The access letter stays drawn, but pressing it is the screen's business, not Qt's.
         button->setShortcut(QKeySequence());
         fitButtonCaption(model, button);
-    }
-    if (button->isDefault() != model.isDefault()) {
-        button->setDefault(model.isDefault());
     }
     const QColor back = qtColour(model.backColour());
     setBackground(button, QPalette::Button, back);

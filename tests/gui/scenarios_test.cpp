@@ -11,15 +11,19 @@
 #include "scenario.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -173,6 +177,46 @@ TEST_F(CheckedCareer, ARoundWhosePlayersMatchIsTheEighthLeavesStartGreyedBesideF
     ASSERT_NE(start, nullptr);
     EXPECT_TRUE(m_view.view().window("frmMatchRound")->isEnabled());
     EXPECT_FALSE(start->isEnabled());
+}
+
+// Start Next Match keeps its 1335 by 495 twips, and its caption's letters stand inside its focus mark,
+// clear of it at both ends.
+TEST_F(CheckedCareer, StartNextMatchsCaptionStandsInsideItsFocusMark) {
+    signRookie();
+    run("click frmMain.cmdPlay");
+    QPushButton* start = button("frmMatchRound", "cmdStart");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->size(), QSize(89, 33));
+    gui::ScreenWindow* round = m_view.view().window("frmMatchRound");
+    round->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(round));
+    start->setFocus();
+    ASSERT_TRUE(start->hasFocus());
+    const QImage marked = start->grab().toImage();
+    const QString caption = start->text();
+    start->setText(QString());
+    const QImage markOnly = start->grab().toImage();
+    start->clearFocus();
+    const QImage blank = start->grab().toImage();
+    start->setText(caption);
+    // The first and last columns where two pictures of the button differ.
+    const auto span = [](const QImage& a, const QImage& b) {
+        std::pair<int, int> columns{a.width(), -1};
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    columns = {std::min(columns.first, x), std::max(columns.second, x)};
+                }
+            }
+        }
+        return columns;
+    };
+    const auto [markLeft, markRight] = span(markOnly, blank);
+    const auto [inkLeft, inkRight] = span(marked, markOnly);
+    ASSERT_LT(markLeft, markRight) << "no focus mark drawn";
+    ASSERT_LT(inkLeft, inkRight) << "no caption drawn";
+    EXPECT_GT(inkLeft, markLeft);
+    EXPECT_LT(inkRight, markRight);
 }
 
 }  // namespace
