@@ -166,7 +166,11 @@ void ScreenView::sync() {
 }
 
 void ScreenView::syncWindows() {
+    // Before any window is hidden: the window a new one opens from may go in the same step.
+    noteFrameMargins();
     std::set<std::string, std::less<>> shown;
+    // Windows opened by this sync, and whether each was built for it.
+    std::vector<std::pair<ScreenWindow*, bool>> opened;
     for (forms::Form* form : m_registry.liveForms()) {
         if (!form->shown()) {
             continue;
@@ -185,7 +189,7 @@ void ScreenView::syncWindows() {
             if (built) {
                 window = new ScreenWindow(*this, *form);
             }
-            place(*window, built);
+            opened.emplace_back(window, built);
             window->openedAt = ++m_openings;
             m_windows.emplace(form->name(), window);
         } else {
@@ -205,6 +209,10 @@ void ScreenView::syncWindows() {
     // is then stacked again, so an award screen left open does not jump above a newer one when the records
     // screen that owned both closes.
     const bool remapped = syncOwners();
+    // Placed once each has the kind of native window it is shown in, so Qt sets its own place exactly.
+    for (const auto& [window, built] : opened) {
+        place(*window, built);
+    }
 
     // Stack the windows as their screens were shown, the newest on top and active.
     std::vector<std::pair<std::uint64_t, ScreenWindow*>> order;
@@ -271,6 +279,26 @@ bool ScreenView::syncOwners() {
     return remapped;
 }
 
+// Notes the frame the window manager puts round a window with a title bar, from a shown window of the
+// game that has one: a hidden window's own is not known (the manager drops it with the window), and the
+// manager frames every window of the game alike.
+void ScreenView::noteFrameMargins() {
+    for (const auto& [name, window] : m_windows) {
+        // Only the flags: the screen of a window not yet retired may be gone.
+        if (!window->isVisible() || window->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+            window->windowHandle() == nullptr) {
+            continue;
+        }
+        if (const QMargins margins = window->windowHandle()->frameMargins(); !margins.isNull()) {
+            m_frameMargins = margins;
+            return;
+        }
+    }
+}
+
+// Places a window, about to be shown, by where its frame stands. The window's own place is set, not its
+// frame's: Qt places a frame by the frame it last knew of the window, and a window shown again, whose
+// frame the manager had dropped, stood higher by its title bar than at its first show.
 void ScreenView::place(ScreenWindow& window, bool built) const {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
@@ -278,6 +306,11 @@ void ScreenView::place(ScreenWindow& window, bool built) const {
     }
     const QRect room = screen->availableGeometry();
     const WindowFrame& frame = windowFrame(window.screenName());
+    const QMargins margins = window.form().titleBar() ? m_frameMargins : QMargins();
+    const QSize framed = window.size().grownBy(margins);
+    const auto put = [&window, &margins](QPoint frameAt) {
+        window.setGeometry(QRect(frameAt + QPoint(margins.left(), margins.top()), window.size()));
+    };
     if (frame.placement == Placement::BesideOpener) {
         const auto opener = m_openers.find(window.screenName());
         const ScreenWindow* by = opener == m_openers.end() ? nullptr : this->window(opener->second);
@@ -292,18 +325,18 @@ void ScreenView::place(ScreenWindow& window, bool built) const {
                 slot += row.placement == Placement::BesideOpener ? 1 : 0;
             }
             const QRect beside = by->frameGeometry();
-            // The frame the window manager gives the opener, the title bar mostly, the new window gets too.
-            const QSize framed = window.size() + (beside.size() - by->size());
             const int left = slot < 2 ? beside.right() + 1 : beside.left() - framed.width();
             const int top = beside.top() + (slot % 2) * framed.height();
-            window.move(std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - framed.width())),
-                        std::clamp(top, room.top(), std::max(room.top(), room.bottom() + 1 - framed.height())));
+            put(QPoint(std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - framed.width())),
+                       std::clamp(top, room.top(), std::max(room.top(), room.bottom() + 1 - framed.height()))));
             return;
         }
     }
-    // Built, or placed by its design at every show: in the middle of the screen.
+    // Built, or placed by its design at every show: in the middle of the screen, frame and all.
     if (built || frame.placement != Placement::Kept) {
-        window.move(room.center() - window.rect().center());
+        QRect centred(QPoint(), framed);
+        centred.moveCenter(room.center());
+        put(centred.topLeft());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "forms/registry.h"
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 
@@ -87,6 +88,7 @@ private:
     };
     void syncWindows();
     bool syncOwners();
+    void noteFrameMargins();
     void place(ScreenWindow& window, bool built) const;
     void takeCompletion(const ScreenWindow& window);
     std::string openerOf(const std::string& screen) const;
@@ -121,6 +123,8 @@ private:
     // For each screen, the screen that last opened it (kept after either is gone, to walk further up).
     std::map<std::string, std::string, std::less<>> m_openers;
     std::uint64_t m_openings = 0;
+    // The frame the window manager last put round a shown window of the game with a title bar.
+    QMargins m_frameMargins;
     int m_acting = 0;
     bool m_syncing = false;
     bool m_forwardingKey = false;

@@ -171,18 +171,33 @@ TEST_F(GameWindows, AwardScreensOpenedTogetherStandApart) {
     EXPECT_TRUE(errors.empty());
 }
 
-// The sponsorship screen is placed in the middle of the screen at every show, wherever it was dragged.
-TEST_F(GameWindows, TheSponsorshipScreenComesBackCentred) {
+// The sponsorship screen and its offer screen stand in the middle of the screen, frame and all, at every
+// show, wherever they were dragged in between.
+TEST_F(GameWindows, TheSponsorshipScreensComeBackCentred) {
     career();
-    click("frmMain", "cmdSponsorship");
-    gui::ScreenWindow* sponsorship = view->window("frmSponsorship");
-    ASSERT_NE(sponsorship, nullptr);
-    const QPoint centred = sponsorship->pos();
-    sponsorship->move(centred + QPoint(-120, 90));
-    click("frmSponsorship", "cmdClose");
-    click("frmMain", "cmdSponsorship");
-    ASSERT_EQ(view->window("frmSponsorship"), sponsorship);
-    EXPECT_EQ(sponsorship->pos(), centred);
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const auto open = [this](const char* screen) {
+        if (std::string(screen) == "frmSponsorship") {
+            click("frmMain", "cmdSponsorship");
+        } else {
+            click("frmSponsorship", "cmdNegotiate");
+        }
+    };
+    for (const char* screen : {"frmSponsorship", "frmSponsorMajor"}) {
+        SCOPED_TRACE(screen);
+        open(screen);
+        gui::ScreenWindow* window = view->window(screen);
+        ASSERT_NE(window, nullptr);
+        const QRect first = window->geometry();
+        ASSERT_NE(window->frameGeometry(), first) << "the window has no frame to place";
+        EXPECT_LE((window->frameGeometry().center() - middle).manhattanLength(), 1);
+        window->move(window->pos() + QPoint(-120, 90));
+        window->close();
+        ASSERT_FALSE(shown(screen));
+        open(screen);
+        ASSERT_EQ(view->window(screen), window);
+        EXPECT_EQ(window->geometry(), first);
+    }
     EXPECT_TRUE(errors.empty());
 }
 
