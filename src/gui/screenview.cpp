@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -745,6 +746,14 @@ bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* even
     }
     if (code == forms::kKeyEnter) {
         takeCompletion(window);
+        // A button holding the focus stands in for the default button while it holds it, as on the
+        // platform: Enter on Finish presses Finish.
+        if (auto* button = qobject_cast<QPushButton*>(receiver);
+            button != nullptr && window.widgetFor(button->objectName().toStdString()) == button) {
+            const std::string name = button->objectName().toStdString();
+            act(screen, [this, screen, name] { return forms::input::click(m_registry, screen, name); });
+            return true;
+        }
     }
     if (code == forms::kKeyEnter || code == forms::kKeyEscape) {
         act(screen, [this, screen, code] { return forms::input::keyPress(m_registry, screen, code); });

@@ -596,11 +596,8 @@ ScreenWindow::ScreenWindow(ScreenView& view, forms::Form& form)
 // Tab takes the controls in the order a player reads the window: top to bottom, and along a line left to
 // right, a control standing on the line of the first one whose middle lies below its top. Qt's own order
 // is the order the widgets were made in, which put a dialog's own buttons after OK. A screen whose design
-// gives its order keeps the order it declares its controls in.
+// gives its order keeps the order it declares its controls in, which is the order the widgets were made in.
 void ScreenWindow::orderTabs() {
-    if (windowFrame(m_screen).tabOrder != TabOrder::OnScreen) {
-        return;
-    }
     struct Stop {
         QWidget* widget;
         QRect place;
@@ -612,17 +609,20 @@ void ScreenWindow::orderTabs() {
             stops.push_back(Stop{widget, QRect(widget->mapTo(this, QPoint(0, 0)), widget->size())});
         }
     }
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const Stop& a, const Stop& b) { return a.place.top() < b.place.top(); });
-    for (auto line = stops.begin(); line != stops.end();) {
-        const int middle = line->place.center().y();
-        const auto next =
-            std::find_if(line, stops.end(), [middle](const Stop& stop) { return stop.place.top() > middle; });
-        std::stable_sort(line, next, [](const Stop& a, const Stop& b) { return a.place.left() < b.place.left(); });
-        line = next;
-    }
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+    if (windowFrame(m_screen).tabOrder == TabOrder::OnScreen) {
+        std::stable_sort(stops.begin(), stops.end(),
+                         [](const Stop& a, const Stop& b) { return a.place.top() < b.place.top(); });
+        for (auto line = stops.begin(); line != stops.end();) {
+            const int middle = line->place.center().y();
+            const auto next =
+                std::find_if(line, stops.end(), [middle](const Stop& stop) { return stop.place.top() > middle; });
+            std::stable_sort(line, next,
+                             [](const Stop& a, const Stop& b) { return a.place.left() < b.place.left(); });
+            line = next;
+        }
+        for (std::size_t i = 1; i < stops.size(); ++i) {
+            QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+        }
     }
     for (const Stop& stop : stops) {
         m_stops.emplace_back(stop.widget);
@@ -630,12 +630,55 @@ void ScreenWindow::orderTabs() {
     focusFirstStop();
 }
 
-// The window opens with its first control on screen holding the focus: Qt would otherwise start where its
-// own order put the first stop, such as a dialog's OK.
+bool ScreenWindow::usableStop(const QWidget* stop) const {
+    return stop != nullptr && stop->isVisibleTo(this) && stop->isEnabledTo(this);
+}
+
+// The window opens with the first usable control of its Tab order holding the focus: Qt would otherwise
+// start where its own order put the first stop, such as a dialog's OK, and a window shown again would
+// keep whatever held the focus when it was last used.
 void ScreenWindow::focusFirstStop() {
     for (const QPointer<QWidget>& stop : m_stops) {
-        if (stop != nullptr && stop->isVisibleTo(this) && stop->isEnabledTo(this)) {
+        if (usableStop(stop)) {
+            m_focusAt = stop;
             stop->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+// The control holding the window's focus, as one of the Tab stops (an editable list's box stands for its
+// list), or null.
+QWidget* ScreenWindow::focusedStop() const {
+    for (QWidget* at = focusWidget(); at != nullptr && at != this; at = at->parentWidget()) {
+        if (std::find(m_stops.begin(), m_stops.end(), at) != m_stops.end()) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
+// When the game disables or hides the control holding the focus, Qt lets the focus go, or hands it to
+// whatever stop happens to be usable at that moment of the sync. The focus goes instead to the next usable
+// control in the Tab order after it, once the whole screen stands as the game left it (the quarter button
+// disabled and Finish shown in one step). With none usable it waits at its place, and goes to the first
+// one usable again from there on; a disabled window holds no focus and gets it back when enabled again.
+void ScreenWindow::keepFocus() {
+    if (!isEnabled()) {
+        return;
+    }
+    const auto from = std::find(m_stops.begin(), m_stops.end(), m_focusAt);
+    if (m_focusAt == nullptr || from == m_stops.end()) {
+        return;
+    }
+    const std::size_t start = static_cast<std::size_t>(from - m_stops.begin());
+    for (std::size_t step = 0; step < m_stops.size(); ++step) {
+        QWidget* stop = m_stops[(start + step) % m_stops.size()];
+        if (usableStop(stop)) {
+            m_focusAt = stop;
+            if (focusedStop() != stop) {
+                stop->setFocus(Qt::TabFocusReason);
+            }
             return;
         }
     }
@@ -681,6 +724,10 @@ void ScreenWindow::sync(bool force) {
         return;
     }
     m_revision = m_form->revision();
+    // Where the focus stood before the game changed anything: the control it moves on from.
+    if (QWidget* focused = focusedStop(); focused != nullptr) {
+        m_focusAt = focused;
+    }
     if (windowTitle() != text(m_form->caption())) {
         setWindowTitle(text(m_form->caption()));
     }
@@ -708,6 +755,7 @@ void ScreenWindow::sync(bool force) {
     if (all) {
         ++m_fullSyncs;
     }
+    keepFocus();
 }
 
 void ScreenWindow::restoreInput() {

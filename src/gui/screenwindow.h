@@ -74,7 +74,10 @@ private:
     void syncFont(Binding& binding);
     void syncGeometry(const Binding& binding);
     void orderTabs();
+    bool usableStop(const QWidget* stop) const;
     void focusFirstStop();
+    QWidget* focusedStop() const;
+    void keepFocus();
 
     ScreenView& m_view;
     forms::Form* m_form;
@@ -84,8 +87,11 @@ private:
     std::uint64_t m_fullSyncs = 0;
     bool m_closing = false;
     QPointer<ScreenWindow> m_owner;
-    // The controls Tab takes, in order, where the window orders them as they stand on screen.
+    // The controls Tab takes, in order.
     std::vector<QPointer<QWidget>> m_stops;
+    // The control that last held the window's focus, where the focus goes on from when the game disables
+    // or hides it.
+    QPointer<QWidget> m_focusAt;
     bool m_ownerSet = false;
 };
 

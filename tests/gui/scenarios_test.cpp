@@ -179,6 +179,51 @@ TEST_F(CheckedCareer, ARoundWhosePlayersMatchIsTheEighthLeavesStartGreyedBesideF
     EXPECT_FALSE(start->isEnabled());
 }
 
+// A player with the keyboard alone, never pressing Tab: Enter or Space goes to whatever holds a window's
+// focus. When the game disables or hides the focused button, the focus moves on to the next usable one in
+// the Tab order (the quarter button, then Finish; Start Next Match, then Finish), so the keys play the
+// round and its match through to the round's Finish.
+TEST_F(CheckedCareer, EnterAndSpaceAlonePlayARoundAndItsMatchThrough) {
+    signRookie();
+    run("click frmMain.cmdPlay");
+    gui::ScreenView& view = m_view.view();
+    int presses = 0;
+    const auto press = [&](const char* screen) {
+        gui::ScreenWindow* window = view.window(screen);
+        ASSERT_NE(window, nullptr) << screen;
+        QWidget* focused = window->focusWidget();
+        ASSERT_NE(focused, nullptr) << screen << " holds no focus";
+        QTest::keyClick(focused, ++presses % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
+        QCoreApplication::processEvents();
+        m_view.sync();
+    };
+    const auto focusedName = [&](const char* screen) {
+        QWidget* focused = view.window(screen)->focusWidget();
+        return focused == nullptr ? std::string() : focused->objectName().toStdString();
+    };
+    while (!m_session.registry().find("frmMatch")->shown()) {
+        ASSERT_EQ(focusedName("frmMatchRound"), "cmdStart");
+        press("frmMatchRound");
+        ASSERT_LE(presses, 8);
+    }
+    for (int quarter = 1; quarter <= 4; ++quarter) {
+        ASSERT_EQ(focusedName("frmMatch"), "cmdStart") << "quarter " << quarter;
+        press("frmMatch");
+        run("tick frmMatch.tmrMatch all");
+    }
+    EXPECT_EQ(focusedName("frmMatch"), "cmdOK");
+    press("frmMatch");
+    ASSERT_FALSE(m_session.registry().find("frmMatch")->shown());
+    while (focusedName("frmMatchRound") == "cmdStart") {
+        press("frmMatchRound");
+        ASSERT_LE(presses, 20);
+    }
+    ASSERT_EQ(focusedName("frmMatchRound"), "cmdOK");
+    press("frmMatchRound");
+    run("expect not live frmMatchRound");
+    run("expect frmMain.lblMatches = 1");
+}
+
 // Start Next Match keeps its 1335 by 495 twips, and its caption's letters stand inside its focus mark,
 // clear of it at both ends.
 TEST_F(CheckedCareer, StartNextMatchsCaptionStandsInsideItsFocusMark) {
@@ -217,6 +262,24 @@ TEST_F(CheckedCareer, StartNextMatchsCaptionStandsInsideItsFocusMark) {
     ASSERT_LT(inkLeft, inkRight) << "no caption drawn";
     EXPECT_GT(inkLeft, markLeft);
     EXPECT_LT(inkRight, markRight);
+}
+
+// A career screen opened anew holds the focus on the first control of its Tab order, TEAM DETAILS,
+// wherever the focus stood when the player left the career before.
+TEST_F(CheckedCareer, ACareerLoadedAfterAnExitOpensWithTheFocusOnTeamDetails) {
+    signRookie();
+    run("include setups/week.vsc");
+    QWidget* exit = m_view.view().widget("frmMain", "cmdExit");
+    ASSERT_NE(exit, nullptr);
+    exit->setFocus();
+    run("answer yes");
+    run("click frmMain.cmdExit");
+    run("file career1.qzs");
+    run("click frmStart.cmdLoad");
+    run("expect shown frmMain");
+    QWidget* focused = m_view.view().window("frmMain")->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), "cmdTeamDetails");
 }
 
 }  // namespace

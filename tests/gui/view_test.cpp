@@ -206,6 +206,9 @@ protected:
 
 TEST_F(SampleScreen, DisablingAScreenKeepsItsLookAndRepaintsNothingThatKeepsIt) {
     start();
+    // The focus leaves with the disabled window and comes back with it: it stands on a control whose look
+    // is not compared.
+    widget<QWidget>("txtName")->setFocus();
     // The frame is drawn again where its option buttons are, and the default button where focus moved.
     const std::vector<std::string> kept = {"lblName", "lblRound", "cmdOK", "cmdPlay", "pbBoots",
                                            "fraSide", "picOval", "lblOnOval", "linRule", "shpBall"};
