@@ -36,8 +36,9 @@ private:
 
 FrmNewspaper& frmNewspaper();
 
-// What becomes of the career screen under the page: disabled until the page closes, or left as it is
-// (the week close's stories, whose close gives the screen back when it ends).
+// What becomes of the career screen under the page: disabled, for the page's close to give back, or
+// left as it is (the grand final's story and a league move's). Brownlow night's story is told in the
+// week close too but disables the screen as any other story does; the close gives it back at its end.
 enum class UnderThePage { LockCareerScreen, LeaveCareerScreen };
 
 // The one way to tell a story: its message in a box first, when it has one; then the page shown with
