@@ -35,6 +35,26 @@ inline constexpr std::array<std::string_view, 14> kAwardFlags = {
     "frmMatch.lblAustraliaMatches", "frmMatch.lblCaptain",
 };
 
+// The captaincy counter of each league's award screen, in the leagues' order. The award screens sit
+// above the career in the area order, so each counter is reached by its whole path.
+inline constexpr auto kCaptainCounters = std::to_array<std::string_view>({
+    "frmLocalAwards.lblCaptain", "frmRegionalAwards.lblCaptain", "frmStateAwards.lblCaptain", "frmAFLAwards.lblCaptain",
+});
+constexpr bool countersOnTheLeaguesAwardScreens() {
+    constexpr std::string_view field = ".lblCaptain";
+    if (kCaptainCounters.size() != app::kLeagues.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < app::kLeagues.size(); ++i) {
+        const std::string_view screen = app::kLeagues[i].awardScreen;
+        if (!kCaptainCounters[i].starts_with(screen) || kCaptainCounters[i].substr(screen.size()) != field) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(countersOnTheLeaguesAwardScreens());
+
 void CaptaincySelection() {
     const FrmMain& main = frmMain();
     const double overall = main.lblOverall.number();
@@ -44,9 +64,8 @@ void CaptaincySelection() {
         return;
     }
     forms::messageBox(std::string(kCaptainMessage));
-    if (auto screen = awardScreenOf(main.lblLeague.caption())) {
-        // The award screens sit above the career in the area order: their counter is reached by name.
-        auto& captain = forms::fieldAs<Label>(std::string(*screen) + ".lblCaptain");
+    if (auto counter = captainCounterOf(main.lblLeague.caption())) {
+        auto& captain = forms::fieldAs<Label>(*counter);
         captain.setCaption(forms::plainText(captain.number() + 1));
     }
 }
@@ -105,9 +124,9 @@ bool captaincySelected(double overall, double age, double aflMatches) {
     return overall > kCaptainOverallAbove && age > kCaptainAgeAbove && aflMatches >= kCaptainAflMatchesAtLeast;
 }
 
-std::optional<std::string_view> awardScreenOf(std::string_view league) {
+std::optional<std::string_view> captainCounterOf(std::string_view league) {
     if (const std::optional<app::League> known = app::leagueFromText(league)) {
-        return app::leagueInfo(*known).awardScreen;
+        return kCaptainCounters[static_cast<std::size_t>(*known)];
     }
     return std::nullopt;
 }

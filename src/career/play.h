@@ -32,8 +32,9 @@ bool gearQuestionNeeded(int gearOverall);
 // CaptaincySelection's test, on the age after the rollover's birthday. The league plays no part.
 bool captaincySelected(double overall, double age, double aflMatches);
 
-// The award screen whose captain count rises for the player's league; none for an unknown text.
-std::optional<std::string_view> awardScreenOf(std::string_view league);
+// The award screen's counter ("frmStateAwards.lblCaptain") that a captaincy raises in the player's
+// league; none for an unknown text.
+std::optional<std::string_view> captainCounterOf(std::string_view league);
 
 enum class OutKind { Injury, Suspension };
 

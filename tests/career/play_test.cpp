@@ -150,11 +150,11 @@ TEST(Play, CaptaincyNeedsOverallAgeAndAflMatchesAboveTheirBounds) {
         EXPECT_EQ(career::captaincySelected(c.overall, c.ageAfterBirthday, c.aflMatches), c.captain)
             << c.overall << " " << c.ageAfterBirthday << " " << c.aflMatches;
     }
-    EXPECT_EQ(career::awardScreenOf("Local Reserves"), "frmLocalAwards");
-    EXPECT_EQ(career::awardScreenOf("Local Firsts"), "frmRegionalAwards");
-    EXPECT_EQ(career::awardScreenOf("State"), "frmStateAwards");
-    EXPECT_EQ(career::awardScreenOf("AFL"), "frmAFLAwards");
-    EXPECT_FALSE(career::awardScreenOf("state"));
+    EXPECT_EQ(career::captainCounterOf("Local Reserves"), "frmLocalAwards.lblCaptain");
+    EXPECT_EQ(career::captainCounterOf("Local Firsts"), "frmRegionalAwards.lblCaptain");
+    EXPECT_EQ(career::captainCounterOf("State"), "frmStateAwards.lblCaptain");
+    EXPECT_EQ(career::captainCounterOf("AFL"), "frmAFLAwards.lblCaptain");
+    EXPECT_FALSE(career::captainCounterOf("state"));
 }
 
 TEST(Play, ACaptainInTheStateLeagueCountsOnTheStateAwardsOnly) {
