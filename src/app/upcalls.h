@@ -10,6 +10,9 @@ struct Upcalls {
     // The round screen's Finish: the week close and everything it reaches (season, sponsorship,
     // ladder, results, the career file, the draft).
     void (*weekClose)() = nullptr;
+    // The match screen's Finish, last of its stages: the player's match's score into its row of the
+    // round screen's record.
+    void (*copyPlayersMatchResult)() = nullptr;
     // The start screen's Load Career: asks for a career file and loads it.
     void (*loadCareer)() = nullptr;
     // The career screen's Sponsorship command (its button and key O).

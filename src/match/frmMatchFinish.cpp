@@ -3,6 +3,7 @@
 // the score into the round's row.
 #include "app/league.h"
 #include "app/shape.h"
+#include "app/upcalls.h"
 #include "career/careerFields.h"
 #include "career/constants.h"
 #include "career/frmHealth.h"
@@ -25,7 +26,6 @@
 #include "match/stories_table.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 namespace match {
@@ -459,33 +459,12 @@ void FrmMatch::OverallRating() {
     career::refreshOverallRating();
 }
 
-// The break score and points into row lblMatch + 1 of the round record, text for text, side One to
-// side One; the quarter digit comes first and the row digit second (none for row 1).
+// The score into the round's row. The round screen sits above the match in the area order: it copies
+// the score into its own record, by its members.
 void FrmMatch::ResultCopy() {
-    const double k = lblMatch.number();
-    if (k != std::floor(k) || k < 0 || k >= app::kMatchesPerRound) {
-        return;
+    if (app::upcalls().copyPlayersMatchResult != nullptr) {
+        app::upcalls().copyPlayersMatchResult();
     }
-    const int row = static_cast<int>(k) + 1;
-    const std::string suffix = rowSuffix(row);
-    const auto cell = [&suffix](std::string_view stem) -> Label& {
-        // The round screen sits above the match in the area order: its row is reached by name.
-        return forms::fieldAs<Label>("frmMatchRound." + std::string(stem) + suffix);
-    };
-    for (int q = 1; q <= kQuarters; ++q) {
-        const BreakColumn column = breakColumn(q);
-        const std::string quarter = std::to_string(q);
-        cell("lblGoalsOne" + quarter).setCaption(column.goalsOne.caption());
-        cell("lblBehindsOne" + quarter).setCaption(column.behindsOne.caption());
-    }
-    for (int q = 1; q <= kQuarters; ++q) {
-        const BreakColumn column = breakColumn(q);
-        const std::string quarter = std::to_string(q);
-        cell("lblGoalsTwo" + quarter).setCaption(column.goalsTwo.caption());
-        cell("lblBehindsTwo" + quarter).setCaption(column.behindsTwo.caption());
-    }
-    cell("lblPointsOne").setCaption(lblPointsOne.caption());
-    cell("lblPointsTwo").setCaption(lblPointsTwo.caption());
 }
 
 }  // namespace match

@@ -2,6 +2,7 @@
 #include "round/frmMatchRound.h"
 
 #include "app/lifecycle.h"
+#include "app/shape.h"
 #include "app/sharedFields.h"
 #include "app/upcalls.h"
 #include "career/careerFields.h"
@@ -16,6 +17,8 @@
 #include "round/game.h"
 #include "round/roundWeek.h"
 
+#include <cmath>
+#include <cstddef>
 #include <string_view>
 
 namespace rounds {
@@ -51,6 +54,23 @@ std::array<Label, kQuarters> panelFigures(forms::Form& form, std::string_view st
         return Label{form, std::string(stem) + std::to_string(quarter), hiddenDesign("0"), hiddenSlot(firstSlot + quarter - 1)};
     };
     return {make(1), make(2), make(3), make(4)};
+}
+
+// A match's break scores and points, text for text, into its row of the record: side One's quarters,
+// then side Two's, then the points.
+template <class Column>
+void writeScore(MatchRow& row, const Column& goalsOne, const Column& behindsOne, const Column& goalsTwo,
+                const Column& behindsTwo, const Label& pointsOne, const Label& pointsTwo) {
+    for (std::size_t q = 0; q < kQuarters; ++q) {
+        row.lblGoalsOne[q].setCaption(goalsOne[q].caption());
+        row.lblBehindsOne[q].setCaption(behindsOne[q].caption());
+    }
+    for (std::size_t q = 0; q < kQuarters; ++q) {
+        row.lblGoalsTwo[q].setCaption(goalsTwo[q].caption());
+        row.lblBehindsTwo[q].setCaption(behindsTwo[q].caption());
+    }
+    row.lblPointsOne.setCaption(pointsOne.caption());
+    row.lblPointsTwo.setCaption(pointsTwo.caption());
 }
 
 void setZero(Label& label) {
@@ -256,16 +276,7 @@ void FrmMatchRound::rowStep(int n) {
     lblT1.setCaption(fields.lblTeamOne.caption());
     lblT2.setCaption(fields.lblTeamTwo.caption());
     Game();
-    for (std::size_t q = 0; q < kQuarters; ++q) {
-        fields.lblGoalsOne[q].setCaption(lblG1[q].caption());
-        fields.lblBehindsOne[q].setCaption(lblB1[q].caption());
-    }
-    for (std::size_t q = 0; q < kQuarters; ++q) {
-        fields.lblGoalsTwo[q].setCaption(lblG2[q].caption());
-        fields.lblBehindsTwo[q].setCaption(lblB2[q].caption());
-    }
-    fields.lblPointsOne.setCaption(lblP1.caption());
-    fields.lblPointsTwo.setCaption(lblP2.caption());
+    writeScore(fields, lblG1, lblB1, lblG2, lblB2, lblP1, lblP2);
 }
 
 void FrmMatchRound::endOfClick() {
@@ -329,6 +340,16 @@ std::array<Label*, 2> FrmMatchRound::namesOf(int n) {
 
 FrmMatchRound& frmMatchRound() {
     return forms::screen<FrmMatchRound>("frmMatchRound");
+}
+
+void copyPlayersMatchResult() {
+    const match::FrmMatch& played = match::frmMatch();
+    const double k = played.lblMatch.number();
+    if (k != std::floor(k) || k < 0 || k >= app::kMatchesPerRound) {
+        return;
+    }
+    writeScore(frmMatchRound().row(static_cast<int>(k) + 1), played.breakGoalsOne, played.breakBehindsOne,
+               played.breakGoalsTwo, played.breakBehindsTwo, played.lblPointsOne, played.lblPointsTwo);
 }
 
 }  // namespace rounds

@@ -67,4 +67,9 @@ private:
 
 FrmMatchRound& frmMatchRound();
 
+// The player's match, at its Finish: its break scores and points into row lblMatch + 1 of the round
+// record (the match screen's lblMatch), text for text, side One to side One. A row number outside the
+// round's eight rows copies nothing.
+void copyPlayersMatchResult();
+
 }  // namespace rounds

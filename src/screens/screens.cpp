@@ -108,6 +108,7 @@ std::span<const ScreenEntry> screenTable() {
 void fillUpcalls() {
     Upcalls& calls = upcalls();
     calls.weekClose = &season::WeekClose;
+    calls.copyPlayersMatchResult = &rounds::copyPlayersMatchResult;
     calls.resumeContractReview = &season::ResumeContractReview;
     calls.loadedCareerGoesOn = &season::LoadedCareerGoesOn;
     calls.resumeSponsorshipWindow = &season::ResumeSponsorshipWindow;
