@@ -1,4 +1,5 @@
-// Every "SCREEN.FIELD" text written in the game's sources names a field that the screen really has.
+// Every "SCREEN.FIELD" text written in the game's sources names a field that the screen really has, and
+// no field is reached by a path built at run time.
 #include "screens/screens.h"
 #include "support/testGame.h"
 #include "forms/control.h"
@@ -29,46 +30,77 @@ struct FieldPath {
 };
 
 // A whole literal "frmX.field" or "frmX.field.Property". A literal that a `+` continues or follows is
-// only part of a path built at run time, and is left to the code that builds it; so is a literal given to
-// a constant named as a prefix (kSlotPrefix = "frmLadderStats.lbl").
+// part of a path built at run time (below).
 const std::regex kLiteral(R"re((\+\s*)?"(frm[A-Za-z0-9]+)\.([A-Za-z_][A-Za-z0-9_]*)(?:\.([A-Za-z]+))?"(\s*\+)?)re");
+
+// Every match of the pattern in the file, with its line's number.
+template <class Each>
+void eachMatch(const fs::path& file, const std::regex& pattern, Each each) {
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        for (std::sregex_iterator it(line.begin(), line.end(), pattern), end; it != end; ++it) {
+            each(*it, number);
+        }
+    }
+}
+
+std::string placeOf(const fs::path& file, const fs::path& root, int number) {
+    return fs::relative(file, root).string() + ":" + std::to_string(number);
+}
 
 std::vector<FieldPath> pathsIn(const fs::path& file, const fs::path& root) {
     std::vector<FieldPath> paths;
-    std::ifstream in(file);
-    std::string line;
-    const std::regex prefix(R"(\w*Prefix\s*=)");
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (std::regex_search(line, prefix)) {
-            continue;
+    eachMatch(file, kLiteral, [&](const std::smatch& m, int number) {
+        if (m[1].matched || m[5].matched) {
+            return;
         }
-        for (std::sregex_iterator it(line.begin(), line.end(), kLiteral), end; it != end; ++it) {
-            const std::smatch& m = *it;
-            if (m[1].matched || m[5].matched) {
-                continue;
-            }
-            const std::string before = m.prefix().str();
-            const bool errorName = std::regex_search(before, std::regex(R"(to(Number|Word)\()"));
-            paths.push_back(
-                {m[2], m[3], m[4], fs::relative(file, root).string() + ":" + std::to_string(number), errorName});
-        }
-    }
+        const std::string before = m.prefix().str();
+        const bool errorName = std::regex_search(before, std::regex(R"(to(Number|Word)\()"));
+        paths.push_back({m[2], m[3], m[4], placeOf(file, root, number), errorName});
+    });
     return paths;
 }
 
-std::vector<FieldPath> sourcePaths() {
+// A path built at run time, which no test can resolve: a screen's name and a dot left for a field
+// ("frmMatchRound." + stem), a whole path that a `+` continues or follows ("frmLadderStats.lbl" +
+// word), or a dot and a field appended to a screen's name held elsewhere (screen + ".lblCaptain"; only
+// where some screen has that field, so ".tmp" is no path).
+struct BuiltPath {
+    std::string text;
+    std::string where;
+    std::string tailField;  // the field of a ".field" tail, empty otherwise
+};
+
+const std::regex kBuilt(
+    R"re("frm[A-Za-z0-9]+\."|(?:\+\s*)"frm[A-Za-z0-9]+\.[A-Za-z_][\w.]*"|"frm[A-Za-z0-9]+\.[A-Za-z_][\w.]*"(?:\s*\+)|\+\s*"\.([A-Za-z_]\w*)")re");
+
+std::vector<BuiltPath> builtPathsIn(const fs::path& file, const fs::path& root) {
+    std::vector<BuiltPath> paths;
+    eachMatch(file, kBuilt, [&](const std::smatch& m, int number) {
+        paths.push_back({m[0], placeOf(file, root, number), m[1]});
+    });
+    return paths;
+}
+
+template <class Found>
+std::vector<Found> inSources(std::vector<Found> (*scan)(const fs::path&, const fs::path&)) {
     const fs::path root = VELTRICK_SOURCE_DIR;
-    std::vector<FieldPath> paths;
+    std::vector<Found> found;
     for (const char* folder : {"src", "tools"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             const std::string ext = entry.path().extension().string();
             if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) {
-                std::vector<FieldPath> found = pathsIn(entry.path(), root);
-                paths.insert(paths.end(), found.begin(), found.end());
+                std::vector<Found> inFile = scan(entry.path(), root);
+                found.insert(found.end(), inFile.begin(), inFile.end());
             }
         }
     }
-    return paths;
+    return found;
+}
+
+std::vector<FieldPath> sourcePaths() {
+    return inSources(&pathsIn);
 }
 
 // Every screen built from its design alone: no registry creates them, so no load handler runs and no
@@ -172,21 +204,48 @@ TEST(FieldPaths, OnlyAReachUpTheAreaOrderNamesAField) {
     }
 }
 
-TEST(FieldPaths, TheScanReadsWholeLiteralsOnly) {
+// A path built at run time hides its field from the test above: a reach names its field whole, or
+// takes the screen's member (or a family's element) where the area order allows.
+TEST(FieldPaths, NoFieldIsReachedByAPathBuiltAtRunTime) {
+    const auto screens = designedScreens();
+    const auto someScreenHas = [&screens](const std::string& field) {
+        return std::any_of(screens.begin(), screens.end(),
+                           [&field](const auto& screen) { return screen.second->findField(field) != nullptr; });
+    };
+    for (const BuiltPath& path : inSources(&builtPathsIn)) {
+        EXPECT_TRUE(!path.tailField.empty() && !someScreenHas(path.tailField))
+            << path.where << ": " << path.text << " builds a field's path: name it whole or reach it by its member";
+    }
+}
+
+TEST(FieldPaths, TheScanTellsWholePathsFromBuiltOnes) {
     // A folder of the test's own, so the plain and the sanitized runs never share the file.
     const testgame::TemporaryFolder folder("fieldPaths");
     const fs::path file = folder.path() / "veltrick_fieldPaths_scan.cpp";
     {
         std::ofstream out(file);
         out << "a(\"frmMain.lblTeam\"); b(\"frmMain.lblTeam.Caption\");\n"
-               "c(\"frmLadderStats.lbl\" + word); d(prefix + \"frmX.y\"); e(\"frmMain.\");\n"
-               "constexpr std::string_view kSlotPrefix = \"frmLadderStats.lbl\";\n";
+               "c(\"frmLadderStats.lbl\" + word); d(prefix + \"frmX.y\"); e(\"frmMain.\" + field);\n"
+               "f(std::string(screen) + \".lblCaptain\"); g(name + \".tmp\");\n";
     }
     const std::vector<FieldPath> paths = pathsIn(file, file.parent_path());
     ASSERT_EQ(paths.size(), 2u);
     EXPECT_EQ(paths[0].field, "lblTeam");
     EXPECT_EQ(paths[1].property, "Caption");
     EXPECT_EQ(paths[1].where, "veltrick_fieldPaths_scan.cpp:1");
+
+    const std::vector<BuiltPath> built = builtPathsIn(file, file.parent_path());
+    std::vector<std::string> texts;
+    for (const BuiltPath& path : built) {
+        texts.push_back(path.where + " " + path.text + " " + path.tailField);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "veltrick_fieldPaths_scan.cpp:2 \"frmLadderStats.lbl\" + ",
+                         "veltrick_fieldPaths_scan.cpp:2 + \"frmX.y\" ",
+                         "veltrick_fieldPaths_scan.cpp:2 \"frmMain.\" ",
+                         "veltrick_fieldPaths_scan.cpp:3 + \".lblCaptain\" lblCaptain",
+                         "veltrick_fieldPaths_scan.cpp:3 + \".tmp\" tmp",
+                     }));
 }
 
 namespace {
