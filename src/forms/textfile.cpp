@@ -279,12 +279,19 @@ int fileCallsForTests() {
     return g_fileCalls;
 }
 
-Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view contents) {
+namespace {
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+}  // namespace
+
+Result<PreparedWrite> prepareWholeFile(const std::filesystem::path& path, std::string_view contents) {
     if (contents.size() > kMaxGameFileBytes) {
         return FileError("could not write " + nameOf(path) + ": larger than any game file");
     }
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    deleteLeftTemporaries(path, folder);
+    deleteLeftTemporaries(path, folderOf(path));
     std::filesystem::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < kTemporaryAttempts && fd < 0; ++attempt) {
@@ -303,22 +310,41 @@ Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_vi
     }
     Descriptor file(fd);
     // From here on the temporary is this write's own, and the only file a failure deletes.
-    const auto fail = [&](int error) -> Result<Written> {
-        ::unlink(temporary.c_str());
-        return systemError("could not write", path, error);
-    };
+    PreparedWrite prepared(path, temporary);
     if (int error = fileCall([&] { return writeAll(file.get(), contents); })) {
-        return fail(error);
+        return systemError("could not write", path, error);
     }
     if (int error = fileCall([&] { return ::fsync(file.get()) == 0 ? 0 : errno; })) {
-        return fail(error);
+        return systemError("could not write", path, error);
     }
     if (int error = fileCall([&] { return file.close(); })) {
-        return fail(error);
+        return systemError("could not write", path, error);
     }
-    if (int error = fileCall([&] { return ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno; })) {
-        return fail(error);
+    return prepared;
+}
+
+PreparedWrite::PreparedWrite(PreparedWrite&& other) noexcept
+    : m_path(std::move(other.m_path)),
+      m_temporary(std::move(other.m_temporary)),
+      m_keepOnFailure(other.m_keepOnFailure),
+      m_done(std::exchange(other.m_done, true)) {}
+
+PreparedWrite::~PreparedWrite() {
+    if (!m_done) {
+        ::unlink(m_temporary.c_str());
     }
+}
+
+Result<Written> PreparedWrite::commit() {
+    VELTRICK_ASSERT(!m_done);
+    m_done = true;
+    if (int error = fileCall([&] { return ::rename(m_temporary.c_str(), m_path.c_str()) == 0 ? 0 : errno; })) {
+        if (!m_keepOnFailure) {
+            ::unlink(m_temporary.c_str());
+        }
+        return systemError("could not write", m_path, error);
+    }
+    const std::filesystem::path folder = folderOf(m_path);
     if (g_batchFolders) {
         if (std::find(g_batchFolders->begin(), g_batchFolders->end(), folder) == g_batchFolders->end()) {
             g_batchFolders->push_back(folder);
@@ -327,9 +353,17 @@ Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_vi
     }
     // The rename has put the new file in place: nothing is lost when only the folder's flush fails.
     if (int error = syncFolder(folder)) {
-        return Written{"could not flush the folder of " + nameOf(path) + ": " + std::strerror(error)};
+        return Written{"could not flush the folder of " + nameOf(m_path) + ": " + std::strerror(error)};
     }
     return Written{};
+}
+
+Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view contents) {
+    Result<PreparedWrite> prepared = prepareWholeFile(path, contents);
+    if (!prepared) {
+        return prepared.error();
+    }
+    return prepared->commit();
 }
 
 FolderFlushBatch::FolderFlushBatch() {
@@ -425,6 +459,23 @@ Result<void> removeFileIfPresent(const std::filesystem::path& path) {
         return FileError("could not delete " + nameOf(path) + ": " + error.message());
     }
     return {};
+}
+
+Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName) {
+    if (!temporaryOwner(temporaryName, nameOf(path))) {
+        return false;
+    }
+    const std::filesystem::path temporary = folderOf(path) / std::filesystem::path(std::string(temporaryName));
+    if (int injected = faultAtNextCall()) {
+        return systemError("could not delete", temporary, injected);
+    }
+    if (::unlink(temporary.c_str()) != 0) {
+        if (errno == ENOENT) {
+            return false;
+        }
+        return systemError("could not delete", temporary, errno);
+    }
+    return true;
 }
 
 Result<std::string> readWholeFile(const std::filesystem::path& path) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -107,6 +108,35 @@ struct Written {
 // process of the game left when it was killed (its names, regular files, untouched for at least
 // kLeftTemporaryAge and of no process running here) are deleted first.
 Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view contents);
+// The same write in its two steps, for a caller that must do something between them: prepareWholeFile
+// makes the temporary and puts the contents on disk in it (the leftover sweep first, as above);
+// commit() renames it over the file and flushes the folder. Until the rename the file is untouched.
+// A write dropped before its commit deletes its temporary; so does a failed rename, unless the
+// caller has chosen to keep it.
+class PreparedWrite {
+public:
+    PreparedWrite(std::filesystem::path path, std::filesystem::path temporary)
+        : m_path(std::move(path)), m_temporary(std::move(temporary)) {}
+    PreparedWrite(PreparedWrite&& other) noexcept;
+    PreparedWrite& operator=(PreparedWrite&&) = delete;
+    PreparedWrite(const PreparedWrite&) = delete;
+    PreparedWrite& operator=(const PreparedWrite&) = delete;
+    ~PreparedWrite();
+    // The temporary, beside the file, that holds the contents until the commit.
+    const std::filesystem::path& temporary() const { return m_temporary; }
+    // A failed rename leaves the temporary standing: its presence then tells that the rename never
+    // happened. Whoever keeps it deletes it.
+    void keepTemporaryOnFailure() { m_keepOnFailure = true; }
+    // Renames the temporary over the file, once.
+    Result<Written> commit();
+
+private:
+    std::filesystem::path m_path;
+    std::filesystem::path m_temporary;
+    bool m_keepOnFailure = false;
+    bool m_done = false;
+};
+Result<PreparedWrite> prepareWholeFile(const std::filesystem::path& path, std::string_view contents);
 // Writes of several files in a row that need their renames on disk only once the last is in place:
 // while a batch lives, a whole-file write still flushes its own contents before its rename (a crash
 // leaves the old file or the new one, whole) but leaves the flush of its folder to the batch, which
@@ -143,6 +173,9 @@ Result<Written> replaceAfterLines(const std::filesystem::path& path, std::size_t
 std::size_t leadingLinesSize(std::string_view text, std::size_t count);
 // Deletes the file; a missing file is not an error.
 Result<void> removeFileIfPresent(const std::filesystem::path& path);
+// Deletes a temporary of the file that a write of it made (by its file name, "NAME.PID-N.tmp", beside
+// the file); whether one stood there. A name that is no temporary of this file deletes nothing.
+Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName);
 
 // The whole of a game file. Only a regular file (never a pipe or a device, which could block or
 // never end) of at most kMaxGameFileBytes is read.

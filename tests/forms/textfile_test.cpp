@@ -277,6 +277,42 @@ TEST_F(InTemporaryFolder, AnErrorAtAnyCallBeforeTheRenameKeepsTheOldFileAndOnlyA
     }
 }
 
+TEST_F(InTemporaryFolder, APreparedWriteTouchesTheFileOnlyAtItsCommitAndNoTemporaryOutlivesItUnlessKept) {
+    ASSERT_TRUE(writeWholeFile(gamePath("History.txt"), "old\r\n").ok());
+    const std::string temporary = temporaryPathFor(gamePath("History.txt"), 0).filename().string();
+    {
+        PreparedWrite prepared = std::move(prepareWholeFile(gamePath("History.txt"), "new\r\n").value());
+        EXPECT_EQ(prepared.temporary().filename(), temporary);
+        EXPECT_EQ(slurp("History.txt"), "old\r\n");
+        EXPECT_EQ(slurp(temporary), "new\r\n");
+    }
+    EXPECT_EQ(entries(), std::vector<std::string>{"History.txt"}) << "a write dropped before its commit";
+    {
+        PreparedWrite prepared = std::move(prepareWholeFile(gamePath("History.txt"), "new\r\n").value());
+        ASSERT_TRUE(prepared.commit().ok());
+    }
+    EXPECT_EQ(slurp("History.txt"), "new\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"History.txt"});
+    // A rename that fails keeps the temporary only when the caller asked; then its removal tells it stood.
+    for (const bool keep : {false, true}) {
+        PreparedWrite prepared = std::move(prepareWholeFile(gamePath("History.txt"), "newer\r\n").value());
+        if (keep) {
+            prepared.keepTemporaryOnFailure();
+        }
+        PlantedFault fault({.call = 1, .kind = FileFault::Kind::Error, .error = EIO});
+        EXPECT_FALSE(prepared.commit().ok());
+        EXPECT_EQ(slurp("History.txt"), "new\r\n");
+        EXPECT_EQ(fs::exists(temporary), keep);
+    }
+    EXPECT_EQ(removeTemporaryOf(gamePath("History.txt"), temporary).value(), true);
+    EXPECT_EQ(removeTemporaryOf(gamePath("History.txt"), temporary).value(), false);
+    // A name that is no temporary of the file deletes nothing.
+    for (const char* name : {"History.txt", "Other.txt.1-0.tmp", "History.txt.1-0.tmp/../History.txt"}) {
+        EXPECT_EQ(removeTemporaryOf(gamePath("History.txt"), name).value(), false) << name;
+    }
+    EXPECT_EQ(entries(), std::vector<std::string>{"History.txt"});
+}
+
 TEST_F(InTemporaryFolder, ABatchPutsEachFileInPlaceAndFlushesTheFolderOnceAtItsEnd) {
     struct Case {
         const char* what;
