@@ -8,6 +8,7 @@
 #include "app/lifecycle.h"
 #include "app/upcalls.h"
 #include "career/careerFields.h"
+#include "career/frmSetup.h"
 #include "contracts/frmContracts.h"
 #include "files/careerFile.h"
 #include "forms/numtext.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -57,12 +59,8 @@ std::string_view careerLines(std::string_view contents) {
     return contents.substr(0, end);
 }
 
-std::optional<std::vector<forms::RecordValue>> readCareer(const fs::path& file) {
-    const forms::Result<std::string> contents = forms::readWholeFile(file);
-    if (!contents) {
-        return std::nullopt;
-    }
-    forms::Result<std::vector<forms::RecordValue>> values = readCareerValues(careerLines(*contents), file.string());
+std::optional<std::vector<forms::RecordValue>> readCareer(std::string_view contents, const fs::path& file) {
+    forms::Result<std::vector<forms::RecordValue>> values = readCareerValues(careerLines(contents), file.string());
     if (!values) {
         return std::nullopt;
     }
@@ -134,15 +132,54 @@ void restore(const std::vector<forms::RecordValue>& values, CareerSection sectio
     }
 }
 
+// The career's file as this game last loaded or saved it: where it lies (the career's own file, even
+// when the load was of a copy), its values' lines and the note after them, and the career it belongs
+// to (by its setup screen, made anew for every career). A season end notes its attempt with these: a
+// career loaded from a copy replays with the note the copy held and writes its next note after the
+// values it was loaded with, into its own file, whether that file is there or not.
+struct KnownFile {
+    fs::path path;
+    std::string values;
+    std::string note;
+    std::uint64_t career = 0;
+};
+std::optional<KnownFile> g_known;
+
+void know(const fs::path& path, std::string_view contents) {
+    const std::string_view values = careerLines(contents);
+    g_known = KnownFile{.path = fs::absolute(path),
+                        .values = std::string(values),
+                        .note = std::string(contents.substr(values.size())),
+                        .career = career::frmSetup().serial()};
+}
+
+// The known file when it is this career's own; otherwise the career's file as it stands on disk.
+KnownFile careerFile() {
+    const fs::path path = fs::absolute(career::careerFilePath(app::GameFile::Career));
+    if (g_known && g_known->path == path && g_known->career == career::frmSetup().serial()) {
+        return *g_known;
+    }
+    const std::string contents = forms::readWholeFileOrNothing(path).value();
+    const std::string_view values = careerLines(contents);
+    return KnownFile{.path = path,
+                     .values = std::string(values),
+                     .note = contents.substr(values.size()),
+                     .career = career::frmSetup().serial()};
+}
+
 }  // namespace
 
 bool Save() {
-    const forms::Result<forms::Written> written =
-        forms::writeWholeFile(career::careerFilePath(app::GameFile::Career), careerFileContents());
+    const fs::path path = career::careerFilePath(app::GameFile::Career);
+    const std::string contents = careerFileContents();
+    const forms::Result<forms::Written> written = forms::writeWholeFile(path, contents);
     if (!written) {
+        // The old file stands as it was, whatever this game knew of it.
+        g_known.reset();
         forms::messageBox(std::string("The career could not be saved. ") + written.error().what());
         return false;
     }
+    know(path, contents);
     if (!written->notDurable.empty()) {
         // The file is in place and loads; only a power loss before the system's own flush could undo it.
         forms::messageBox("The career was saved, but could not be made durable. " + written->notDurable);
@@ -154,24 +191,23 @@ std::string careerFileNote() {
     if (!career::careerNamed()) {
         return {};
     }
-    const std::string contents = forms::readWholeFileOrNothing(career::careerFilePath(app::GameFile::Career)).value();
-    const std::string_view values = careerLines(contents);
-    return values.size() == contents.size() ? std::string() : contents.substr(values.size());
+    return careerFile().note;
 }
 
-void writeCareerFileNote(std::string_view note) {
+bool writeCareerFileNote(std::string_view note) {
     if (!career::careerNamed()) {
-        return;
+        return false;
     }
-    const fs::path path = career::careerFilePath(app::GameFile::Career);
-    const std::string contents = forms::readWholeFileOrNothing(path).value();
-    const std::string_view values = careerLines(contents);
+    KnownFile file = careerFile();
     // Only a whole career takes a note: its last value ends its line.
-    if (values.empty() || values.back() != '\n' ||
-        static_cast<std::size_t>(std::count(values.begin(), values.end(), '\n')) != careerFieldList().size()) {
-        return;
+    if (file.values.empty() || file.values.back() != '\n' ||
+        static_cast<std::size_t>(std::count(file.values.begin(), file.values.end(), '\n')) != careerFieldList().size()) {
+        return false;
     }
-    (void)forms::writeWholeFile(path, std::string(values) + std::string(note)).value();
+    (void)forms::writeWholeFile(file.path, file.values + std::string(note)).value();
+    file.note = note;
+    g_known = std::move(file);
+    return true;
 }
 
 void LoadCareer() {
@@ -180,7 +216,9 @@ void LoadCareer() {
         return;
     }
     const fs::path file = fs::absolute(*chosen);
-    const std::optional<std::vector<forms::RecordValue>> values = readCareer(file);
+    const forms::Result<std::string> contents = forms::readWholeFile(file);
+    const std::optional<std::vector<forms::RecordValue>> values =
+        contents ? readCareer(*contents, file) : std::nullopt;
     // Without its fixture a season under way stops at the next PLAY: refused before anything is asked.
     if (values) {
         if (const std::optional<std::string> fixture = missingFixture(file.parent_path(), *values)) {
@@ -236,6 +274,8 @@ void LoadCareer() {
     // picked after a load, Sign waits for a click on an offer, whatever state the file gave it.
     contracts::frmContracts().cmdSign.setEnabled(false);
     rounds::Ladder(rounds::LadderBuild::CareerLoad);
+    // Whatever file was loaded, the career's next writes go to its own.
+    know(career::careerFilePath(app::GameFile::Career), *contents);
     screens.show("frmMain");
     screens.hide("frmStart");
     // A review the save interrupted goes on over the career screen.

@@ -12,12 +12,15 @@ bool Save();
 
 // A note that a season end leaves in the career's own file, after its values, where no load reads:
 // what it is about to write elsewhere, so that the same close played again after a failure knows its
-// own earlier attempt. The next save writes the values alone and so drops it.
-// The lines after the values in the career's file on disk; empty when there are none or no file.
+// own earlier attempt. The next save writes the values alone and so drops it. The note travels with
+// the file the career was loaded from: a copy loaded in place of the career's own file brings its note.
+// The lines after the values in the career's file as last loaded or saved (a copy loaded in its
+// place included), or else on disk; empty when there are none or no file.
 std::string careerFileNote();
-// The career's file on disk written again with its values as they stand there and this note after
-// them. A career with no whole file of its own is left alone. A file error stops the close.
-void writeCareerFileNote(std::string_view note);
+// The career's own file written with its values as last loaded or saved (or else as they stand on
+// disk) and this note after them; a career loaded from a copy thus makes its own file here. A career
+// with no whole file is left alone. A file error stops the close. Whether the note is in the file.
+bool writeCareerFileNote(std::string_view note);
 
 // Load Career: asks for a career file and, when it is a valid one, brings the career back on its
 // screens and shows the career screen. A cancel changes nothing; a file that is not a valid career is

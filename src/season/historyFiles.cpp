@@ -138,13 +138,19 @@ std::string historyText(std::span<const HistoryRow> rows, const FieldText& text)
 
 std::string seasonNoteText(const SeasonNote& note) {
     forms::RecordWriter lines;
+    const auto range = [&lines](const HistoryRange& range) {
+        std::array<char, 16> hex{};
+        const auto written = std::to_chars(hex.data(), hex.data() + hex.size(), range.fingerprint, 16);
+        lines.number(std::to_string(range.offset));
+        lines.number(std::to_string(range.length));
+        lines.quoted(std::string_view(hex.data(), static_cast<std::size_t>(written.ptr - hex.data())));
+    };
     lines.quoted(kSeasonNoteTag);
     lines.number(std::to_string(note.season));
-    lines.number(std::to_string(note.lengthBefore));
-    for (const std::uint64_t section : note.sections) {
-        std::array<char, 16> hex{};
-        const auto written = std::to_chars(hex.data(), hex.data() + hex.size(), section, 16);
-        lines.quoted(std::string_view(hex.data(), static_cast<std::size_t>(written.ptr - hex.data())));
+    range(note.section);
+    lines.quoted(note.temporary);
+    if (note.cut) {
+        range(*note.cut);
     }
     return lines.contents();
 }
@@ -157,43 +163,53 @@ std::optional<SeasonNote> readSeasonNote(std::string_view text) {
         }
         return line.substr(1, line.size() - 2);
     };
-    if (lines.size() < 3 || quoted(lines[0]) != kSeasonNoteTag) {
+    const auto range = [&](std::size_t first) -> std::optional<HistoryRange> {
+        const std::optional<std::uint64_t> offset = wholeNumber(lines[first]);
+        const std::optional<std::uint64_t> length = wholeNumber(lines[first + 1]);
+        const std::optional<std::string_view> hex = quoted(lines[first + 2]);
+        const std::optional<std::uint64_t> fingerprint = hex ? wholeNumber(*hex, 16) : std::nullopt;
+        if (!offset || !length || !fingerprint) {
+            return std::nullopt;
+        }
+        return HistoryRange{.offset = *offset, .length = *length, .fingerprint = *fingerprint};
+    };
+    if ((lines.size() != 6 && lines.size() != 9) || quoted(lines[0]) != kSeasonNoteTag) {
         return std::nullopt;
     }
     const std::optional<std::uint64_t> season = wholeNumber(lines[1]);
-    const std::optional<std::uint64_t> lengthBefore = wholeNumber(lines[2]);
-    if (!season || !lengthBefore) {
+    const std::optional<HistoryRange> section = range(2);
+    const std::optional<std::string_view> temporary = quoted(lines[5]);
+    const std::optional<HistoryRange> cut = lines.size() == 9 ? range(6) : std::nullopt;
+    if (!season || !section || !temporary || (lines.size() == 9 && !cut)) {
         return std::nullopt;
     }
-    SeasonNote note{.season = *season, .lengthBefore = *lengthBefore, .sections = {}};
-    for (std::size_t line = 3; line < lines.size(); ++line) {
-        const std::optional<std::string_view> hex = quoted(lines[line]);
-        const std::optional<std::uint64_t> section = hex ? wholeNumber(*hex, 16) : std::nullopt;
-        if (!section) {
-            return std::nullopt;
-        }
-        note.sections.push_back(*section);
-    }
-    return note;
+    return SeasonNote{.season = *season, .section = *section, .temporary = std::string(*temporary), .cut = cut};
 }
 
 SeasonHistoryWrite seasonHistoryWrite(std::string_view held, const std::optional<SeasonNote>& earlier,
-                                      std::uint64_t season, std::string_view section) {
-    SeasonHistoryWrite write{.history = {}, .note = {.season = season, .lengthBefore = held.size(), .sections = {}}};
-    if (earlier && earlier->season == season && earlier->lengthBefore <= held.size()) {
-        // What follows the length noted is nothing (the attempt stopped before its write) or a section
-        // one of the attempts wrote; anything else came after them, and then the history stays whole.
-        const std::string_view after = held.substr(earlier->lengthBefore);
-        if (after.empty() || std::ranges::find(earlier->sections, fingerprint(after)) != earlier->sections.end()) {
-            held = held.substr(0, earlier->lengthBefore);
-            write.note = *earlier;
-        }
+                                      bool earlierTemporaryStood, std::uint64_t season, std::string_view section) {
+    std::optional<HistoryRange> taken;
+    if (earlier && earlier->season == season) {
+        taken = earlierTemporaryStood ? earlier->cut : std::optional<HistoryRange>(earlier->section);
     }
-    if (std::ranges::find(write.note.sections, fingerprint(section)) == write.note.sections.end()) {
-        write.note.sections.push_back(fingerprint(section));
+    // A range that no longer holds those bytes was changed by someone else: the history stays whole.
+    if (taken && (taken->offset > held.size() || taken->length > held.size() - taken->offset ||
+                  fingerprint(held.substr(taken->offset, taken->length)) != taken->fingerprint)) {
+        taken.reset();
     }
+    SeasonHistoryWrite write;
     write.history.reserve(held.size() + section.size());
-    write.history.append(held).append(section);
+    write.history.append(held);
+    if (taken) {
+        write.history.erase(taken->offset, taken->length);
+    }
+    write.history.append(section);
+    write.note = SeasonNote{.season = season,
+                            .section = {.offset = write.history.size() - section.size(),
+                                        .length = section.size(),
+                                        .fingerprint = fingerprint(section)},
+                            .temporary = {},
+                            .cut = taken};
     return write;
 }
 
@@ -203,12 +219,22 @@ void WriteHistoryFiles() {
     const auto season = static_cast<std::uint64_t>(std::max(0.0, ageOf(fieldText) - kAgeBeforeFirstSeason));
     const std::filesystem::path path = app::gameFilePath(app::GameFile::SeasonHistory, name);
     // Another career of the same player appends to the same file. Only this career's own earlier
-    // attempt of this close, stopped after the history and before the career file moved on, left a
-    // note in the career file: its section is taken back before this one goes in.
-    const SeasonHistoryWrite write = seasonHistoryWrite(forms::readWholeFileOrNothing(path).value(),
-                                                        readSeasonNote(files::careerFileNote()), season, section);
-    files::writeCareerFileNote(seasonNoteText(write.note));
-    writeWhole(path, write.history);
+    // attempt of this close, stopped before the career file moved on, left a note in the career file
+    // (the one it was loaded from): whether its temporary still stands tells whether its history ever
+    // went in place, and the range it names is taken back only while it holds the bytes noted.
+    const std::string held = forms::readWholeFileOrNothing(path).value();
+    const std::optional<SeasonNote> earlier = readSeasonNote(files::careerFileNote());
+    const bool earlierTemporaryStood =
+        earlier && earlier->season == season && forms::removeTemporaryOf(path, earlier->temporary).value();
+    SeasonHistoryWrite write = seasonHistoryWrite(held, earlier, earlierTemporaryStood, season, section);
+    // The new history waits in its temporary while the note names it, then goes in place.
+    forms::PreparedWrite prepared = std::move(forms::prepareWholeFile(path, write.history).value());
+    write.note.temporary = prepared.temporary().filename().string();
+    if (files::writeCareerFileNote(seasonNoteText(write.note))) {
+        // The note names the temporary: left there by a failed rename, it tells a replay so.
+        prepared.keepTemporaryOnFailure();
+    }
+    (void)prepared.commit().value();
     writeWhole(app::gameFilePath(app::GameFile::CareerHistory, name), historyText(kCareerHistory, fieldText));
 }
 

@@ -23,30 +23,41 @@ std::string printedNumber(double value);
 // The lines of a history table, each ending CRLF, with every field read through `text`.
 std::string historyText(std::span<const HistoryRow> rows, const FieldText& text);
 
-// What a season end notes in the career file before it writes the season's section: the season, the
-// history's length before any attempt of this close, and a fingerprint of each section an attempt
-// wrote. The close's own save drops the note; one still there was left by an attempt that stopped.
-inline constexpr std::string_view kSeasonNoteTag = "season history";
+// What a season end notes in the career file between preparing the season file and putting it in
+// place: the season, the range of the history its section takes there (offset, length and a fingerprint
+// of its bytes), the name of the temporary that holds the new history until its rename, and what it cut
+// before appending (an earlier attempt's section), if anything. The close's own save drops the note; one
+// still there was left by an attempt that stopped.
+inline constexpr std::string_view kSeasonNoteTag = "season history attempt";
+struct HistoryRange {
+    std::uint64_t offset;
+    std::uint64_t length;
+    std::uint64_t fingerprint;
+    bool operator==(const HistoryRange&) const = default;
+};
 struct SeasonNote {
     std::uint64_t season;
-    std::uint64_t lengthBefore;
-    std::vector<std::uint64_t> sections;
+    HistoryRange section;
+    std::string temporary;
+    std::optional<HistoryRange> cut;
     bool operator==(const SeasonNote&) const = default;
 };
 std::string seasonNoteText(const SeasonNote& note);
 // None for text that is no note.
 std::optional<SeasonNote> readSeasonNote(std::string_view text);
 
-// The season file with this season's section at its end, and the note to leave before it is written.
-// The section follows everything held, other careers' seasons of the same player included; only
-// when an earlier attempt of the same season's close noted the length before it, and what follows
-// that length is nothing or a section it wrote, does the history go back to that length first.
+// The season file with this season's section at its end, and the note to leave before it goes in place
+// (its temporary's name still to fill in). The section follows everything held, other careers' seasons
+// of the same player included. An earlier attempt of the same season's close is taken back first, by
+// the range that held its bytes and only while it still holds them: when its temporary was gone, its
+// rename happened and the range is its own section; when its temporary still stood, nothing of it
+// reached the history, and the range is what it had cut itself.
 struct SeasonHistoryWrite {
     std::string history;
     SeasonNote note;
 };
 SeasonHistoryWrite seasonHistoryWrite(std::string_view held, const std::optional<SeasonNote>& earlier,
-                                      std::uint64_t season, std::string_view section);
+                                      bool earlierTemporaryStood, std::uint64_t season, std::string_view section);
 
 // The season end's history step: the season's section appended once, the career file rewritten.
 void WriteHistoryFiles();

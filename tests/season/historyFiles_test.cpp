@@ -165,39 +165,52 @@ TEST(HistoryFiles, ACloseRunAgainTakesBackOnlyItsOwnSectionAndAnotherCareersFoll
     EXPECT_EQ(files::careerFileNote(), "");
 }
 
-TEST(HistoryFiles, OnlyANoteOfTheSameSeasonWithItsOwnSectionAfterItTakesTheSectionBack) {
+TEST(HistoryFiles, AReplayTakesBackOnlyTheRangeItsAttemptLeftAndOnlyWhileItHoldsTheBytesNoted) {
     const std::string before = "\r\n==========\r\n\r\n\r\nSEASON: 1 \r\n\r\n-INFO-\r\nName: A\r\n\r\n";
     const std::string attempt = "\r\n==========\r\n\r\n\r\nSEASON: 2 \r\n\r\n-INFO-\r\nName: A\r\nGoals: 9\r\n\r\n";
     const std::string section = "\r\n==========\r\n\r\n\r\nSEASON: 2 \r\n\r\n-INFO-\r\nName: A\r\nGoals: 2\r\n\r\n";
     const std::string other = "\r\n==========\r\n\r\n\r\nSEASON: 2 \r\n\r\n-INFO-\r\nName: A\r\nGoals: 5\r\n\r\n";
-    const season::SeasonNote noted = season::seasonHistoryWrite(before, std::nullopt, 2, attempt).note;
+    const season::SeasonNote noted = season::seasonHistoryWrite(before, std::nullopt, false, 2, attempt).note;
+    // A second attempt that took the first one's section back and then stopped.
+    const season::SeasonNote renoted = season::seasonHistoryWrite(before + attempt, noted, false, 2, other).note;
+    season::SeasonNote otherSeason = noted;
+    otherSeason.season = 3;
     struct Case {
         const char* what;
         std::string held;
         std::optional<season::SeasonNote> note;
+        bool temporaryStood;
         std::string after;
     };
     const Case cases[] = {
-        {"no note", before + attempt, std::nullopt, before + attempt + section},
-        {"its attempt's section after the length noted", before + attempt, noted, before + section},
-        {"nothing after the length noted", before, noted, before + section},
-        {"another career's section after its attempt's", before + attempt + other, noted, before + attempt + other + section},
-        {"another career's section in its place", before + other, noted, before + other + section},
-        {"a note of another season", before + attempt, season::SeasonNote{3, before.size(), noted.sections},
+        {"no note", before + attempt, std::nullopt, false, before + attempt + section},
+        {"its section in place", before + attempt, noted, false, before + section},
+        {"its section and another career's after it", before + attempt + other, noted, false, before + other + section},
+        {"its temporary gone with nothing written", before, noted, false, before + section},
+        {"another career's section in its place", before + other, noted, false, before + other + section},
+        {"an identical section in its place while its temporary stood", before + attempt, noted, true,
          before + attempt + section},
-        {"a length past the file's end", before, season::SeasonNote{2, before.size() + 1, noted.sections},
+        {"a note of another season", before + attempt, otherSeason, false, before + attempt + section},
+        {"a second attempt's temporary stood: the first one's section goes", before + attempt, renoted, true,
          before + section},
+        {"a second attempt's section in place", before + other, renoted, false, before + section},
+        {"the range moved", "x" + before + attempt, noted, false, "x" + before + attempt + section},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(season::seasonHistoryWrite(c.held, c.note, 2, section).history, c.after) << c.what;
+        EXPECT_EQ(season::seasonHistoryWrite(c.held, c.note, c.temporaryStood, 2, section).history, c.after) << c.what;
     }
-    // The note names both attempts once the second has written, and reads back as it was written.
-    const season::SeasonNote again = season::seasonHistoryWrite(before + attempt, noted, 2, section).note;
-    EXPECT_EQ(again.lengthBefore, before.size());
-    EXPECT_EQ(again.sections.size(), 2u);
-    EXPECT_EQ(season::readSeasonNote(season::seasonNoteText(again)), again);
+    EXPECT_EQ(noted.section.offset, before.size());
+    EXPECT_EQ(noted.cut, std::nullopt);
+    EXPECT_EQ(renoted.cut, noted.section);
+    // A note reads back as it was written, with its cut or without.
+    for (season::SeasonNote note : {noted, renoted}) {
+        note.temporary = "Sam Lee Season History.txt.4242-0.tmp";
+        EXPECT_EQ(season::readSeasonNote(season::seasonNoteText(note)), note);
+    }
     EXPECT_EQ(season::readSeasonNote(""), std::nullopt);
-    EXPECT_EQ(season::readSeasonNote("\"season history\"\r\n2\r\nten\r\n"), std::nullopt);
+    EXPECT_EQ(season::readSeasonNote("\"season history attempt\"\r\n2\r\nten\r\n4\r\n\"9f\"\r\n\"t\"\r\n"), std::nullopt);
+    // A note of the earlier form (the length before, then fingerprints) is no note.
+    EXPECT_EQ(season::readSeasonNote("\"season history\"\r\n2\r\n40\r\n\"9f\"\r\n"), std::nullopt);
 }
 
 TEST(HistoryFiles, AwardLinesFollowTheVotesInTheirOwnOrder) {

@@ -3,6 +3,7 @@
 #include "support/scriptedGame.h"
 #include "support/testGame.h"
 #include "career/careerFields.h"
+#include "files/careerFile.h"
 #include "forms/prompts.h"
 #include "forms/textfile.h"
 #include "scenario.h"
@@ -107,16 +108,20 @@ public:
     // The career of these files, loaded from the start screen.
     void load(const Files& files) {
         putFolder(files);
+        open("career1.qzs");
+    }
+    // A career file of the working folder, loaded from the start screen (a copy's question answered yes).
+    void open(const std::string& file) {
         run("click frmSplash.Label1");
-        run("file career1.qzs");
+        run("file " + file);
         run("click frmStart.cmdLoad");
         run("expect shown frmMain");
     }
     int rounds() const { return static_cast<int>(career::roundsCompleted()); }
     // The week up to its Finish, from the week's own seed. A career saved with the sponsor offers open
     // loads with PLAY held back and no sponsorship screen: the player opens it from the career screen.
-    void playToFinish() {
-        run("seed " + std::to_string(kWeekSeeds + rounds()));
+    void playToFinish(std::optional<int> seed = std::nullopt) {
+        run("seed " + std::to_string(seed.value_or(kWeekSeeds + rounds())));
         run("when not shown frmSponsorship: when not enabled frmMain.cmdPlay: click frmMain.cmdSponsorship");
         run("include setups/week_play.vsc");
     }
@@ -296,6 +301,162 @@ TEST_P(WeekCloseStopped, AtAnyFileCallLeavesFilesThatPlayOnToTheFilesOfACloseNev
     EXPECT_NE(std::count(loadedAt.begin(), loadedAt.end(), round - 1), 0);
     EXPECT_NE(std::count(loadedAt.begin(), loadedAt.end(), round), 0);
 }
+
+// The history replays: the grand final's close killed in a child at its first file call past a point,
+// then played again from its career file, after another career of the same player has closed its own
+// season or not, and from the career's own file or from a copy of it.
+constexpr std::string_view kSeasonHistory = "Jack Smith Season History.txt";
+
+// Where the kill stops the close: just after the new history went in place, or just after the note
+// went into the career file with the history not yet renamed.
+enum class KilledAfter { HistoryRename, Note };
+
+// The files the close left when killed at its first call past the point, from the files it started on.
+Files killedAfter(Player& player, KilledAfter point) {
+    const Files before = folderFiles();
+    const auto held = [&before](const Files& files, const std::string& name) {
+        const auto file = files.find(name);
+        const auto was = before.find(name);
+        return file == files.end() ? was == before.end() : was != before.end() && file->second == was->second;
+    };
+    for (int call = 1;; ++call) {
+        putFolder(before);
+        if (finishInChild(player, {.call = call, .kind = FileFault::Kind::Kill}) == Ending::FaultNotReached) {
+            ADD_FAILURE() << "the close never got there";
+            return {};
+        }
+        const Files left = folderFiles();
+        const bool historyMoved = !held(left, std::string(kSeasonHistory));
+        if (point == KilledAfter::HistoryRename ? historyMoved : !historyMoved && !held(left, "career1.qzs")) {
+            return left;
+        }
+    }
+}
+
+// A career file with the value of one field in place of its own.
+std::string withValue(std::string contents, std::string_view path, std::string_view value) {
+    const std::vector<files::CareerEntry>& entries = files::careerFieldList();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.path() == path; });
+    EXPECT_NE(entry, entries.end()) << path;
+    const std::size_t begin = forms::leadingLinesSize(contents, static_cast<std::size_t>(entry - entries.begin()));
+    const std::size_t end = contents.find("\r\n", begin);
+    const bool quoted = contents[begin] == '"';
+    contents.replace(begin, end - begin, quoted ? "\"" + std::string(value) + "\"" : std::string(value));
+    return contents;
+}
+
+// Career 1's files as the files of a career "career2" of the same player at the same week, its player
+// with these disposals if any.
+Files asCareer2(const Files& files, std::optional<std::string_view> disposals) {
+    Files renamed;
+    for (const auto& [was, held] : files) {
+        std::string name = was;
+        std::string contents = held;
+        if (name.starts_with("career1")) {
+            name.replace(0, 7, "career2");
+        }
+        if (name == "career2.qzs") {
+            EXPECT_EQ(occurrences(contents, "\"career1\"\r\n"), 1u);
+            contents.replace(contents.find("\"career1\"\r\n"), 9, "\"career2\"");
+            if (disposals) {
+                contents = withValue(contents, "frmMain.lblDisposals", *disposals);
+            }
+        }
+        renamed.emplace(std::move(name), std::move(contents));
+    }
+    return renamed;
+}
+
+struct HistoryReplayCase {
+    const char* what;
+    KilledAfter killed;
+    // Career 2 closes its grand final before career 1 replays.
+    bool other;
+    // Career 2's player's disposals, when they are not career 1's.
+    std::optional<std::string_view> otherDisposals;
+    // The file career 1 replays from: its own, or its own renamed.
+    std::string loaded;
+    // The replay is itself killed after its note before it goes on once more.
+    bool replayKilled = false;
+};
+
+void PrintTo(const HistoryReplayCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class HistoryReplay : public testing::TestWithParam<HistoryReplayCase> {};
+
+TEST_P(HistoryReplay, LeavesEverySeasonOnceInThePlayersHistory) {
+    const HistoryReplayCase& c = GetParam();
+    const Files atGrandFinal = savedAfterRound().at(app::kRounds - 1);
+    const std::string section = savedAfterRound().at(app::kRounds).at(std::string(kSeasonHistory));
+    ASSERT_EQ(occurrences(section, "SEASON:"), 1u);
+    Files left;
+    {
+        Player player;
+        player.load(atGrandFinal);
+        player.playToFinish();
+        left = killedAfter(player, c.killed);
+    }
+    ASSERT_FALSE(left.empty());
+    std::string others;
+    if (c.other) {
+        for (auto& [name, contents] : asCareer2(atGrandFinal, c.otherDisposals)) {
+            left[name] = contents;
+        }
+        Player other;
+        putFolder(left);
+        other.open("career2.qzs");
+        const std::string before = testgame::slurp(std::string(kSeasonHistory));
+        other.playToFinish();
+        other.finish();
+        left = folderFiles();
+        const std::string after = left.at(std::string(kSeasonHistory));
+        ASSERT_TRUE(after.starts_with(before));
+        others = after.substr(before.size());
+        ASSERT_EQ(occurrences(others, "SEASON:"), 1u);
+        EXPECT_EQ(others == section, !c.otherDisposals);
+    }
+    if (c.loaded != "career1.qzs") {
+        left[c.loaded] = left.at("career1.qzs");
+        left.erase("career1.qzs");
+    }
+    std::optional<Player> player;
+    const auto replay = [&player](const Files& files, const std::string& loaded) {
+        player.reset();
+        player.emplace();
+        putFolder(files);
+        player->open(loaded);
+        player->playToFinish();
+    };
+    replay(left, c.loaded);
+    if (c.replayKilled) {
+        replay(killedAfter(*player, KilledAfter::Note), "career1.qzs");
+    }
+    player->finish();
+    ASSERT_EQ(player->rounds(), app::kRounds);
+    // The other career's season stays where it stood, and this career's follows it once.
+    EXPECT_EQ(difference(testgame::slurp(std::string(kSeasonHistory)), others + section), "");
+    // The career's own file is the one a close never stopped saves, whichever file was loaded.
+    EXPECT_EQ(difference(testgame::slurp("career1.qzs"), savedAfterRound().at(app::kRounds).at("career1.qzs")), "");
+    // A temporary that a replay found is gone with it.
+    for (const auto& [name, contents] : folderFiles()) {
+        EXPECT_FALSE(name.ends_with(".tmp")) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GrandFinal, HistoryReplay,
+    testing::Values(
+        HistoryReplayCase{"KilledAfterTheRenameAnotherCareerClosesTheSameSeason", KilledAfter::HistoryRename, true,
+                          "97", "career1.qzs"},
+        HistoryReplayCase{"KilledBeforeTheRenameAnIdenticalCareerClosesTheSameSeason", KilledAfter::Note, true,
+                          std::nullopt, "career1.qzs"},
+        HistoryReplayCase{"KilledAfterTheRenameAndReplayedFromACopy", KilledAfter::HistoryRename, false, std::nullopt,
+                          "career1 copy.qzs"},
+        HistoryReplayCase{"KilledAfterTheRenameThenTheReplayKilledBeforeItsOwn", KilledAfter::HistoryRename, false,
+                          std::nullopt, "career1.qzs", true}),
+    [](const testing::TestParamInfo<HistoryReplayCase>& info) { return std::string(info.param.what); });
 
 INSTANTIATE_TEST_SUITE_P(FinalsWeeksAndTheSeasonEnd, WeekCloseStopped, testing::Values(22, 23, 24, 25, 26),
                          [](const testing::TestParamInfo<int>& info) { return "Round" + std::to_string(info.param); });
