@@ -1,6 +1,7 @@
 // The scroll bar's keys and focus mark.
 #include "gui/keyScrollBar.h"
 
+#include "gui/look.h"
 #include "gui/paint.h"
 
 #include <QKeyEvent>
@@ -12,7 +13,8 @@ void KeyScrollBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
     if (hasFocus()) {
         QPainter painter(this);
-        drawFocusMark(painter, rect().adjusted(1, 1, -2, -2), palette().color(QPalette::WindowText));
+        drawFocusMark(painter, rect().adjusted(1, 1, -2, -2),
+                      focusMarkColour(palette().color(QPalette::WindowText), palette().color(QPalette::Window)));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -79,17 +80,33 @@ QColor qtColour(forms::Colour colour) {
     return QColor(colour.red(), colour.green(), colour.blue());
 }
 
-QColor readableTextOn(const QColor& back) {
-    // Relative luminance of an sRGB colour, and the contrast ratio of a lighter over a darker one.
+namespace {
+
+// Relative luminance of an sRGB colour.
+double luminance(const QColor& colour) {
     const auto linear = [](int channel) {
         const double c = channel / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    const double luminance =
-        0.2126 * linear(back.red()) + 0.7152 * linear(back.green()) + 0.0722 * linear(back.blue());
-    const double onBlack = (luminance + 0.05) / 0.05;
-    const double onWhite = 1.05 / (luminance + 0.05);
-    return onBlack >= onWhite ? QColor(Qt::black) : QColor(Qt::white);
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor readableTextOn(const QColor& back) {
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, back) >= contrastRatio(white, back) ? black : white;
+}
+
+QColor focusMarkColour(const QColor& text, const QColor& back) {
+    return contrastRatio(text, back) >= kFocusMarkContrast ? text : readableTextOn(back);
 }
 
 QFont qtFont(const forms::Font& font) {

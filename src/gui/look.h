@@ -17,6 +17,14 @@ QColor qtColour(forms::Colour colour);
 // Black or white, whichever stands out more on `back` (by the two contrast ratios of their relative
 // luminances), so text on any colour the game sets stays readable.
 QColor readableTextOn(const QColor& back);
+// How far two colours stand apart: the ratio of their relative luminances (each plus 0.05), lighter over
+// darker, from 1 (the same) to 21 (black and white).
+double contrastRatio(const QColor& a, const QColor& b);
+// The least contrast a focus mark keeps against the back colour of its control, so it can be seen.
+inline constexpr double kFocusMarkContrast = 3.0;
+// The colour of the focus mark on a control: its text colour where that stands out from the back colour by
+// at least kFocusMarkContrast, else black or white, whichever stands out more. Every focus mark takes it.
+QColor focusMarkColour(const QColor& text, const QColor& back);
 // The design's face mapped to an installed one of the same build, sized in pixels at the designs' 96 dpi
 // so that text fits the design geometry whatever the screen's own resolution.
 QFont qtFont(const forms::Font& font);

@@ -26,7 +26,7 @@ bool takeEnabledChangeKeepingLook(QWidget& widget, QEvent* event, std::initializ
 void drawOutline(QPainter& painter, const QRect& outline, const QColor& colour);
 
 // Marks the control that holds the keyboard focus as the platform does: a dotted rectangle, every other
-// pixel of its outline in `colour` (the control's text colour, so it reads on the control's face).
+// pixel of its outline in `colour` (focusMarkColour() of the control's text and back colours, so it reads).
 void drawFocusMark(QPainter& painter, const QRect& outline, const QColor& colour);
 
 // Draws a button's raised (or, sunken, pressed) edge and its face exactly as qDrawWinButton does, as

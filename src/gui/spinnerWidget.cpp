@@ -1,6 +1,7 @@
 // The spinner's arrows, keys and focus mark.
 #include "gui/spinnerWidget.h"
 
+#include "gui/look.h"
 #include "gui/paint.h"
 
 #include <QApplication>
@@ -25,7 +26,8 @@ protected:
         QToolButton::paintEvent(event);
         if (parentWidget() != nullptr && parentWidget()->hasFocus()) {
             QPainter painter(this);
-            drawFocusMark(painter, rect().adjusted(2, 2, -3, -3), palette().color(QPalette::ButtonText));
+            drawFocusMark(painter, rect().adjusted(2, 2, -3, -3),
+                          focusMarkColour(palette().color(QPalette::ButtonText), palette().color(QPalette::Button)));
         }
     }
 };
