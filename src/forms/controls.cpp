@@ -322,11 +322,12 @@ inline constexpr int kDefaultColumnWidth = 960;
 Grid::Grid(Form& form, std::string name, GridDesign design, Rect geometry)
     : Control(form, std::move(name), geometry, design.visible, design.enabled, design.font, design.container),
       m_rows(design.rows), m_cols(design.cols), m_fixedRows(design.fixedRows), m_fixedCols(design.fixedCols),
+      m_keyCol(design.keyCol),
       m_row(design.fixedRows < design.rows ? design.fixedRows : 0),
       m_col(design.fixedCols < design.cols ? design.fixedCols : 0),
       m_cells(static_cast<std::size_t>(design.rows), std::vector<std::string>(static_cast<std::size_t>(design.cols))),
       m_colWidths(std::move(design.colWidths)) {
-    VELTRICK_ASSERT(m_rows > 0 && m_cols > 0);
+    VELTRICK_ASSERT(m_rows > 0 && m_cols > 0 && m_keyCol >= -1 && m_keyCol < m_cols);
     m_colWidths.resize(static_cast<std::size_t>(m_cols), kDefaultColumnWidth);
 }
 

@@ -22,6 +22,9 @@ struct LabelDesign {
     bool visible = true;
     bool enabled = true;
     std::string container{};
+    // Taken by Tab, and pressed by Space or Enter while it holds the focus, as a button is: a label that
+    // stands for a command (the sponsorship screen's markers), so the keys reach what a click reaches.
+    bool tabStop = false;
 };
 
 class Label : public Control {
@@ -275,6 +278,10 @@ struct GridDesign {
     bool visible = true;
     bool enabled = true;
     std::string container{};
+    // The column a player picks a row by: the grid is then a Tab stop whose current row the arrow, Home,
+    // End and Page keys move, and Space or Enter clicks that row's cell in this column as a click on it
+    // does. -1: a grid the keys pick nothing from.
+    int keyCol = -1;
 };
 
 class Grid : public Control {
@@ -289,6 +296,7 @@ public:
     int cols() const { return m_cols; }
     int fixedRows() const { return m_fixedRows; }
     int fixedCols() const { return m_fixedCols; }
+    int keyCol() const { return m_keyCol; }
     const std::string& cell(int row, int col) const;
     void setCell(int row, int col, std::string text);
     // The current cell persists between reads and writes, as the platform's grid keeps it.
@@ -314,6 +322,7 @@ private:
     int m_cols;
     int m_fixedRows;
     int m_fixedCols;
+    int m_keyCol;
     int m_row;
     int m_col;
     std::vector<std::vector<std::string>> m_cells;

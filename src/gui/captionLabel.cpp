@@ -2,6 +2,7 @@
 #include "gui/captionLabel.h"
 
 #include "gui/keptCaption.h"
+#include "gui/look.h"
 #include "gui/paint.h"
 
 #include <QFontMetrics>
@@ -89,13 +90,20 @@ bool CaptionLabel::drawsKeptLine() const {
 void CaptionLabel::paintEvent(QPaintEvent* event) {
     if (!drawsKeptLine()) {
         ClickLabel::paintEvent(event);
-        return;
+    } else {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+        drawKeptLine(painter, contentsRect(), alignment(), text());
     }
-    QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    drawKeptLine(painter, contentsRect(), alignment(), text());
+    // A label that stands for a command wears the focus mark inside its edge while it holds the focus.
+    if (hasFocus()) {
+        QPainter painter(this);
+        const QPalette& colours = palette();
+        drawFocusMark(painter, contentsRect().adjusted(1, 1, -2, -2),
+                      focusMarkColour(colours.color(foregroundRole()), colours.color(backgroundRole())));
+    }
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,7 @@
 #include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/input.h"
+#include "gui/clickable.h"
 #include "gui/screenwindow.h"
 #include "gui/windowFrames_table.h"
 
@@ -745,6 +746,12 @@ bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* even
         }
     }
     if (code == forms::kKeyEnter) {
+        // A control that Enter presses holds the focus (a grid's row, a label standing for a command): Enter
+        // is its press, in place of the default button's.
+        if (auto* pressed = dynamic_cast<PressedByKeys*>(receiver); pressed != nullptr && pressed->pressedByKeys()) {
+            pressed->pressByKey();
+            return true;
+        }
         takeCompletion(window);
         // A button holding the focus stands in for the default button while it holds it, as on the
         // platform: Enter on Finish presses Finish.

@@ -9,6 +9,7 @@
 #include "gui/captionLabel.h"
 #include "gui/colourButton.h"
 #include "gui/frameWidget.h"
+#include "gui/gridWidget.h"
 #include "gui/keyScrollBar.h"
 #include "gui/lineWidget.h"
 #include "gui/look.h"
@@ -178,6 +179,7 @@ void syncLabel(const forms::Label& model, CaptionLabel* label) {
     setBackground(label, QPalette::Window, qtColour(design.backColour));
     setFill(label, !design.transparent);
     setFrame(label, design.border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame, kLabelBorderWidth);
+    label->setTabStop(design.tabStop);
 }
 
 // A caption wider than its room inside the button's focus mark is drawn narrower until it fits, so it
@@ -312,7 +314,7 @@ void syncOptionButton(const forms::OptionButton& model, QRadioButton* option) {
     setBackground(option, QPalette::Window, qtColour(model.backColour()));
 }
 
-void syncGrid(const forms::Grid& model, QTableWidget* table) {
+void syncGrid(const forms::Grid& model, GridWidget* table) {
     if (table->rowCount() != model.rows()) {
         table->setRowCount(model.rows());
     }
@@ -344,6 +346,8 @@ void syncGrid(const forms::Grid& model, QTableWidget* table) {
             }
         }
     }
+    table->setKeys(model.keyCol(), model.fixedRows());
+    table->setCurrentRow(model.row());
 }
 
 void syncFrame(const forms::Frame& model, FrameWidget* frame) {
@@ -467,7 +471,7 @@ QWidget* makeOptionButton(QWidget* parent, const Control&, const PlayerInput& in
 }
 
 QWidget* makeGrid(QWidget* parent, const Control&, const PlayerInput& input) {
-    auto* table = new QTableWidget(parent);
+    auto* table = new GridWidget(parent);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
     table->verticalHeader()->setMinimumSectionSize(1);
@@ -475,12 +479,11 @@ QWidget* makeGrid(QWidget* parent, const Control&, const PlayerInput& input) {
     table->horizontalHeader()->setMinimumSectionSize(1);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setFocusPolicy(Qt::NoFocus);
     table->setWordWrap(false);
     table->setGridStyle(Qt::SolidLine);
-    QObject::connect(table, &QTableWidget::cellClicked, table, [input](int row, int col) {
-        input.run(&forms::input::clickCell, row, col);
-    });
+    const auto click = [input](int row, int col) { input.run(&forms::input::clickCell, row, col); };
+    QObject::connect(table, &QTableWidget::cellClicked, table, click);
+    table->onPick = click;
     return table;
 }
 

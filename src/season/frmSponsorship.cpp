@@ -58,7 +58,7 @@ forms::LabelDesign valueLabel(std::string text) {
 }
 
 forms::LabelDesign marker() {
-    return {.backColour = kSponsorMarker, .border = true};
+    return {.backColour = kSponsorMarker, .border = true, .tabStop = true};
 }
 
 forms::ShapeDesign kit(ShapeKind shape, Colour colour) {

@@ -1,9 +1,21 @@
-// The game's windows by keys alone, with a focus mark that can be seen on every back colour.
+// The game's windows by keys alone: the offers grid and the sponsorship markers, each reached by Tab and
+// used by the keys exactly as by a click, with a focus mark that can be seen on every back colour.
+#include "screens/screens.h"
+#include "forms/controls.h"
+#include "forms/registry.h"
 #include "gui/look.h"
+#include "gui/screenview.h"
+#include "gui/screenwindow.h"
+#include "gameScreens.h"
+#include "support/testGame.h"
 
-#include <QColor>
+#include <QApplication>
+#include <QImage>
+#include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -44,6 +56,153 @@ TEST(FocusMarkColour, StandsOutFromEveryBackColour) {
                 << back.name().toStdString();
         }
     }
+}
+
+class KeyWindows : public GameScreens {
+protected:
+    KeyWindows() { app::startGame(registry); }
+
+    gui::ScreenWindow& activate(const char* screen) {
+        gui::ScreenWindow* window = view->window(screen);
+        EXPECT_NE(window, nullptr) << screen;
+        window->activateWindow();
+        // A window that belongs to another counts as active while its owner is: wait for the window itself.
+        EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) << screen;
+        return *window;
+    }
+    static std::string focused() {
+        QWidget* focus = QApplication::focusWidget();
+        return focus == nullptr ? std::string() : focus->objectName().toStdString();
+    }
+    // The names of the controls Tab visits from the focused one, until it comes back to the first.
+    static std::vector<std::string> tabRound() {
+        std::vector<std::string> order;
+        const std::string first = focused();
+        do {
+            order.push_back(focused());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } while (focused() != first && order.size() < 40);
+        return order;
+    }
+    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    std::string caption(const char* path) const { return forms::fieldAs<forms::Label>(path).caption(); }
+    bool shown(const char* screen) const {
+        const forms::Form* form = registry.find(screen);
+        return form != nullptr && form->shown();
+    }
+    // The career screen up between rounds, and its Sponsorship command pressed by its key.
+    void openSponsorship() {
+        registry.dispatch([this] {
+            registry.destroy("frmSplash");
+            registry.show("frmMain");
+        });
+        activate("frmMain");
+        press(Qt::Key_O);
+        ASSERT_TRUE(shown("frmSponsorship"));
+        activate("frmSponsorship");
+    }
+
+    testgame::TemporaryFolder folder{"gui"};
+};
+
+// A new career's offers: the grid is the first Tab stop, the keys move its row, and Space or Enter picks the
+// row's club as a click on its name does; Enter on OK still presses OK.
+TEST_F(KeyWindows, TheOffersGridIsATabStopWhoseKeysPickARowAsAClickOnItsClubDoes) {
+    registry.dispatch([this] {
+        registry.destroy("frmSplash");
+        forms::fieldAs<forms::TextBox>("frmSetup.txtName").setText("Sam Jones");
+        forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").setText("Test");
+        registry.show("frmContracts");
+    });
+    activate("frmContracts");
+    auto* grid = qobject_cast<QTableWidget*>(view->widget("frmContracts", "grdContracts"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(focused(), "grdContracts");
+    const QImage marked = grid->grab().toImage();
+    // Sign waits for a pick, so Tab passes it by.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "cmdOK");
+    EXPECT_NE(grid->grab().toImage(), marked) << "the focused grid wears no mark";
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "grdContracts");
+
+    const auto& offers = forms::fieldAs<forms::Grid>("frmContracts.grdContracts");
+    struct Move {
+        Qt::Key key;
+        int row;
+    };
+    // The current row is where the offers left the grid's current cell; Home goes to the first offer.
+    EXPECT_EQ(grid->currentRow(), offers.row());
+    for (const Move move : {Move{Qt::Key_Home, 1}, Move{Qt::Key_Down, 2}, Move{Qt::Key_Down, 3}, Move{Qt::Key_End, 16},
+                            Move{Qt::Key_Down, 16}, Move{Qt::Key_Home, 1}, Move{Qt::Key_Up, 1},
+                            Move{Qt::Key_PageDown, 16}, Move{Qt::Key_PageUp, 1}, Move{Qt::Key_Down, 2}}) {
+        press(move.key);
+        EXPECT_EQ(grid->currentRow(), move.row) << "after key " << move.key;
+    }
+    // Moving the row picks nothing.
+    EXPECT_EQ(caption("frmContracts.lblTeamContract"), "");
+    EXPECT_FALSE(forms::fieldAs<forms::Button>("frmContracts.cmdSign").enabled());
+
+    press(Qt::Key_Space);
+    EXPECT_EQ(caption("frmContracts.lblTeamContract"), offers.cell(2, 3));
+    EXPECT_EQ(caption("frmContracts.lblOfferContract"), offers.cell(2, 1));
+    EXPECT_EQ(caption("frmContracts.lblLengthContract"), offers.cell(2, 2));
+    EXPECT_TRUE(forms::fieldAs<forms::Button>("frmContracts.cmdSign").enabled());
+    EXPECT_EQ(focused(), "grdContracts");
+
+    press(Qt::Key_End);
+    press(Qt::Key_Return);
+    EXPECT_EQ(caption("frmContracts.lblTeamContract"), offers.cell(16, 3));
+    EXPECT_EQ(caption("frmContracts.lblLengthContract"), offers.cell(16, 2));
+    EXPECT_EQ(grid->currentRow(), 16);
+    EXPECT_TRUE(prompts.records().empty()) << "Enter on the grid pressed OK";
+
+    // Sign, then OK by Enter from the button that holds the focus.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "cmdSign");
+    press(Qt::Key_Space);
+    EXPECT_EQ(caption("frmContracts.lblTeam"), offers.cell(16, 3));
+    EXPECT_EQ(forms::fieldAs<forms::Label>("frmMain.lblTeam").caption(), offers.cell(16, 3));
+    EXPECT_TRUE(errors.empty());
+}
+
+// Each enabled marker is a Tab stop where it stands on the screen, and Space or Enter opens its offer screen
+// as a click does; disabled, the markers and Negotiate leave Close alone in the Tab order.
+TEST_F(KeyWindows, TheSponsorshipMarkersAreTabStopsThatSpaceAndEnterOpen) {
+    openSponsorship();
+    EXPECT_EQ(focused(), "cmdClose");
+    EXPECT_EQ(tabRound(), (std::vector<std::string>{"cmdClose", "shpJumper", "shpShorts", "shpSocks", "shpBoots",
+                                                    "cmdNegotiate"}));
+
+    QWidget* jumper = view->widget("frmSponsorship", "shpJumper");
+    jumper->setFocus();
+    press(Qt::Key_Space);
+    EXPECT_TRUE(shown("frmSponsorJumper"));
+    EXPECT_TRUE(shown("frmSponsorship"));
+
+    QWidget* boots = view->widget("frmSponsorship", "shpBoots");
+    activate("frmSponsorship");
+    boots->setFocus();
+    const QImage marked = boots->grab().toImage();
+    boots->clearFocus();
+    EXPECT_NE(boots->grab().toImage(), marked) << "the focused marker wears no mark";
+    boots->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(shown("frmSponsorBoots"));
+    // Enter went to the marker, not to Close, the default button.
+    EXPECT_TRUE(shown("frmSponsorship"));
+
+    // Out of a window the markers are disabled: Tab passes them by.
+    registry.dispatch([this] {
+        forms::fieldAs<forms::Button>("frmSponsorship.cmdClose").press();
+        forms::fieldAs<forms::Label>("frmMain.lblMatches").setCaption("5");
+    });
+    activate("frmMain");
+    press(Qt::Key_O);
+    activate("frmSponsorship");
+    view->widget("frmSponsorship", "cmdClose")->setFocus();
+    EXPECT_EQ(tabRound(), (std::vector<std::string>{"cmdClose"}));
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
