@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
+#include <vector>
 
 namespace forms::input {
 
@@ -220,6 +222,33 @@ std::string step(ScreenRegistry& registry, std::string_view screen, std::string_
         return {};
     }
     return run(registry, [range, next] { range->setValue(static_cast<int>(next)); });
+}
+
+std::string nextOption(const ScreenRegistry& registry, std::string_view screen, std::string_view option,
+                       Step direction) {
+    const Form* form = registry.find(screen);
+    const Control* from = form == nullptr ? nullptr : form->findField(option);
+    if (from == nullptr || from->kind() != ControlKind::OptionButton) {
+        return {};
+    }
+    std::vector<const Control*> group;
+    for (const Control* control : form->controls()) {
+        if (control->kind() == ControlKind::OptionButton && control->container() == from->container()) {
+            group.push_back(control);
+        }
+    }
+    std::stable_sort(group.begin(), group.end(), [](const Control* a, const Control* b) {
+        return std::pair(a->geometry().top, a->geometry().left) < std::pair(b->geometry().top, b->geometry().left);
+    });
+    const auto at = static_cast<std::size_t>(std::find(group.begin(), group.end(), from) - group.begin());
+    const std::size_t count = group.size();
+    for (std::size_t step = 1; step < count; ++step) {
+        const std::size_t index = direction == Step::Down ? (at + step) % count : (at + count - step) % count;
+        if (usable(registry, screen, group[index]->name())) {
+            return group[index]->name();
+        }
+    }
+    return {};
 }
 
 std::string tick(ScreenRegistry& registry, std::string_view screen, std::string_view timer) {

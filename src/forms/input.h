@@ -27,6 +27,11 @@ enum class Step { Up, Down };
 // press does nothing. A value beyond the range's end is reached only by the game's own change
 // handler, which wraps the purchase dialogs' spinners round from their ends.
 std::string step(ScreenRegistry& registry, std::string_view screen, std::string_view control, Step direction);
+// The option an arrow key moves the pick to from `option`: the next (Down) or previous (Up) option of its
+// group that a player could click, in the order the group stands on screen (top to bottom, then left to
+// right), round from one end to the other. Empty when no other option of the group is usable.
+std::string nextOption(const ScreenRegistry& registry, std::string_view screen, std::string_view option,
+                       Step direction);
 // One tick of an enabled timer; a disabled one does nothing.
 std::string tick(ScreenRegistry& registry, std::string_view screen, std::string_view timer);
 

@@ -13,6 +13,7 @@
 #include "gui/keyScrollBar.h"
 #include "gui/lineWidget.h"
 #include "gui/look.h"
+#include "gui/optionWidget.h"
 #include "gui/paint.h"
 #include "gui/picturePanel.h"
 #include "gui/screenview.h"
@@ -302,6 +303,38 @@ void syncProgressBar(const forms::ProgressBar& model, CaptionBar* bar) {
     setBackground(bar, QPalette::WindowText, readableTextOn(back));
 }
 
+// An option group is one Tab stop: its picked option, or while none that a player could use is picked, its
+// first usable option on screen. The others take the focus by a click or an arrow key only.
+void syncOptionStops(const forms::OptionButton& model, QWidget* option) {
+    std::vector<const Control*> group;
+    for (const Control* control : model.form().controls()) {
+        if (control->kind() == ControlKind::OptionButton && control->container() == model.container()) {
+            group.push_back(control);
+        }
+    }
+    const auto picked = std::find_if(group.begin(), group.end(), [](const Control* control) {
+        return as<forms::OptionButton>(*control).value() && control->usable();
+    });
+    const Control* stop = picked == group.end() ? nullptr : *picked;
+    if (stop == nullptr) {
+        const auto place = [](const Control* c) { return std::pair(c->geometry().top, c->geometry().left); };
+        for (const Control* control : group) {
+            if (control->usable() && (stop == nullptr || place(control) < place(stop))) {
+                stop = control;
+            }
+        }
+    }
+    QWidget* holder = option->parentWidget();
+    for (const Control* control : group) {
+        auto* widget = holder == nullptr ? nullptr
+                                         : holder->findChild<QWidget*>(text(control->name()), Qt::FindDirectChildrenOnly);
+        const Qt::FocusPolicy policy = control == stop ? Qt::StrongFocus : Qt::ClickFocus;
+        if (widget != nullptr && widget->focusPolicy() != policy) {
+            widget->setFocusPolicy(policy);
+        }
+    }
+}
+
 void syncOptionButton(const forms::OptionButton& model, QRadioButton* option) {
     if (option->text() != text(model.caption())) {
         option->setText(text(model.caption()));
@@ -312,6 +345,7 @@ void syncOptionButton(const forms::OptionButton& model, QRadioButton* option) {
     }
     setForeground(option, QPalette::WindowText, qtColour(model.foreColour()));
     setBackground(option, QPalette::Window, qtColour(model.backColour()));
+    syncOptionStops(model, option);
 }
 
 void syncGrid(const forms::Grid& model, GridWidget* table) {
@@ -463,10 +497,24 @@ QWidget* makeProgressBar(QWidget* parent, const Control&, const PlayerInput&) {
 }
 
 QWidget* makeOptionButton(QWidget* parent, const Control&, const PlayerInput& input) {
-    auto* option = new QRadioButton(parent);
+    auto* option = new OptionWidget(parent);
     // The screen keeps its groups exclusive; the button only shows what the screen says.
     option->setAutoExclusive(false);
     QObject::connect(option, &QRadioButton::clicked, option, input.click());
+    // An arrow key picks the next option a player could click, with the focus, as a click on it does.
+    option->onArrow = [input, option](bool forward) {
+        const std::string next = forms::input::nextOption(*input.registry, input.screen, input.name,
+                                                          forward ? forms::input::Step::Down : forms::input::Step::Up);
+        QWidget* holder = option->parentWidget();
+        auto* target = next.empty() || holder == nullptr
+                           ? nullptr
+                           : holder->findChild<QWidget*>(text(next), Qt::FindDirectChildrenOnly);
+        if (target == nullptr) {
+            return;
+        }
+        target->setFocus(Qt::TabFocusReason);
+        PlayerInput{input.view, input.registry, input.screen, next}.run(&forms::input::click);
+    };
     return option;
 }
 
@@ -608,7 +656,8 @@ void ScreenWindow::orderTabs() {
     std::vector<Stop> stops;
     for (const Binding& binding : m_bindings) {
         QWidget* widget = binding.widget;
-        if (widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+        // Every control that takes the focus has its place, a Tab stop now or later (an option once picked).
+        if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus) {
             stops.push_back(Stop{widget, QRect(widget->mapTo(this, QPoint(0, 0)), widget->size())});
         }
     }
@@ -633,8 +682,10 @@ void ScreenWindow::orderTabs() {
     focusFirstStop();
 }
 
+// A control Tab takes now: an option button of a group only while it is the group's stop.
 bool ScreenWindow::usableStop(const QWidget* stop) const {
-    return stop != nullptr && stop->isVisibleTo(this) && stop->isEnabledTo(this);
+    return stop != nullptr && (stop->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && stop->isVisibleTo(this) &&
+           stop->isEnabledTo(this);
 }
 
 // The window opens with the first usable control of its Tab order holding the focus: Qt would otherwise

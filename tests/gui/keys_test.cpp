@@ -1,5 +1,5 @@
-// The game's windows by keys alone: the offers grid and the sponsorship markers, each reached by Tab and
-// used by the keys exactly as by a click, with a focus mark that can be seen on every back colour.
+// The game's windows by keys alone: the offers grid, the sponsorship markers and the offer screens' options,
+// each reached by Tab and used by the keys exactly as by a click, with a focus mark that can be seen.
 #include "screens/screens.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
@@ -62,13 +62,12 @@ class KeyWindows : public GameScreens {
 protected:
     KeyWindows() { app::startGame(registry); }
 
-    gui::ScreenWindow& activate(const char* screen) {
+    void activate(const char* screen) {
         gui::ScreenWindow* window = view->window(screen);
-        EXPECT_NE(window, nullptr) << screen;
+        ASSERT_NE(window, nullptr) << screen;
         window->activateWindow();
         // A window that belongs to another counts as active while its owner is: wait for the window itself.
         EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) << screen;
-        return *window;
     }
     static std::string focused() {
         QWidget* focus = QApplication::focusWidget();
@@ -203,6 +202,78 @@ TEST_F(KeyWindows, TheSponsorshipMarkersAreTabStopsThatSpaceAndEnterOpen) {
     view->widget("frmSponsorship", "cmdClose")->setFocus();
     EXPECT_EQ(tabRound(), (std::vector<std::string>{"cmdClose"}));
     EXPECT_TRUE(errors.empty());
+}
+
+// An offer screen's sixteen options are one Tab stop, the picked one; the arrow keys hand the pick on to the
+// next offering brand as the rows stand, round from the end, and Space picks the focused option. The mark
+// stands out from the navy.
+TEST_F(KeyWindows, AnOfferScreensArrowKeysMoveThePickAmongTheOfferingBrands) {
+    openSponsorship();
+    QTest::mouseClick(view->widget("frmSponsorship", "shpJumper"), Qt::LeftButton);
+    // Nike offers as well as the four cheapest brands: it stands between Coles and Coca-Cola, last but one.
+    registry.dispatch([] { forms::fieldAs<forms::OptionButton>("frmSponsorJumper.optNike").setEnabled(true); });
+    activate("frmSponsorJumper");
+    EXPECT_EQ(focused(), "optBobsBakery");
+    EXPECT_EQ(tabRound(), (std::vector<std::string>{"optBobsBakery", "cmdCancel", "cmdOK"}));
+
+    const auto picked = [] {
+        for (const forms::Control* control : forms::registry().find("frmSponsorJumper")->controls()) {
+            if (control->kind() == forms::ControlKind::OptionButton &&
+                forms::as<forms::OptionButton>(*control).value()) {
+                return control->name();
+            }
+        }
+        return std::string();
+    };
+    struct Step {
+        Qt::Key key;
+        const char* option;
+    };
+    for (const Step step : {Step{Qt::Key_Down, "optSmithPharmacy"}, Step{Qt::Key_Right, "optNotJustTennis"},
+                            Step{Qt::Key_Down, "optLightningAutoRepairs"}, Step{Qt::Key_Down, "optNike"},
+                            Step{Qt::Key_Down, "optBobsBakery"}, Step{Qt::Key_Up, "optNike"},
+                            Step{Qt::Key_Left, "optLightningAutoRepairs"}, Step{Qt::Key_Up, "optNotJustTennis"}}) {
+        press(step.key);
+        EXPECT_EQ(picked(), step.option) << "after key " << step.key;
+        EXPECT_EQ(focused(), step.option) << "after key " << step.key;
+    }
+    // The pick is the group's one stop.
+    EXPECT_EQ(tabRound(), (std::vector<std::string>{"optNotJustTennis", "cmdCancel", "cmdOK"}));
+
+    // Space picks the focused option; Enter confirms with OK.
+    view->widget("frmSponsorJumper", "optSmithPharmacy")->setFocus();
+    press(Qt::Key_Space);
+    EXPECT_EQ(picked(), "optSmithPharmacy");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(shown("frmSponsorJumper"));
+    EXPECT_EQ(caption("frmSponsorJumper.lblSponsor"), "Smith Pharmacy");
+    EXPECT_EQ(caption("frmSponsorship.lblJumper"), "Smith Pharmacy");
+    EXPECT_TRUE(errors.empty());
+}
+
+// The focused option's mark is drawn in a colour that stands out from the navy the option stands on.
+TEST_F(KeyWindows, TheFocusedOptionsMarkStandsOutFromItsBackColour) {
+    openSponsorship();
+    QTest::mouseClick(view->widget("frmSponsorship", "shpJumper"), Qt::LeftButton);
+    activate("frmSponsorJumper");
+    QWidget* option = view->widget("frmSponsorJumper", "optBobsBakery");
+    ASSERT_EQ(QApplication::focusWidget(), option);
+    const QImage marked = option->grab().toImage();
+    option->clearFocus();
+    const QImage unmarked = option->grab().toImage();
+    ASSERT_EQ(marked.size(), unmarked.size());
+    const QColor back = option->palette().color(QPalette::Window);
+    int markPixels = 0;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (marked.pixel(x, y) != unmarked.pixel(x, y)) {
+                ++markPixels;
+                EXPECT_GE(gui::contrastRatio(marked.pixelColor(x, y), back), gui::kFocusMarkContrast)
+                    << "at " << x << "," << y << ": " << marked.pixelColor(x, y).name().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(markPixels, 20);
 }
 
 }  // namespace
