@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 namespace forms {
 
@@ -289,18 +290,28 @@ void OptionButton::setValue(bool value) {
     if (!value) {
         return;
     }
-    for (Control* other : form().controls()) {
-        if (other != this && other->kind() == ControlKind::OptionButton && other->container() == container()) {
-            auto& option = as<OptionButton>(*other);
-            if (option.m_design.value) {
-                option.m_design.value = false;
-                option.changed();
-            }
+    for (OptionButton* option : group()) {
+        if (option != this && option->m_design.value) {
+            option->m_design.value = false;
+            option->changed();
         }
     }
     if (onClick) {
         onClick();
     }
+}
+
+std::vector<OptionButton*> OptionButton::group() const {
+    std::vector<OptionButton*> options;
+    for (Control* control : form().controls()) {
+        if (control->kind() == ControlKind::OptionButton && control->container() == container()) {
+            options.push_back(&as<OptionButton>(*control));
+        }
+    }
+    std::stable_sort(options.begin(), options.end(), [](const OptionButton* a, const OptionButton* b) {
+        return std::pair(a->geometry().top, a->geometry().left) < std::pair(b->geometry().top, b->geometry().left);
+    });
+    return options;
 }
 
 std::span<const Property> OptionButton::ownProperties() const {

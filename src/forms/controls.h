@@ -257,6 +257,9 @@ public:
     bool value() const { return m_design.value; }
     // Setting True clears the rest of the group and runs the click handler; code may set a disabled one.
     void setValue(bool value);
+    // The options of this one's group, itself included, in the order they stand on screen: top to bottom,
+    // then left to right.
+    std::vector<OptionButton*> group() const;
     Colour foreColour() const { return m_design.foreColour; }
     Colour backColour() const { return m_design.backColour; }
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
 #include <vector>
 
 namespace forms::input {
@@ -231,15 +230,7 @@ std::string nextOption(const ScreenRegistry& registry, std::string_view screen, 
     if (from == nullptr || from->kind() != ControlKind::OptionButton) {
         return {};
     }
-    std::vector<const Control*> group;
-    for (const Control* control : form->controls()) {
-        if (control->kind() == ControlKind::OptionButton && control->container() == from->container()) {
-            group.push_back(control);
-        }
-    }
-    std::stable_sort(group.begin(), group.end(), [](const Control* a, const Control* b) {
-        return std::pair(a->geometry().top, a->geometry().left) < std::pair(b->geometry().top, b->geometry().left);
-    });
+    const std::vector<OptionButton*> group = as<OptionButton>(*from).group();
     const auto at = static_cast<std::size_t>(std::find(group.begin(), group.end(), from) - group.begin());
     const std::size_t count = group.size();
     for (std::size_t step = 1; step < count; ++step) {

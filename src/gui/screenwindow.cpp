@@ -306,29 +306,18 @@ void syncProgressBar(const forms::ProgressBar& model, CaptionBar* bar) {
 // An option group is one Tab stop: its picked option, or while none that a player could use is picked, its
 // first usable option on screen. The others take the focus by a click or an arrow key only.
 void syncOptionStops(const forms::OptionButton& model, QWidget* option) {
-    std::vector<const Control*> group;
-    for (const Control* control : model.form().controls()) {
-        if (control->kind() == ControlKind::OptionButton && control->container() == model.container()) {
-            group.push_back(control);
-        }
-    }
-    const auto picked = std::find_if(group.begin(), group.end(), [](const Control* control) {
-        return as<forms::OptionButton>(*control).value() && control->usable();
-    });
-    const Control* stop = picked == group.end() ? nullptr : *picked;
-    if (stop == nullptr) {
-        const auto place = [](const Control* c) { return std::pair(c->geometry().top, c->geometry().left); };
-        for (const Control* control : group) {
-            if (control->usable() && (stop == nullptr || place(control) < place(stop))) {
-                stop = control;
-            }
-        }
+    const std::vector<forms::OptionButton*> group = model.group();
+    auto stop = std::find_if(group.begin(), group.end(),
+                             [](const forms::OptionButton* control) { return control->value() && control->usable(); });
+    if (stop == group.end()) {
+        stop = std::find_if(group.begin(), group.end(),
+                            [](const forms::OptionButton* control) { return control->usable(); });
     }
     QWidget* holder = option->parentWidget();
-    for (const Control* control : group) {
+    for (const forms::OptionButton* control : group) {
         auto* widget = holder == nullptr ? nullptr
                                          : holder->findChild<QWidget*>(text(control->name()), Qt::FindDirectChildrenOnly);
-        const Qt::FocusPolicy policy = control == stop ? Qt::StrongFocus : Qt::ClickFocus;
+        const Qt::FocusPolicy policy = stop != group.end() && control == *stop ? Qt::StrongFocus : Qt::ClickFocus;
         if (widget != nullptr && widget->focusPolicy() != policy) {
             widget->setFocusPolicy(policy);
         }
