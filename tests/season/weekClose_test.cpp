@@ -120,8 +120,8 @@ public:
     int rounds() const { return static_cast<int>(career::roundsCompleted()); }
     // The week up to its Finish, from the week's own seed. A career saved with the sponsor offers open
     // loads with PLAY held back and no sponsorship screen: the player opens it from the career screen.
-    void playToFinish(std::optional<int> seed = std::nullopt) {
-        run("seed " + std::to_string(seed.value_or(kWeekSeeds + rounds())));
+    void playToFinish() {
+        run("seed " + std::to_string(kWeekSeeds + rounds()));
         run("when not shown frmSponsorship: when not enabled frmMain.cmdPlay: click frmMain.cmdSponsorship");
         run("include setups/week_play.vsc");
     }
