@@ -153,16 +153,28 @@ int syncFolder(const std::filesystem::path& folder) {
     return fd.close();
 }
 
-// The whole file, or nothing when `missingIsEmpty` and there is no file at all.
-Result<std::string> readRegularFile(const std::filesystem::path& path, bool missingIsEmpty) {
+// What a look at a file found: its contents, or why there are none.
+enum class Found { Contents, Missing, NotRegular, TooLarge };
+struct FileRead {
+    Found found = Found::Contents;
+    std::string contents;
+};
+
+// The whole file opened with these extra flags. Only a regular file of at most kMaxGameFileBytes is
+// read; anything else is said, and only a failure of the system's calls is an error.
+Result<FileRead> readFile(const std::filesystem::path& path, int openFlags) {
     if (int error = faultAtNextCall()) {
         return systemError("cannot open", path, error);
     }
     // Without O_NONBLOCK, opening a named pipe would wait for a writer for ever.
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | openFlags));
     if (fd.get() < 0) {
-        if (missingIsEmpty && errno == ENOENT) {
-            return std::string();
+        if (errno == ENOENT) {
+            return FileRead{.found = Found::Missing, .contents = {}};
+        }
+        // O_NOFOLLOW refuses a link with ELOOP: it is no file of the game's.
+        if ((openFlags & O_NOFOLLOW) != 0 && errno == ELOOP) {
+            return FileRead{.found = Found::NotRegular, .contents = {}};
         }
         return systemError("cannot open", path, errno);
     }
@@ -171,14 +183,10 @@ Result<std::string> readRegularFile(const std::filesystem::path& path, bool miss
         return systemError("cannot read", path, errno);
     }
     if (!S_ISREG(status.st_mode)) {
-        return FileError("cannot read " + nameOf(path) + ": not a regular file");
+        return FileRead{.found = Found::NotRegular, .contents = {}};
     }
-    const auto tooLarge = [&] {
-        return FileError("cannot read " + nameOf(path) + ": larger than any game file (over " +
-                         std::to_string(kMaxGameFileBytes) + " bytes)");
-    };
     if (static_cast<std::uintmax_t>(status.st_size) > kMaxGameFileBytes) {
-        return tooLarge();
+        return FileRead{.found = Found::TooLarge, .contents = {}};
     }
     // Room for the size seen and one byte more: a file that grew since the look at its size gets
     // room up to the limit and one byte more, so it is still read to its end or found too large.
@@ -201,10 +209,33 @@ Result<std::string> readRegularFile(const std::filesystem::path& path, bool miss
         }
     }
     if (got > kMaxGameFileBytes) {
-        return tooLarge();
+        return FileRead{.found = Found::TooLarge, .contents = {}};
     }
     contents.resize(got);
-    return contents;
+    return FileRead{.found = Found::Contents, .contents = std::move(contents)};
+}
+
+// The whole file, or nothing when `missingIsEmpty` and there is no file at all.
+Result<std::string> readRegularFile(const std::filesystem::path& path, bool missingIsEmpty) {
+    Result<FileRead> read = readFile(path, 0);
+    if (!read) {
+        return read.error();
+    }
+    switch (read->found) {
+        case Found::Contents:
+            return std::move(read->contents);
+        case Found::Missing:
+            if (missingIsEmpty) {
+                return std::string();
+            }
+            return systemError("cannot open", path, ENOENT);
+        case Found::NotRegular:
+            return FileError("cannot read " + nameOf(path) + ": not a regular file");
+        case Found::TooLarge:
+            break;
+    }
+    return FileError("cannot read " + nameOf(path) + ": larger than any game file (over " +
+                     std::to_string(kMaxGameFileBytes) + " bytes)");
 }
 
 // The process id in the name of one of this file's temporaries ("NAME.PID-N.tmp"), if it is one.
@@ -476,6 +507,20 @@ Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_vi
         return systemError("could not delete", temporary, errno);
     }
     return true;
+}
+
+Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName) {
+    if (!temporaryOwner(temporaryName, nameOf(path))) {
+        return std::optional<std::string>();
+    }
+    Result<FileRead> read = readFile(folderOf(path) / std::filesystem::path(std::string(temporaryName)), O_NOFOLLOW);
+    if (!read) {
+        return read.error();
+    }
+    if (read->found != Found::Contents) {
+        return std::optional<std::string>();
+    }
+    return std::optional<std::string>(std::move(read->contents));
 }
 
 Result<std::string> readWholeFile(const std::filesystem::path& path) {

@@ -177,6 +177,10 @@ Result<void> removeFileIfPresent(const std::filesystem::path& path);
 // the file); whether one stood there. A name that is no temporary of this file deletes nothing.
 Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName);
 
+// The contents of a temporary of the file (by its file name, as removeTemporaryOf takes it), or none
+// when no regular file of that name stands there: a missing name, a folder, a link, a pipe or a file
+// larger than any game file is nobody's temporary. A name that is no temporary of this file reads nothing.
+Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName);
 // The whole of a game file. Only a regular file (never a pipe or a device, which could block or
 // never end) of at most kMaxGameFileBytes is read.
 Result<std::string> readWholeFile(const std::filesystem::path& path);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -311,6 +312,33 @@ TEST_F(InTemporaryFolder, APreparedWriteTouchesTheFileOnlyAtItsCommitAndNoTempor
         EXPECT_EQ(removeTemporaryOf(gamePath("History.txt"), name).value(), false) << name;
     }
     EXPECT_EQ(entries(), std::vector<std::string>{"History.txt"});
+}
+
+TEST_F(InTemporaryFolder, ATemporaryIsReadOnlyWhereARegularFileStandsUnderItsName) {
+    const fs::path file = gamePath("History.txt");
+    const std::string name = "History.txt.77-0.tmp";
+    const auto read = [&](std::string_view temporary) { return readTemporaryOf(file, temporary).value(); };
+    EXPECT_EQ(read(name), std::nullopt) << "nothing there";
+    std::ofstream("target", std::ios::binary) << "through a link\r\n";
+    fs::create_symlink("target", name);
+    EXPECT_EQ(read(name), std::nullopt) << "a link";
+    fs::remove(name);
+    fs::create_directory(name);
+    EXPECT_EQ(read(name), std::nullopt) << "a folder";
+    fs::remove(name);
+    ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    EXPECT_EQ(read(name), std::nullopt) << "a pipe, without waiting";
+    fs::remove(name);
+    std::ofstream(name, std::ios::binary) << "held\r\n";
+    EXPECT_EQ(read(name), "held\r\n");
+    // A name that is no temporary of the file reads nothing, whatever stands there.
+    std::ofstream("Other.txt.77-0.tmp", std::ios::binary) << "held\r\n";
+    for (const char* other : {"History.txt", "Other.txt.77-0.tmp", "History.txt.77-0.tmp/../target"}) {
+        EXPECT_EQ(read(other), std::nullopt) << other;
+    }
+    // A failure of the read itself is the caller's to see.
+    PlantedFault fault({.call = 1, .kind = FileFault::Kind::Error, .error = EIO});
+    EXPECT_FALSE(readTemporaryOf(file, name).ok());
 }
 
 TEST_F(InTemporaryFolder, ABatchPutsEachFileInPlaceAndFlushesTheFolderOnceAtItsEnd) {
