@@ -95,9 +95,34 @@ void writeLines(forms::RecordWriter& lines, std::span<const HistoryRow> rows, co
     }
 }
 
+// The bytes that open every season's section: its first two lines, an empty one and the separator.
+constexpr std::string_view kSectionOpening = "\r\n==========\r\n";
+static_assert(kSeasonHistory[0].kind == HistoryLine::Text && kSeasonHistory[0].text.empty() &&
+              kSeasonHistory[1].kind == HistoryLine::Text && kSeasonHistory[1].text == kSeasonSeparator &&
+              kSectionOpening.size() == kSeasonSeparator.size() + 4 &&
+              kSectionOpening.substr(2, kSeasonSeparator.size()) == kSeasonSeparator);
+
 // A section as a note names it.
 std::uint64_t fingerprint(std::string_view section) {
     return forms::NameHash{}(section);
+}
+
+// The whole section that holds the range's bytes, nearest at or before its offset, else the first after.
+std::optional<HistoryRange> wholeSectionHolding(std::string_view history, std::span<const HistorySection> sections,
+                                                const HistoryRange& range) {
+    std::optional<HistoryRange> found;
+    for (const HistorySection& whole : sections) {
+        if (whole.offset > range.offset && found) {
+            break;
+        }
+        if (whole.length == range.length && fingerprint(history.substr(whole.offset, whole.length)) == range.fingerprint) {
+            found = HistoryRange{.offset = whole.offset, .length = whole.length, .fingerprint = range.fingerprint};
+            if (whole.offset > range.offset) {
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 std::vector<std::string_view> crlfLines(std::string_view text) {
@@ -138,17 +163,21 @@ std::string historyText(std::span<const HistoryRow> rows, const FieldText& text)
 
 std::string seasonNoteText(const SeasonNote& note) {
     forms::RecordWriter lines;
-    const auto range = [&lines](const HistoryRange& range) {
-        std::array<char, 16> hex{};
-        const auto written = std::to_chars(hex.data(), hex.data() + hex.size(), range.fingerprint, 16);
+    const auto hex = [&lines](std::uint64_t fingerprint) {
+        std::array<char, 16> digits{};
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), fingerprint, 16);
+        lines.quoted(std::string_view(digits.data(), static_cast<std::size_t>(written.ptr - digits.data())));
+    };
+    const auto range = [&](const HistoryRange& range) {
         lines.number(std::to_string(range.offset));
         lines.number(std::to_string(range.length));
-        lines.quoted(std::string_view(hex.data(), static_cast<std::size_t>(written.ptr - hex.data())));
+        hex(range.fingerprint);
     };
     lines.quoted(kSeasonNoteTag);
     lines.number(std::to_string(note.season));
     range(note.section);
     lines.quoted(note.temporary);
+    hex(note.temporaryFingerprint);
     if (note.cut) {
         range(*note.cut);
     }
@@ -163,39 +192,88 @@ std::optional<SeasonNote> readSeasonNote(std::string_view text) {
         }
         return line.substr(1, line.size() - 2);
     };
+    const auto hex = [&](std::size_t line) -> std::optional<std::uint64_t> {
+        const std::optional<std::string_view> digits = quoted(lines[line]);
+        return digits ? wholeNumber(*digits, 16) : std::nullopt;
+    };
     const auto range = [&](std::size_t first) -> std::optional<HistoryRange> {
         const std::optional<std::uint64_t> offset = wholeNumber(lines[first]);
         const std::optional<std::uint64_t> length = wholeNumber(lines[first + 1]);
-        const std::optional<std::string_view> hex = quoted(lines[first + 2]);
-        const std::optional<std::uint64_t> fingerprint = hex ? wholeNumber(*hex, 16) : std::nullopt;
+        const std::optional<std::uint64_t> fingerprint = hex(first + 2);
         if (!offset || !length || !fingerprint) {
             return std::nullopt;
         }
         return HistoryRange{.offset = *offset, .length = *length, .fingerprint = *fingerprint};
     };
-    if ((lines.size() != 6 && lines.size() != 9) || quoted(lines[0]) != kSeasonNoteTag) {
+    constexpr std::size_t kWithoutCut = 7;
+    constexpr std::size_t kWithCut = 10;
+    if ((lines.size() != kWithoutCut && lines.size() != kWithCut) || quoted(lines[0]) != kSeasonNoteTag) {
         return std::nullopt;
     }
     const std::optional<std::uint64_t> season = wholeNumber(lines[1]);
     const std::optional<HistoryRange> section = range(2);
     const std::optional<std::string_view> temporary = quoted(lines[5]);
-    const std::optional<HistoryRange> cut = lines.size() == 9 ? range(6) : std::nullopt;
-    if (!season || !section || !temporary || (lines.size() == 9 && !cut)) {
+    const std::optional<std::uint64_t> temporaryFingerprint = hex(6);
+    const std::optional<HistoryRange> cut = lines.size() == kWithCut ? range(7) : std::nullopt;
+    if (!season || !section || !temporary || !temporaryFingerprint || (lines.size() == kWithCut && !cut)) {
         return std::nullopt;
     }
-    return SeasonNote{.season = *season, .section = *section, .temporary = std::string(*temporary), .cut = cut};
+    return SeasonNote{.season = *season,
+                      .section = *section,
+                      .temporary = std::string(*temporary),
+                      .temporaryFingerprint = *temporaryFingerprint,
+                      .cut = cut};
+}
+
+bool isNotedHistory(const SeasonNote& note, std::string_view contents) {
+    return contents.size() == note.section.offset + note.section.length &&
+           fingerprint(contents) == note.temporaryFingerprint;
+}
+
+std::vector<HistorySection> historySections(std::string_view history) {
+    std::vector<std::uint64_t> starts;
+    for (std::size_t at = history.find(kSectionOpening); at != std::string_view::npos;
+         at = history.find(kSectionOpening, at + 1)) {
+        starts.push_back(at);
+    }
+    std::vector<HistorySection> sections;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::uint64_t end = i + 1 < starts.size() ? starts[i + 1] : history.size();
+        sections.push_back({.offset = starts[i], .length = end - starts[i]});
+    }
+    return sections;
 }
 
 SeasonHistoryWrite seasonHistoryWrite(std::string_view held, const std::optional<SeasonNote>& earlier,
-                                      bool earlierTemporaryStood, std::uint64_t season, std::string_view section) {
-    std::optional<HistoryRange> taken;
+                                      bool earlierTemporaryIsItsOwn, std::uint64_t season, std::string_view section) {
+    // What an earlier attempt of this close may have left in the history, and where it is found. The
+    // history holds at most one section of this career's season, and only one its own attempts wrote:
+    // - the attempt whose note stands put in the history either its own section (once its rename
+    //   happened) or nothing, so the section it took out is still there, if it took one;
+    // - a temporary under the noted name that holds exactly the noted history is that attempt's own,
+    //   and proves that its rename never happened: only what it took out can be there. Any other file
+    //   of that name proves nothing (another writer's, or none at all);
+    // - a section counts only as one whole section of the history holding exactly the noted bytes:
+    //   other careers' closes move it when they take out their own, so it is sought at every section
+    //   and the one nearest at or before its noted offset is taken. Nothing else is ever cut.
+    // An attempt's note stands before anything it wrote can be in the history, and the earlier
+    // attempt's temporary goes only once the new note stands, so these hold after a failure at any
+    // file call, however many attempts stopped before.
+    std::vector<HistoryRange> sought;
     if (earlier && earlier->season == season) {
-        taken = earlierTemporaryStood ? earlier->cut : std::optional<HistoryRange>(earlier->section);
+        if (!earlierTemporaryIsItsOwn) {
+            sought.push_back(earlier->section);
+        }
+        if (earlier->cut) {
+            sought.push_back(*earlier->cut);
+        }
     }
-    // A range that no longer holds those bytes was changed by someone else: the history stays whole.
-    if (taken && (taken->offset > held.size() || taken->length > held.size() - taken->offset ||
-                  fingerprint(held.substr(taken->offset, taken->length)) != taken->fingerprint)) {
-        taken.reset();
+    const std::vector<HistorySection> sections = historySections(held);
+    std::optional<HistoryRange> taken;
+    for (const HistoryRange& range : sought) {
+        if ((taken = wholeSectionHolding(held, sections, range))) {
+            break;
+        }
     }
     SeasonHistoryWrite write;
     write.history.reserve(held.size() + section.size());
@@ -209,6 +287,7 @@ SeasonHistoryWrite seasonHistoryWrite(std::string_view held, const std::optional
                                         .length = section.size(),
                                         .fingerprint = fingerprint(section)},
                             .temporary = {},
+                            .temporaryFingerprint = fingerprint(write.history),
                             .cut = taken};
     return write;
 }
@@ -220,19 +299,29 @@ void WriteHistoryFiles() {
     const std::filesystem::path path = app::gameFilePath(app::GameFile::SeasonHistory, name);
     // Another career of the same player appends to the same file. Only this career's own earlier
     // attempt of this close, stopped before the career file moved on, left a note in the career file
-    // (the one it was loaded from): whether its temporary still stands tells whether its history ever
-    // went in place, and the range it names is taken back only while it holds the bytes noted.
+    // (the one it was loaded from); seasonHistoryWrite says what it may have left in the history.
     const std::string held = forms::readWholeFileOrNothing(path).value();
-    const std::optional<SeasonNote> earlier = readSeasonNote(files::careerFileNote());
-    const bool earlierTemporaryStood =
-        earlier && earlier->season == season && forms::removeTemporaryOf(path, earlier->temporary).value();
-    SeasonHistoryWrite write = seasonHistoryWrite(held, earlier, earlierTemporaryStood, season, section);
+    std::optional<SeasonNote> earlier = readSeasonNote(files::careerFileNote());
+    if (earlier && earlier->season != season) {
+        earlier.reset();
+    }
+    std::optional<std::string> earlierTemporary;
+    if (earlier) {
+        earlierTemporary = forms::readTemporaryOf(path, earlier->temporary).value();
+    }
+    const bool earlierTemporaryIsItsOwn = earlierTemporary && isNotedHistory(*earlier, *earlierTemporary);
+    SeasonHistoryWrite write = seasonHistoryWrite(held, earlier, earlierTemporaryIsItsOwn, season, section);
     // The new history waits in its temporary while the note names it, then goes in place.
     forms::PreparedWrite prepared = std::move(forms::prepareWholeFile(path, write.history).value());
     write.note.temporary = prepared.temporary().filename().string();
     if (files::writeCareerFileNote(seasonNoteText(write.note))) {
         // The note names the temporary: left there by a failed rename, it tells a replay so.
         prepared.keepTemporaryOnFailure();
+    }
+    // The earlier attempt's temporary told what it had to; with the new note standing nothing names it,
+    // and a failed delete leaves only a leftover for a later write's sweep.
+    if (earlierTemporaryIsItsOwn) {
+        (void)forms::removeTemporaryOf(path, earlier->temporary);
     }
     (void)prepared.commit().value();
     writeWhole(app::gameFilePath(app::GameFile::CareerHistory, name), historyText(kCareerHistory, fieldText));

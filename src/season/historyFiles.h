@@ -24,10 +24,11 @@ std::string printedNumber(double value);
 std::string historyText(std::span<const HistoryRow> rows, const FieldText& text);
 
 // What a season end notes in the career file between preparing the season file and putting it in
-// place: the season, the range of the history its section takes there (offset, length and a fingerprint
-// of its bytes), the name of the temporary that holds the new history until its rename, and what it cut
-// before appending (an earlier attempt's section), if anything. The close's own save drops the note; one
-// still there was left by an attempt that stopped.
+// place: the season, the section it appends (its offset in the new history, its length and a
+// fingerprint of its bytes), the name of the temporary that holds the new history until its rename
+// with a fingerprint of the whole new history, and the section of an earlier attempt that it takes
+// out of the history, if any. The close's own save drops the note; one still there was left by an
+// attempt that stopped.
 inline constexpr std::string_view kSeasonNoteTag = "season history attempt";
 struct HistoryRange {
     std::uint64_t offset;
@@ -39,25 +40,35 @@ struct SeasonNote {
     std::uint64_t season;
     HistoryRange section;
     std::string temporary;
+    std::uint64_t temporaryFingerprint;
     std::optional<HistoryRange> cut;
     bool operator==(const SeasonNote&) const = default;
 };
 std::string seasonNoteText(const SeasonNote& note);
 // None for text that is no note.
 std::optional<SeasonNote> readSeasonNote(std::string_view text);
+// Whether these are the contents the noted attempt put in its temporary: the whole new history.
+bool isNotedHistory(const SeasonNote& note, std::string_view contents);
 
-// The season file with this season's section at its end, and the note to leave before it goes in place
-// (its temporary's name still to fill in). The section follows everything held, other careers' seasons
-// of the same player included. An earlier attempt of the same season's close is taken back first, by
-// the range that held its bytes and only while it still holds them: when its temporary was gone, its
-// rename happened and the range is its own section; when its temporary still stood, nothing of it
-// reached the history, and the range is what it had cut itself.
+// The whole season sections of a history: each runs from a line "==========" after an empty line to
+// the next such line or the end. Whatever stands before the first one is no section.
+struct HistorySection {
+    std::uint64_t offset;
+    std::uint64_t length;
+};
+std::vector<HistorySection> historySections(std::string_view history);
+
+// The season file with this season's section at its end, and the note to leave before it goes in
+// place (its temporary's name and fingerprint still to fill in). The section follows everything held,
+// other careers' seasons of the same player included. An earlier attempt of the same season's close,
+// noted in the career file, may have left one section of this career's season in the history: that
+// one whole section is taken out first, wherever it now stands.
 struct SeasonHistoryWrite {
     std::string history;
     SeasonNote note;
 };
 SeasonHistoryWrite seasonHistoryWrite(std::string_view held, const std::optional<SeasonNote>& earlier,
-                                      bool earlierTemporaryStood, std::uint64_t season, std::string_view section);
+                                      bool earlierTemporaryIsItsOwn, std::uint64_t season, std::string_view section);
 
 // The season end's history step: the season's section appended once, the career file rewritten.
 void WriteHistoryFiles();

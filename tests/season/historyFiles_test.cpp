@@ -165,21 +165,30 @@ TEST(HistoryFiles, ACloseRunAgainTakesBackOnlyItsOwnSectionAndAnotherCareersFoll
     EXPECT_EQ(files::careerFileNote(), "");
 }
 
-TEST(HistoryFiles, AReplayTakesBackOnlyTheRangeItsAttemptLeftAndOnlyWhileItHoldsTheBytesNoted) {
+TEST(HistoryFiles, AReplayTakesBackOneWholeSectionItsAttemptsLeftWhereverItNowStands) {
     const std::string before = "\r\n==========\r\n\r\n\r\nSEASON: 1 \r\n\r\n-INFO-\r\nName: A\r\n\r\n";
     const std::string attempt = "\r\n==========\r\n\r\n\r\nSEASON: 2 \r\n\r\n-INFO-\r\nName: A\r\nGoals: 9\r\n\r\n";
     const std::string section = "\r\n==========\r\n\r\n\r\nSEASON: 2 \r\n\r\n-INFO-\r\nName: A\r\nGoals: 2\r\n\r\n";
     const std::string other = "\r\n==========\r\n\r\n\r\nSEASON: 2 \r\n\r\n-INFO-\r\nName: A\r\nGoals: 5\r\n\r\n";
-    const season::SeasonNote noted = season::seasonHistoryWrite(before, std::nullopt, false, 2, attempt).note;
+    const auto noteOf = [](const std::string& held, const std::string& appended) {
+        return season::seasonHistoryWrite(held, std::nullopt, false, 2, appended).note;
+    };
+    const season::SeasonNote noted = noteOf(before, attempt);
     // A second attempt that took the first one's section back and then stopped.
     const season::SeasonNote renoted = season::seasonHistoryWrite(before + attempt, noted, false, 2, other).note;
     season::SeasonNote otherSeason = noted;
     otherSeason.season = 3;
+    // Notes whose author chose the bytes: the separator that opens every section, a season's opening
+    // lines, the whole history, and a whole season section (of season 1) that is the only one it may take.
+    const season::SeasonNote separator = noteOf(before, "\r\n==========\r\n");
+    const season::SeasonNote opening = noteOf("", before.substr(0, 30));
+    const season::SeasonNote whole = noteOf("", before + attempt);
+    const season::SeasonNote firstSeason = noteOf("", before);
     struct Case {
         const char* what;
         std::string held;
         std::optional<season::SeasonNote> note;
-        bool temporaryStood;
+        bool temporaryIsItsOwn;
         std::string after;
     };
     const Case cases[] = {
@@ -194,22 +203,40 @@ TEST(HistoryFiles, AReplayTakesBackOnlyTheRangeItsAttemptLeftAndOnlyWhileItHolds
         {"a second attempt's temporary stood: the first one's section goes", before + attempt, renoted, true,
          before + section},
         {"a second attempt's section in place", before + other, renoted, false, before + section},
-        {"the range moved", "x" + before + attempt, noted, false, "x" + before + attempt + section},
+        {"a second attempt's temporary gone unrenamed: the first one's section goes", before + attempt, renoted, false,
+         before + section},
+        {"moved on by bytes before it", "x" + before + attempt, noted, false, "x" + before + section},
+        {"moved back by a section taken out before it", attempt + other, noted, false, other + section},
+        {"an identical career's section after it stays", before + attempt + attempt, noted, false,
+         before + attempt + section},
+        {"an identical career's section before it stays", before + attempt + attempt, noteOf(before + attempt, attempt),
+         false, before + attempt + section},
+        {"a note naming the separator", before + attempt, separator, false, before + attempt + section},
+        {"a note naming a season's opening lines", before + attempt, opening, false, before + attempt + section},
+        {"a note naming the whole history", before + attempt, whole, false, before + attempt + section},
+        {"a note naming a whole section", before + attempt, firstSeason, false, attempt + section},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(season::seasonHistoryWrite(c.held, c.note, c.temporaryStood, 2, section).history, c.after) << c.what;
+        EXPECT_EQ(season::seasonHistoryWrite(c.held, c.note, c.temporaryIsItsOwn, 2, section).history, c.after)
+            << c.what;
     }
     EXPECT_EQ(noted.section.offset, before.size());
     EXPECT_EQ(noted.cut, std::nullopt);
     EXPECT_EQ(renoted.cut, noted.section);
+    // The note knows the whole history its temporary holds, and nothing else.
+    EXPECT_TRUE(season::isNotedHistory(noted, before + attempt));
+    EXPECT_FALSE(season::isNotedHistory(noted, before + other));
+    EXPECT_FALSE(season::isNotedHistory(noted, before + attempt + "x"));
     // A note reads back as it was written, with its cut or without.
     for (season::SeasonNote note : {noted, renoted}) {
         note.temporary = "Sam Lee Season History.txt.4242-0.tmp";
         EXPECT_EQ(season::readSeasonNote(season::seasonNoteText(note)), note);
     }
     EXPECT_EQ(season::readSeasonNote(""), std::nullopt);
-    EXPECT_EQ(season::readSeasonNote("\"season history attempt\"\r\n2\r\nten\r\n4\r\n\"9f\"\r\n\"t\"\r\n"), std::nullopt);
-    // A note of the earlier form (the length before, then fingerprints) is no note.
+    EXPECT_EQ(season::readSeasonNote("\"season history attempt\"\r\n2\r\nten\r\n4\r\n\"9f\"\r\n\"t\"\r\n\"9f\"\r\n"),
+              std::nullopt);
+    // Notes of earlier forms (without the temporary's fingerprint; the length before, then fingerprints) are none.
+    EXPECT_EQ(season::readSeasonNote("\"season history attempt\"\r\n2\r\n10\r\n4\r\n\"9f\"\r\n\"t\"\r\n"), std::nullopt);
     EXPECT_EQ(season::readSeasonNote("\"season history\"\r\n2\r\n40\r\n\"9f\"\r\n"), std::nullopt);
 }
 

@@ -7,16 +7,19 @@
 #include "forms/prompts.h"
 #include "forms/textfile.h"
 #include "scenario.h"
+#include "season/historyFiles.h"
 #include "season/historyFiles_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -311,26 +314,38 @@ constexpr std::string_view kSeasonHistory = "Jack Smith Season History.txt";
 // went into the career file with the history not yet renamed.
 enum class KilledAfter { HistoryRename, Note };
 
-// The files the close left when killed at its first call past the point, from the files it started on.
-Files killedAfter(Player& player, KilledAfter point) {
+// The bytes of a career file's values; a note follows them.
+std::size_t careerValuesSize(std::string_view careerFile) {
+    return forms::leadingLinesSize(careerFile, files::careerFieldList().size());
+}
+
+std::optional<season::SeasonNote> readSeasonNoteOf(std::string_view careerFile) {
+    return season::readSeasonNote(careerFile.substr(careerValuesSize(careerFile)));
+}
+
+// The files the close left when stopped by this fault at its first call past the point, from the files
+// it started on: its own note stands in the career file, and the temporary it names is gone (renamed
+// over the history) or still there.
+Files stoppedAfter(Player& player, KilledAfter point, const Fault& fault, const std::string& career = "career1.qzs") {
     const Files before = folderFiles();
-    const auto held = [&before](const Files& files, const std::string& name) {
-        const auto file = files.find(name);
-        const auto was = before.find(name);
-        return file == files.end() ? was == before.end() : was != before.end() && file->second == was->second;
-    };
     for (int call = 1;; ++call) {
         putFolder(before);
-        if (finishInChild(player, {.call = call, .kind = FileFault::Kind::Kill}) == Ending::FaultNotReached) {
+        if (finishInChild(player, {.call = call, .kind = fault.kind, .error = fault.error}) == Ending::FaultNotReached) {
             ADD_FAILURE() << "the close never got there";
             return {};
         }
         const Files left = folderFiles();
-        const bool historyMoved = !held(left, std::string(kSeasonHistory));
-        if (point == KilledAfter::HistoryRename ? historyMoved : !historyMoved && !held(left, "career1.qzs")) {
+        const std::string& file = left.at(career);
+        const bool noted = file != before.at(career) && file.size() > careerValuesSize(file);
+        if (noted && readSeasonNoteOf(file) &&
+            left.contains(readSeasonNoteOf(file)->temporary) == (point == KilledAfter::Note)) {
             return left;
         }
     }
+}
+
+Files killedAfter(Player& player, KilledAfter point) {
+    return stoppedAfter(player, point, kFaults[2]);
 }
 
 // A career file with the value of one field in place of its own.
@@ -444,6 +459,169 @@ TEST_P(HistoryReplay, LeavesEverySeasonOnceInThePlayersHistory) {
         EXPECT_FALSE(name.ends_with(".tmp")) << name;
     }
 }
+
+// The noted temporary's name in a career file that holds a note.
+std::string notedTemporary(std::string_view careerFile) {
+    const std::optional<season::SeasonNote> note = readSeasonNoteOf(careerFile);
+    EXPECT_TRUE(note.has_value()) << "no note in the career file";
+    return note ? note->temporary : std::string();
+}
+
+// The career's grand final played again from these files and closed, the files it leaves; `plant` runs
+// on the folder before the load, `look` on the folder after the close.
+Files closeFrom(const Files& files, const std::string& loaded, const std::function<void()>& plant = {},
+                const std::function<void()>& look = {}) {
+    Player player;
+    putFolder(files);
+    if (plant) {
+        plant();
+    }
+    player.open(loaded);
+    player.playToFinish();
+    player.finish();
+    EXPECT_EQ(player.rounds(), app::kRounds) << loaded;
+    if (look) {
+        look();
+    }
+    return folderFiles();
+}
+
+// The files after a close of the grand final stopped by this fault past the point.
+Files stoppedFrom(const Files& files, const std::string& loaded, KilledAfter point, const Fault& fault) {
+    Player player;
+    putFolder(files);
+    player.open(loaded);
+    player.playToFinish();
+    return stoppedAfter(player, point, fault, loaded);
+}
+
+// Career 2's own files beside career 1's: the season history they share stays as it is.
+void addCareer2(Files& files, std::optional<std::string_view> disposals) {
+    for (auto& [name, contents] : asCareer2(savedAfterRound().at(app::kRounds - 1), disposals)) {
+        if (name.starts_with("career2")) {
+            files[name] = contents;
+        }
+    }
+}
+
+const std::string& finalSection() {
+    static const std::string section = savedAfterRound().at(app::kRounds).at(std::string(kSeasonHistory));
+    return section;
+}
+
+// The history holds exactly these sections, and career 1's file is the one a close never stopped saves.
+void expectClosed(const Files& files, const std::string& sections) {
+    EXPECT_EQ(difference(files.at(std::string(kSeasonHistory)), sections), "");
+    EXPECT_EQ(difference(files.at("career1.qzs"), savedAfterRound().at(app::kRounds).at("career1.qzs")), "");
+}
+
+TEST(GrandFinalReplay, AFileOrFolderUnderTheNotedTemporarysNameIsLeftAsItStands) {
+    ASSERT_EQ(occurrences(finalSection(), "SEASON:"), 1u);
+    const Files renamed = stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::HistoryRename,
+                                      kFaults[2]);
+    ASSERT_FALSE(renamed.empty());
+    const std::string temporary = notedTemporary(renamed.at("career1.qzs"));
+    ASSERT_FALSE(renamed.contains(temporary)) << "the rename took it";
+    // Another close of the same player in a process of the same number, killed before its rename, or
+    // anything else of that name: it proves nothing of this career's attempt.
+    const std::string foreign = "\r\n==========\r\nanother close's history\r\n";
+    Files closed = closeFrom(renamed, "career1.qzs", [&] { std::ofstream(temporary, std::ios::binary) << foreign; });
+    EXPECT_EQ(closed.at(temporary), foreign);
+    closed.erase(temporary);
+    expectClosed(closed, finalSection());
+    closed = closeFrom(
+        renamed, "career1.qzs", [&] { fs::create_directory(temporary); },
+        [&] { EXPECT_TRUE(fs::is_directory(temporary)); });
+    expectClosed(closed, finalSection());
+}
+
+TEST(GrandFinalReplay, AReplayStoppedBeforeItsNoteThenAnIdenticalCareersCloseLeaveBothSeasons) {
+    const Files noted = stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kFaults[2]);
+    ASSERT_FALSE(noted.empty());
+    const std::string temporary = notedTemporary(noted.at("career1.qzs"));
+    ASSERT_TRUE(noted.contains(temporary)) << "the note's temporary stands";
+    // The replay killed at each call until its own note stands: whatever it did before, the earlier
+    // attempt's evidence still tells the last replay that nothing of it reached the history.
+    int stops = 0;
+    for (int call = 1;; ++call) {
+        Files left;
+        {
+            Player player;
+            putFolder(noted);
+            player.open("career1.qzs");
+            player.playToFinish();
+            ASSERT_EQ(finishInChild(player, {.call = call, .kind = FileFault::Kind::Kill}), Ending::Stopped);
+            left = folderFiles();
+        }
+        if (left.at("career1.qzs") != noted.at("career1.qzs")) {
+            break;
+        }
+        SCOPED_TRACE("replay killed at call " + std::to_string(call));
+        ++stops;
+        addCareer2(left, std::nullopt);
+        const Files other = closeFrom(left, "career2.qzs");
+        ASSERT_EQ(occurrences(other.at(std::string(kSeasonHistory)), "SEASON:"), 1u);
+        const Files closed = closeFrom(other, "career1.qzs");
+        expectClosed(closed, finalSection() + finalSection());
+        EXPECT_FALSE(closed.contains(temporary)) << "the earlier attempt's temporary goes with the replay";
+    }
+    EXPECT_GE(stops, 3) << "the replay reads, looks at the earlier temporary and makes its own before its note";
+}
+
+TEST(GrandFinalReplay, TwoCareersOfOnePlayerKilledAfterTheirRenamesReplayInTurn) {
+    Files renamed = stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::HistoryRename,
+                                kFaults[2]);
+    ASSERT_FALSE(renamed.empty());
+    addCareer2(renamed, "97");
+    const Files both = stoppedFrom(renamed, "career2.qzs", KilledAfter::HistoryRename, kFaults[2]);
+    ASSERT_FALSE(both.empty());
+    const std::string history = both.at(std::string(kSeasonHistory));
+    ASSERT_TRUE(history.starts_with(finalSection()));
+    const std::string others = history.substr(finalSection().size());
+    ASSERT_EQ(occurrences(others, "SEASON:"), 1u);
+    ASSERT_NE(others, finalSection());
+    // Career 1 first moves career 2's section back to where career 1's stood; then career 2 first.
+    expectClosed(closeFrom(closeFrom(both, "career1.qzs"), "career2.qzs"), finalSection() + others);
+    expectClosed(closeFrom(closeFrom(both, "career2.qzs"), "career1.qzs"), others + finalSection());
+}
+
+// Three closes of the grand final in a row, each stopped past a point, then one that is not.
+struct StoppedTries {
+    const char* what;
+    std::array<std::pair<KilledAfter, Fault>, 3> stops;
+};
+
+void PrintTo(const StoppedTries& tries, std::ostream* out) {
+    *out << tries.what;
+}
+
+class GrandFinalTries : public testing::TestWithParam<StoppedTries> {};
+
+TEST_P(GrandFinalTries, ThreeStoppedInARowLeaveTheSeasonOnce) {
+    Files files = savedAfterRound().at(app::kRounds - 1);
+    for (const auto& [point, fault] : GetParam().stops) {
+        files = stoppedFrom(files, "career1.qzs", point, fault);
+        ASSERT_FALSE(files.empty());
+    }
+    expectClosed(closeFrom(files, "career1.qzs"), finalSection());
+}
+
+constexpr Fault kFull = kFaults[0];
+constexpr Fault kIO = kFaults[1];
+constexpr Fault kKill = kFaults[2];
+INSTANTIATE_TEST_SUITE_P(
+    GrandFinal, GrandFinalTries,
+    testing::Values(
+        StoppedTries{"RenamedThenUnrenamedThenUnrenamed",
+                     {{{KilledAfter::HistoryRename, kIO}, {KilledAfter::Note, kIO}, {KilledAfter::Note, kKill}}}},
+        StoppedTries{"UnrenamedThenRenamedThenUnrenamed",
+                     {{{KilledAfter::Note, kKill}, {KilledAfter::HistoryRename, kFull}, {KilledAfter::Note, kIO}}}},
+        StoppedTries{"RenamedThreeTimes",
+                     {{{KilledAfter::HistoryRename, kKill}, {KilledAfter::HistoryRename, kIO},
+                       {KilledAfter::HistoryRename, kKill}}}},
+        StoppedTries{"UnrenamedThreeTimes",
+                     {{{KilledAfter::Note, kIO}, {KilledAfter::Note, kKill}, {KilledAfter::Note, kFull}}}}),
+    [](const testing::TestParamInfo<StoppedTries>& info) { return std::string(info.param.what); });
 
 INSTANTIATE_TEST_SUITE_P(
     GrandFinal, HistoryReplay,
