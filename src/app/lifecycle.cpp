@@ -1,6 +1,7 @@
 // CareerExit's two destroy orders and the career screen lock.
 #include "app/lifecycle.h"
 
+#include "app/upcalls.h"
 #include "forms/controls.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
@@ -48,6 +49,10 @@ void destroyCareerScreens(ExitFrom from) {
             continue;
         }
         screens.destroy(name);
+    }
+    // Without the files area there is no career file on record to forget.
+    if (upcalls().forgetCareerFile != nullptr) {
+        upcalls().forgetCareerFile();
     }
 }
 

@@ -8,7 +8,6 @@
 #include "app/lifecycle.h"
 #include "app/upcalls.h"
 #include "career/careerFields.h"
-#include "career/frmSetup.h"
 #include "contracts/frmContracts.h"
 #include "files/careerFile.h"
 #include "forms/numtext.h"
@@ -132,39 +131,36 @@ void restore(const std::vector<forms::RecordValue>& values, CareerSection sectio
     }
 }
 
-// The career's file as this game last loaded or saved it: where it lies (the career's own file, even
-// when the load was of a copy), its values' lines and the note after them, and the career it belongs
-// to (by its setup screen, made anew for every career). A season end notes its attempt with these: a
-// career loaded from a copy replays with the note the copy held and writes its next note after the
-// values it was loaded with, into its own file, whether that file is there or not.
-struct KnownFile {
+// The career's own file as this game last saved or loaded it, for the career being played: where it
+// lies, the lines of its values and the note after them. A season end notes its attempt with these: a
+// career loaded from a copy replays with the note the copy held, and writes its next note after the
+// values it was loaded with into its own file, whether that file is there or not.
+// Holds: when set, `path` is the career being played's own file (even when the load was of a copy),
+// `values` are exactly the value lines the game last put there or loaded, and `note` what followed
+// them. Set by a load and by every save that put its file in place; emptied by a new career, by a save
+// that failed (the file on disk is then whatever it was) and when the career ends. While it is empty,
+// the file on disk stands in for it.
+struct CareerFileOnRecord {
     fs::path path;
     std::string values;
     std::string note;
-    std::uint64_t career = 0;
 };
-std::optional<KnownFile> g_known;
+std::optional<CareerFileOnRecord> g_careerFileOnRecord;
 
-void know(const fs::path& path, std::string_view contents) {
+CareerFileOnRecord onRecord(const fs::path& path, std::string_view contents) {
     const std::string_view values = careerLines(contents);
-    g_known = KnownFile{.path = fs::absolute(path),
-                        .values = std::string(values),
-                        .note = std::string(contents.substr(values.size())),
-                        .career = career::frmSetup().serial()};
+    return CareerFileOnRecord{.path = fs::absolute(path),
+                              .values = std::string(values),
+                              .note = std::string(contents.substr(values.size()))};
 }
 
-// The known file when it is this career's own; otherwise the career's file as it stands on disk.
-KnownFile careerFile() {
+// The career's file on record, or else as it stands on disk.
+CareerFileOnRecord careerFile() {
     const fs::path path = fs::absolute(career::careerFilePath(app::GameFile::Career));
-    if (g_known && g_known->path == path && g_known->career == career::frmSetup().serial()) {
-        return *g_known;
+    if (g_careerFileOnRecord && g_careerFileOnRecord->path == path) {
+        return *g_careerFileOnRecord;
     }
-    const std::string contents = forms::readWholeFileOrNothing(path).value();
-    const std::string_view values = careerLines(contents);
-    return KnownFile{.path = path,
-                     .values = std::string(values),
-                     .note = contents.substr(values.size()),
-                     .career = career::frmSetup().serial()};
+    return onRecord(path, forms::readWholeFileOrNothing(path).value());
 }
 
 }  // namespace
@@ -175,16 +171,20 @@ bool Save() {
     const forms::Result<forms::Written> written = forms::writeWholeFile(path, contents);
     if (!written) {
         // The old file stands as it was, whatever this game knew of it.
-        g_known.reset();
+        g_careerFileOnRecord.reset();
         forms::messageBox(std::string("The career could not be saved. ") + written.error().what());
         return false;
     }
-    know(path, contents);
+    g_careerFileOnRecord = onRecord(path, contents);
     if (!written->notDurable.empty()) {
         // The file is in place and loads; only a power loss before the system's own flush could undo it.
         forms::messageBox("The career was saved, but could not be made durable. " + written->notDurable);
     }
     return true;
+}
+
+void forgetCareerFile() {
+    g_careerFileOnRecord.reset();
 }
 
 std::string careerFileNote() {
@@ -198,7 +198,7 @@ bool writeCareerFileNote(std::string_view note) {
     if (!career::careerNamed()) {
         return false;
     }
-    KnownFile file = careerFile();
+    CareerFileOnRecord file = careerFile();
     // Only a whole career takes a note: its last value ends its line.
     if (file.values.empty() || file.values.back() != '\n' ||
         static_cast<std::size_t>(std::count(file.values.begin(), file.values.end(), '\n')) != careerFieldList().size()) {
@@ -206,7 +206,7 @@ bool writeCareerFileNote(std::string_view note) {
     }
     (void)forms::writeWholeFile(file.path, file.values + std::string(note)).value();
     file.note = note;
-    g_known = std::move(file);
+    g_careerFileOnRecord = std::move(file);
     return true;
 }
 
@@ -275,7 +275,7 @@ void LoadCareer() {
     contracts::frmContracts().cmdSign.setEnabled(false);
     rounds::Ladder(rounds::LadderBuild::CareerLoad);
     // Whatever file was loaded, the career's next writes go to its own.
-    know(career::careerFilePath(app::GameFile::Career), *contents);
+    g_careerFileOnRecord = onRecord(career::careerFilePath(app::GameFile::Career), *contents);
     screens.show("frmMain");
     screens.hide("frmStart");
     // A review the save interrupted goes on over the career screen.

@@ -10,11 +10,14 @@ namespace files {
 // failure leaves the old file as it was and tells the player. Whether the new file is in place.
 bool Save();
 
+// A career ends or a new one begins: the file the game last saved or loaded is no longer its career's.
+void forgetCareerFile();
+
 // A note that a season end leaves in the career's own file, after its values, where no load reads:
 // what it is about to write elsewhere, so that the same close played again after a failure knows its
 // own earlier attempt. The next save writes the values alone and so drops it. The note travels with
 // the file the career was loaded from: a copy loaded in place of the career's own file brings its note.
-// The lines after the values in the career's file as last loaded or saved (a copy loaded in its
+// The lines after the values in the career's file as last saved or loaded (a copy loaded in its
 // place included), or else on disk; empty when there are none or no file.
 std::string careerFileNote();
 // The career's own file written with its values as last loaded or saved (or else as they stand on

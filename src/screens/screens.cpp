@@ -113,6 +113,7 @@ void fillUpcalls() {
     calls.loadedCareerGoesOn = &season::LoadedCareerGoesOn;
     calls.resumeSponsorshipWindow = &season::ResumeSponsorshipWindow;
     calls.loadCareer = &files::LoadCareer;
+    calls.forgetCareerFile = &files::forgetCareerFile;
     calls.openSponsorship = &season::openSponsorship;
     calls.startSeasonFixture = &contracts::startSeasonFixture;
 }

@@ -54,6 +54,14 @@ protected:
     void newCareer() {
         app::startGame(registry);
         ok(input::click(registry, "frmSplash", "Label1"));
+        startCareer();
+        ok(input::clickCell(registry, "frmContracts", "grdContracts", 1, 3));
+        ok(input::click(registry, "frmContracts", "cmdSign"));
+        ok(input::keyPress(registry, "frmNewspaper", 'x'));
+        ok(input::click(registry, "frmContracts", "cmdOK"));
+    }
+    // From the start screen, the setup of Jack Smith's career "career1" filled in and started.
+    void startCareer() {
         ok(input::click(registry, "frmStart", "cmdNew"));
         ok(input::type(registry, "frmSetup", "txtName", "Jack Smith"));
         ok(input::type(registry, "frmSetup", "txtCity", "Ballarat"));
@@ -64,10 +72,6 @@ protected:
         ok(input::setValue(registry, "frmSetup", "hsbKicking", 60));
         ok(input::type(registry, "frmSetup", "txtCareer", "career1"));
         ok(input::keyPress(registry, "frmSetup", forms::kKeyEnter));
-        ok(input::clickCell(registry, "frmContracts", "grdContracts", 1, 3));
-        ok(input::click(registry, "frmContracts", "cmdSign"));
-        ok(input::keyPress(registry, "frmNewspaper", 'x'));
-        ok(input::click(registry, "frmContracts", "cmdOK"));
     }
     void set(const std::string& path, const std::string& property, const std::string& text) {
         registry.field(path).setProperty(property, text);
@@ -137,6 +141,27 @@ TEST_F(CareerSaveAndLoad, ALoadFromAnotherFolderPlaysOnBesideItsOwnFiles) {
     exitAndLoad(folder / "elsewhere" / "career1.qzs");
     EXPECT_EQ(fs::current_path(), folder / "elsewhere");
     EXPECT_TRUE(registry.find("frmMain")->shown());
+}
+
+TEST_F(CareerSaveAndLoad, TheFileOnRecordIsTheOneLoadedAndGoesWithItsCareer) {
+    newCareer();
+    ASSERT_TRUE(files::Save());
+    EXPECT_EQ(files::careerFileNote(), "");
+    std::ofstream("career1 copy.qzs", std::ios::binary) << slurp("career1.qzs") << "\"a note\"\r\n";
+    // The copy's question is answered yes: its note is the career's while the career's own file has none.
+    prompts.queueAnswer(forms::Answer::Yes);
+    exitAndLoad(folder / "career1 copy.qzs");
+    ASSERT_TRUE(registry.find("frmMain")->shown());
+    EXPECT_EQ(files::careerFileNote(), "\"a note\"\r\n");
+    EXPECT_EQ(slurp("career1.qzs").find("a note"), std::string::npos);
+    // A new career of the same name knows only its own file.
+    prompts.queueAnswer(forms::Answer::Yes);
+    ok(input::click(registry, "frmMain", "cmdExit"));
+    // The setup asks whether to replace the career of that name.
+    prompts.queueAnswer(forms::Answer::Yes);
+    startCareer();
+    ASSERT_NE(registry.find("frmContracts"), nullptr);
+    EXPECT_EQ(files::careerFileNote(), "");
 }
 
 TEST_F(CareerSaveAndLoad, ASaveCutShortAtAnyPointLeavesTheOldFileWhole) {
