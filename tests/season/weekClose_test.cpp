@@ -1,5 +1,6 @@
 // The week close stopped at each of its file calls, by a full disk, an I/O error or a kill, in the finals
 // weeks and at the season's end: the files left load and play on to the files of a close that never stopped.
+#include "support/careerLines.h"
 #include "support/scriptedGame.h"
 #include "support/testGame.h"
 #include "career/careerFields.h"
@@ -515,6 +516,32 @@ void expectClosed(const Files& files, const std::string& sections) {
     EXPECT_EQ(difference(files.at("career1.qzs"), savedAfterRound().at(app::kRounds).at("career1.qzs")), "");
 }
 
+// Career 1's close played from these files and killed at each call until its own note stands; `left`
+// gets what each kill left. How many kills came before the note.
+int killedAtEachCallBeforeItsNote(const Files& files, const std::function<void(Files left)>& left) {
+    int stops = 0;
+    for (int call = 1;; ++call) {
+        Files after;
+        {
+            Player player;
+            putFolder(files);
+            player.open("career1.qzs");
+            player.playToFinish();
+            if (finishInChild(player, {.call = call, .kind = FileFault::Kind::Kill}) != Ending::Stopped) {
+                ADD_FAILURE() << "the close ended before its note";
+                return stops;
+            }
+            after = folderFiles();
+        }
+        if (after.at("career1.qzs") != files.at("career1.qzs")) {
+            return stops;
+        }
+        SCOPED_TRACE("killed at call " + std::to_string(call));
+        ++stops;
+        left(std::move(after));
+    }
+}
+
 TEST(GrandFinalReplay, AFileOrFolderUnderTheNotedTemporarysNameIsLeftAsItStands) {
     ASSERT_EQ(occurrences(finalSection(), "SEASON:"), 1u);
     const Files renamed = stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::HistoryRename,
@@ -542,29 +569,14 @@ TEST(GrandFinalReplay, AReplayStoppedBeforeItsNoteThenAnIdenticalCareersCloseLea
     ASSERT_TRUE(noted.contains(temporary)) << "the note's temporary stands";
     // The replay killed at each call until its own note stands: whatever it did before, the earlier
     // attempt's evidence still tells the last replay that nothing of it reached the history.
-    int stops = 0;
-    for (int call = 1;; ++call) {
-        Files left;
-        {
-            Player player;
-            putFolder(noted);
-            player.open("career1.qzs");
-            player.playToFinish();
-            ASSERT_EQ(finishInChild(player, {.call = call, .kind = FileFault::Kind::Kill}), Ending::Stopped);
-            left = folderFiles();
-        }
-        if (left.at("career1.qzs") != noted.at("career1.qzs")) {
-            break;
-        }
-        SCOPED_TRACE("replay killed at call " + std::to_string(call));
-        ++stops;
+    const int stops = killedAtEachCallBeforeItsNote(noted, [&](Files left) {
         addCareer2(left, std::nullopt);
         const Files other = closeFrom(left, "career2.qzs");
         ASSERT_EQ(occurrences(other.at(std::string(kSeasonHistory)), "SEASON:"), 1u);
         const Files closed = closeFrom(other, "career1.qzs");
         expectClosed(closed, finalSection() + finalSection());
         EXPECT_FALSE(closed.contains(temporary)) << "the earlier attempt's temporary goes with the replay";
-    }
+    });
     EXPECT_GE(stops, 3) << "the replay reads, looks at the earlier temporary and makes its own before its note";
 }
 
@@ -585,6 +597,19 @@ TEST(GrandFinalReplay, TwoCareersOfOnePlayerKilledAfterTheirRenamesReplayInTurn)
     expectClosed(closeFrom(closeFrom(both, "career2.qzs"), "career1.qzs"), others + finalSection());
 }
 
+// The files with career 1's disposals before the grand final made these, so that a try writes other
+// figures, as a player's replay of the grand final would.
+Files withDisposals(Files files, std::string_view disposals) {
+    files.at("career1.qzs") = withValue(files.at("career1.qzs"), "frmMain.lblDisposals", disposals);
+    return files;
+}
+
+std::string disposalsBeforeTheGrandFinal() {
+    const std::string& career = savedAfterRound().at(app::kRounds - 1).at("career1.qzs");
+    const std::size_t line = forms::leadingLinesSize(career, testgame::careerLine("frmMain.lblDisposals"));
+    return career.substr(line + 1, career.find('"', line + 1) - line - 1);
+}
+
 // Three closes of the grand final in a row, each stopped past a point, then one that is not.
 struct StoppedTries {
     const char* what;
@@ -599,11 +624,27 @@ class GrandFinalTries : public testing::TestWithParam<StoppedTries> {};
 
 TEST_P(GrandFinalTries, ThreeStoppedInARowLeaveTheSeasonOnce) {
     Files files = savedAfterRound().at(app::kRounds - 1);
+    // Each try writes other figures.
+    int disposals = 90;
     for (const auto& [point, fault] : GetParam().stops) {
-        files = stoppedFrom(files, "career1.qzs", point, fault);
+        files = stoppedFrom(withDisposals(files, std::to_string(++disposals)), "career1.qzs", point, fault);
         ASSERT_FALSE(files.empty());
     }
-    expectClosed(closeFrom(files, "career1.qzs"), finalSection());
+    expectClosed(closeFrom(withDisposals(files, disposalsBeforeTheGrandFinal()), "career1.qzs"), finalSection());
+}
+
+TEST(GrandFinalReplay, ATryStoppedAtAnyCallBeforeItsNoteAfterTwoStoppedTriesLeavesTheSeasonOnce) {
+    // The first try's section goes in; the second takes it out in its temporary but stops before its
+    // rename. Each try writes other figures.
+    const Files atGrandFinal = savedAfterRound().at(app::kRounds - 1);
+    Files noted = stoppedFrom(withDisposals(atGrandFinal, "91"), "career1.qzs", KilledAfter::HistoryRename, kFaults[1]);
+    noted = stoppedFrom(withDisposals(noted, "92"), "career1.qzs", KilledAfter::Note, kFaults[1]);
+    ASSERT_FALSE(noted.empty());
+    noted = withDisposals(noted, "93");
+    const int stops = killedAtEachCallBeforeItsNote(noted, [](const Files& left) {
+        expectClosed(closeFrom(withDisposals(left, disposalsBeforeTheGrandFinal()), "career1.qzs"), finalSection());
+    });
+    EXPECT_GE(stops, 3);
 }
 
 constexpr Fault kFull = kFaults[0];
