@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <chrono>
 #include <cerrno>
@@ -23,6 +24,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -650,6 +653,142 @@ TEST(GrandFinalReplay, ATryStoppedAtAnyCallBeforeItsNoteAfterTwoStoppedTriesLeav
 constexpr Fault kFull = kFaults[0];
 constexpr Fault kIO = kFaults[1];
 constexpr Fault kKill = kFaults[2];
+// The sweeps below stop closes of the grand final at every file call with every fault, in runs of
+// tries and with two careers of one player name: thousands of closes, too long for every build. They
+// run when VELTRICK_HISTORY_SWEEP gives the number of tries in a row (1 to 3).
+std::optional<int> sweepTries() {
+    const char* tries = std::getenv("VELTRICK_HISTORY_SWEEP");
+    if (tries == nullptr) {
+        return std::nullopt;
+    }
+    return std::clamp(std::atoi(tries), 1, 3);
+}
+
+// A folder's files with every temporary's process number and attempt put as one, so that two stops
+// that differ only in the child process that made them count once.
+std::string withoutProcessNumbers(const Files& files) {
+    static const std::regex temporary(R"(\.[0-9]+-[0-9]+\.tmp)");
+    std::string all;
+    for (const auto& [name, contents] : files) {
+        all += std::regex_replace(name, temporary, ".P-N.tmp") + '\0' +
+               std::regex_replace(contents, temporary, ".P-N.tmp") + '\0';
+    }
+    return all;
+}
+
+struct Stop {
+    Files left;
+    std::string how;
+};
+
+// Every distinct way this career's close of the grand final stops from these files: each of these
+// faults at each of its file calls.
+std::vector<Stop> everyStop(const Files& files, const std::string& loaded, std::span<const Fault> faults) {
+    Player player;
+    putFolder(files);
+    player.open(loaded);
+    player.playToFinish();
+    const Files before = folderFiles();
+    std::map<std::string, Stop> stops;
+    for (const Fault& fault : faults) {
+        for (int call = 1;; ++call) {
+            putFolder(before);
+            if (finishInChild(player, {.call = call, .kind = fault.kind, .error = fault.error}) ==
+                Ending::FaultNotReached) {
+                break;
+            }
+            Files left = folderFiles();
+            std::string key = withoutProcessNumbers(left);
+            stops.try_emplace(std::move(key),
+                              Stop{std::move(left), std::string(fault.what) + " at call " + std::to_string(call)});
+        }
+    }
+    std::vector<Stop> distinct;
+    for (auto& [key, stop] : stops) {
+        distinct.push_back(std::move(stop));
+    }
+    return distinct;
+}
+
+// A close that a fault did not stop (a failed delete of a leftover) saved its career without a note.
+bool closedAnyway(const Files& before, const Files& left, const std::string& career) {
+    return left.at(career) != before.at(career) && !readSeasonNoteOf(left.at(career));
+}
+
+void sweepTriesFrom(const Files& files, int tryNumber, int tries, std::span<const Fault> faults) {
+    // Each try writes other figures; the last close, never stopped, those of the run that never stopped.
+    const Files start = withDisposals(files, std::to_string(90 + tryNumber));
+    const std::vector<Stop> stops = everyStop(start, "career1.qzs", faults);
+    testing::Test::RecordProperty("stops of try " + std::to_string(tryNumber), static_cast<int>(stops.size()));
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE("try " + std::to_string(tryNumber) + ": " + stop.how);
+        if (closedAnyway(start, stop.left, "career1.qzs")) {
+            EXPECT_EQ(occurrences(stop.left.at(std::string(kSeasonHistory)), "SEASON:"), 1u);
+            continue;
+        }
+        expectClosed(closeFrom(withDisposals(stop.left, disposalsBeforeTheGrandFinal()), "career1.qzs"), finalSection());
+        if (tryNumber < tries) {
+            sweepTriesFrom(stop.left, tryNumber + 1, tries, kFaults);
+        }
+    }
+}
+
+class GrandFinalSweep : public testing::TestWithParam<int> {};
+
+TEST_P(GrandFinalSweep, EveryStopInARunOfTriesLeavesTheSeasonOnce) {
+    const std::optional<int> tries = sweepTries();
+    if (!tries) {
+        GTEST_SKIP() << "VELTRICK_HISTORY_SWEEP is not set";
+    }
+    // The first try's fault is this test's own, so the three can run side by side.
+    sweepTriesFrom(savedAfterRound().at(app::kRounds - 1), 1, *tries, std::span(kFaults).subspan(GetParam(), 1));
+}
+
+TEST_P(GrandFinalSweep, EveryStopOfTwoCareersOfOnePlayerReplayedInEitherOrderLeavesEachSeasonOnce) {
+    if (!sweepTries()) {
+        GTEST_SKIP() << "VELTRICK_HISTORY_SWEEP is not set";
+    }
+    const Files atGrandFinal = savedAfterRound().at(app::kRounds - 1);
+    Files both = atGrandFinal;
+    addCareer2(both, "97");
+    const std::string others = closeFrom(both, "career2.qzs").at(std::string(kSeasonHistory));
+    ASSERT_EQ(occurrences(others, "SEASON:"), 1u);
+    ASSERT_NE(others, finalSection());
+    for (const Stop& first : everyStop(atGrandFinal, "career1.qzs", std::span(kFaults).subspan(GetParam(), 1))) {
+        SCOPED_TRACE("career 1: " + first.how);
+        Files withOther = first.left;
+        addCareer2(withOther, "97");
+        const bool firstClosed = closedAnyway(atGrandFinal, first.left, "career1.qzs");
+        for (const Stop& second : everyStop(withOther, "career2.qzs", kFaults)) {
+            SCOPED_TRACE("career 2: " + second.how);
+            const bool secondClosed = closedAnyway(withOther, second.left, "career2.qzs");
+            for (const bool careerOneFirst : {true, false}) {
+                Files files = second.left;
+                for (const bool careerOne : {careerOneFirst, !careerOneFirst}) {
+                    if (!(careerOne ? firstClosed : secondClosed)) {
+                        files = closeFrom(files, careerOne ? "career1.qzs" : "career2.qzs");
+                    }
+                }
+                const std::string history = files.at(std::string(kSeasonHistory));
+                EXPECT_EQ(occurrences(history, "SEASON:"), 2u) << (careerOneFirst ? "career 1 first" : "career 2 first");
+                if (!firstClosed) {
+                    EXPECT_EQ(occurrences(history, finalSection()), 1u);
+                }
+                if (!secondClosed) {
+                    EXPECT_EQ(occurrences(history, others), 1u);
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstFault, GrandFinalSweep, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(kFaults[info.param].kind == FileFault::Kind::Kill ? "Kill"
+                                                : kFaults[info.param].error == ENOSPC              ? "FullDisk"
+                                                                                                    : "IOError");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     GrandFinal, GrandFinalTries,
     testing::Values(
