@@ -14,13 +14,22 @@
 
 namespace contracts {
 
-std::string fixtureBody(const SlotOrder& slots) {
-    forms::RecordWriter body;
+std::vector<std::string> fixtureNames(const SlotOrder& slots) {
+    std::vector<std::string> names;
+    names.reserve(kFixtureValues);
     for (const FixtureRound& round : kFixtureSlotTable) {
         for (const SlotPair& match : round) {
-            body.quoted(slots[match.first - 1]);
-            body.quoted(slots[match.second - 1]);
+            names.push_back(slots[match.first - 1]);
+            names.push_back(slots[match.second - 1]);
         }
+    }
+    return names;
+}
+
+std::string fixtureBody(const SlotOrder& slots) {
+    forms::RecordWriter body;
+    for (const std::string& name : fixtureNames(slots)) {
+        body.quoted(name);
     }
     return body.contents();
 }

@@ -8,13 +8,16 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace contracts {
 
 // The club name in each slot, slot 1 first.
 using SlotOrder = std::array<std::string, kClubsPerLeague>;
 
-// The 352 quoted names of the body: round by round, match by match, first-named club then second-named.
+// The 352 names of the body: round by round, match by match, first-named club then second-named.
+std::vector<std::string> fixtureNames(const SlotOrder& slots);
+// The body as the file holds it: those names, one quoted name a line.
 std::string fixtureBody(const SlotOrder& slots);
 
 // Replaces the career's fixture file whole with the body of these slots.

@@ -14,6 +14,7 @@
 #include "forms/prompts.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
+#include "round/fixture.h"
 #include "round/ladder.h"
 
 #include <algorithm>
@@ -73,19 +74,25 @@ const std::string& valueIn(const std::vector<forms::RecordValue>& values, ValueR
     return values[static_cast<std::size_t>(entry - entries.begin())].text;
 }
 
-// A season under way plays its rounds from the fixture file beside the career; a season's end needs
-// none, since the next PLAY (or the signing that forms a new league's season) writes it from the slots.
-std::optional<std::string> missingFixture(const fs::path& folder, const std::vector<forms::RecordValue>& values) {
+// A season under way plays its rounds from the fixture file beside the career, and only from the one
+// its slots made, with the finals groups its weeks drew: a file of another season, cut short or not a
+// fixture at all would stop the game at the next PLAY. A season's end needs none, since the next PLAY
+// (or the signing that forms a new league's season) writes it from the slots. Why the career cannot
+// be loaded, if it cannot.
+std::optional<std::string> fixtureRefusal(const fs::path& folder, const std::vector<forms::RecordValue>& values) {
     const std::optional<double> rounds = forms::parseNumber(valueIn(values, ValueRule::RoundsCompleted));
     if (rounds == app::kRounds) {
         return std::nullopt;
     }
     const std::string fixture = app::gameFileName(app::GameFile::Fixture, valueIn(values, ValueRule::CareerName));
     std::error_code unknown;
-    if (fs::exists(folder / fixture, unknown)) {
-        return std::nullopt;
+    if (!fs::exists(folder / fixture, unknown)) {
+        return "The career's fixture file " + fixture + " is missing: the career cannot be loaded.";
     }
-    return fixture;
+    if (!rounds::fixtureFitsSeason(folder / fixture, slotOrderIn(values), static_cast<int>(*rounds))) {
+        return "The career's fixture file " + fixture + " does not fit the career: the career cannot be loaded.";
+    }
+    return std::nullopt;
 }
 
 // "a", "a and b", "a, b and c".
@@ -219,10 +226,11 @@ void LoadCareer() {
     const forms::Result<std::string> contents = forms::readWholeFile(file);
     const std::optional<std::vector<forms::RecordValue>> values =
         contents ? readCareer(*contents, file) : std::nullopt;
-    // Without its fixture a season under way stops at the next PLAY: refused before anything is asked.
+    // Without a fixture that fits it a season under way stops at the next PLAY: refused before anything
+    // is asked.
     if (values) {
-        if (const std::optional<std::string> fixture = missingFixture(file.parent_path(), *values)) {
-            forms::messageBox("The career's fixture file " + *fixture + " is missing: the career cannot be loaded.");
+        if (const std::optional<std::string> refusal = fixtureRefusal(file.parent_path(), *values)) {
+            forms::messageBox(*refusal);
             return;
         }
     }

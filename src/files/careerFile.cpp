@@ -260,7 +260,7 @@ const std::string& valueOf(const std::vector<forms::RecordValue>& values, std::s
 }
 
 // Whether the slot order names the sixteen clubs of the list, each once.
-bool slotsHold(const std::vector<std::string>& slots, const contracts::ClubList& clubs) {
+bool slotsHold(const contracts::SlotOrder& slots, const contracts::ClubList& clubs) {
     std::vector<std::string_view> untaken(clubs.begin(), clubs.end());
     for (const std::string& slot : slots) {
         const auto club = std::ranges::find(untaken, slot);
@@ -277,10 +277,7 @@ bool slotsHold(const std::vector<std::string>& slots, const contracts::ClubList&
 // name would play a season of clubs that are not there. The setup's code that names the AFL over a
 // new career's first season leaves the Local Reserves' clubs in an AFL career until its season ends.
 bool slotOrderFits(const std::vector<forms::RecordValue>& values) {
-    std::vector<std::string> slots;
-    for (std::string_view word : app::kSlotWords) {
-        slots.push_back(valueOf(values, "frmLadderStats", "lbl" + std::string(word)));
-    }
+    const contracts::SlotOrder slots = slotOrderIn(values);
     const std::optional<app::League> league = app::leagueFromText(valueOf(values, "frmMain", "lblLeague"));
     VELTRICK_ASSERT(league.has_value());
     const contracts::ClubList* listed = contracts::kLeagueClubs[static_cast<std::size_t>(*league)].clubs;
@@ -291,6 +288,14 @@ bool slotOrderFits(const std::vector<forms::RecordValue>& values) {
 }
 
 }  // namespace
+
+contracts::SlotOrder slotOrderIn(const std::vector<forms::RecordValue>& values) {
+    contracts::SlotOrder slots;
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        slots[slot] = valueOf(values, "frmLadderStats", "lbl" + std::string(app::kSlotWords[slot]));
+    }
+    return slots;
+}
 
 const std::vector<CareerEntry>& careerFieldList() {
     return careerLayout().entries;

@@ -1,6 +1,7 @@
 // The career file: the fields it holds, in the one order both the save and the load follow.
 #pragma once
 
+#include "contracts/fixtureFile.h"
 #include "forms/textfile.h"
 
 #include <string>
@@ -66,5 +67,8 @@ std::string careerFileContents();
 
 // The values of a career file, each checked against its entry; the first that fails refuses the file.
 forms::Result<std::vector<forms::RecordValue>> readCareerValues(std::string_view contents, const std::string& source);
+
+// The slot order that a career file's values hold, slot 1 first.
+contracts::SlotOrder slotOrderIn(const std::vector<forms::RecordValue>& values);
 
 }  // namespace files

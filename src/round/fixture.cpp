@@ -2,6 +2,7 @@
 #include "round/fixture.h"
 
 #include "app/gameFiles.h"
+#include "contracts/fixtureFile.h"
 #include "forms/errors.h"
 #include "round/constants.h"
 
@@ -101,6 +102,26 @@ forms::Result<std::vector<std::string>> readFinalsPairings(const std::filesystem
                                 " does not pair clubs of the league, each at most once");
     }
     return names;
+}
+
+forms::Result<void> fixtureFitsSeason(const std::filesystem::path& path, const contracts::SlotOrder& slots,
+                                      int roundsCompleted) {
+    // The body is read once, whole: names equal to the slots' own body pair every home-and-away round
+    // as that round's load asks, each club once.
+    auto body = readFixtureValues(path, {0, kFixtureBodyValues});
+    if (!body) {
+        return body.error();
+    }
+    if (body.value() != contracts::fixtureNames(slots)) {
+        return forms::FileError(path.filename().string() + ": the body is not the fixture of the season's slots");
+    }
+    for (int round = kHomeAndAwayRounds + 1; round <= roundsCompleted + 1; ++round) {
+        auto group = readFinalsPairings(path, *finalsSpan(std::to_string(round)), slots, round);
+        if (!group) {
+            return group.error();
+        }
+    }
+    return {};
 }
 
 const std::string& winnerOf(const PlayedRow& row) {

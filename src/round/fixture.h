@@ -1,6 +1,7 @@
 // The fixture file as the round screen uses it: its name, the round's pairings and the finals groups.
 #pragma once
 
+#include "contracts/fixtureFile.h"
 #include "forms/textfile.h"
 
 #include <array>
@@ -39,6 +40,13 @@ forms::Result<std::vector<std::string>> readRoundPairings(const std::filesystem:
 // club of no league would otherwise be played.
 forms::Result<std::vector<std::string>> readFinalsPairings(const std::filesystem::path& path, FixtureSpan span,
                                                            std::span<const std::string> leagueClubs, int round);
+
+// Whether the file can carry a season on after `roundsCompleted` rounds (0 to 25), read as each week's
+// load reads it: its body is the one the season's slots make, and the group of every finals week the
+// season has reached pairs clubs of the league. Values after those are left to the weeks that write
+// them again. The reason when it cannot.
+forms::Result<void> fixtureFitsSeason(const std::filesystem::path& path, const contracts::SlotOrder& slots,
+                                      int roundsCompleted);
 
 // One played row of the round: its clubs in fixture order and their points.
 struct PlayedRow {

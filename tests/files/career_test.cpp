@@ -2,6 +2,8 @@
 #include "files/career.h"
 
 #include "app/shape.h"
+#include "app/sharedFields.h"
+#include "contracts/fixtureFile.h"
 #include "contracts/leagueMovement.h"
 #include "screens/screens.h"
 #include "files/careerFile.h"
@@ -10,12 +12,14 @@
 #include "forms/prompts.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
+#include "round/fixture.h"
 #include "support/careerLines.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,6 +29,7 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +48,19 @@ std::vector<std::string> crlfLines(const std::string& contents) {
     }
     EXPECT_EQ(start, contents.size()) << "every line ends CRLF, the last one too";
     return lines;
+}
+
+// Every entry of a folder: a file with its contents (of any size), anything else by its name alone.
+std::map<std::string, std::string> folderFiles(const fs::path& where) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(where)) {
+        std::ostringstream contents;
+        if (entry.is_regular_file()) {
+            contents << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        }
+        files[entry.path().filename().string()] = entry.is_regular_file() ? contents.str() : "(not a file)";
+    }
+    return files;
 }
 
 class CareerSaveAndLoad : public testing::Test, protected testgame::GameInFolder {
@@ -82,6 +100,33 @@ protected:
         ASSERT_TRUE(registry.find("frmStart")->shown());
         prompts.queueFile(file.string());
         ok(input::click(registry, "frmStart", "cmdLoad"));
+    }
+    // The finals groups a season has drawn by the end of round ROUNDS, each from the first slots (clubs
+    // of the league, each once), after the fixture's body.
+    void drawFinalsGroups(int rounds) {
+        const contracts::SlotOrder slots = app::slotOrder();
+        for (int week = app::kHomeAndAwayRounds + 1; week <= rounds + 1; ++week) {
+            const int size = rounds::finalsSpan(std::to_string(week))->count;
+            const std::vector<std::string> group(slots.begin(), slots.begin() + size);
+            ASSERT_TRUE(forms::appendToFile("career1Fixture.qzf", rounds::finalsGroupText(group)).ok());
+        }
+    }
+    // Load Career of FILE, refused with MESSAGE right after the dialog (no question), the start screen
+    // still up, the game in its folder and nothing written beside the file or in the game's folder.
+    void expectRefusedBeforeAnyQuestion(const fs::path& file, const std::string& message) {
+        const std::map<std::string, std::string> beside = folderFiles(file.parent_path());
+        const std::map<std::string, std::string> gameFolder = folderFiles(folder);
+        const std::size_t shown = messages().size();
+        prompts.queueFile(file.string());
+        ok(input::click(registry, "frmStart", "cmdLoad"));
+        const std::vector<std::string> all = messages();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(shown), all.end()),
+                  (std::vector<std::string>{"Veltrick Save files (*.qzs)|*.qzs", message}));
+        EXPECT_TRUE(registry.find("frmStart")->shown());
+        EXPECT_FALSE(registry.isLive("frmMain"));
+        EXPECT_EQ(fs::current_path(), folder);
+        EXPECT_EQ(folderFiles(file.parent_path()), beside);
+        EXPECT_EQ(folderFiles(folder), gameFolder);
     }
     // A new career saved after ROUNDS rounds and left, its career file copied alone under each name
     // into the folder "alone".
@@ -323,6 +368,7 @@ TEST_P(SavedInAWindow, GetsTheSponsorshipCueBackOnlyWhilePlayIsHeldBack) {
     const SavedWindow& c = GetParam();
     newCareer();
     set("frmMain.lblMatches", "Caption", c.round);
+    drawFinalsGroups(std::stoi(c.round));
     set("frmMain.cmdPlay", "Enabled", c.playEnabled ? "True" : "False");
     files::Save();
     exitAndLoad(folder / "career1.qzs");
@@ -392,36 +438,96 @@ TEST_F(CareerSaveAndLoad, ACareerWhoseSlotsAreNotItsLeaguesSixteenClubsIsRefused
     EXPECT_TRUE(registry.find("frmMain")->shown());
 }
 
-// Every file of a folder with its contents.
-std::map<std::string, std::string> folderFiles(const fs::path& where) {
-    std::map<std::string, std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(where)) {
-        files[entry.path().filename().string()] = slurp(entry.path());
-    }
-    return files;
-}
-
 // A career file backed up alone: a season under way cannot play a round without its fixture, so the
 // load refuses it before any question, under its own name or another, and writes nothing.
 TEST_F(CareerSaveAndLoad, ASeasonUnderWayWithoutItsFixtureIsRefusedBeforeAnyQuestion) {
     backedUpAlone("3", {"career1.qzs", "career1 backup.qzs"});
-    const std::map<std::string, std::string> before = folderFiles(folder / "alone");
     for (const char* name : {"career1.qzs", "career1 backup.qzs"}) {
         SCOPED_TRACE(name);
-        const std::size_t shown = messages().size();
-        prompts.queueFile((folder / "alone" / name).string());
-        ok(input::click(registry, "frmStart", "cmdLoad"));
-        // The dialog, then the refusal: no question.
-        const std::vector<std::string> all = messages();
-        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(shown), all.end()),
-                  (std::vector<std::string>{"Veltrick Save files (*.qzs)|*.qzs",
-                                            "The career's fixture file career1Fixture.qzf is missing: the career "
-                                            "cannot be loaded."}));
-        EXPECT_TRUE(registry.find("frmStart")->shown());
-        EXPECT_FALSE(registry.isLive("frmMain"));
-        EXPECT_EQ(fs::current_path(), folder);
-        EXPECT_EQ(folderFiles(folder / "alone"), before);
+        expectRefusedBeforeAnyQuestion(folder / "alone" / name, "The career's fixture file career1Fixture.qzf is "
+                                                                "missing: the career cannot be loaded.");
     }
+}
+
+// What stands at the fixture's name beside a career of a season under way, backed up under another
+// name. None of them can play the career's next week: each is refused before the copy question, with
+// nothing written and the game left in its folder.
+TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitIsRefusedBeforeAnyQuestion) {
+    enum class Stands { File, Folder, Fifo };
+    struct Case {
+        const char* what;
+        int rounds;
+        Stands stands;
+        std::string contents;
+    };
+    newCareer();
+    const std::string body = slurp("career1Fixture.qzf");
+    const contracts::SlotOrder slots = app::slotOrder();
+    contracts::SlotOrder shifted = slots;
+    std::rotate(shifted.begin(), shifted.begin() + 1, shifted.end());
+    // A club twice in the qualifying finals, as a group edited by hand may hold.
+    const std::vector<std::string> twice = {slots[0], slots[1], slots[2], slots[3],
+                                            slots[4], slots[5], slots[6], slots[0]};
+    // Values all, and the body first: only its size is wrong.
+    std::string oversized = body;
+    while (oversized.size() <= forms::kMaxGameFileBytes) {
+        oversized += body;
+    }
+    const Case cases[] = {
+        {"an empty file", 3, Stands::File, ""},
+        {"a body cut short", 3, Stands::File, body.substr(0, body.size() / 2)},
+        {"the body of other slots", 3, Stands::File, contracts::fixtureBody(shifted)},
+        {"the body without the group its finals week reads", 22, Stands::File, body},
+        {"a finals group with a club twice", 22, Stands::File, body + rounds::finalsGroupText(twice)},
+        {"garbage", 3, Stands::File, std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + "not a fixture\n"},
+        {"a file larger than any the game writes", 3, Stands::File, oversized},
+        {"a folder", 3, Stands::Folder, ""},
+        {"a named pipe", 3, Stands::Fifo, ""},
+    };
+    std::map<int, std::string> saved;
+    for (int rounds : {3, 22}) {
+        set("frmMain.lblMatches", "Caption", std::to_string(rounds));
+        ASSERT_TRUE(files::Save());
+        saved[rounds] = slurp("career1.qzs");
+    }
+    prompts.queueAnswer(forms::Answer::Yes);
+    ok(input::click(registry, "frmMain", "cmdExit"));
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const fs::path alone = folder / ("alone" + std::to_string(i));
+        fs::create_directories(alone);
+        std::ofstream(alone / "career1 backup.qzs", std::ios::binary) << saved.at(c.rounds);
+        const fs::path fixture = alone / "career1Fixture.qzf";
+        switch (c.stands) {
+        case Stands::File:
+            std::ofstream(fixture, std::ios::binary) << c.contents;
+            break;
+        case Stands::Folder:
+            fs::create_directory(fixture);
+            break;
+        case Stands::Fifo:
+            ASSERT_EQ(::mkfifo(fixture.c_str(), 0600), 0);
+            break;
+        }
+        expectRefusedBeforeAnyQuestion(alone / "career1 backup.qzs", "The career's fixture file career1Fixture.qzf "
+                                                                     "does not fit the career: the career cannot be "
+                                                                     "loaded.");
+    }
+}
+
+// A week's close draws the next finals group before it saves; stopped between the two, it leaves a
+// career one week behind a fixture that already holds that group. The career loads, and its next
+// Finish writes the group again in its place.
+TEST_F(CareerSaveAndLoad, ACareerBehindTheFinalsGroupItsStoppedCloseDrewLoads) {
+    newCareer();
+    set("frmMain.lblMatches", "Caption", "21");
+    files::Save();
+    drawFinalsGroups(22);
+    exitAndLoad(folder / "career1.qzs");
+    EXPECT_TRUE(registry.find("frmMain")->shown());
+    EXPECT_EQ(forms::fieldAs<forms::Label>("frmMain.lblMatches").caption(), "21");
 }
 
 // At a season's end the next PLAY writes the new season's fixture from its slots: a career file alone

@@ -9,6 +9,7 @@
 #include "contracts/fixtureFile.h"
 #include "contracts/frmContracts.h"
 #include "contracts/leagueMovement.h"
+#include "files/career.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
 #include "scenario.h"
@@ -243,6 +244,44 @@ INSTANTIATE_TEST_SUITE_P(
         SeasonEnd{"Retires", "Local Reserves", "Gisborne", "1.0", "3", "30", "0", "Local Reserves",
                   "LOCAL RESERVES CLUB OFFERS", false}),
     [](const testing::TestParamInfo<SeasonEnd>& info) { return std::string(info.param.name); });
+
+// A career file put back alone from the week before its grand final, after the season's end has
+// written the next season's fixture over its own: that file no longer holds the grand final, so the
+// load refuses the career before anything is asked or written. Beside its own season's fixture the
+// same file loads and plays the grand final.
+TEST(ACareerPutBackFromBeforeItsSeasonsEnd, IsRefusedBesideTheNextSeasonsFixture) {
+    Files beforeGrandFinal;
+    Files afterSeasonEnd;
+    {
+        Player player;
+        player.newCareer();
+        // A contract that runs on: the season's end forms the next season of the league at once.
+        player.beforeGrandFinal("Local Reserves", "Gisborne", "4.0", "10", "14", "27");
+        ASSERT_TRUE(files::Save());
+        beforeGrandFinal = Player::files();
+        player.grandFinal();
+        afterSeasonEnd = Player::files();
+    }
+    ASSERT_NE(afterSeasonEnd.at("career1Fixture.qzf"), beforeGrandFinal.at("career1Fixture.qzf"));
+
+    Files putBack = afterSeasonEnd;
+    putBack["career1.qzs"] = beforeGrandFinal.at("career1.qzs");
+    {
+        Player player;
+        player.load(putBack);
+        player.run("expect last message The career's fixture file career1Fixture.qzf does not fit the career: the "
+                   "career cannot be loaded.");
+        player.run("expect shown frmStart");
+        player.run("expect not live frmMain");
+        EXPECT_EQ(Player::files(), putBack);
+    }
+
+    Player player;
+    player.load(beforeGrandFinal);
+    player.run("expect shown frmMain");
+    player.grandFinal();
+    EXPECT_EQ(career::roundsCompleted(), app::kRounds);
+}
 
 // One season's end of a career named `career`: its first (a new career) or its second (loaded from
 // the folder's files), the player's history files carried from game to game as a player's folder is.
