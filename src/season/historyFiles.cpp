@@ -115,7 +115,8 @@ std::optional<HistoryRange> wholeSectionHolding(std::string_view history, std::s
         if (whole.offset > range.offset && found) {
             break;
         }
-        if (whole.length == range.length && fingerprint(history.substr(whole.offset, whole.length)) == range.fingerprint) {
+        if (whole.length == range.length &&
+            fingerprint(history.substr(whole.offset, whole.length)) == range.fingerprint) {
             found = HistoryRange{.offset = whole.offset, .length = whole.length, .fingerprint = range.fingerprint};
             if (whole.offset > range.offset) {
                 break;
@@ -246,19 +247,7 @@ std::vector<HistorySection> historySections(std::string_view history) {
 
 SeasonHistoryWrite seasonHistoryWrite(std::string_view held, const std::optional<SeasonNote>& earlier,
                                       bool earlierTemporaryIsItsOwn, std::uint64_t season, std::string_view section) {
-    // What an earlier attempt of this close may have left in the history, and where it is found. The
-    // history holds at most one section of this career's season, and only one its own attempts wrote:
-    // - the attempt whose note stands put in the history either its own section (once its rename
-    //   happened) or nothing, so the section it took out is still there, if it took one;
-    // - a temporary under the noted name that holds exactly the noted history is that attempt's own,
-    //   and proves that its rename never happened: only what it took out can be there. Any other file
-    //   of that name proves nothing (another writer's, or none at all);
-    // - a section counts only as one whole section of the history holding exactly the noted bytes:
-    //   other careers' closes move it when they take out their own, so it is sought at every section
-    //   and the one nearest at or before its noted offset is taken. Nothing else is ever cut.
-    // An attempt's note stands before anything it wrote can be in the history, and the earlier
-    // attempt's temporary goes only once the new note stands, so these hold after a failure at any
-    // file call, however many attempts stopped before.
+    // The earlier attempt's sections to seek, by the rule where WriteHistoryFiles reads the note.
     std::vector<HistoryRange> sought;
     if (earlier && earlier->season == season) {
         if (!earlierTemporaryIsItsOwn) {
@@ -299,7 +288,19 @@ void WriteHistoryFiles() {
     const std::filesystem::path path = app::gameFilePath(app::GameFile::SeasonHistory, name);
     // Another career of the same player appends to the same file. Only this career's own earlier
     // attempt of this close, stopped before the career file moved on, left a note in the career file
-    // (the one it was loaded from); seasonHistoryWrite says what it may have left in the history.
+    // (the one it was loaded from). What that attempt may have left in the history, and where:
+    // the history holds at most one section of this career's season, one its own attempts wrote:
+    // - the attempt whose note stands put in the history either its own section (once its rename
+    //   happened) or nothing, so the section it took out is still there, if it took one;
+    // - a temporary under the noted name that holds exactly the noted history is that attempt's own,
+    //   and proves that its rename never happened: only what it took out can be there. Any other file
+    //   of that name proves nothing (another writer's, or none at all);
+    // - a section counts only as one whole section of the history holding exactly the noted bytes:
+    //   other careers' closes move it when they take out their own, so it is sought at every section
+    //   and the one nearest at or before its noted offset is taken. Nothing else is ever cut.
+    // An attempt's note stands before anything it wrote can be in the history, and the earlier
+    // attempt's temporary goes only once the new note stands, so these hold after a failure at any
+    // file call, however many attempts stopped before.
     const std::string held = forms::readWholeFileOrNothing(path).value();
     std::optional<SeasonNote> earlier = readSeasonNote(files::careerFileNote());
     if (earlier && earlier->season != season) {
@@ -317,11 +318,11 @@ void WriteHistoryFiles() {
     if (files::writeCareerFileNote(seasonNoteText(write.note))) {
         // The note names the temporary: left there by a failed rename, it tells a replay so.
         prepared.keepTemporaryOnFailure();
-    }
-    // The earlier attempt's temporary told what it had to; with the new note standing nothing names it,
-    // and a failed delete leaves only a leftover for a later write's sweep.
-    if (earlierTemporaryIsItsOwn) {
-        (void)forms::removeTemporaryOf(path, earlier->temporary);
+        // The earlier attempt's temporary told what it had to; with the new note standing nothing names
+        // it, and a failed delete leaves only a leftover for a later write's sweep.
+        if (earlierTemporaryIsItsOwn) {
+            (void)forms::removeTemporaryOf(path, earlier->temporary);
+        }
     }
     (void)prepared.commit().value();
     writeWhole(app::gameFilePath(app::GameFile::CareerHistory, name), historyText(kCareerHistory, fieldText));
