@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -631,6 +632,12 @@ ScreenWindow::ScreenWindow(ScreenView& view, forms::Form& form)
     }
     sync(true);
     orderTabs();
+    m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, this,
+                                    [this](QWidget*, QWidget* now) { noteFocusMove(now); });
+}
+
+ScreenWindow::~ScreenWindow() {
+    QObject::disconnect(m_focusWatch);
 }
 
 // Tab takes the controls in the order a player reads the window: top to bottom, and along a line left to
@@ -677,10 +684,16 @@ bool ScreenWindow::usableStop(const QWidget* stop) const {
            stop->isEnabledTo(this);
 }
 
-// The window opens with the first usable control of its Tab order holding the focus: Qt would otherwise
-// start where its own order put the first stop, such as a dialog's OK, and a window shown again would
-// keep whatever held the focus when it was last used.
+// The window opens with the first usable control of its Tab order holding the focus, when it is built and
+// each time it is bound to its screen again: a screen created anew, or shown again after a sync found it
+// hidden (the view keeps the hidden window and binds it again). Qt would otherwise start where its own
+// order put the first stop, such as a dialog's OK, and a window shown again would keep whatever held the
+// focus when it was last used. A screen hidden and shown again inside one handler never leaves its
+// window, which keeps its focus.
 void ScreenWindow::focusFirstStop() {
+    const QScopedValueRollback<bool> placing(m_placingFocus, true);
+    m_focusTakenFrom = nullptr;
+    m_focusGivenTo = nullptr;
     for (const QPointer<QWidget>& stop : m_stops) {
         if (usableStop(stop)) {
             m_focusAt = stop;
@@ -690,10 +703,9 @@ void ScreenWindow::focusFirstStop() {
     }
 }
 
-// The control holding the window's focus, as one of the Tab stops (an editable list's box stands for its
-// list), or null.
-QWidget* ScreenWindow::focusedStop() const {
-    for (QWidget* at = focusWidget(); at != nullptr && at != this; at = at->parentWidget()) {
+// The Tab stop a widget stands for (an editable list's box stands for its list), or null.
+QWidget* ScreenWindow::stopHolding(QWidget* widget) const {
+    for (QWidget* at = widget; at != nullptr && at != this; at = at->parentWidget()) {
         if (std::find(m_stops.begin(), m_stops.end(), at) != m_stops.end()) {
             return at;
         }
@@ -701,14 +713,27 @@ QWidget* ScreenWindow::focusedStop() const {
     return nullptr;
 }
 
+// The control holding the window's focus, as one of the Tab stops, or null.
+QWidget* ScreenWindow::focusedStop() const {
+    return stopHolding(focusWidget());
+}
+
 // When the game disables or hides the control holding the focus, Qt lets the focus go, or hands it to
 // whatever stop happens to be usable at that moment of the sync. The focus goes instead to the next usable
 // control in the Tab order after it, once the whole screen stands as the game left it (the quarter button
 // disabled and Finish shown in one step). With none usable it waits at its place, and goes to the first
 // one usable again from there on; a disabled window holds no focus and gets it back when enabled again.
+// The control the focus was taken from gets it back as soon as it is usable again, unless the player has
+// moved the focus since: PLAY, disabled under the sponsorship window at rounds 12 and 24 or until a season
+// end's contract is signed, holds the focus again when the game gives it back, so Enter plays on.
 void ScreenWindow::keepFocus() {
     if (!isEnabled()) {
         return;
+    }
+    if (usableStop(m_focusTakenFrom)) {
+        m_focusAt = m_focusTakenFrom;
+        m_focusTakenFrom = nullptr;
+        m_focusGivenTo = nullptr;
     }
     const auto from = std::find(m_stops.begin(), m_stops.end(), m_focusAt);
     if (m_focusAt == nullptr || from == m_stops.end()) {
@@ -718,12 +743,33 @@ void ScreenWindow::keepFocus() {
     for (std::size_t step = 0; step < m_stops.size(); ++step) {
         QWidget* stop = m_stops[(start + step) % m_stops.size()];
         if (usableStop(stop)) {
+            if (stop != m_focusAt) {
+                // Taken on further (the stop it went to disabled in turn), the focus still goes back to
+                // where the game first took it from.
+                if (m_focusTakenFrom == nullptr) {
+                    m_focusTakenFrom = m_focusAt;
+                }
+                m_focusGivenTo = stop;
+            }
             m_focusAt = stop;
             if (focusedStop() != stop) {
                 stop->setFocus(Qt::TabFocusReason);
             }
             return;
         }
+    }
+}
+
+// A move of the focus inside this window that the view did not make is the player's (Tab, a click, an
+// arrow key): the control the game took the focus from no longer gets it back. The focus coming back
+// with the window's activation is no move.
+void ScreenWindow::noteFocusMove(QWidget* now) {
+    if (m_placingFocus || m_focusTakenFrom == nullptr || now == nullptr || now->window() != this) {
+        return;
+    }
+    if (stopHolding(now) != m_focusGivenTo) {
+        m_focusTakenFrom = nullptr;
+        m_focusGivenTo = nullptr;
     }
 }
 
@@ -766,9 +812,16 @@ void ScreenWindow::sync(bool force) {
     if (!force && m_revision == m_form->revision()) {
         return;
     }
+    const QScopedValueRollback<bool> placing(m_placingFocus, true);
     m_revision = m_form->revision();
-    // Where the focus stood before the game changed anything: the control it moves on from.
+    // Where the focus stood before the game changed anything: the control it moves on from. Standing
+    // elsewhere than the view put it, the player has moved it (in a window not active, unseen by
+    // noteFocusMove()).
     if (QWidget* focused = focusedStop(); focused != nullptr) {
+        if (focused != m_focusGivenTo) {
+            m_focusTakenFrom = nullptr;
+            m_focusGivenTo = nullptr;
+        }
         m_focusAt = focused;
     }
     if (windowTitle() != text(m_form->caption())) {

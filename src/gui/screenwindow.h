@@ -23,6 +23,9 @@ class ScreenView;
 class ScreenWindow : public QWidget {
 public:
     ScreenWindow(ScreenView& view, forms::Form& form);
+    ~ScreenWindow() override;
+    ScreenWindow(const ScreenWindow&) = delete;
+    ScreenWindow& operator=(const ScreenWindow&) = delete;
 
     // The screen drawn; valid only while it is live, which the view checks before every use.
     forms::Form& form() const { return *m_form; }
@@ -76,8 +79,10 @@ private:
     void orderTabs();
     bool usableStop(const QWidget* stop) const;
     void focusFirstStop();
+    QWidget* stopHolding(QWidget* widget) const;
     QWidget* focusedStop() const;
     void keepFocus();
+    void noteFocusMove(QWidget* now);
 
     ScreenView& m_view;
     forms::Form* m_form;
@@ -92,6 +97,15 @@ private:
     // The control that last held the window's focus, where the focus goes on from when the game disables
     // or hides it.
     QPointer<QWidget> m_focusAt;
+    // The control the game took the focus from by disabling or hiding it, and the one the focus went on to:
+    // the first gets the focus back when it is usable again, unless the player has moved the focus since.
+    QPointer<QWidget> m_focusTakenFrom;
+    QPointer<QWidget> m_focusGivenTo;
+    // While the view itself places the focus (or Qt moves it off a control the sync disables or hides), a
+    // move of the focus is not the player's.
+    bool m_placingFocus = false;
+    // Told of every move of the application's focus; let go before the widgets go, whose going moves it.
+    QMetaObject::Connection m_focusWatch;
     bool m_ownerSet = false;
 };
 

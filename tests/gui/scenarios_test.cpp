@@ -133,6 +133,55 @@ protected:
         EXPECT_NE(found, nullptr) << screen << "." << control;
         return found;
     }
+    bool shown(const char* screen) {
+        const forms::Form* form = m_session.registry().find(screen);
+        return form != nullptr && form->shown();
+    }
+    // The control holding a window's focus, by name; empty when none holds it.
+    std::string focusedName(const char* screen) {
+        const gui::ScreenWindow* window = m_view.view().window(screen);
+        QWidget* focused = window == nullptr ? nullptr : window->focusWidget();
+        return focused == nullptr ? std::string() : focused->objectName().toStdString();
+    }
+    // A key pressed at a window, where its focus stands (a story, which takes no focus, at the window), as a
+    // player at that window presses it.
+    void press(const char* screen, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        gui::ScreenWindow* window = m_view.view().window(screen);
+        ASSERT_NE(window, nullptr) << screen;
+        QWidget* focused = window->focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : window, key, modifiers);
+        QCoreApplication::processEvents();
+        m_view.sync();
+    }
+    // The round on the round screen played to its Finish by Enter alone, wherever the focus goes: each
+    // quarter's clock run out, and a story closed by a key.
+    void finishRoundByEnter() {
+        for (int presses = 0; m_session.registry().find("frmMatchRound") != nullptr; ++presses) {
+            ASSERT_LT(presses, 40) << "the round never reached its Finish";
+            if (shown("frmNewspaper")) {
+                press("frmNewspaper", Qt::Key_X);
+            } else if (shown("frmMatch")) {
+                press("frmMatch", Qt::Key_Return);
+                run("tick frmMatch.tmrMatch all");
+            } else {
+                press("frmMatchRound", Qt::Key_Return);
+            }
+        }
+    }
+    void closeStories() {
+        while (shown("frmNewspaper")) {
+            press("frmNewspaper", Qt::Key_X);
+        }
+    }
+    // A week by keys from the career screen, its focus on TEAM DETAILS: Shift+Tab to PLAY, Enter, the round
+    // by Enter to its Finish, and the stories after it closed.
+    void playWeekByKeys() {
+        press("frmMain", Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(focusedName("frmMain"), "cmdPlay");
+        press("frmMain", Qt::Key_Return);
+        finishRoundByEnter();
+        closeStories();
+    }
 
     CheckedView m_view;
     std::ostringstream m_out;
@@ -186,42 +235,75 @@ TEST_F(CheckedCareer, ARoundWhosePlayersMatchIsTheEighthLeavesStartGreyedBesideF
 TEST_F(CheckedCareer, EnterAndSpaceAlonePlayARoundAndItsMatchThrough) {
     signRookie();
     run("click frmMain.cmdPlay");
-    gui::ScreenView& view = m_view.view();
     int presses = 0;
-    const auto press = [&](const char* screen) {
-        gui::ScreenWindow* window = view.window(screen);
-        ASSERT_NE(window, nullptr) << screen;
-        QWidget* focused = window->focusWidget();
-        ASSERT_NE(focused, nullptr) << screen << " holds no focus";
-        QTest::keyClick(focused, ++presses % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
-        QCoreApplication::processEvents();
-        m_view.sync();
+    const auto pressFocused = [&](const char* screen) {
+        press(screen, ++presses % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
     };
-    const auto focusedName = [&](const char* screen) {
-        QWidget* focused = view.window(screen)->focusWidget();
-        return focused == nullptr ? std::string() : focused->objectName().toStdString();
-    };
-    while (!m_session.registry().find("frmMatch")->shown()) {
+    while (!shown("frmMatch")) {
         ASSERT_EQ(focusedName("frmMatchRound"), "cmdStart");
-        press("frmMatchRound");
+        pressFocused("frmMatchRound");
         ASSERT_LE(presses, 8);
     }
     for (int quarter = 1; quarter <= 4; ++quarter) {
         ASSERT_EQ(focusedName("frmMatch"), "cmdStart") << "quarter " << quarter;
-        press("frmMatch");
+        pressFocused("frmMatch");
         run("tick frmMatch.tmrMatch all");
     }
     EXPECT_EQ(focusedName("frmMatch"), "cmdOK");
-    press("frmMatch");
-    ASSERT_FALSE(m_session.registry().find("frmMatch")->shown());
+    pressFocused("frmMatch");
+    ASSERT_FALSE(shown("frmMatch"));
     while (focusedName("frmMatchRound") == "cmdStart") {
-        press("frmMatchRound");
+        pressFocused("frmMatchRound");
         ASSERT_LE(presses, 20);
     }
     ASSERT_EQ(focusedName("frmMatchRound"), "cmdOK");
-    press("frmMatchRound");
+    pressFocused("frmMatchRound");
     run("expect not live frmMatchRound");
     run("expect frmMain.lblMatches = 1");
+}
+
+// The close of round 12 takes PLAY, and the focus on it, away while the sponsorship window is open; its
+// Close gives PLAY back, and the focus with it, so the next Enter plays round 13 at once.
+TEST_F(CheckedCareer, EnterAfterRoundTwelvesSponsorshipWindowPlaysRoundThirteen) {
+    signRookie();
+    run("set frmMain.lblMatches = 11");
+    run("auto no");
+    playWeekByKeys();
+    ASSERT_TRUE(shown("frmSponsorship"));
+    run("expect frmMain.cmdPlay.Enabled = False");
+    EXPECT_NE(focusedName("frmMain"), "cmdPlay");
+
+    press("frmSponsorship", Qt::Key_Return);
+    ASSERT_FALSE(shown("frmSponsorship"));
+    EXPECT_EQ(focusedName("frmMain"), "cmdPlay");
+    press("frmMain", Qt::Key_Return);
+    run("expect frmMatchRound.lblTitle = ROUND THIRTEEN MATCHES");
+}
+
+// A season's end takes PLAY away until a new contract is signed; the signing gives it back with the focus,
+// so Enter starts the next season.
+TEST_F(CheckedCareer, PlayHoldsTheFocusAgainAfterASeasonEndsSigning) {
+    signRookie();
+    run("include setups/grand_final.vsc");
+    playWeekByKeys();
+    run("expect frmMain.cmdPlay.Enabled = False");
+    run("expect frmContracts.lblMatches = 0");
+
+    press("frmMain", Qt::Key_C);
+    ASSERT_TRUE(shown("frmContracts"));
+    ASSERT_EQ(focusedName("frmContracts"), "grdContracts");
+    press("frmContracts", Qt::Key_Home);
+    press("frmContracts", Qt::Key_Space);
+    press("frmContracts", Qt::Key_Tab);
+    ASSERT_EQ(focusedName("frmContracts"), "cmdSign");
+    press("frmContracts", Qt::Key_Space);
+    run("expect frmMain.cmdPlay.Enabled = True");
+    closeStories();
+    press("frmContracts", Qt::Key_Return);
+    ASSERT_FALSE(shown("frmContracts"));
+    EXPECT_EQ(focusedName("frmMain"), "cmdPlay");
+    press("frmMain", Qt::Key_Return);
+    run("expect frmMatchRound.lblTitle = ROUND ONE MATCHES");
 }
 
 // Start Next Match keeps its 1335 by 495 twips, and its caption's letters stand inside its focus mark,

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -284,6 +285,53 @@ TEST_F(SampleScreen, AControlKeepsItsOwnStateWhileItsWindowIsDisabled) {
     registry.dispatch([this] { registry.enable("frmSample"); });
     EXPECT_FALSE(cancel->isEnabled());
     EXPECT_TRUE(play->isEnabled());
+    EXPECT_TRUE(errors.empty());
+}
+
+// A control the game takes the focus from, by disabling or hiding it, gets it back when the game makes it
+// usable again, also when the window was disabled in between; once the player has moved the focus, it
+// stays where he put it.
+TEST_F(SampleScreen, TheFocusGoesBackToTheControlTheGameTookItFromUnlessThePlayerMovedIt) {
+    start();
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    auto* play = widget<QPushButton>("cmdPlay");
+    const auto focused = [this] { return window()->focusWidget(); };
+    play->setFocus();
+    struct Taking {
+        const char* how;
+        std::function<void(bool)> setUsable;
+    };
+    const std::vector<Taking> takings = {
+        {"disabled", [this](bool usable) { sample().cmdPlay.setEnabled(usable); }},
+        {"hidden", [this](bool usable) { sample().cmdPlay.setVisible(usable); }},
+    };
+    for (const Taking& taking : takings) {
+        SCOPED_TRACE(taking.how);
+        registry.dispatch([&] { taking.setUsable(false); });
+        QWidget* movedTo = focused();
+        ASSERT_NE(movedTo, nullptr);
+        EXPECT_NE(movedTo, play);
+        registry.dispatch([this] { registry.disable("frmSample"); });
+        registry.dispatch([this] { registry.enable("frmSample"); });
+        EXPECT_EQ(focused(), movedTo);
+        registry.dispatch([&] { taking.setUsable(true); });
+        EXPECT_EQ(focused(), play);
+    }
+
+    // Moved on, or moved away and back to where the view had put it: the player's choice either way.
+    for (const std::vector<Qt::Key>& moves : {std::vector<Qt::Key>{Qt::Key_Tab}, {Qt::Key_Tab, Qt::Key_Backtab}}) {
+        SCOPED_TRACE(moves.size());
+        registry.dispatch([this] { sample().cmdPlay.setEnabled(false); });
+        for (const Qt::Key key : moves) {
+            QTest::keyClick(focused(), key);
+        }
+        QWidget* chosen = focused();
+        registry.dispatch([this] { sample().cmdPlay.setEnabled(true); });
+        EXPECT_EQ(focused(), chosen);
+        EXPECT_NE(chosen, play);
+        play->setFocus();
+    }
     EXPECT_TRUE(errors.empty());
 }
 
