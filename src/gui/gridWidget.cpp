@@ -38,7 +38,11 @@ GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent) {
 void GridWidget::setKeys(int keyCol, int firstRow) {
     m_keyCol = keyCol;
     m_firstRow = firstRow;
-    const Qt::FocusPolicy policy = keyCol >= 0 ? Qt::StrongFocus : Qt::NoFocus;
+    bool anyPick = false;
+    for (int row = firstRow; row < rowCount() && !anyPick; ++row) {
+        anyPick = picksFrom(row);
+    }
+    const Qt::FocusPolicy policy = anyPick ? Qt::StrongFocus : Qt::NoFocus;
     if (focusPolicy() != policy) {
         setFocusPolicy(policy);
     }
@@ -52,8 +56,16 @@ void GridWidget::setCurrentRow(int row) {
     setCurrentCell(row, m_keyCol);
 }
 
+bool GridWidget::picksFrom(int row) const {
+    if (m_keyCol < 0 || m_keyCol >= columnCount() || row < m_firstRow || row >= rowCount()) {
+        return false;
+    }
+    const QTableWidgetItem* cell = item(row, m_keyCol);
+    return cell != nullptr && !cell->text().isEmpty();
+}
+
 bool GridWidget::pressedByKeys() const {
-    return m_keyCol >= 0 && onPick && currentRow() >= m_firstRow;
+    return onPick && picksFrom(currentRow());
 }
 
 void GridWidget::pressByKey() {

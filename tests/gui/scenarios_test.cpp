@@ -182,6 +182,14 @@ protected:
         finishRoundByEnter();
         closeStories();
     }
+    // The career left by Exit and loaded again from its file.
+    void leaveAndLoad() {
+        run("answer yes");
+        run("click frmMain.cmdExit");
+        run("file career1.qzs");
+        run("click frmStart.cmdLoad");
+        run("expect shown frmMain");
+    }
 
     CheckedView m_view;
     std::ostringstream m_out;
@@ -306,6 +314,19 @@ TEST_F(CheckedCareer, PlayHoldsTheFocusAgainAfterASeasonEndsSigning) {
     run("expect frmMatchRound.lblTitle = ROUND ONE MATCHES");
 }
 
+// A career loaded during its contract holds no offers (a load does not keep them): the offers grid has
+// nothing to pick, and Enter on Contract Offers presses its OK.
+TEST_F(CheckedCareer, EnterOnContractOffersWithNoOffersPressesOk) {
+    signRookie();
+    run("include setups/week.vsc");
+    leaveAndLoad();
+    press("frmMain", Qt::Key_C);
+    ASSERT_TRUE(shown("frmContracts"));
+    run("expect frmContracts.grdContracts(1,3) = ");
+    press("frmContracts", Qt::Key_Return);
+    EXPECT_FALSE(shown("frmContracts"));
+}
+
 // Start Next Match keeps its 1335 by 495 twips, and its caption's letters stand inside its focus mark,
 // clear of it at both ends.
 TEST_F(CheckedCareer, StartNextMatchsCaptionStandsInsideItsFocusMark) {
@@ -354,11 +375,7 @@ TEST_F(CheckedCareer, ACareerLoadedAfterAnExitOpensWithTheFocusOnTeamDetails) {
     QWidget* exit = m_view.view().widget("frmMain", "cmdExit");
     ASSERT_NE(exit, nullptr);
     exit->setFocus();
-    run("answer yes");
-    run("click frmMain.cmdExit");
-    run("file career1.qzs");
-    run("click frmStart.cmdLoad");
-    run("expect shown frmMain");
+    leaveAndLoad();
     QWidget* focused = m_view.view().window("frmMain")->focusWidget();
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->objectName(), "cmdTeamDetails");
