@@ -1,6 +1,7 @@
 // The colour button's painting.
 #include "gui/colourButton.h"
 
+#include "gui/look.h"
 #include "gui/paint.h"
 
 #include <QPainter>
@@ -58,7 +59,7 @@ void ColourButton::paintEvent(QPaintEvent*) {
     // The style's own mark only darkens the face a little, which reads as a shade, not as the focus.
     if (hasFocus()) {
         drawFocusMark(painter, inside.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
-                      colours.color(group, QPalette::ButtonText));
+                      focusMarkColour(colours.color(QPalette::ButtonText), colours.color(QPalette::Button)));
     }
 }
 

@@ -9,12 +9,21 @@
 
 namespace gui {
 
+KeyScrollBar::KeyScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
+    // The style draws the bar in shades of the button face but its edges from the window's colour, which
+    // in a navy window gave a light bar navy edges that no one mark colour stands out from. Its own window
+    // colour, the face, keeps the window's back colour out of the bar.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+}
+
 void KeyScrollBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
     if (hasFocus()) {
         QPainter painter(this);
         drawFocusMark(painter, rect().adjusted(1, 1, -2, -2),
-                      focusMarkColour(palette().color(QPalette::WindowText), palette().color(QPalette::Window)));
+                      focusMarkColour(palette().color(QPalette::ButtonText), palette().color(QPalette::Button)));
     }
 }
 

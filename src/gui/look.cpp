@@ -1,10 +1,14 @@
 // The classic desktop look, and the designs' fonts mapped to the faces installed here.
 #include "gui/look.h"
 
+#include "gui/paint.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleFactory>
 
 #include <algorithm>
@@ -126,7 +130,10 @@ QFont qtFont(const forms::Font& font) {
 namespace {
 
 // Fusion, with the drop-down lists of the platform: a list below the box, at most kListRows rows
-// with a scroll bar, where Fusion would open a menu as tall as the screen over the box.
+// with a scroll bar, where Fusion would open a menu as tall as the screen over the box. Text boxes and
+// lists wear the focus mark every other control wears, inside their edge: Fusion rings a focused box
+// with a tint whose inner line barely shows on the box's white, and marks a list that takes no typing
+// with nothing at all (its focus rectangle waits for a state Fusion never hands it).
 class ClassicStyle : public QProxyStyle {
 public:
     ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -136,6 +143,44 @@ public:
             return 0;
         }
         return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element != PE_PanelLineEdit || box == nullptr || !(box->state & State_HasFocus)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionFrame unmarked(*box);
+        unmarked.state &= ~State_HasFocus;
+        QProxyStyle::drawPrimitive(element, &unmarked, painter, widget);
+        // Just inside the edge's outline, on the box's white and clear of the text; an editable list's box
+        // has no edge of its own (the list's edge stands round it), so there it runs round the box itself.
+        const int inset = box->lineWidth > 0 ? 1 : 0;
+        const QPalette& colours = box->palette;
+        drawFocusMark(*painter, box->rect.adjusted(inset, inset, -inset - 1, -inset - 1),
+                      focusMarkColour(colours.color(QPalette::Text), colours.color(QPalette::Base)));
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (control != CC_ComboBox || list == nullptr || !(list->state & State_HasFocus)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionComboBox unmarked(*list);
+        unmarked.state &= ~State_HasFocus;
+        QProxyStyle::drawComplexControl(control, &unmarked, painter, widget);
+        // An editable list's box draws the mark (above); this one is drawn round the shown entry, on the
+        // list's face.
+        if (!list->editable) {
+            const QPalette& colours = list->palette;
+            drawFocusMark(*painter,
+                          subControlRect(CC_ComboBox, list, SC_ComboBoxEditField, widget).adjusted(0, 1, -1, -2),
+                          focusMarkColour(colours.color(QPalette::ButtonText), colours.color(QPalette::Button)));
+        }
     }
 };
 

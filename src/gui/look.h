@@ -23,7 +23,9 @@ double contrastRatio(const QColor& a, const QColor& b);
 // The least contrast a focus mark keeps against the back colour of its control, so it can be seen.
 inline constexpr double kFocusMarkContrast = 3.0;
 // The colour of the focus mark on a control: its text colour where that stands out from the back colour by
-// at least kFocusMarkContrast, else black or white, whichever stands out more. Every focus mark takes it.
+// at least kFocusMarkContrast, else black or white, whichever stands out more. Every focus mark in the game's
+// windows takes it, the back colour being that of the face the mark is drawn on (a scroll bar's face, not
+// its window's); the message boxes and the file dialog are Qt's own.
 QColor focusMarkColour(const QColor& text, const QColor& back);
 // The design's face mapped to an installed one of the same build, sized in pixels at the designs' 96 dpi
 // so that text fits the design geometry whatever the screen's own resolution.

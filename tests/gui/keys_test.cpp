@@ -1,6 +1,7 @@
 // The game's windows by keys alone: the offers grid, the sponsorship markers and the offer screens' options,
 // each reached by Tab and used by the keys exactly as by a click, with a focus mark that can be seen.
 #include "screens/screens.h"
+#include "career/constants.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
 #include "gui/look.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -248,6 +250,73 @@ TEST_F(KeyWindows, AnOfferScreensArrowKeysMoveThePickAmongTheOfferingBrands) {
     EXPECT_FALSE(shown("frmSponsorJumper"));
     EXPECT_EQ(caption("frmSponsorJumper.lblSponsor"), "Smith Pharmacy");
     EXPECT_EQ(caption("frmSponsorship.lblJumper"), "Smith Pharmacy");
+    EXPECT_TRUE(errors.empty());
+}
+
+// Every kind of control that takes the focus wears a mark, and each pixel of it stands out from the pixel it
+// covers, whatever face it is drawn on: the fixture viewer's round bar, light grey in a navy window, a button
+// in each colour the game gives PLAY and Sponsorship, a text box's white, a list's face.
+TEST_F(KeyWindows, EveryFocusMarkStandsOutFromTheFaceItIsDrawnOn) {
+    struct Marked {
+        const char* screen;
+        const char* control;
+        std::function<void()> arrange;
+    };
+    const auto buttonColour = [](const char* path, forms::Colour colour) {
+        return [path, colour] { forms::fieldAs<forms::Button>(path).setBackColour(colour); };
+    };
+    const std::vector<Marked> marked = {
+        {"frmResults", "hsbRound", {}},
+        {"frmSetup", "hsbKicking", {}},
+        {"frmSetup", "txtName", {}},
+        {"frmSetup", "txtState", {}},
+        {"frmSetup", "lstHeight", {}},
+        {"frmMain", "cmdPlay", {}},
+        {"frmMain", "cmdPlay", buttonColour("frmMain.cmdPlay", career::kInjuredPlayColour)},
+        {"frmMain", "cmdPlay", buttonColour("frmMain.cmdPlay", career::kSuspendedPlayColour)},
+        {"frmMain", "cmdSponsorship", buttonColour("frmMain.cmdSponsorship", forms::colours::kHighlight)},
+        {"frmContracts", "grdContracts", [] { forms::fieldAs<forms::Grid>("frmContracts.grdContracts").setCell(1, 3, "Gisborne"); }},
+        {"frmSponsorship", "shpBoots", {}},
+        {"frmSponsorJumper", "optBobsBakery", {}},
+        {"frmTraining", "udKicking", {}},
+    };
+    for (const Marked& row : marked) {
+        SCOPED_TRACE(std::string(row.screen) + "." + row.control);
+        registry.dispatch([&] {
+            registry.show(row.screen);
+            if (row.arrange) {
+                row.arrange();
+            }
+        });
+        activate(row.screen);
+        QWidget* control = view->widget(row.screen, row.control);
+        ASSERT_NE(control, nullptr);
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(control->hasFocus());
+        const QImage withMark = control->grab().toImage();
+        control->clearFocus();
+        const QImage without = control->grab().toImage();
+        ASSERT_EQ(withMark.size(), without.size());
+        int markPixels = 0;
+        int faint = 0;
+        std::string worst;
+        for (int y = 0; y < withMark.height(); ++y) {
+            for (int x = 0; x < withMark.width(); ++x) {
+                if (withMark.pixel(x, y) == without.pixel(x, y)) {
+                    continue;
+                }
+                ++markPixels;
+                if (gui::contrastRatio(withMark.pixelColor(x, y), without.pixelColor(x, y)) < gui::kFocusMarkContrast) {
+                    ++faint;
+                    worst = withMark.pixelColor(x, y).name().toStdString() + " on " +
+                            without.pixelColor(x, y).name().toStdString() + " at " + std::to_string(x) + "," +
+                            std::to_string(y);
+                }
+            }
+        }
+        EXPECT_GE(markPixels, 12) << "no focus mark";
+        EXPECT_EQ(faint, 0) << "of " << markPixels << " mark pixels, such as " << worst;
+    }
     EXPECT_TRUE(errors.empty());
 }
 
