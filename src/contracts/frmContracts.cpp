@@ -63,6 +63,7 @@ FrmContracts::FrmContracts()
       VELTRICK_FIELD(lblMatches, {.caption = "0", .container = "Frame1"}, {2160, 1200, 2760, 255}),
       VELTRICK_FIELD(cmdOK, {.caption = "OK", .isDefault = true}, {2010, 7560, 1680, 375}) {
     grdContracts.onClick = [this] { grdContracts_Click(); };
+    grdContracts.picking = [this] { return offersOpen(); };
     cmdSign.onClick = [this] { cmdSign_Click(); };
     cmdOK.onClick = [this] { cmdOK_Click(); };
 }
@@ -80,14 +81,7 @@ void FrmContracts::Form_Load() {
 }
 
 void FrmContracts::grdContracts_Click() {
-    if (!picksAnOffer(grdContracts.row(), grdContracts.col(), grdContracts.text())) {
-        return;
-    }
-    if (contractRunning(lblMatches.caption())) {
-        return;
-    }
-    // A retired player keeps his career screen's Contract command disabled: he cannot sign on again.
-    if (!career::frmMain().cmdContract.enabled()) {
+    if (!picksAnOffer(grdContracts.row(), grdContracts.col(), grdContracts.text()) || !offersOpen()) {
         return;
     }
     cmdSign.setEnabled(true);
@@ -126,6 +120,11 @@ void FrmContracts::cmdOK_Click() {
     screens.hide("frmContracts");
     screens.show("frmMain");
     app::CareerScreenLock::release();
+}
+
+bool FrmContracts::offersOpen() const {
+    // A retired player keeps his career screen's Contract command disabled: he cannot sign on again.
+    return !contractRunning(lblMatches.caption()) && career::frmMain().cmdContract.enabled();
 }
 
 FrmContracts& frmContracts() {

@@ -31,6 +31,8 @@ public:
     forms::Button cmdOK;
 
 private:
+    // Whether an offer can be picked now: not while a contract runs, nor for a retired player.
+    bool offersOpen() const;
     void grdContracts_Click();
     void cmdSign_Click();
     void cmdOK_Click();

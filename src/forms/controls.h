@@ -318,6 +318,10 @@ public:
     void clickCell(int row, int col);
 
     std::function<void()> onClick;
+    // Whether a click on a cell can pick anything now, by the screen's own rule (the offers while a
+    // contract runs cannot be signed); none when it always can. The keys then leave Enter to the
+    // window's default button.
+    std::function<bool()> picking;
 
 private:
     void checkCell(int row, int col) const;

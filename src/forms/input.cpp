@@ -69,6 +69,15 @@ bool usable(const ScreenRegistry& registry, std::string_view screen, std::string
     return controlRefusal(registry, screen, control, &found).empty();
 }
 
+bool gridPicks(const ScreenRegistry& registry, std::string_view screen, std::string_view grid) {
+    Control* found = nullptr;
+    if (!controlRefusal(registry, screen, grid, &found).empty() || found->kind() != ControlKind::Grid) {
+        return false;
+    }
+    const auto& cells = as<Grid>(*found);
+    return !cells.picking || cells.picking();
+}
+
 std::string click(ScreenRegistry& registry, std::string_view screen, std::string_view control) {
     Control* field = nullptr;
     if (std::string why = controlRefusal(registry, screen, control, &field); !why.empty()) {

@@ -65,7 +65,7 @@ bool GridWidget::picksFrom(int row) const {
 }
 
 bool GridWidget::pressedByKeys() const {
-    return onPick && picksFrom(currentRow());
+    return onPick && picksFrom(currentRow()) && (!picksNow || picksNow());
 }
 
 void GridWidget::pressByKey() {

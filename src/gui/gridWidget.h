@@ -13,8 +13,9 @@ namespace gui {
 // rows under the fixed ones, Home and End to the first and last, Page Up and Page Down by a grid's height;
 // Space and Enter pick the current row through onPick, as a click on its cell in the key column does. The
 // grid holding the focus wears the focus mark round its current row. A row whose key cell is empty holds
-// nothing to pick: Enter there goes on to the window's default button, and a grid with no row to pick
-// from (the offers of a career loaded during its contract, which a load does not keep) is no Tab stop.
+// nothing to pick, nor does any row while the game would refuse the pick (picksNow): Enter there goes on
+// to the window's default button. A grid with no row to pick from (the offers of a career loaded during
+// its contract, which a load does not keep) is no Tab stop.
 class GridWidget : public QTableWidget, public PressedByKeys {
 public:
     explicit GridWidget(QWidget* parent);
@@ -24,6 +25,9 @@ public:
     // Makes `row` the current row, when the keys pick from the grid and the row is one they reach.
     void setCurrentRow(int row);
     std::function<void(int row, int col)> onPick;
+    // Whether the game would take a pick now (none: always); when it would not, as for the offers while
+    // a contract runs, Enter goes on to the window's default button.
+    std::function<bool()> picksNow;
 
     bool pressedByKeys() const override;
     void pressByKey() override;

@@ -522,6 +522,7 @@ QWidget* makeGrid(QWidget* parent, const Control&, const PlayerInput& input) {
     const auto click = [input](int row, int col) { input.run(&forms::input::clickCell, row, col); };
     QObject::connect(table, &QTableWidget::cellClicked, table, click);
     table->onPick = click;
+    table->picksNow = [input] { return forms::input::gridPicks(*input.registry, input.screen, input.name); };
     return table;
 }
 

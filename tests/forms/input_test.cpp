@@ -69,6 +69,21 @@ TEST(Input, AGridClickMakesTheCellCurrentBeforeTheHandler) {
     EXPECT_NE(input::clickCell(f.registry, "frmBeta", "grdLadder", 9, 2), "");
 }
 
+TEST(Input, AGridPicksWhileItIsUsableAndItsScreensRuleAllows) {
+    Fixture f;
+    auto& grid = f.beta().grdLadder;
+    EXPECT_FALSE(input::gridPicks(f.registry, "frmBeta", "grdLadder")) << "not shown";
+    f.registry.show("frmBeta");
+    EXPECT_TRUE(input::gridPicks(f.registry, "frmBeta", "grdLadder")) << "no rule of its own";
+    bool open = false;
+    grid.picking = [&open] { return open; };
+    EXPECT_FALSE(input::gridPicks(f.registry, "frmBeta", "grdLadder"));
+    open = true;
+    EXPECT_TRUE(input::gridPicks(f.registry, "frmBeta", "grdLadder"));
+    grid.setEnabled(false);
+    EXPECT_FALSE(input::gridPicks(f.registry, "frmBeta", "grdLadder"));
+}
+
 TEST(Input, ATimerTicksOnlyWhileEnabledAndDiesWithItsScreen) {
     Fixture f;
     int ticks = 0;

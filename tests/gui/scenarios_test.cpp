@@ -319,6 +319,13 @@ TEST_F(CheckedCareer, PlayHoldsTheFocusAgainAfterASeasonEndsSigning) {
 TEST_F(CheckedCareer, EnterOnContractOffersWithNoOffersPressesOk) {
     signRookie();
     run("include setups/week.vsc");
+    // Played on, the offers the contract was signed from still stand, and none can be signed while it runs.
+    press("frmMain", Qt::Key_C);
+    ASSERT_TRUE(shown("frmContracts"));
+    run("expect frmContracts.grdContracts(1,3) != ");
+    press("frmContracts", Qt::Key_Return);
+    EXPECT_FALSE(shown("frmContracts"));
+    // Loaded, the career holds no offers at all.
     leaveAndLoad();
     press("frmMain", Qt::Key_C);
     ASSERT_TRUE(shown("frmContracts"));
