@@ -143,6 +143,106 @@ std::optional<std::uint64_t> wholeNumber(std::string_view text, int base = 10) {
     return value;
 }
 
+// The note's fields in the order they stand in the career file, each with the kind of its lines. The
+// writing and the reading of a note both walk this one list. Notes already in career files are read
+// by it, so it never changes; the section taken out comes last, since a note without one just ends.
+template <class Fields, class Note>
+void noteFields(Fields& fields, Note& note) {
+    fields.tag(kSeasonNoteTag);
+    fields.number(note.season);
+    fields.range(note.section);
+    fields.text(note.temporary);
+    fields.fingerprint(note.temporaryFingerprint);
+    fields.lastRangeIfAny(note.cut);
+}
+
+// A note's lines: quoted texts, bare whole numbers, and fingerprints as quoted lowercase hex digits.
+class NoteWriter {
+public:
+    void tag(std::string_view tag) { m_lines.quoted(tag); }
+    void number(std::uint64_t value) { m_lines.number(std::to_string(value)); }
+    void text(std::string_view text) { m_lines.quoted(text); }
+    void fingerprint(std::uint64_t value) {
+        std::array<char, 16> digits{};
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value, 16);
+        m_lines.quoted(std::string_view(digits.data(), static_cast<std::size_t>(written.ptr - digits.data())));
+    }
+    void range(const HistoryRange& range) {
+        number(range.offset);
+        number(range.length);
+        fingerprint(range.fingerprint);
+    }
+    void lastRangeIfAny(const std::optional<HistoryRange>& range) {
+        if (range) {
+            this->range(*range);
+        }
+    }
+    const std::string& contents() const { return m_lines.contents(); }
+
+private:
+    forms::RecordWriter m_lines;
+};
+
+// The same lines read back: a line missing, one left over or one not of its field's kind makes the
+// text no note.
+class NoteReader {
+public:
+    explicit NoteReader(std::string_view text) : m_lines(crlfLines(text)) {}
+    void tag(std::string_view tag) {
+        if (quoted(nextLine()) != tag) {
+            m_whole = false;
+        }
+    }
+    void number(std::uint64_t& value) { take(value, wholeNumber(nextLine())); }
+    void text(std::string& text) { take(text, quoted(nextLine())); }
+    void fingerprint(std::uint64_t& value) {
+        const std::optional<std::string_view> digits = quoted(nextLine());
+        take(value, digits ? wholeNumber(*digits, 16) : std::nullopt);
+    }
+    void range(HistoryRange& range) {
+        number(range.offset);
+        number(range.length);
+        fingerprint(range.fingerprint);
+    }
+    void lastRangeIfAny(std::optional<HistoryRange>& range) {
+        if (m_next == m_lines.size()) {
+            range.reset();
+            return;
+        }
+        this->range(range.emplace());
+    }
+    // Whether every field read and no line is left over.
+    bool readWhole() const { return m_whole && m_next == m_lines.size(); }
+
+private:
+    // The next line, or none (an empty text, which no field takes) once the lines have run out.
+    std::string_view nextLine() {
+        if (m_next == m_lines.size()) {
+            m_whole = false;
+            return {};
+        }
+        return m_lines[m_next++];
+    }
+    static std::optional<std::string_view> quoted(std::string_view line) {
+        if (line.size() < 2 || line.front() != '"' || line.back() != '"') {
+            return std::nullopt;
+        }
+        return line.substr(1, line.size() - 2);
+    }
+    template <class Value, class Read>
+    void take(Value& value, const std::optional<Read>& read) {
+        if (read) {
+            value = Value(*read);
+        } else {
+            m_whole = false;
+        }
+    }
+
+    std::vector<std::string_view> m_lines;
+    std::size_t m_next = 0;
+    bool m_whole = true;
+};
+
 // A history that cannot be written stops the week close with the file error, as the results file
 // does: the career file then stays at the week before, and the close played again from it writes the
 // season once. Going on would save a career whose season the history never holds.
@@ -163,67 +263,19 @@ std::string historyText(std::span<const HistoryRow> rows, const FieldText& text)
 }
 
 std::string seasonNoteText(const SeasonNote& note) {
-    forms::RecordWriter lines;
-    const auto hex = [&lines](std::uint64_t fingerprint) {
-        std::array<char, 16> digits{};
-        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), fingerprint, 16);
-        lines.quoted(std::string_view(digits.data(), static_cast<std::size_t>(written.ptr - digits.data())));
-    };
-    const auto range = [&](const HistoryRange& range) {
-        lines.number(std::to_string(range.offset));
-        lines.number(std::to_string(range.length));
-        hex(range.fingerprint);
-    };
-    lines.quoted(kSeasonNoteTag);
-    lines.number(std::to_string(note.season));
-    range(note.section);
-    lines.quoted(note.temporary);
-    hex(note.temporaryFingerprint);
-    if (note.cut) {
-        range(*note.cut);
-    }
-    return lines.contents();
+    NoteWriter writer;
+    noteFields(writer, note);
+    return writer.contents();
 }
 
 std::optional<SeasonNote> readSeasonNote(std::string_view text) {
-    const std::vector<std::string_view> lines = crlfLines(text);
-    const auto quoted = [](std::string_view line) -> std::optional<std::string_view> {
-        if (line.size() < 2 || line.front() != '"' || line.back() != '"') {
-            return std::nullopt;
-        }
-        return line.substr(1, line.size() - 2);
-    };
-    const auto hex = [&](std::size_t line) -> std::optional<std::uint64_t> {
-        const std::optional<std::string_view> digits = quoted(lines[line]);
-        return digits ? wholeNumber(*digits, 16) : std::nullopt;
-    };
-    const auto range = [&](std::size_t first) -> std::optional<HistoryRange> {
-        const std::optional<std::uint64_t> offset = wholeNumber(lines[first]);
-        const std::optional<std::uint64_t> length = wholeNumber(lines[first + 1]);
-        const std::optional<std::uint64_t> fingerprint = hex(first + 2);
-        if (!offset || !length || !fingerprint) {
-            return std::nullopt;
-        }
-        return HistoryRange{.offset = *offset, .length = *length, .fingerprint = *fingerprint};
-    };
-    constexpr std::size_t kWithoutCut = 7;
-    constexpr std::size_t kWithCut = 10;
-    if ((lines.size() != kWithoutCut && lines.size() != kWithCut) || quoted(lines[0]) != kSeasonNoteTag) {
+    NoteReader reader(text);
+    SeasonNote note{};
+    noteFields(reader, note);
+    if (!reader.readWhole()) {
         return std::nullopt;
     }
-    const std::optional<std::uint64_t> season = wholeNumber(lines[1]);
-    const std::optional<HistoryRange> section = range(2);
-    const std::optional<std::string_view> temporary = quoted(lines[5]);
-    const std::optional<std::uint64_t> temporaryFingerprint = hex(6);
-    const std::optional<HistoryRange> cut = lines.size() == kWithCut ? range(7) : std::nullopt;
-    if (!season || !section || !temporary || !temporaryFingerprint || (lines.size() == kWithCut && !cut)) {
-        return std::nullopt;
-    }
-    return SeasonNote{.season = *season,
-                      .section = *section,
-                      .temporary = std::string(*temporary),
-                      .temporaryFingerprint = *temporaryFingerprint,
-                      .cut = cut};
+    return note;
 }
 
 bool isNotedHistory(const SeasonNote& note, std::string_view contents) {

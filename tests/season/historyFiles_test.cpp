@@ -232,12 +232,50 @@ TEST(HistoryFiles, AReplayTakesBackOneWholeSectionItsAttemptsLeftWhereverItNowSt
         note.temporary = "Sam Lee Season History.txt.4242-0.tmp";
         EXPECT_EQ(season::readSeasonNote(season::seasonNoteText(note)), note);
     }
-    EXPECT_EQ(season::readSeasonNote(""), std::nullopt);
-    EXPECT_EQ(season::readSeasonNote("\"season history attempt\"\r\n2\r\nten\r\n4\r\n\"9f\"\r\n\"t\"\r\n\"9f\"\r\n"),
-              std::nullopt);
-    // Notes of earlier forms (without the temporary's fingerprint; the length before, then fingerprints) are none.
-    EXPECT_EQ(season::readSeasonNote("\"season history attempt\"\r\n2\r\n10\r\n4\r\n\"9f\"\r\n\"t\"\r\n"), std::nullopt);
-    EXPECT_EQ(season::readSeasonNote("\"season history\"\r\n2\r\n40\r\n\"9f\"\r\n"), std::nullopt);
+}
+
+TEST(HistoryFiles, ANoteStandsInTheCareerFileByteForByteAndNothingElseReadsAsOne) {
+    // Notes already in career files must read back as they were written: the text is pinned line by line.
+    const std::string withoutCut =
+        "\"season history attempt\"\r\n"
+        "2\r\n"
+        "40\r\n"
+        "52\r\n"
+        "\"9f3a\"\r\n"
+        "\"Sam Lee Season History.txt.4242-0.tmp\"\r\n"
+        "\"ffffffffffffffff\"\r\n";
+    const std::string withCut = withoutCut +
+                                "0\r\n"
+                                "40\r\n"
+                                "\"0\"\r\n";
+    season::SeasonNote note{.season = 2,
+                            .section = {.offset = 40, .length = 52, .fingerprint = 0x9f3a},
+                            .temporary = "Sam Lee Season History.txt.4242-0.tmp",
+                            .temporaryFingerprint = 0xffffffffffffffff,
+                            .cut = std::nullopt};
+    EXPECT_EQ(season::seasonNoteText(note), withoutCut);
+    EXPECT_EQ(season::readSeasonNote(withoutCut), note);
+    note.cut = season::HistoryRange{.offset = 0, .length = 40, .fingerprint = 0};
+    EXPECT_EQ(season::seasonNoteText(note), withCut);
+    EXPECT_EQ(season::readSeasonNote(withCut), note);
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case notNotes[] = {
+        {"nothing", ""},
+        {"another tag", "\"season history attemp\"" + withoutCut.substr(withoutCut.find("\r\n"))},
+        {"an offset that is no number", "\"season history attempt\"\r\n2\r\nten\r\n4\r\n\"9f\"\r\n\"t\"\r\n\"9f\"\r\n"},
+        {"a fingerprint that is not quoted", withoutCut.substr(0, withoutCut.rfind("\"ff")) + "ff\r\n"},
+        {"a cut without its fingerprint", withCut.substr(0, withCut.rfind("\"0\""))},
+        {"a line after the cut", withCut + "0\r\n"},
+        // Earlier forms: without the temporary's fingerprint; the length before, then fingerprints.
+        {"a note without the temporary's fingerprint", "\"season history attempt\"\r\n2\r\n10\r\n4\r\n\"9f\"\r\n\"t\"\r\n"},
+        {"a note of the first form", "\"season history\"\r\n2\r\n40\r\n\"9f\"\r\n"},
+    };
+    for (const Case& c : notNotes) {
+        EXPECT_EQ(season::readSeasonNote(c.text), std::nullopt) << c.what;
+    }
 }
 
 TEST(HistoryFiles, AwardLinesFollowTheVotesInTheirOwnOrder) {
