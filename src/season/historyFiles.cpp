@@ -107,6 +107,26 @@ std::uint64_t fingerprint(std::string_view section) {
     return forms::NameHash{}(section);
 }
 
+// The whole season sections of a history: each runs from a line "==========" after an empty line to
+// the next such line or the end. Whatever stands before the first one is no section.
+struct HistorySection {
+    std::uint64_t offset;
+    std::uint64_t length;
+};
+std::vector<HistorySection> historySections(std::string_view history) {
+    std::vector<std::uint64_t> starts;
+    for (std::size_t at = history.find(kSectionOpening); at != std::string_view::npos;
+         at = history.find(kSectionOpening, at + 1)) {
+        starts.push_back(at);
+    }
+    std::vector<HistorySection> sections;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::uint64_t end = i + 1 < starts.size() ? starts[i + 1] : history.size();
+        sections.push_back({.offset = starts[i], .length = end - starts[i]});
+    }
+    return sections;
+}
+
 // The whole section that holds the range's bytes, nearest at or before its offset, else the first after.
 std::optional<HistoryRange> wholeSectionHolding(std::string_view history, std::span<const HistorySection> sections,
                                                 const HistoryRange& range) {
@@ -281,20 +301,6 @@ std::optional<SeasonNote> readSeasonNote(std::string_view text) {
 bool isNotedHistory(const SeasonNote& note, std::string_view contents) {
     return contents.size() == note.section.offset + note.section.length &&
            fingerprint(contents) == note.temporaryFingerprint;
-}
-
-std::vector<HistorySection> historySections(std::string_view history) {
-    std::vector<std::uint64_t> starts;
-    for (std::size_t at = history.find(kSectionOpening); at != std::string_view::npos;
-         at = history.find(kSectionOpening, at + 1)) {
-        starts.push_back(at);
-    }
-    std::vector<HistorySection> sections;
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        const std::uint64_t end = i + 1 < starts.size() ? starts[i + 1] : history.size();
-        sections.push_back({.offset = starts[i], .length = end - starts[i]});
-    }
-    return sections;
 }
 
 SeasonHistoryWrite seasonHistoryWrite(std::string_view held, const std::optional<SeasonNote>& earlier,

@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace season {
 
@@ -49,14 +48,6 @@ std::string seasonNoteText(const SeasonNote& note);
 std::optional<SeasonNote> readSeasonNote(std::string_view text);
 // Whether these are the contents the noted attempt put in its temporary: the whole new history.
 bool isNotedHistory(const SeasonNote& note, std::string_view contents);
-
-// The whole season sections of a history: each runs from a line "==========" after an empty line to
-// the next such line or the end. Whatever stands before the first one is no section.
-struct HistorySection {
-    std::uint64_t offset;
-    std::uint64_t length;
-};
-std::vector<HistorySection> historySections(std::string_view history);
 
 // The season file with this season's section at its end, and the note to leave before it goes in
 // place (its temporary's name and fingerprint still to fill in). The section follows everything held,
