@@ -299,7 +299,8 @@ std::optional<SeasonNote> readSeasonNote(std::string_view text) {
 }
 
 bool isNotedHistory(const SeasonNote& note, std::string_view contents) {
-    return contents.size() == note.section.offset + note.section.length &&
+    // Compared without adding: a note's figures come from a file, and their sum could wrap round.
+    return note.section.offset <= contents.size() && note.section.length == contents.size() - note.section.offset &&
            fingerprint(contents) == note.temporaryFingerprint;
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 namespace {
@@ -227,6 +228,11 @@ TEST(HistoryFiles, AReplayTakesBackOneWholeSectionItsAttemptsLeftWhereverItNowSt
     EXPECT_TRUE(season::isNotedHistory(noted, before + attempt));
     EXPECT_FALSE(season::isNotedHistory(noted, before + other));
     EXPECT_FALSE(season::isNotedHistory(noted, before + attempt + "x"));
+    // A note whose offset and length add up to the contents' size only by wrapping round is none.
+    season::SeasonNote wrapped = noted;
+    wrapped.section.offset = (before + attempt).size() + 1;
+    wrapped.section.length = std::numeric_limits<std::uint64_t>::max();
+    EXPECT_FALSE(season::isNotedHistory(wrapped, before + attempt));
     // A note reads back as it was written, with its cut or without.
     for (season::SeasonNote note : {noted, renoted}) {
         note.temporary = "Sam Lee Season History.txt.4242-0.tmp";
