@@ -107,8 +107,9 @@ std::uint64_t fingerprint(std::string_view section) {
     return forms::NameHash{}(section);
 }
 
-// The whole season sections of a history: each runs from a line "==========" after an empty line to
-// the next such line or the end. Whatever stands before the first one is no section.
+// The whole season sections of a history. Each starts at the line end just before a line "==========",
+// whichever line that end closes (in a section the game wrote, the section's own empty first line), and
+// runs to the next such start or the end. Whatever stands before the first one is no section.
 struct HistorySection {
     std::uint64_t offset;
     std::uint64_t length;

@@ -50,10 +50,10 @@ std::optional<SeasonNote> readSeasonNote(std::string_view text);
 bool isNotedHistory(const SeasonNote& note, std::string_view contents);
 
 // The season file with this season's section at its end, and the note to leave before it goes in
-// place (its temporary's name and fingerprint still to fill in). The section follows everything held,
-// other careers' seasons of the same player included. An earlier attempt of the same season's close,
-// noted in the career file, may have left one section of this career's season in the history: that
-// one whole section is taken out first, wherever it now stands.
+// place (its temporary's name still to fill in). The section follows everything held, other careers'
+// seasons of the same player included. An earlier attempt of the same season's close, noted in the
+// career file, may have left one section of this career's season in the history: that one whole
+// section is taken out first, wherever it now stands.
 struct SeasonHistoryWrite {
     std::string history;
     SeasonNote note;
