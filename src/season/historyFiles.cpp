@@ -347,9 +347,10 @@ void WriteHistoryFiles() {
     const auto season = static_cast<std::uint64_t>(std::max(0.0, ageOf(fieldText) - kAgeBeforeFirstSeason));
     const std::filesystem::path path = app::gameFilePath(app::GameFile::SeasonHistory, name);
     // Another career of the same player appends to the same file. Only this career's own earlier
-    // attempt of this close, stopped before the career file moved on, left a note in the career file
-    // (the one it was loaded from). What that attempt may have left in the history, and where:
-    // the history holds at most one section of this career's season, one its own attempts wrote:
+    // attempt of this close, stopped before the career file moved on, left a note with the career (in
+    // the file it was loaded from, as the load kept it). What that attempt may have left in the
+    // history, and where: the history holds at most one section of this career's season, one its own
+    // attempts wrote:
     // - the attempt whose note stands put in the history either its own section (once its rename
     //   happened) or nothing, so the section it took out is still there, if it took one;
     // - a temporary under the noted name that holds exactly the noted history is that attempt's own,
@@ -357,10 +358,14 @@ void WriteHistoryFiles() {
     //   of that name proves nothing (another writer's, or none at all);
     // - a section counts only as one whole section of the history holding exactly the noted bytes:
     //   other careers' closes move it when they take out their own, so it is sought at every section
-    //   and the one nearest at or before its noted offset is taken. Nothing else is ever cut.
-    // An attempt's note stands before anything it wrote can be in the history, and the earlier
-    // attempt's temporary goes only once the new note stands, so these hold after a failure at any
-    // file call, however many attempts stopped before.
+    //   and the one nearest at or before its noted offset is taken, else the first after it. Only one
+    //   whole section is ever cut, never part of one.
+    // An attempt's note stands before anything it wrote can be in the history, and this close deletes
+    // the earlier attempt's temporary only once its own note stands, so these hold after a failure at
+    // any file call, however many attempts stopped before. The one exception is the sweep of hour-old
+    // leftovers that every write of the history runs first, this one's included: it can take a noted
+    // temporary while its note stands, and a replay that then finds it gone seeks the noted section
+    // too, which can only mistake a byte-identical career's section for this one's.
     const std::string held = forms::readWholeFileOrNothing(path).value();
     std::optional<SeasonNote> earlier = readSeasonNote(files::careerFileNote());
     if (earlier && earlier->season != season) {
