@@ -417,6 +417,19 @@ void Grid::clickCell(int row, int col) {
     }
 }
 
+bool Grid::holdsPick(int row) const {
+    return m_keyCol >= 0 && row >= m_fixedRows && row < m_rows && !m_cells[row][m_keyCol].empty();
+}
+
+bool Grid::tabStop() const {
+    for (int row = m_fixedRows; row < m_rows; ++row) {
+        if (holdsPick(row)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::span<const Property> Grid::ownProperties() const {
     static const std::array table = {
         Property{"Text", PropertyKind::Text, [](const Control& c) { return as<Grid>(c).text(); },

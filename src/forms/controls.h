@@ -281,9 +281,9 @@ struct GridDesign {
     bool visible = true;
     bool enabled = true;
     std::string container{};
-    // The column a player picks a row by: the grid is then a Tab stop whose current row the arrow, Home,
-    // End and Page keys move, and Space or Enter clicks that row's cell in this column as a click on it
-    // does. -1: a grid the keys pick nothing from.
+    // The column a player picks a row by: while a row holds a pick the grid is a Tab stop whose current row
+    // the arrow, Home, End and Page keys move, and Space or Enter clicks that row's cell in this column as a
+    // click on it does. -1: a grid the keys pick nothing from.
     int keyCol = -1;
 };
 
@@ -316,12 +316,17 @@ public:
     void sort(SortOrder order);
     // A player's click: makes the cell current, then runs the click handler.
     void clickCell(int row, int col);
+    // Whether `row` holds something to pick: a row under the fixed ones whose cell in the key column is not
+    // empty. The offers of a career loaded during its contract are all empty, as a load does not keep them.
+    bool holdsPick(int row) const;
+    // A grid is a Tab stop while any of its rows holds a pick; with none, the keys have nothing to move to.
+    bool tabStop() const;
 
     std::function<void()> onClick;
-    // Whether a click on a cell can pick anything now, by the screen's own rule (the offers while a
-    // contract runs cannot be signed); none when it always can. The keys then leave Enter to the
-    // window's default button.
-    std::function<bool()> picking;
+    // The screen's own say in whether a row can be picked now (the offers while a contract runs cannot be
+    // signed); none when it always can. forms::input::picks asks it after the grid's state and the row's key
+    // cell, and while it refuses, Enter on the grid goes on to the window's default button.
+    std::function<bool()> picks;
 
 private:
     void checkCell(int row, int col) const;

@@ -69,13 +69,13 @@ bool usable(const ScreenRegistry& registry, std::string_view screen, std::string
     return controlRefusal(registry, screen, control, &found).empty();
 }
 
-bool gridPicks(const ScreenRegistry& registry, std::string_view screen, std::string_view grid) {
+bool picks(const ScreenRegistry& registry, std::string_view screen, std::string_view grid, int row) {
     Control* found = nullptr;
     if (!controlRefusal(registry, screen, grid, &found).empty() || found->kind() != ControlKind::Grid) {
         return false;
     }
     const auto& cells = as<Grid>(*found);
-    return !cells.picking || cells.picking();
+    return cells.holdsPick(row) && (!cells.picks || cells.picks());
 }
 
 std::string click(ScreenRegistry& registry, std::string_view screen, std::string_view control) {

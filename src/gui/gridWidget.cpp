@@ -38,11 +38,10 @@ GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent) {
 void GridWidget::setKeys(int keyCol, int firstRow) {
     m_keyCol = keyCol;
     m_firstRow = firstRow;
-    bool anyPick = false;
-    for (int row = firstRow; row < rowCount() && !anyPick; ++row) {
-        anyPick = picksFrom(row);
-    }
-    const Qt::FocusPolicy policy = anyPick ? Qt::StrongFocus : Qt::NoFocus;
+}
+
+void GridWidget::setTabStop(bool stop) {
+    const Qt::FocusPolicy policy = stop ? Qt::StrongFocus : Qt::NoFocus;
     if (focusPolicy() != policy) {
         setFocusPolicy(policy);
     }
@@ -56,16 +55,8 @@ void GridWidget::setCurrentRow(int row) {
     setCurrentCell(row, m_keyCol);
 }
 
-bool GridWidget::picksFrom(int row) const {
-    if (m_keyCol < 0 || m_keyCol >= columnCount() || row < m_firstRow || row >= rowCount()) {
-        return false;
-    }
-    const QTableWidgetItem* cell = item(row, m_keyCol);
-    return cell != nullptr && !cell->text().isEmpty();
-}
-
 bool GridWidget::pressedByKeys() const {
-    return onPick && picksFrom(currentRow()) && (!picksNow || picksNow());
+    return onPick && picks && picks(currentRow());
 }
 
 void GridWidget::pressByKey() {

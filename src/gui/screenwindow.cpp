@@ -371,6 +371,7 @@ void syncGrid(const forms::Grid& model, GridWidget* table) {
         }
     }
     table->setKeys(model.keyCol(), model.fixedRows());
+    table->setTabStop(model.tabStop());
     table->setCurrentRow(model.row());
 }
 
@@ -522,7 +523,7 @@ QWidget* makeGrid(QWidget* parent, const Control&, const PlayerInput& input) {
     const auto click = [input](int row, int col) { input.run(&forms::input::clickCell, row, col); };
     QObject::connect(table, &QTableWidget::cellClicked, table, click);
     table->onPick = click;
-    table->picksNow = [input] { return forms::input::gridPicks(*input.registry, input.screen, input.name); };
+    table->picks = [input](int row) { return forms::input::picks(*input.registry, input.screen, input.name, row); };
     return table;
 }
 

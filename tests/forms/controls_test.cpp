@@ -1,4 +1,4 @@
-// Controls: change events nested in the caller, option groups, the grid's sort, and value checks.
+// Controls: change events nested in the caller, option groups, the grid's sort and Tab stop, and value checks.
 #include "forms/errors.h"
 #include "testforms.h"
 
@@ -84,6 +84,23 @@ TEST(Controls, TheGridSortIsStableAndComparesNumbersByValue) {
     grid.sort(forms::SortOrder::Ascending);
     EXPECT_EQ(grid.cell(1, 1), "Lions");
     EXPECT_EQ(grid.cell(4, 1), "apple");
+}
+
+// Only a key cell under the fixed rows makes a row one to pick; the keys have nothing to move to before one.
+TEST(Controls, TheGridIsATabStopOnceARowUnderTheFixedOnesHoldsAKey) {
+    Fixture f;
+    auto& grid = f.beta().grdLadder;
+    EXPECT_FALSE(grid.tabStop());
+    grid.setCell(0, 1, "Team");
+    grid.setCell(4, 0, "5");
+    grid.setCell(4, 2, "12");
+    EXPECT_FALSE(grid.tabStop()) << "a fixed row's key cell, or a cell beside the key column";
+    grid.setCell(4, 1, "Swans");
+    EXPECT_TRUE(grid.tabStop()) << "the last row counts";
+    EXPECT_TRUE(grid.holdsPick(4));
+    EXPECT_FALSE(grid.holdsPick(3));
+    grid.setCell(4, 1, "");
+    EXPECT_FALSE(grid.tabStop());
 }
 
 TEST(Controls, TheGridKeepsItsCurrentCellAndRefusesCellsItHasNot) {

@@ -69,19 +69,28 @@ TEST(Input, AGridClickMakesTheCellCurrentBeforeTheHandler) {
     EXPECT_NE(input::clickCell(f.registry, "frmBeta", "grdLadder", 9, 2), "");
 }
 
-TEST(Input, AGridPicksWhileItIsUsableAndItsScreensRuleAllows) {
+TEST(Input, AGridRowPicksWhileTheGridIsUsableItsKeyCellHoldsSomethingAndItsScreensRuleAllows) {
     Fixture f;
     auto& grid = f.beta().grdLadder;
-    EXPECT_FALSE(input::gridPicks(f.registry, "frmBeta", "grdLadder")) << "not shown";
+    grid.setCell(0, 1, "Team");
+    grid.setCell(2, 1, "Hawks");
+    grid.setCell(3, 2, "12");
+    EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 2)) << "not shown";
     f.registry.show("frmBeta");
-    EXPECT_TRUE(input::gridPicks(f.registry, "frmBeta", "grdLadder")) << "no rule of its own";
+    EXPECT_TRUE(input::picks(f.registry, "frmBeta", "grdLadder", 2)) << "no rule of its own";
+    EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 3)) << "an empty key cell holds nothing to pick";
+    EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 0)) << "a fixed row is no pick";
+    EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", -1)) << "no current row";
+    EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 5)) << "past the last row";
     bool open = false;
-    grid.picking = [&open] { return open; };
-    EXPECT_FALSE(input::gridPicks(f.registry, "frmBeta", "grdLadder"));
+    grid.picks = [&open] { return open; };
+    EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 2));
     open = true;
-    EXPECT_TRUE(input::gridPicks(f.registry, "frmBeta", "grdLadder"));
+    EXPECT_TRUE(input::picks(f.registry, "frmBeta", "grdLadder", 2));
+    EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 3)) << "the rule gives no empty key cell a pick";
     grid.setEnabled(false);
-    EXPECT_FALSE(input::gridPicks(f.registry, "frmBeta", "grdLadder"));
+    EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 2));
+    EXPECT_FALSE(input::picks(f.registry, "frmBeta", "lblText", 2)) << "not a grid";
 }
 
 TEST(Input, ATimerTicksOnlyWhileEnabledAndDiesWithItsScreen) {

@@ -55,7 +55,7 @@ public:
     FrmBeta()
         : Form("frmBeta", {.caption = "Beta", .keyPreview = true}),
           VELTRICK_FIELD(lblText, {.caption = "design"}, {0, 0, 600, 255}),
-          VELTRICK_FIELD(grdLadder, {.rows = 5, .cols = 3}, {0, 300, 3000, 1500}),
+          VELTRICK_FIELD(grdLadder, {.rows = 5, .cols = 3, .keyCol = 1}, {0, 300, 3000, 1500}),
           VELTRICK_FIELD(txtName, {.maxLength = 5}, {0, 2000, 1200, 285}),
           VELTRICK_FIELD(lstHeight, {.items = {"170 cm", "180 cm"}, .editable = false}, {0, 2400, 1200, 285}),
           VELTRICK_FIELD(tmrClock, {.enabled = true, .interval = 1}) {}
