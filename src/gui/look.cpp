@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -152,15 +153,13 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        QStyleOptionFrame unmarked(*box);
-        unmarked.state &= ~State_HasFocus;
-        QProxyStyle::drawPrimitive(element, &unmarked, painter, widget);
         // Just inside the edge's outline, on the box's white and clear of the text; an editable list's box
         // has no edge of its own (the list's edge stands round it), so there it runs round the box itself.
         const int inset = box->lineWidth > 0 ? 1 : 0;
-        const QPalette& colours = box->palette;
-        drawFocusMark(*painter, box->rect.adjusted(inset, inset, -inset - 1, -inset - 1),
-                      focusMarkColour(colours.color(QPalette::Text), colours.color(QPalette::Base)));
+        drawWithOwnMark(
+            *box, *painter,
+            [&](const QStyleOption* unmarked) { QProxyStyle::drawPrimitive(element, unmarked, painter, widget); },
+            box->rect.adjusted(inset, inset, -inset - 1, -inset - 1), QPalette::Text, QPalette::Base);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -170,16 +169,33 @@ public:
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
-        QStyleOptionComboBox unmarked(*list);
-        unmarked.state &= ~State_HasFocus;
-        QProxyStyle::drawComplexControl(control, &unmarked, painter, widget);
         // An editable list's box draws the mark (above); this one is drawn round the shown entry, on the
         // list's face.
+        std::optional<QRect> mark;
         if (!list->editable) {
-            const QPalette& colours = list->palette;
-            drawFocusMark(*painter,
-                          subControlRect(CC_ComboBox, list, SC_ComboBoxEditField, widget).adjusted(0, 1, -1, -2),
-                          focusMarkColour(colours.color(QPalette::ButtonText), colours.color(QPalette::Button)));
+            mark = subControlRect(CC_ComboBox, list, SC_ComboBoxEditField, widget).adjusted(0, 1, -1, -2);
+        }
+        drawWithOwnMark(
+            *list, *painter,
+            [&](const QStyleOptionComplex* unmarked) {
+                QProxyStyle::drawComplexControl(control, unmarked, painter, widget);
+            },
+            mark, QPalette::ButtonText, QPalette::Button);
+    }
+
+private:
+    // Draws a focused control through `draw` as though it had no focus, so Fusion leaves its own mark off,
+    // then the game's mark round `mark` (none where another part of the control wears it) in the colour
+    // that stands out from the `back` colour of the control's palette, the face the mark is drawn on.
+    template <class Option, class Draw>
+    static void drawWithOwnMark(const Option& focused, QPainter& painter, const Draw& draw,
+                                const std::optional<QRect>& mark, QPalette::ColorRole text, QPalette::ColorRole back) {
+        Option unmarked(focused);
+        unmarked.state &= ~State_HasFocus;
+        draw(&unmarked);
+        if (mark) {
+            const QPalette& colours = focused.palette;
+            drawFocusMark(painter, *mark, focusMarkColour(colours.color(text), colours.color(back)));
         }
     }
 };
