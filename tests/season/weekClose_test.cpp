@@ -653,17 +653,6 @@ TEST(GrandFinalReplay, ATryStoppedAtAnyCallBeforeItsNoteAfterTwoStoppedTriesLeav
 constexpr Fault kFull = kFaults[0];
 constexpr Fault kIO = kFaults[1];
 constexpr Fault kKill = kFaults[2];
-// The sweeps below stop closes of the grand final at every file call with every fault, in runs of
-// tries and with two careers of one player name: thousands of closes, too long for every build. They
-// run when VELTRICK_HISTORY_SWEEP gives the number of tries in a row (1 to 3).
-std::optional<int> sweepTries() {
-    const char* tries = std::getenv("VELTRICK_HISTORY_SWEEP");
-    if (tries == nullptr) {
-        return std::nullopt;
-    }
-    return std::clamp(std::atoi(tries), 1, 3);
-}
-
 // A folder's files with every temporary's process number and attempt put as one, so that two stops
 // that differ only in the child process that made them count once.
 std::string withoutProcessNumbers(const Files& files) {
@@ -733,28 +722,42 @@ void sweepTriesFrom(const Files& files, int tryNumber, int tries, std::span<cons
     }
 }
 
-class GrandFinalSweep : public testing::TestWithParam<int> {};
+// The sweeps stop closes of the grand final at every file call with every fault, in runs of tries and
+// with two careers of one player name: thousands of closes, too long for every build. They run when
+// VELTRICK_HISTORY_SWEEP gives the number of tries in a row, 1 to 3. Any other value fails them rather
+// than run some other sweep or none: a mistyped run would otherwise pass without sweeping what was asked.
+class GrandFinalSweep : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        const char* value = std::getenv("VELTRICK_HISTORY_SWEEP");
+        if (value == nullptr) {
+            GTEST_SKIP() << "VELTRICK_HISTORY_SWEEP is not set";
+        }
+        const std::string_view tries = value;
+        if (tries != "1" && tries != "2" && tries != "3") {
+            FAIL() << "VELTRICK_HISTORY_SWEEP is \"" << tries
+                   << "\": it gives the tries in a row, 1, 2 or 3; unset, the sweeps are skipped";
+        }
+        m_tries = tries.front() - '0';
+    }
+    // The first fault, this test's own, so the three can run side by side.
+    std::span<const Fault> firstFault() const { return std::span(kFaults).subspan(GetParam(), 1); }
+    // How many tries in a row the sweep of tries makes.
+    int m_tries = 0;
+};
 
 TEST_P(GrandFinalSweep, EveryStopInARunOfTriesLeavesTheSeasonOnce) {
-    const std::optional<int> tries = sweepTries();
-    if (!tries) {
-        GTEST_SKIP() << "VELTRICK_HISTORY_SWEEP is not set";
-    }
-    // The first try's fault is this test's own, so the three can run side by side.
-    sweepTriesFrom(savedAfterRound().at(app::kRounds - 1), 1, *tries, std::span(kFaults).subspan(GetParam(), 1));
+    sweepTriesFrom(savedAfterRound().at(app::kRounds - 1), 1, m_tries, firstFault());
 }
 
 TEST_P(GrandFinalSweep, EveryStopOfTwoCareersOfOnePlayerReplayedInEitherOrderLeavesEachSeasonOnce) {
-    if (!sweepTries()) {
-        GTEST_SKIP() << "VELTRICK_HISTORY_SWEEP is not set";
-    }
     const Files atGrandFinal = savedAfterRound().at(app::kRounds - 1);
     Files both = atGrandFinal;
     addCareer2(both, "97");
     const std::string others = closeFrom(both, "career2.qzs").at(std::string(kSeasonHistory));
     ASSERT_EQ(occurrences(others, "SEASON:"), 1u);
     ASSERT_NE(others, finalSection());
-    for (const Stop& first : everyStop(atGrandFinal, "career1.qzs", std::span(kFaults).subspan(GetParam(), 1))) {
+    for (const Stop& first : everyStop(atGrandFinal, "career1.qzs", firstFault())) {
         SCOPED_TRACE("career 1: " + first.how);
         Files withOther = first.left;
         addCareer2(withOther, "97");
