@@ -199,16 +199,21 @@ Ending finishInChild(Player& player, const FileFault& fault) {
     }
 }
 
+// A fault that stops a close; its name also names the sweeps it starts.
 struct Fault {
+    const char* name;
     const char* what;
     FileFault::Kind kind;
     int error;
 };
-constexpr Fault kFaults[] = {
-    {"a full disk",  FileFault::Kind::Error, ENOSPC},
-    {"an I/O error", FileFault::Kind::Error, EIO   },
-    {"a kill",       FileFault::Kind::Kill,  0     },
-};
+constexpr Fault kFullDisk{"FullDisk", "a full disk",  FileFault::Kind::Error, ENOSPC};
+constexpr Fault kIOError{"IOError",   "an I/O error", FileFault::Kind::Error, EIO};
+constexpr Fault kKill{"Kill",         "a kill",       FileFault::Kind::Kill,  0};
+constexpr Fault kFaults[] = {kFullDisk, kIOError, kKill};
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.what;
+}
 
 // What the close left, with the first fault that left it.
 struct Left {
@@ -349,7 +354,7 @@ Files stoppedAfter(Player& player, KilledAfter point, const Fault& fault, const 
 }
 
 Files killedAfter(Player& player, KilledAfter point) {
-    return stoppedAfter(player, point, kFaults[2]);
+    return stoppedAfter(player, point, kKill);
 }
 
 // A career file with the value of one field in place of its own.
@@ -548,7 +553,7 @@ int killedAtEachCallBeforeItsNote(const Files& files, const std::function<void(F
 TEST(GrandFinalReplay, AFileOrFolderUnderTheNotedTemporarysNameIsLeftAsItStands) {
     ASSERT_EQ(occurrences(finalSection(), "SEASON:"), 1u);
     const Files renamed = stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::HistoryRename,
-                                      kFaults[2]);
+                                      kKill);
     ASSERT_FALSE(renamed.empty());
     const std::string temporary = notedTemporary(renamed.at("career1.qzs"));
     ASSERT_FALSE(renamed.contains(temporary)) << "the rename took it";
@@ -566,7 +571,7 @@ TEST(GrandFinalReplay, AFileOrFolderUnderTheNotedTemporarysNameIsLeftAsItStands)
 }
 
 TEST(GrandFinalReplay, AReplayStoppedBeforeItsNoteThenAnIdenticalCareersCloseLeaveBothSeasons) {
-    const Files noted = stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kFaults[2]);
+    const Files noted = stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
     ASSERT_FALSE(noted.empty());
     const std::string temporary = notedTemporary(noted.at("career1.qzs"));
     ASSERT_TRUE(noted.contains(temporary)) << "the note's temporary stands";
@@ -585,10 +590,10 @@ TEST(GrandFinalReplay, AReplayStoppedBeforeItsNoteThenAnIdenticalCareersCloseLea
 
 TEST(GrandFinalReplay, TwoCareersOfOnePlayerKilledAfterTheirRenamesReplayInTurn) {
     Files renamed = stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::HistoryRename,
-                                kFaults[2]);
+                                kKill);
     ASSERT_FALSE(renamed.empty());
     addCareer2(renamed, "97");
-    const Files both = stoppedFrom(renamed, "career2.qzs", KilledAfter::HistoryRename, kFaults[2]);
+    const Files both = stoppedFrom(renamed, "career2.qzs", KilledAfter::HistoryRename, kKill);
     ASSERT_FALSE(both.empty());
     const std::string history = both.at(std::string(kSeasonHistory));
     ASSERT_TRUE(history.starts_with(finalSection()));
@@ -640,8 +645,8 @@ TEST(GrandFinalReplay, ATryStoppedAtAnyCallBeforeItsNoteAfterTwoStoppedTriesLeav
     // The first try's section goes in; the second takes it out in its temporary but stops before its
     // rename. Each try writes other figures.
     const Files atGrandFinal = savedAfterRound().at(app::kRounds - 1);
-    Files noted = stoppedFrom(withDisposals(atGrandFinal, "91"), "career1.qzs", KilledAfter::HistoryRename, kFaults[1]);
-    noted = stoppedFrom(withDisposals(noted, "92"), "career1.qzs", KilledAfter::Note, kFaults[1]);
+    Files noted = stoppedFrom(withDisposals(atGrandFinal, "91"), "career1.qzs", KilledAfter::HistoryRename, kIOError);
+    noted = stoppedFrom(withDisposals(noted, "92"), "career1.qzs", KilledAfter::Note, kIOError);
     ASSERT_FALSE(noted.empty());
     noted = withDisposals(noted, "93");
     const int stops = killedAtEachCallBeforeItsNote(noted, [](const Files& left) {
@@ -650,9 +655,6 @@ TEST(GrandFinalReplay, ATryStoppedAtAnyCallBeforeItsNoteAfterTwoStoppedTriesLeav
     EXPECT_GE(stops, 3);
 }
 
-constexpr Fault kFull = kFaults[0];
-constexpr Fault kIO = kFaults[1];
-constexpr Fault kKill = kFaults[2];
 // A folder's files with every temporary's process number and attempt put as one, so that two stops
 // that differ only in the child process that made them count once.
 std::string withoutProcessNumbers(const Files& files) {
@@ -726,7 +728,7 @@ void sweepTriesFrom(const Files& files, int tryNumber, int tries, std::span<cons
 // with two careers of one player name: thousands of closes, too long for every build. They run when
 // VELTRICK_HISTORY_SWEEP gives the number of tries in a row, 1 to 3. Any other value fails them rather
 // than run some other sweep or none: a mistyped run would otherwise pass without sweeping what was asked.
-class GrandFinalSweep : public testing::TestWithParam<int> {
+class GrandFinalSweep : public testing::TestWithParam<Fault> {
 protected:
     void SetUp() override {
         const char* value = std::getenv("VELTRICK_HISTORY_SWEEP");
@@ -741,7 +743,7 @@ protected:
         m_tries = tries.front() - '0';
     }
     // The first fault, this test's own, so the three can run side by side.
-    std::span<const Fault> firstFault() const { return std::span(kFaults).subspan(GetParam(), 1); }
+    std::span<const Fault> firstFault() const { return {&GetParam(), 1}; }
     // How many tries in a row the sweep of tries makes.
     int m_tries = 0;
 };
@@ -785,25 +787,23 @@ TEST_P(GrandFinalSweep, EveryStopOfTwoCareersOfOnePlayerReplayedInEitherOrderLea
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstFault, GrandFinalSweep, testing::Values(0, 1, 2),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::string(kFaults[info.param].kind == FileFault::Kind::Kill ? "Kill"
-                                                : kFaults[info.param].error == ENOSPC              ? "FullDisk"
-                                                                                                    : "IOError");
-                         });
+INSTANTIATE_TEST_SUITE_P(FirstFault, GrandFinalSweep, testing::Values(kFullDisk, kIOError, kKill),
+                         [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     GrandFinal, GrandFinalTries,
     testing::Values(
         StoppedTries{"RenamedThenUnrenamedThenUnrenamed",
-                     {{{KilledAfter::HistoryRename, kIO}, {KilledAfter::Note, kIO}, {KilledAfter::Note, kKill}}}},
+                     {{{KilledAfter::HistoryRename, kIOError}, {KilledAfter::Note, kIOError},
+                       {KilledAfter::Note, kKill}}}},
         StoppedTries{"UnrenamedThenRenamedThenUnrenamed",
-                     {{{KilledAfter::Note, kKill}, {KilledAfter::HistoryRename, kFull}, {KilledAfter::Note, kIO}}}},
+                     {{{KilledAfter::Note, kKill}, {KilledAfter::HistoryRename, kFullDisk},
+                       {KilledAfter::Note, kIOError}}}},
         StoppedTries{"RenamedThreeTimes",
-                     {{{KilledAfter::HistoryRename, kKill}, {KilledAfter::HistoryRename, kIO},
+                     {{{KilledAfter::HistoryRename, kKill}, {KilledAfter::HistoryRename, kIOError},
                        {KilledAfter::HistoryRename, kKill}}}},
         StoppedTries{"UnrenamedThreeTimes",
-                     {{{KilledAfter::Note, kIO}, {KilledAfter::Note, kKill}, {KilledAfter::Note, kFull}}}}),
+                     {{{KilledAfter::Note, kIOError}, {KilledAfter::Note, kKill}, {KilledAfter::Note, kFullDisk}}}}),
     [](const testing::TestParamInfo<StoppedTries>& info) { return std::string(info.param.what); });
 
 INSTANTIATE_TEST_SUITE_P(
