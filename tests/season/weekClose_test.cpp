@@ -54,7 +54,8 @@ constexpr std::string_view kCareerFiles[] = {"career1.qzs", "career1Fixture.qzf"
 // same week drew in a run that never stopped.
 constexpr int kWeekSeeds = 700;
 
-// The files of the working folder: every one, or only the career's.
+// The files of the working folder: every one, or only the career's (of the folder as it is, or as read
+// earlier).
 Files folderFiles() {
     Files files;
     for (const fs::directory_entry& entry : fs::directory_iterator(fs::current_path())) {
@@ -65,8 +66,7 @@ Files folderFiles() {
     return files;
 }
 
-Files careerFiles() {
-    Files all = folderFiles();
+Files careerFiles(const Files& all = folderFiles()) {
     Files kept;
     for (std::string_view name : kCareerFiles) {
         if (auto file = all.find(std::string(name)); file != all.end()) {
@@ -112,10 +112,10 @@ public:
             run(line);
         }
     }
-    // The career of these files, loaded from the start screen.
-    void load(const Files& files) {
+    // The career of these files, loaded from the start screen from one of its career files.
+    void load(const Files& files, const std::string& career = "career1.qzs") {
         putFolder(files);
-        open("career1.qzs");
+        open(career);
     }
     // A career file of the working folder, loaded from the start screen (a copy's question answered yes).
     void open(const std::string& file) {
@@ -215,6 +215,33 @@ void PrintTo(const Fault& fault, std::ostream* out) {
     *out << fault.what;
 }
 
+// The files a stopped close left, and the fault and call that stopped it.
+struct Stop {
+    Files left;
+    std::string how;
+};
+
+// The close the player stands before, stopped by this fault at its first file call, then at its second
+// and on, each time from the folder as it stood: `stopped` gets what each stop left and says whether to
+// go on. The walk ends too at the first call the close never reaches, and leaves the folder as it found
+// it. How many calls it stopped.
+int stopAtEachCall(Player& player, const Fault& fault, const std::function<bool(Stop)>& stopped) {
+    const Files before = folderFiles();
+    int stops = 0;
+    for (int call = 1;; ++call) {
+        putFolder(before);
+        if (finishInChild(player, {.call = call, .kind = fault.kind, .error = fault.error}) == Ending::FaultNotReached) {
+            break;
+        }
+        ++stops;
+        if (!stopped({folderFiles(), std::string(fault.what) + " at call " + std::to_string(call)})) {
+            break;
+        }
+    }
+    putFolder(before);
+    return stops;
+}
+
 // What the close left, with the first fault that left it.
 struct Left {
     std::string firstFault;
@@ -256,22 +283,14 @@ TEST_P(WeekCloseStopped, AtAnyFileCallLeavesFilesThatPlayOnToTheFilesOfACloseNev
         Player player;
         player.load(savedAfterRound().at(round - 1));
         player.playToFinish();
-        const Files beforeClose = folderFiles();
         for (const Fault& fault : kFaults) {
-            int call = 1;
-            for (;; ++call) {
-                putFolder(beforeClose);
-                const Ending ending = finishInChild(player, {.call = call, .kind = fault.kind, .error = fault.error});
-                if (ending == Ending::FaultNotReached) {
-                    break;
-                }
-                const std::string what = std::string(fault.what) + " at call " + std::to_string(call);
-                leftBy.try_emplace(careerFiles(), Left{what});
-            }
-            EXPECT_GT(call, 6) << fault.what << ": the close makes at least the career file's calls";
+            const int stops = stopAtEachCall(player, fault, [&](const Stop& stop) {
+                leftBy.try_emplace(careerFiles(stop.left), Left{stop.how});
+                return true;
+            });
+            EXPECT_GE(stops, 6) << fault.what << ": the close makes at least the career file's calls";
         }
         // This close with no fault, then on in the same game.
-        putFolder(beforeClose);
         player.finish();
         const Files closed = careerFiles();
         expected = player.playOn();
@@ -332,31 +351,6 @@ std::optional<season::SeasonNote> readSeasonNoteOf(std::string_view careerFile) 
     return season::readSeasonNote(careerFile.substr(careerValuesSize(careerFile)));
 }
 
-// The files the close left when stopped by this fault at its first call past the point, from the files
-// it started on: its own note stands in the career file, and the temporary it names is gone (renamed
-// over the history) or still there.
-Files stoppedAfter(Player& player, KilledAfter point, const Fault& fault, const std::string& career = "career1.qzs") {
-    const Files before = folderFiles();
-    for (int call = 1;; ++call) {
-        putFolder(before);
-        if (finishInChild(player, {.call = call, .kind = fault.kind, .error = fault.error}) == Ending::FaultNotReached) {
-            ADD_FAILURE() << "the close never got there";
-            return {};
-        }
-        const Files left = folderFiles();
-        const std::string& file = left.at(career);
-        const bool noted = file != before.at(career) && file.size() > careerValuesSize(file);
-        if (noted && readSeasonNoteOf(file) &&
-            left.contains(readSeasonNoteOf(file)->temporary) == (point == KilledAfter::Note)) {
-            return left;
-        }
-    }
-}
-
-Files killedAfter(Player& player, KilledAfter point) {
-    return stoppedAfter(player, point, kKill);
-}
-
 // A career file with the value of one field in place of its own.
 std::string withValue(std::string contents, std::string_view path, std::string_view value) {
     const std::vector<files::CareerEntry>& entries = files::careerFieldList();
@@ -391,84 +385,6 @@ Files asCareer2(const Files& files, std::optional<std::string_view> disposals) {
     return renamed;
 }
 
-struct HistoryReplayCase {
-    const char* what;
-    KilledAfter killed;
-    // Career 2 closes its grand final before career 1 replays.
-    bool other;
-    // Career 2's player's disposals, when they are not career 1's.
-    std::optional<std::string_view> otherDisposals;
-    // The file career 1 replays from: its own, or its own renamed.
-    std::string loaded;
-    // The replay is itself killed after its note before it goes on once more.
-    bool replayKilled = false;
-};
-
-void PrintTo(const HistoryReplayCase& c, std::ostream* out) {
-    *out << c.what;
-}
-
-class HistoryReplay : public testing::TestWithParam<HistoryReplayCase> {};
-
-TEST_P(HistoryReplay, LeavesEverySeasonOnceInThePlayersHistory) {
-    const HistoryReplayCase& c = GetParam();
-    const Files atGrandFinal = savedAfterRound().at(app::kRounds - 1);
-    const std::string section = savedAfterRound().at(app::kRounds).at(std::string(kSeasonHistory));
-    ASSERT_EQ(occurrences(section, "SEASON:"), 1u);
-    Files left;
-    {
-        Player player;
-        player.load(atGrandFinal);
-        player.playToFinish();
-        left = killedAfter(player, c.killed);
-    }
-    ASSERT_FALSE(left.empty());
-    std::string others;
-    if (c.other) {
-        for (auto& [name, contents] : asCareer2(atGrandFinal, c.otherDisposals)) {
-            left[name] = contents;
-        }
-        Player other;
-        putFolder(left);
-        other.open("career2.qzs");
-        const std::string before = testgame::slurp(std::string(kSeasonHistory));
-        other.playToFinish();
-        other.finish();
-        left = folderFiles();
-        const std::string after = left.at(std::string(kSeasonHistory));
-        ASSERT_TRUE(after.starts_with(before));
-        others = after.substr(before.size());
-        ASSERT_EQ(occurrences(others, "SEASON:"), 1u);
-        EXPECT_EQ(others == section, !c.otherDisposals);
-    }
-    if (c.loaded != "career1.qzs") {
-        left[c.loaded] = left.at("career1.qzs");
-        left.erase("career1.qzs");
-    }
-    std::optional<Player> player;
-    const auto replay = [&player](const Files& files, const std::string& loaded) {
-        player.reset();
-        player.emplace();
-        putFolder(files);
-        player->open(loaded);
-        player->playToFinish();
-    };
-    replay(left, c.loaded);
-    if (c.replayKilled) {
-        replay(killedAfter(*player, KilledAfter::Note), "career1.qzs");
-    }
-    player->finish();
-    ASSERT_EQ(player->rounds(), app::kRounds);
-    // The other career's season stays where it stood, and this career's follows it once.
-    EXPECT_EQ(difference(testgame::slurp(std::string(kSeasonHistory)), others + section), "");
-    // The career's own file is the one a close never stopped saves, whichever file was loaded.
-    EXPECT_EQ(difference(testgame::slurp("career1.qzs"), savedAfterRound().at(app::kRounds).at("career1.qzs")), "");
-    // A temporary that a replay found is gone with it.
-    for (const auto& [name, contents] : folderFiles()) {
-        EXPECT_FALSE(name.ends_with(".tmp")) << name;
-    }
-}
-
 // The noted temporary's name in a career file that holds a note.
 std::string notedTemporary(std::string_view careerFile) {
     const std::optional<season::SeasonNote> note = readSeasonNoteOf(careerFile);
@@ -495,13 +411,29 @@ Files closeFrom(const Files& files, const std::string& loaded, const std::functi
     return folderFiles();
 }
 
-// The files after a close of the grand final stopped by this fault past the point.
+// The files a close of the grand final played from these files left when stopped by this fault at its
+// first call past the point: its own note stands in the career file, and the temporary it names is gone
+// (renamed over the history) or still there.
 Files stoppedFrom(const Files& files, const std::string& loaded, KilledAfter point, const Fault& fault) {
     Player player;
-    putFolder(files);
-    player.open(loaded);
+    player.load(files, loaded);
     player.playToFinish();
-    return stoppedAfter(player, point, fault, loaded);
+    const std::string before = testgame::slurp(loaded);
+    Files past;
+    stopAtEachCall(player, fault, [&](Stop stop) {
+        const std::string& file = stop.left.at(loaded);
+        const bool noted = file != before && file.size() > careerValuesSize(file);
+        if (noted && readSeasonNoteOf(file) &&
+            stop.left.contains(readSeasonNoteOf(file)->temporary) == (point == KilledAfter::Note)) {
+            past = std::move(stop.left);
+            return false;
+        }
+        return true;
+    });
+    if (past.empty()) {
+        ADD_FAILURE() << "the close never got there";
+    }
+    return past;
 }
 
 // Career 2's own files beside career 1's: the season history they share stays as it is.
@@ -527,26 +459,88 @@ void expectClosed(const Files& files, const std::string& sections) {
 // Career 1's close played from these files and killed at each call until its own note stands; `left`
 // gets what each kill left. How many kills came before the note.
 int killedAtEachCallBeforeItsNote(const Files& files, const std::function<void(Files left)>& left) {
-    int stops = 0;
-    for (int call = 1;; ++call) {
-        Files after;
-        {
-            Player player;
-            putFolder(files);
-            player.open("career1.qzs");
-            player.playToFinish();
-            if (finishInChild(player, {.call = call, .kind = FileFault::Kind::Kill}) != Ending::Stopped) {
-                ADD_FAILURE() << "the close ended before its note";
-                return stops;
+    std::vector<Stop> beforeNote;
+    bool noted = false;
+    {
+        Player player;
+        player.load(files);
+        player.playToFinish();
+        stopAtEachCall(player, kKill, [&](Stop stop) {
+            noted = stop.left.at("career1.qzs") != files.at("career1.qzs");
+            if (!noted) {
+                beforeNote.push_back(std::move(stop));
             }
-            after = folderFiles();
-        }
-        if (after.at("career1.qzs") != files.at("career1.qzs")) {
-            return stops;
-        }
-        SCOPED_TRACE("killed at call " + std::to_string(call));
-        ++stops;
-        left(std::move(after));
+            return !noted;
+        });
+    }
+    if (!noted) {
+        ADD_FAILURE() << "the close ended before its note";
+    }
+    // Only once the killed game is gone: `left` plays games of its own, and one game runs at a time.
+    for (Stop& stop : beforeNote) {
+        SCOPED_TRACE(stop.how);
+        left(std::move(stop.left));
+    }
+    return static_cast<int>(beforeNote.size());
+}
+
+struct HistoryReplayCase {
+    const char* what;
+    KilledAfter killed;
+    // Career 2 closes its grand final before career 1 replays.
+    bool other;
+    // Career 2's player's disposals, when they are not career 1's.
+    std::optional<std::string_view> otherDisposals;
+    // The file career 1 replays from: its own, or its own renamed.
+    std::string loaded;
+    // The replay is itself killed after its note before it goes on once more.
+    bool replayKilled = false;
+};
+
+void PrintTo(const HistoryReplayCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class HistoryReplay : public testing::TestWithParam<HistoryReplayCase> {};
+
+TEST_P(HistoryReplay, LeavesEverySeasonOnceInThePlayersHistory) {
+    const HistoryReplayCase& c = GetParam();
+    const Files atGrandFinal = savedAfterRound().at(app::kRounds - 1);
+    const std::string section = savedAfterRound().at(app::kRounds).at(std::string(kSeasonHistory));
+    ASSERT_EQ(occurrences(section, "SEASON:"), 1u);
+    Files left = stoppedFrom(atGrandFinal, "career1.qzs", c.killed, kKill);
+    ASSERT_FALSE(left.empty());
+    std::string others;
+    if (c.other) {
+        addCareer2(left, c.otherDisposals);
+        // Killed before its rename, career 1's first close left no history yet.
+        const auto history = left.find(std::string(kSeasonHistory));
+        const std::string before = history == left.end() ? "" : history->second;
+        left = closeFrom(left, "career2.qzs");
+        const std::string after = left.at(std::string(kSeasonHistory));
+        ASSERT_TRUE(after.starts_with(before));
+        others = after.substr(before.size());
+        ASSERT_EQ(occurrences(others, "SEASON:"), 1u);
+        EXPECT_EQ(others == section, !c.otherDisposals);
+    }
+    if (c.loaded != "career1.qzs") {
+        left[c.loaded] = left.at("career1.qzs");
+        left.erase("career1.qzs");
+    }
+    std::string loaded = c.loaded;
+    if (c.replayKilled) {
+        // The killed replay is played again from the career's own file, where its note went.
+        left = stoppedFrom(left, loaded, KilledAfter::Note, kKill);
+        ASSERT_FALSE(left.empty());
+        loaded = "career1.qzs";
+    }
+    // The other career's season stays where it stood, and this career's follows it once; the career's
+    // own file is the one a close never stopped saves, whichever file was loaded.
+    const Files closed = closeFrom(left, loaded);
+    expectClosed(closed, others + section);
+    // A temporary that a replay found is gone with it.
+    for (const auto& [name, contents] : closed) {
+        EXPECT_FALSE(name.ends_with(".tmp")) << name;
     }
 }
 
@@ -667,32 +661,19 @@ std::string withoutProcessNumbers(const Files& files) {
     return all;
 }
 
-struct Stop {
-    Files left;
-    std::string how;
-};
-
 // Every distinct way this career's close of the grand final stops from these files: each of these
 // faults at each of its file calls.
 std::vector<Stop> everyStop(const Files& files, const std::string& loaded, std::span<const Fault> faults) {
     Player player;
-    putFolder(files);
-    player.open(loaded);
+    player.load(files, loaded);
     player.playToFinish();
-    const Files before = folderFiles();
     std::map<std::string, Stop> stops;
     for (const Fault& fault : faults) {
-        for (int call = 1;; ++call) {
-            putFolder(before);
-            if (finishInChild(player, {.call = call, .kind = fault.kind, .error = fault.error}) ==
-                Ending::FaultNotReached) {
-                break;
-            }
-            Files left = folderFiles();
-            std::string key = withoutProcessNumbers(left);
-            stops.try_emplace(std::move(key),
-                              Stop{std::move(left), std::string(fault.what) + " at call " + std::to_string(call)});
-        }
+        stopAtEachCall(player, fault, [&](Stop stop) {
+            std::string key = withoutProcessNumbers(stop.left);
+            stops.try_emplace(std::move(key), std::move(stop));
+            return true;
+        });
     }
     std::vector<Stop> distinct;
     for (auto& [key, stop] : stops) {
