@@ -89,7 +89,7 @@ std::optional<std::string> fixtureRefusal(const fs::path& folder, const std::vec
     if (!fs::exists(folder / fixture, unknown)) {
         return "The career's fixture file " + fixture + " is missing: the career cannot be loaded.";
     }
-    if (!rounds::fixtureFitsSeason(folder / fixture, slotOrderIn(values), static_cast<int>(*rounds))) {
+    if (!rounds::fixtureCanCarrySeason(folder / fixture, slotOrderIn(values), static_cast<int>(*rounds))) {
         return "The career's fixture file " + fixture + " does not fit the career: the career cannot be loaded.";
     }
     return std::nullopt;

@@ -104,24 +104,19 @@ forms::Result<std::vector<std::string>> readFinalsPairings(const std::filesystem
     return names;
 }
 
-forms::Result<void> fixtureFitsSeason(const std::filesystem::path& path, const contracts::SlotOrder& slots,
-                                      int roundsCompleted) {
+bool fixtureCanCarrySeason(const std::filesystem::path& path, const contracts::SlotOrder& slots, int roundsCompleted) {
     // The body is read once, whole: names equal to the slots' own body pair every home-and-away round
     // as that round's load asks, each club once.
-    auto body = readFixtureValues(path, {0, kFixtureBodyValues});
-    if (!body) {
-        return body.error();
-    }
-    if (body.value() != contracts::fixtureNames(slots)) {
-        return forms::FileError(path.filename().string() + ": the body is not the fixture of the season's slots");
+    const auto body = readFixtureValues(path, {0, kFixtureBodyValues});
+    if (!body || body.value() != contracts::fixtureNames(slots)) {
+        return false;
     }
     for (int round = kHomeAndAwayRounds + 1; round <= roundsCompleted + 1; ++round) {
-        auto group = readFinalsPairings(path, *finalsSpan(std::to_string(round)), slots, round);
-        if (!group) {
-            return group.error();
+        if (!readFinalsPairings(path, *finalsSpan(std::to_string(round)), slots, round)) {
+            return false;
         }
     }
-    return {};
+    return true;
 }
 
 const std::string& winnerOf(const PlayedRow& row) {
