@@ -7,6 +7,7 @@
 #include "career/frmRecords.h"
 #include "career/setup_table.h"
 #include "contracts/clubs_table.h"
+#include "contracts/fixtureFile.h"
 #include "contracts/leagueMovement.h"
 #include "forms/assert.h"
 #include "forms/control.h"
@@ -259,19 +260,6 @@ const std::string& valueOf(const std::vector<forms::RecordValue>& values, std::s
     return values[static_cast<std::size_t>(entry - entries.begin())].text;
 }
 
-// Whether the slot order names the sixteen clubs of the list, each once.
-bool slotsHold(const contracts::SlotOrder& slots, const contracts::ClubList& clubs) {
-    std::vector<std::string_view> untaken(clubs.begin(), clubs.end());
-    for (const std::string& slot : slots) {
-        const auto club = std::ranges::find(untaken, slot);
-        if (club == untaken.end()) {
-            return false;
-        }
-        untaken.erase(club);
-    }
-    return true;
-}
-
 // A career's slots hold the sixteen clubs of its league, each once: both simulations find a club's
 // strength by its slot and the tally credits every slot of a name, so an empty, repeated or foreign
 // name would play a season of clubs that are not there. The setup's code that names the AFL over a
@@ -283,8 +271,8 @@ bool slotOrderFits(const std::vector<forms::RecordValue>& values) {
     const contracts::ClubList* listed = contracts::kLeagueClubs[static_cast<std::size_t>(*league)].clubs;
     const std::optional<contracts::ClubList> clubs =
         listed != nullptr ? std::optional(*listed) : contracts::stateLeagueClubs(valueOf(values, "frmMain", "lblState"));
-    return (clubs && slotsHold(slots, *clubs)) ||
-           (*league == app::League::AFL && slotsHold(slots, contracts::kLocalReservesClubs));
+    return (clubs && contracts::namesTakeDistinctClubs(slots, *clubs)) ||
+           (*league == app::League::AFL && contracts::namesTakeDistinctClubs(slots, contracts::kLocalReservesClubs));
 }
 
 }  // namespace

@@ -65,28 +65,10 @@ forms::Result<std::vector<std::string>> readFixtureValues(const std::filesystem:
     return values;
 }
 
-namespace {
-
-// Whether each name takes one club of the league not yet taken: no name of another league, none twice.
-// A league of unknown clubs holds sixteen empty names, and so may its rounds.
-bool namesTakeDistinctClubs(const std::vector<std::string>& names, std::span<const std::string> leagueClubs) {
-    std::vector<std::string> untaken(leagueClubs.begin(), leagueClubs.end());
-    for (const std::string& name : names) {
-        const auto club = std::find(untaken.begin(), untaken.end(), name);
-        if (club == untaken.end()) {
-            return false;
-        }
-        untaken.erase(club);
-    }
-    return true;
-}
-
-}  // namespace
-
 forms::Result<std::vector<std::string>> readRoundPairings(const std::filesystem::path& path, FixtureSpan span,
                                                           std::span<const std::string> leagueClubs, int round) {
     auto names = readFixtureValues(path, span);
-    if (names && !namesTakeDistinctClubs(names.value(), leagueClubs)) {
+    if (names && !contracts::namesTakeDistinctClubs(names.value(), leagueClubs)) {
         return forms::FileError(path.filename().string() + ": round " + std::to_string(round) +
                                 " does not pair the league's clubs, each once");
     }
@@ -96,7 +78,7 @@ forms::Result<std::vector<std::string>> readRoundPairings(const std::filesystem:
 forms::Result<std::vector<std::string>> readFinalsPairings(const std::filesystem::path& path, FixtureSpan span,
                                                            std::span<const std::string> leagueClubs, int round) {
     auto names = readFixtureValues(path, span);
-    if (names && (!namesTakeDistinctClubs(names.value(), leagueClubs) ||
+    if (names && (!contracts::namesTakeDistinctClubs(names.value(), leagueClubs) ||
                   std::ranges::any_of(names.value(), &std::string::empty))) {
         return forms::FileError(path.filename().string() + ": round " + std::to_string(round) +
                                 " does not pair clubs of the league, each at most once");
