@@ -11,8 +11,8 @@ enum class ExitFrom { CareerScreen, ClubScreen };
 // Asks "Are you sure you want to quit ?"; on Yes shows the start screen and destroys every career screen.
 void CareerExit(ExitFrom from);
 
-// Every career screen destroyed, in the order of that hub's Exit: a career left, or a load refused
-// after it had created them.
+// Every career screen destroyed, in the order of that hub's Exit, and the career file on record
+// forgotten: a career left, or a load refused after it had created them.
 void destroyCareerScreens(ExitFrom from);
 
 // A dialog or story over the career screen (or the club screen) disables it while it is up.

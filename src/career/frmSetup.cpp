@@ -8,7 +8,6 @@
 #include "career/setupChecks.h"
 #include "career/setup_table.h"
 #include "app/gameFiles.h"
-#include "app/upcalls.h"
 #include "forms/assert.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
@@ -204,10 +203,6 @@ bool FrmSetup::startCareer() {
     VELTRICK_ASSERT(career.has_value());
     if (!clearOldCareer(*career)) {
         return false;
-    }
-    // Without the files area there is no career file on record to forget.
-    if (app::upcalls().forgetCareerFile != nullptr) {
-        app::upcalls().forgetCareerFile();
     }
     auto& screens = forms::registry();
     screens.hide("frmSetup");

@@ -10,7 +10,7 @@ namespace files {
 // failure leaves the old file as it was and tells the player. Whether the new file is in place.
 bool Save();
 
-// A career ends or a new one begins: the file the game last saved or loaded is no longer its career's.
+// A career's screens are destroyed: the file the game last saved or loaded is no longer its career's.
 void forgetCareerFile();
 
 // A note that a season end leaves in the career's own file, after its values, where no load reads:
