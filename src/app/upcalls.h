@@ -27,8 +27,7 @@ struct Upcalls {
     // that formed the season was stopped after the career file and before the fixture (contracts).
     void (*startSeasonFixture)() = nullptr;
     // A career's screens destroyed, at its Exit from either hub or at a load refused as damaged: the
-    // career file last saved or loaded is no longer the played career's (files). A new career's setup
-    // opens only from the start screen, which shows with no career behind it, so it has none to forget.
+    // career file last saved or loaded is no longer the played career's (files).
     void (*forgetCareerFile)() = nullptr;
     // After a career load: a sponsorship window still open when the career was saved gets its cue back.
     void (*resumeSponsorshipWindow)() = nullptr;
