@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs on a Debian machine, skipping what is already there.
+# Needs root, or sudo for a user that may use it; `make` itself is one of the packages, so on a
+# machine without it run this script first: `bash scripts/setup.sh`.
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation)
@@ -14,9 +16,17 @@ done
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
+    # Without root and without sudo apt-get would fail on its lock with a message that names neither.
+    if ! command -v sudo >/dev/null 2>&1; then
+        echo "scripts/setup.sh: these packages are missing: ${missing[*]}" >&2
+        echo "Installing them needs root, and sudo is not installed: run this script as root," >&2
+        echo "or install the packages as root with: apt-get update && apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
     sudo="sudo"
 fi
 echo "Installing: ${missing[*]}"
 # A new machine's package lists may be empty, so update before installing.
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# sudo drops the caller's environment, so the front end is set on its far side.
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
