@@ -1,6 +1,7 @@
 // Speed of the round: one simulated match, a round's seven simulated matches clicked on the round screen,
 // and the league table's tally of a round with the ladder rebuilt after it.
 #include "screens/screens.h"
+#include "app/shape.h"
 #include "app/sharedFields.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
@@ -34,8 +35,10 @@ void SimulatedMatch(benchmark::State& state) {
 }
 BENCHMARK(SimulatedMatch);
 
-// The whole game's screens in a folder of its own, with a fixture file whose round 1 puts the
-// player's club in row 8, so each round is seven simulated matches and one hand-over.
+// The whole game's screens in a folder of its own, the league's sixteen slots "Club 1" to "Club 16", and
+// a fixture file whose round 1 pairs them in slot order, so the player's club (Club 16) stands in row 8
+// and each round is seven simulated matches and one hand-over. The round's load reads its pairings only
+// when they take the league's clubs, each once.
 struct Round {
     Round() : scope(registry) {
         app::registerScreens(registry);
@@ -45,13 +48,16 @@ struct Round {
         std::filesystem::current_path(folder);
         forms::RecordWriter fixture;
         for (int value = 0; value < 352; ++value) {
-            fixture.quoted("Club " + std::to_string(value % 16 + 1));
+            fixture.quoted("Club " + std::to_string(value % app::kClubs + 1));
         }
         forms::writeWholeFile(forms::gamePath("BenchFixture.qzf"), fixture.contents()).value();
         registry.random().seed(1);
         registry.dispatch([] {
             forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").setText("Bench");
             forms::fieldAs<forms::Label>("frmMain.lblTeam").setCaption("Club 16");
+            for (int slot = 1; slot <= app::kClubs; ++slot) {
+                app::slotField(slot).setCaption("Club " + std::to_string(slot));
+            }
         });
     }
     ~Round() {
@@ -85,9 +91,6 @@ BENCHMARK(RoundOfSevenSimulatedMatches);
 void LeagueTallyAndLadder(benchmark::State& state) {
     Round round;
     round.registry.dispatch([] {
-        for (int slot = 1; slot <= app::kClubs; ++slot) {
-            app::slotField(slot).setCaption("Club " + std::to_string(slot));
-        }
         forms::registry().show("frmMatchRound");
         auto& screen = rounds::frmMatchRound();
         for (int n = 1; n <= rounds::kMatchRows; ++n) {
