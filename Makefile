@@ -30,8 +30,8 @@ goldens: setup
 	./build/sanitize/tools/scenario/veltrick-scenario --rewrite-expected $(GOLDEN_SCRIPTS:%=tests/scenarios/%.vsc)
 	git status --short tests/scenarios/fixtures
 
-# The benchmark programs, optimised.
+# The benchmark programs, optimised, each in a temporary folder of its own; the first that fails stops it.
 bench: setup
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS)
-	for b in build/release/bench/*_bench; do $$b; done
+	for b in build/release/bench/*_bench; do $$b || exit 1; done

@@ -10,17 +10,13 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
 namespace fs = std::filesystem;
 
-// A career's screens with their design values, in a folder of its own, named so a save can be written.
+// A career's screens with their design values, named so a save can be written in the program's folder.
 struct Career {
     Career() : scope(registry) {
-        fs::create_directories(folder);
-        fs::current_path(folder);
         app::registerScreens(registry);
         registry.setPrompts(&prompts);
         registry.random().seed(1);
@@ -32,12 +28,6 @@ struct Career {
             registry.create(entry.screen);
         }
     }
-    ~Career() {
-        fs::current_path(home);
-        fs::remove_all(folder);
-    }
-    fs::path home = fs::current_path();
-    fs::path folder = fs::temp_directory_path() / ("veltrick-career-bench-" + std::to_string(::getpid()));
     forms::ScreenRegistry registry;
     forms::ScreenRegistry::Scope scope;
     forms::ScriptedPrompts prompts;
@@ -62,7 +52,7 @@ BENCHMARK(saveToDisk);
 void loadFromDisk(benchmark::State& state) {
     Career career;
     files::Save();
-    const std::string path = (career.folder / "bench.qzs").string();
+    const std::string path = (fs::current_path() / "bench.qzs").string();
     for (auto _ : state) {
         career.prompts.queueFile(path);
         files::LoadCareer();

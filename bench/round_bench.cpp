@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -35,17 +34,13 @@ void SimulatedMatch(benchmark::State& state) {
 }
 BENCHMARK(SimulatedMatch);
 
-// The whole game's screens in a folder of its own, the league's sixteen slots "Club 1" to "Club 16", and
+// The whole game's screens in the program's folder, the league's sixteen slots "Club 1" to "Club 16", and
 // a fixture file whose round 1 pairs them in slot order, so the player's club (Club 16) stands in row 8
 // and each round is seven simulated matches and one hand-over. The round's load reads its pairings only
 // when they take the league's clubs, each once.
 struct Round {
     Round() : scope(registry) {
         app::registerScreens(registry);
-        folder = std::filesystem::temp_directory_path() / "veltrick-round-bench";
-        std::filesystem::create_directories(folder);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
         forms::RecordWriter fixture;
         for (int value = 0; value < 352; ++value) {
             fixture.quoted("Club " + std::to_string(value % app::kClubs + 1));
@@ -60,14 +55,8 @@ struct Round {
             }
         });
     }
-    ~Round() {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
     forms::ScreenRegistry registry;
     forms::ScreenRegistry::Scope scope;
-    std::filesystem::path folder;
-    std::filesystem::path previous;
 };
 
 void RoundOfSevenSimulatedMatches(benchmark::State& state) {

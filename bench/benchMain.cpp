@@ -1,0 +1,69 @@
+// The main of every benchmark program: the benchmarks run in a fresh folder of the program's own, which
+// it removes at the end, and the program fails when one of them stopped with an error.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The display the flags ask for, counting the runs that stopped with an error: Google Benchmark
+// prints them and still ends with status 0, which would let a test or `make bench` pass over them.
+class ErrorCounter : public benchmark::BenchmarkReporter {
+public:
+    explicit ErrorCounter(benchmark::BenchmarkReporter& display) : m_display(display) {}
+    bool ReportContext(const Context& context) override { return m_display.ReportContext(context); }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        m_errors += std::ranges::count_if(runs, &Run::error_occurred);
+        m_display.ReportRuns(runs);
+    }
+    void Finalize() override { m_display.Finalize(); }
+    long errors() const { return m_errors; }
+
+private:
+    benchmark::BenchmarkReporter& m_display;
+    long m_errors = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    // The game writes its files in the current folder, and the scenario sessions and Qt make theirs under
+    // TMPDIR: both point into one new folder, so two runs never share a file and none is left behind.
+    std::string folder = (fs::temp_directory_path() / "veltrick-bench-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) {
+        std::perror("veltrick bench: no temporary folder");
+        return 1;
+    }
+    const fs::path home = fs::current_path();
+    fs::current_path(folder);
+    ::setenv("TMPDIR", folder.c_str(), 1);
+
+    ErrorCounter reporter(*benchmark::CreateDefaultDisplayReporter());
+    int status = 0;
+    try {
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        status = reporter.errors() == 0 ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "benchmark stopped: " << error.what() << "\n";
+        status = 1;
+    }
+    benchmark::Shutdown();
+    fs::current_path(home);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return status;
+}
