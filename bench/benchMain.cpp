@@ -1,9 +1,12 @@
 // The main of every benchmark program: the benchmarks run in a fresh folder of the program's own, which
 // it removes at the end, and the program fails when one of them stopped with an error.
+#include "benchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +16,14 @@
 #include <stdlib.h>
 
 namespace fs = std::filesystem;
+
+namespace bench {
+
+int iterations(int wanted) {
+    return std::getenv("VELTRICK_BENCH_BRIEF") != nullptr ? std::min(wanted, 2) : wanted;
+}
+
+}  // namespace bench
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include "round/roundWeek.h"
 #include "scenario.h"
 
+#include "benchMain.h"
+
 #ifdef VELTRICK_HAVE_GUI
 #include "gui/view.h"
 #endif
@@ -573,20 +575,26 @@ void ColdStart(benchmark::State& state, const char* program) {
 }
 #endif
 
+// Each benchmark gives its own time (CPU) for a fixed number of runs, fewer in a brief run (benchMain.h).
+template <int Runs>
+void timedRuns(benchmark::internal::Benchmark* registered) {
+    registered->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(Runs));
+}
+
 }  // namespace
 
 #ifdef VELTRICK_HAVE_GUI
-BENCHMARK_CAPTURE(ColdStart, bare, "bare")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(ColdStart, text, "text")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(ColdStart, game, "game")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(ColdStart, bare, "bare")->Apply(timedRuns<15>);
+BENCHMARK_CAPTURE(ColdStart, text, "text")->Apply(timedRuns<15>);
+BENCHMARK_CAPTURE(ColdStart, game, "game")->Apply(timedRuns<15>);
 #endif
-BENCHMARK_CAPTURE(Season, headless, Mode::Headless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(SeasonMatchSimulationsAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(Season, windows, Mode::Windows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(DraftLoad, headless, Mode::Headless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(DraftLoad, windows, Mode::Windows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(SaveBareWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK_CAPTURE(Save, headless, Mode::Headless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK_CAPTURE(Save, windows, Mode::Windows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK_CAPTURE(Load, headless, Mode::Headless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
-BENCHMARK_CAPTURE(Load, windows, Mode::Windows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK_CAPTURE(Season, headless, Mode::Headless)->Apply(timedRuns<1>);
+BENCHMARK(SeasonMatchSimulationsAlone)->Apply(timedRuns<20>);
+BENCHMARK_CAPTURE(Season, windows, Mode::Windows)->Apply(timedRuns<1>);
+BENCHMARK_CAPTURE(DraftLoad, headless, Mode::Headless)->Apply(timedRuns<1>);
+BENCHMARK_CAPTURE(DraftLoad, windows, Mode::Windows)->Apply(timedRuns<1>);
+BENCHMARK(SaveBareWrite)->Apply(timedRuns<200>);
+BENCHMARK_CAPTURE(Save, headless, Mode::Headless)->Apply(timedRuns<200>);
+BENCHMARK_CAPTURE(Save, windows, Mode::Windows)->Apply(timedRuns<200>);
+BENCHMARK_CAPTURE(Load, headless, Mode::Headless)->Apply(timedRuns<50>);
+BENCHMARK_CAPTURE(Load, windows, Mode::Windows)->Apply(timedRuns<50>);
