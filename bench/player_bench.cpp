@@ -1,8 +1,9 @@
 // What a player waits for, headless and with the windows drawn offscreen, each beside its floor in the
-// same run: a season against its match simulations alone, with the medians of PLAY, the round's Start,
-// a quarter, a clock tick, the match's Finish, the round's Finish with the week close and the Finish
-// after round 26; the draft's load; a save against a bare write, flush and rename; and a load.
-// Times are CPU time of the whole process (the view paints on the same thread); wall time is a counter.
+// same run: a season against its match simulations alone; the same season again for the medians of PLAY,
+// the round's Start, a quarter, a clock tick, the match's Finish, the round's Finish with the week close
+// and the Finish after round 26; the draft's load; a save against a bare write, flush and rename; and a
+// load. Times are CPU time of the whole process (the view paints on the same thread); wall time is a
+// counter. Every figure has the clocks' own cost taken off (Stopwatch).
 #include "career/careerFields.h"
 #include "screens/screens.h"
 #include "files/career.h"
@@ -69,14 +70,57 @@ struct Cost {
     Milliseconds wall{};
 };
 
-template <class Work>
-Cost measure(Work&& work) {
-    const auto wall = std::chrono::steady_clock::now();
-    const auto cpu = cpuNow();
-    const auto user = userNow();
-    work();
-    return {cpuNow() - cpu, userNow() - user, std::chrono::steady_clock::now() - wall};
+double median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
+
+// Times stretches of work with the clocks' own cost taken off. The CPU clock and getrusage are system
+// calls of 3 to 6 us each on these virtual machines, and an empty stretch shows about 3 us of CPU and 6 to
+// 8 us of wall time, more than a headless clock tick's whole work: each benchmark first times many empty
+// stretches, and every figure it gives has their median subtracted.
+class Stopwatch {
+public:
+    Stopwatch() {
+        std::vector<double> cpu;
+        std::vector<double> user;
+        std::vector<double> wall;
+        for (int run = 0; run < 1001; ++run) {
+            const Cost empty = read([] {});
+            cpu.push_back(empty.cpu.count());
+            user.push_back(empty.user.count());
+            wall.push_back(empty.wall.count());
+        }
+        m_own = {Milliseconds(median(cpu)), Milliseconds(median(user)), Milliseconds(median(wall))};
+    }
+
+    template <class Work>
+    Cost measure(Work&& work) const {
+        const Cost cost = read(work);
+        return {cost.cpu - m_own.cpu, cost.user - m_own.user, cost.wall - m_own.wall};
+    }
+    // What was taken off each figure, shown beside them.
+    void report(benchmark::State& state) const {
+        state.counters["clockCost_us"] = m_own.cpu.count() * 1000;
+        state.counters["clockCostWall_us"] = m_own.wall.count() * 1000;
+    }
+
+private:
+    template <class Work>
+    static Cost read(Work&& work) {
+        const auto wall = std::chrono::steady_clock::now();
+        const auto cpu = cpuNow();
+        const auto user = userNow();
+        work();
+        return {cpuNow() - cpu, userNow() - user, std::chrono::steady_clock::now() - wall};
+    }
+
+    Cost m_own;
+};
 
 // Each iteration's figures, reported as their medians beside the benchmark's mean.
 class Medians {
@@ -91,15 +135,6 @@ private:
     std::vector<double> m_cpu;
     std::vector<double> m_wall;
 };
-
-double median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 void Medians::report(benchmark::State& state) const {
     state.counters["median_ms"] = median(m_cpu);
@@ -188,11 +223,13 @@ struct Simulations {
 
 // A player at the game's own input, the path the view and the scenario runner take once they know
 // what was pressed: no script lines parsed, so the season measures the game (and, with windows, the
-// view), not the runner. Every action is timed and sorted by kind.
+// view), not the runner. Given a stopwatch, every action is timed and sorted by kind; without one
+// nothing is timed, so a whole season's figure holds no clock reading of its own.
 class Player {
 public:
-    Player(benchmark::State& state, forms::ScreenRegistry& registry, scenario::ViewHooks* view)
-        : m_state(state), m_registry(registry), m_view(view) {}
+    Player(benchmark::State& state, forms::ScreenRegistry& registry, scenario::ViewHooks* view,
+           const Stopwatch* stopwatch = nullptr)
+        : m_state(state), m_registry(registry), m_view(view), m_stopwatch(stopwatch) {}
 
     bool live(std::string_view screen) const { return m_registry.find(screen) != nullptr; }
     bool shown(std::string_view screen) const {
@@ -239,14 +276,19 @@ private:
     bool act(std::string_view screen, Kind kind, Action&& action) {
         std::string refusal;
         const auto run = [&] { refusal = action(); };
-        const auto before = m_view != nullptr ? m_view->costs() : scenario::ViewHooks::Costs{};
-        const Cost cost = measure([&] { m_view != nullptr ? m_view->act(std::string(screen), run) : run(); });
-        const auto after = m_view != nullptr ? m_view->costs() : scenario::ViewHooks::Costs{};
-        const auto k = static_cast<std::size_t>(kind);
-        m_cpu[k].push_back(cost.cpu.count());
-        m_sync[k].push_back(Milliseconds(after.sync - before.sync).count());
-        m_paint[k].push_back(Milliseconds(after.paint - before.paint).count());
-        m_wall[k].push_back(cost.wall.count());
+        const auto perform = [&] { m_view != nullptr ? m_view->act(std::string(screen), run) : run(); };
+        if (m_stopwatch == nullptr) {
+            perform();
+        } else {
+            const auto before = m_view != nullptr ? m_view->costs() : scenario::ViewHooks::Costs{};
+            const Cost cost = m_stopwatch->measure(perform);
+            const auto after = m_view != nullptr ? m_view->costs() : scenario::ViewHooks::Costs{};
+            const auto k = static_cast<std::size_t>(kind);
+            m_cpu[k].push_back(cost.cpu.count());
+            m_sync[k].push_back(Milliseconds(after.sync - before.sync).count());
+            m_paint[k].push_back(Milliseconds(after.paint - before.paint).count());
+            m_wall[k].push_back(cost.wall.count());
+        }
         if (!refusal.empty()) {
             m_state.SkipWithError((std::string(screen) + ": " + refusal).c_str());
         }
@@ -256,6 +298,7 @@ private:
     benchmark::State& m_state;
     forms::ScreenRegistry& m_registry;
     scenario::ViewHooks* m_view;
+    const Stopwatch* m_stopwatch;
     std::array<std::vector<double>, kKindNames.size()> m_cpu;
     std::array<std::vector<double>, kKindNames.size()> m_sync;
     std::array<std::vector<double>, kKindNames.size()> m_paint;
@@ -337,26 +380,57 @@ double g_headlessSeason = 0;
 double g_headlessSeasonUser = 0;
 Simulations g_seasonSimulations;
 
-// A season of 26 rounds from a new career, every week as a player plays it (as setups/week.vsc does).
+scenario::ViewHooks* viewFor([[maybe_unused]] Mode mode) {
+#ifdef VELTRICK_HAVE_GUI
+    return mode == Mode::Windows ? &sharedView() : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
+// A season of 26 rounds from a new career, every week as a player plays it (as setups/week.vsc does),
+// timed as a whole: its actions are not timed one by one, whose clock readings would add to it.
 void Season(benchmark::State& state, Mode mode) {
+    const Stopwatch stopwatch;
     for (auto _ : state) {
         Game game(state, mode);
         newCareer(game);
-#ifdef VELTRICK_HAVE_GUI
-        scenario::ViewHooks* view = mode == Mode::Windows ? &sharedView() : nullptr;
-#else
-        scenario::ViewHooks* view = nullptr;
-#endif
-        Player player(state, game.session().registry(), view);
-        const Cost season = measure([&] { playSeason(player); });
+        Player player(state, game.session().registry(), viewFor(mode));
+        const Cost season = stopwatch.measure([&] { playSeason(player); });
         state.SetIterationTime(season.cpu.count() / 1000);
         state.counters["wall_ms"] = season.wall.count();
         state.counters["user_ms"] = season.user.count();
+        if (mode == Mode::Headless) {
+            g_headlessSeason = season.cpu.count();
+            g_headlessSeasonUser = season.user.count();
+            g_seasonSimulations = player.simulations();
+            state.counters["games"] = g_seasonSimulations.games;
+            state.counters["engineRuns"] = g_seasonSimulations.engineRuns;
+            state.counters["clockMinutes"] = g_seasonSimulations.clockMinutes;
+        } else if (g_headlessSeason > 0) {
+            state.counters["x_headless"] = season.cpu.count() / g_headlessSeason;
+        }
+    }
+}
+
+// The same season with every action timed: the median of each kind, with the view's sync and paint
+// beside them, and the season's end. The benchmark's time is the sum of the actions' times.
+void SeasonActions(benchmark::State& state, Mode mode) {
+    const Stopwatch stopwatch;
+    for (auto _ : state) {
+        Game game(state, mode);
+        newCareer(game);
+        Player player(state, game.session().registry(), viewFor(mode), &stopwatch);
+        playSeason(player);
+        double actions = 0;
         for (std::size_t k = 0; k < kKindNames.size(); ++k) {
             std::vector<double> cpu = player.cpu()[k];
             std::vector<double> sync = player.sync()[k];
             std::vector<double> paint = player.paint()[k];
             std::vector<double> wall = player.wall()[k];
+            for (double action : cpu) {
+                actions += action;
+            }
             // The last round's Finish is the season's end, apart from the weekly closes.
             if (static_cast<Kind>(k) == Kind::RoundFinish && !cpu.empty()) {
                 state.counters["seasonEnd_ms"] = cpu.back();
@@ -378,17 +452,9 @@ void Season(benchmark::State& state, Mode mode) {
                 state.counters[name + "Paint_ms"] = median(paint);
             }
         }
-        if (mode == Mode::Headless) {
-            g_headlessSeason = season.cpu.count();
-            g_headlessSeasonUser = season.user.count();
-            g_seasonSimulations = player.simulations();
-            state.counters["games"] = g_seasonSimulations.games;
-            state.counters["engineRuns"] = g_seasonSimulations.engineRuns;
-            state.counters["clockMinutes"] = g_seasonSimulations.clockMinutes;
-        } else if (g_headlessSeason > 0) {
-            state.counters["x_headless"] = season.cpu.count() / g_headlessSeason;
-        }
+        state.SetIterationTime(actions / 1000);
     }
+    stopwatch.report(state);
 }
 
 // The match simulations alone; apart, so an instruction count finds it by name (see playSeason).
@@ -424,10 +490,11 @@ void SeasonMatchSimulationsAlone(benchmark::State& state) {
         state.SkipWithError("the headless season did not run before");
         return;
     }
+    const Stopwatch stopwatch;
     forms::Random random;
     random.seed(1);
     for (auto _ : state) {
-        const Cost season = measure([&] { simulateSeason(count, random); });
+        const Cost season = stopwatch.measure([&] { simulateSeason(count, random); });
         state.SetIterationTime(season.cpu.count() / 1000);
         state.counters["user_ms"] = season.user.count();
         // In user time: the kernel's flushes of the week's files are no work of the game's code.
@@ -440,6 +507,7 @@ void SeasonMatchSimulationsAlone(benchmark::State& state) {
 // The draft camp's OK, which loads the draft (career_to_afl.vsc up to it, headless, then drawn).
 void DraftLoad(benchmark::State& state, Mode mode) {
     const fs::path script = fs::path(VELTRICK_SCENARIOS) / "career_to_afl.vsc";
+    const Stopwatch stopwatch;
     for (auto _ : state) {
         Game game(state, Mode::Headless);
         if (!game.runUntil(script, "click frmDraftCamp.cmdOK")) {
@@ -451,10 +519,11 @@ void DraftLoad(benchmark::State& state, Mode mode) {
             game.run("expect shown frmDraftCamp");
         }
 #endif
-        const Cost load = measure([&] { game.run("click frmDraftCamp.cmdOK"); });
+        const Cost load = stopwatch.measure([&] { game.run("click frmDraftCamp.cmdOK"); });
         state.SetIterationTime(load.cpu.count() / 1000);
         state.counters["wall_ms"] = load.wall.count();
     }
+    stopwatch.report(state);
 }
 
 // Two weeks into a career, so the save holds a season under way.
@@ -469,13 +538,15 @@ void Save(benchmark::State& state, Mode mode) {
     Game game(state, mode);
     twoWeeks(game);
     forms::ScreenRegistry& registry = game.session().registry();
+    const Stopwatch stopwatch;
     Medians medians;
     for (auto _ : state) {
-        const Cost save = measure([&] { registry.dispatch([] { files::Save(); }); });
+        const Cost save = stopwatch.measure([&] { registry.dispatch([] { files::Save(); }); });
         state.SetIterationTime(save.cpu.count() / 1000);
         medians.add(save);
     }
     medians.report(state);
+    stopwatch.report(state);
 }
 
 // The floor of a save: the same bytes written to a new file, flushed, renamed over the old one and
@@ -484,9 +555,10 @@ void SaveBareWrite(benchmark::State& state) {
     Game game(state, Mode::Headless);
     twoWeeks(game);
     const std::string contents = files::careerFileContents();
+    const Stopwatch stopwatch;
     Medians medians;
     for (auto _ : state) {
-        const Cost write = measure([&] {
+        const Cost write = stopwatch.measure([&] {
             const int file = ::open("bare.tmp", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             benchmark::DoNotOptimize(::write(file, contents.data(), contents.size()));
             ::fsync(file);
@@ -500,23 +572,26 @@ void SaveBareWrite(benchmark::State& state) {
         medians.add(write);
     }
     medians.report(state);
+    stopwatch.report(state);
 }
 
 // Load Career from the start screen, the career saved after two rounds.
 void Load(benchmark::State& state, Mode mode) {
     Game game(state, mode);
     twoWeeks(game);
+    const Stopwatch stopwatch;
     Medians medians;
     for (auto _ : state) {
         state.PauseTiming();
         game.run("click frmMain.cmdExit");
         game.run("file career1.qzs");
         state.ResumeTiming();
-        const Cost load = measure([&] { game.run("click frmStart.cmdLoad"); });
+        const Cost load = stopwatch.measure([&] { game.run("click frmStart.cmdLoad"); });
         state.SetIterationTime(load.cpu.count() / 1000);
         medians.add(load);
     }
     medians.report(state);
+    stopwatch.report(state);
 }
 
 #ifdef VELTRICK_HAVE_GUI
@@ -591,6 +666,8 @@ BENCHMARK_CAPTURE(ColdStart, game, "game")->Apply(timedRuns<15>);
 BENCHMARK_CAPTURE(Season, headless, Mode::Headless)->Apply(timedRuns<1>);
 BENCHMARK(SeasonMatchSimulationsAlone)->Apply(timedRuns<20>);
 BENCHMARK_CAPTURE(Season, windows, Mode::Windows)->Apply(timedRuns<1>);
+BENCHMARK_CAPTURE(SeasonActions, headless, Mode::Headless)->Apply(timedRuns<1>);
+BENCHMARK_CAPTURE(SeasonActions, windows, Mode::Windows)->Apply(timedRuns<1>);
 BENCHMARK_CAPTURE(DraftLoad, headless, Mode::Headless)->Apply(timedRuns<1>);
 BENCHMARK_CAPTURE(DraftLoad, windows, Mode::Windows)->Apply(timedRuns<1>);
 BENCHMARK(SaveBareWrite)->Apply(timedRuns<200>);
