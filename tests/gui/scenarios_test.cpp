@@ -24,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -182,6 +183,17 @@ protected:
         finishRoundByEnter();
         closeStories();
     }
+    // The controls Tab (Shift+Tab with the shift modifier) visits in a window, from its focus until the
+    // focus comes back there.
+    std::vector<std::string> tabRound(const char* screen, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        std::vector<std::string> order;
+        const std::string first = focusedName(screen);
+        do {
+            order.push_back(focusedName(screen));
+            press(screen, Qt::Key_Tab, modifiers);
+        } while (focusedName(screen) != first && order.size() < 20);
+        return order;
+    }
     // The career left by Exit and loaded again from its file.
     void leaveAndLoad() {
         run("answer yes");
@@ -315,14 +327,16 @@ TEST_F(CheckedCareer, PlayHoldsTheFocusAgainAfterASeasonEndsSigning) {
 }
 
 // A career loaded during its contract holds no offers (a load does not keep them): the offers grid has
-// nothing to pick, and Enter on Contract Offers presses its OK.
-TEST_F(CheckedCareer, EnterOnContractOffersWithNoOffersPressesOk) {
+// nothing to pick, so the window opens on OK, Tab and Shift+Tab never stop at the grid, and Enter presses OK.
+TEST_F(CheckedCareer, ContractOffersWithNoOffersAreNoTabStopAndEnterPressesOk) {
     signRookie();
     run("include setups/week.vsc");
-    // Played on, the offers the contract was signed from still stand, and none can be signed while it runs.
+    // Played on, the offers the contract was signed from still stand, and none can be signed while it runs:
+    // the keys still move among them, and Enter goes on to OK.
     press("frmMain", Qt::Key_C);
     ASSERT_TRUE(shown("frmContracts"));
     run("expect frmContracts.grdContracts(1,3) != ");
+    EXPECT_EQ(tabRound("frmContracts"), (std::vector<std::string>{"grdContracts", "cmdOK"}));
     press("frmContracts", Qt::Key_Return);
     EXPECT_FALSE(shown("frmContracts"));
     // Loaded, the career holds no offers at all.
@@ -330,6 +344,8 @@ TEST_F(CheckedCareer, EnterOnContractOffersWithNoOffersPressesOk) {
     press("frmMain", Qt::Key_C);
     ASSERT_TRUE(shown("frmContracts"));
     run("expect frmContracts.grdContracts(1,3) = ");
+    EXPECT_EQ(tabRound("frmContracts"), std::vector<std::string>{"cmdOK"});
+    EXPECT_EQ(tabRound("frmContracts", Qt::ShiftModifier), std::vector<std::string>{"cmdOK"});
     press("frmContracts", Qt::Key_Return);
     EXPECT_FALSE(shown("frmContracts"));
 }
