@@ -63,7 +63,7 @@ FrmContracts::FrmContracts()
       VELTRICK_FIELD(lblMatches, {.caption = "0", .container = "Frame1"}, {2160, 1200, 2760, 255}),
       VELTRICK_FIELD(cmdOK, {.caption = "OK", .isDefault = true}, {2010, 7560, 1680, 375}) {
     grdContracts.onClick = [this] { grdContracts_Click(); };
-    grdContracts.picks = [this] { return offersOpen(); };
+    grdContracts.screenAllowsPick = [this] { return offersOpen(); };
     cmdSign.onClick = [this] { cmdSign_Click(); };
     cmdOK.onClick = [this] { cmdOK_Click(); };
 }

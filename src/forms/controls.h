@@ -326,7 +326,7 @@ public:
     // The screen's own say in whether a row can be picked now (the offers while a contract runs cannot be
     // signed); none when it always can. forms::input::picks asks it after the grid's state and the row's key
     // cell, and while it refuses, Enter on the grid goes on to the window's default button.
-    std::function<bool()> picks;
+    std::function<bool()> screenAllowsPick;
 
 private:
     void checkCell(int row, int col) const;

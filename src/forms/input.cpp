@@ -75,7 +75,7 @@ bool picks(const ScreenRegistry& registry, std::string_view screen, std::string_
         return false;
     }
     const auto& cells = as<Grid>(*found);
-    return cells.holdsPick(row) && (!cells.picks || cells.picks());
+    return cells.holdsPick(row) && (!cells.screenAllowsPick || cells.screenAllowsPick());
 }
 
 std::string click(ScreenRegistry& registry, std::string_view screen, std::string_view control) {

@@ -38,7 +38,8 @@ std::string tick(ScreenRegistry& registry, std::string_view screen, std::string_
 // Whether a player could use the control now: screen live, shown and enabled; control usable.
 bool usable(const ScreenRegistry& registry, std::string_view screen, std::string_view control);
 // Whether a player could pick `row` of the grid now, by Space or Enter on it: the grid usable, the row
-// holding a pick (its key cell not empty), and the screen's rule for picking (if it has one) allowing it.
+// holding a pick (its key cell not empty), and the screen's own rule (Grid::screenAllowsPick, if it has one)
+// allowing it.
 bool picks(const ScreenRegistry& registry, std::string_view screen, std::string_view grid, int row);
 
 }  // namespace forms::input

@@ -83,7 +83,7 @@ TEST(Input, AGridRowPicksWhileTheGridIsUsableItsKeyCellHoldsSomethingAndItsScree
     EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", -1)) << "no current row";
     EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 5)) << "past the last row";
     bool open = false;
-    grid.picks = [&open] { return open; };
+    grid.screenAllowsPick = [&open] { return open; };
     EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 2));
     open = true;
     EXPECT_TRUE(input::picks(f.registry, "frmBeta", "grdLadder", 2));
