@@ -63,6 +63,9 @@ FrmContracts::FrmContracts()
       VELTRICK_FIELD(lblMatches, {.caption = "0", .container = "Frame1"}, {2160, 1200, 2760, 255}),
       VELTRICK_FIELD(cmdOK, {.caption = "OK", .isDefault = true}, {2010, 7560, 1680, 375}) {
     grdContracts.onClick = [this] { grdContracts_Click(); };
+    // The offers of a career loaded during its contract are all empty, as the career file does not keep
+    // them: the grid then holds no pick and is no Tab stop. Offers that still stand while a contract runs
+    // are ones the screen refuses, so the keys move among them and Enter goes on to OK.
     grdContracts.screenAllowsPick = [this] { return offersOpen(); };
     cmdSign.onClick = [this] { cmdSign_Click(); };
     cmdOK.onClick = [this] { cmdOK_Click(); };

@@ -317,15 +317,15 @@ public:
     // A player's click: makes the cell current, then runs the click handler.
     void clickCell(int row, int col);
     // Whether `row` holds something to pick: a row under the fixed ones whose cell in the key column is not
-    // empty. The offers of a career loaded during its contract are all empty, as a load does not keep them.
+    // empty.
     bool holdsPick(int row) const;
     // A grid is a Tab stop while any of its rows holds a pick; with none, the keys have nothing to move to.
     bool tabStop() const;
 
     std::function<void()> onClick;
-    // The screen's own say in whether a row can be picked now (the offers while a contract runs cannot be
-    // signed); none when it always can. forms::input::picks asks it after the grid's state and the row's key
-    // cell, and while it refuses, Enter on the grid goes on to the window's default button.
+    // The screen's own say in whether a row can be picked now; none when it always can. forms::input::picks
+    // asks it after the grid's state and the row's key cell, and while it refuses, Enter on the grid goes on
+    // to the window's default button.
     std::function<bool()> screenAllowsPick;
 
 private:

@@ -12,8 +12,8 @@ namespace gui {
 // A grid of plain cells. Given a key column and made a Tab stop, Up and Down move its current row among the
 // rows under the fixed ones, Home and End to the first and last, Page Up and Page Down by a grid's height;
 // Space and Enter pick the current row through onPick, as a click on its cell in the key column does, when
-// the game says the row can be picked now (picks). When it cannot (an empty key cell, or the offers while a
-// contract runs), Enter goes on to the window's default button. The grid holding the focus wears the focus
+// the game says the row can be picked now (picks). When it cannot (an empty key cell, or the screen's own
+// rule refusing), Enter goes on to the window's default button. The grid holding the focus wears the focus
 // mark round its current row.
 class GridWidget : public QTableWidget, public PressedByKeys {
 public:
@@ -21,8 +21,8 @@ public:
     // The column Space and Enter pick by, and the first row that can be current; a key column of -1
     // leaves the grid out of the keys.
     void setKeys(int keyCol, int firstRow);
-    // Whether Tab stops at the grid: the game's say, as a grid with no row to pick from (the offers of a
-    // career loaded during its contract, which a load does not keep) has nothing for the keys to move to.
+    // Whether Tab stops at the grid: the game's say, as a grid with no row to pick from has nothing for the
+    // keys to move to.
     void setTabStop(bool stop);
     // Makes `row` the current row, when the keys pick from the grid and the row is one they reach.
     void setCurrentRow(int row);
