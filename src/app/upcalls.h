@@ -26,8 +26,7 @@ struct Upcalls {
     // PLAY's start of a new season: the season's fixture, written again from its slots when the close
     // that formed the season was stopped after the career file and before the fixture (contracts).
     void (*startSeasonFixture)() = nullptr;
-    // A career's screens destroyed, at its Exit from either hub or at a load refused as damaged: the
-    // career file last saved or loaded is no longer the played career's (files).
+    // A career's screens destroyed (destroyCareerScreens): the career file on record forgotten (files).
     void (*forgetCareerFile)() = nullptr;
     // After a career load: a sponsorship window still open when the career was saved gets its cue back.
     void (*resumeSponsorshipWindow)() = nullptr;

@@ -144,13 +144,12 @@ void restore(const std::vector<forms::RecordValue>& values, CareerSection sectio
 // values it was loaded with into its own file, whether that file is there or not.
 // Holds: when set, `path` is the career being played's own file (even when the load was of a copy),
 // `values` are exactly the value lines the game last put there or loaded, and `note` what followed
-// them. Set in three places: by LoadCareer once the career it read is back and goes on, by every Save
-// that put its file in place, and by writeCareerFileNote once it has written the note after the values
-// (into the career's own file, even after a load of a copy). Emptied in two: by a Save that failed (the
-// file on disk is then whatever it was) and by forgetCareerFile when the career's screens are destroyed
-// (its Exit from either hub, or a load refused as damaged). A new career's setup opens only from the
-// start screen, which shows with no career behind it, so a new career finds nothing here. While it is
-// empty, the file on disk stands in for it.
+// them. Set by a load once the career it read is back and goes on, by a Save that put its file in place,
+// and by a season end's note once written after the values (into the career's own file, even after a load
+// of a copy). Emptied by a Save that failed (the file on disk is then whatever it was), and forgotten
+// whenever the career's screens are destroyed (app::destroyCareerScreens): at its Exit from either hub, or
+// at a load refused as damaged. A new career's setup opens only from the start screen, which shows with no
+// career behind it, so a new career finds nothing here. While it is empty, the file on disk stands in for it.
 struct CareerFileOnRecord {
     fs::path path;
     std::string values;

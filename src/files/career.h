@@ -10,7 +10,8 @@ namespace files {
 // failure leaves the old file as it was and tells the player. Whether the new file is in place.
 bool Save();
 
-// A career's screens are destroyed: the file the game last saved or loaded is no longer its career's.
+// Forgets the file the game last saved or loaded: the career file on record, whose comment in career.cpp
+// says when.
 void forgetCareerFile();
 
 // A note that a season end leaves in the career's own file, after its values, where no load reads:
