@@ -1,13 +1,11 @@
-// The season's fixture file, written from the slot order, and the rule that names take the league's clubs once each.
+// The season's fixture file: the home-and-away draw as club names, written from the slot order.
 #pragma once
 
 #include "app/gameFiles.h"
 #include "contracts/constants.h"
 #include "forms/textfile.h"
 
-#include <algorithm>
 #include <array>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,22 +14,6 @@ namespace contracts {
 
 // The club name in each slot, slot 1 first.
 using SlotOrder = std::array<std::string, kClubsPerLeague>;
-
-// Whether each name takes one club of the list not yet taken: no name of another league, none twice,
-// no more names than clubs. A finals group leaves clubs over; a round's pairings and a slot order take
-// all sixteen. A league of unknown clubs holds sixteen empty names, and so may its rounds.
-template <std::ranges::input_range Names, std::ranges::forward_range Clubs>
-bool namesTakeDistinctClubs(const Names& names, const Clubs& clubs) {
-    std::vector<std::ranges::range_value_t<Clubs>> untaken(std::ranges::begin(clubs), std::ranges::end(clubs));
-    for (const auto& name : names) {
-        const auto club = std::ranges::find(untaken, name);
-        if (club == untaken.end()) {
-            return false;
-        }
-        untaken.erase(club);
-    }
-    return true;
-}
 
 // The 352 names of the body: round by round, match by match, first-named club then second-named.
 std::vector<std::string> fixtureNames(const SlotOrder& slots);

@@ -3,6 +3,7 @@
 
 #include "app/gameFiles.h"
 #include "contracts/fixtureFile.h"
+#include "contracts/leagues_table.h"
 #include "forms/errors.h"
 #include "round/constants.h"
 

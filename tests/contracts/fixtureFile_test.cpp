@@ -1,7 +1,6 @@
-// The fixture file: the body byte for byte, its name, its rewrite, and names taking the league's clubs once each.
+// The fixture file: the body byte for byte, its name, and a rewrite that drops the finals of the season before.
 #include "contracts/fixtureFile.h"
 
-#include "contracts/clubs_table.h"
 #include "contracts/leagueSeasonSetup.h"
 #include "forms/errors.h"
 #include "forms/textfile.h"
@@ -10,9 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <span>
-#include <string>
-#include <vector>
 
 using namespace contracts;
 using contracts_test::expectedFile;
@@ -22,17 +18,6 @@ namespace {
 
 long lines(const std::string& text) {
     return std::count(text.begin(), text.end(), '\n');
-}
-
-// The Local Reserves' clubs in list order, the first `count` of them.
-std::vector<std::string> reservesClubs(std::size_t count = kClubsPerLeague) {
-    return {kLocalReservesClubs.begin(), kLocalReservesClubs.begin() + static_cast<std::ptrdiff_t>(count)};
-}
-
-// A copy of `names` with the name at `index` replaced.
-std::vector<std::string> with(std::vector<std::string> names, std::size_t index, std::string name) {
-    names[index] = std::move(name);
-    return names;
 }
 
 }  // namespace
@@ -64,38 +49,3 @@ TEST(FixtureFile, ARewriteReplacesTheFinalsOfTheSeasonBefore) {
     EXPECT_EQ(written, fixtureBody(slots));
 }
 
-
-TEST(FixtureFile, EachNameTakesOneClubOfTheLeagueNotYetTaken) {
-    const ClubList unknownLeague{};
-    std::vector<std::string> reversed = reservesClubs();
-    std::ranges::reverse(reversed);
-    std::vector<std::string> seventeen = reservesClubs();
-    seventeen.push_back("West Coburg");
-    struct Case {
-        const char* what;
-        std::vector<std::string> names;
-        const ClubList* clubs;
-        bool takes;
-    };
-    const Case cases[] = {
-        {"the sixteen clubs in another order", reversed, &kLocalReservesClubs, true},
-        {"a short list: a finals group leaves clubs over", reservesClubs(6), &kLocalReservesClubs, true},
-        {"no names at all", {}, &kLocalReservesClubs, true},
-        {"a name of another league", with(reservesClubs(), 3, std::string(kAFLClubs[3])), &kLocalReservesClubs, false},
-        {"a name twice, another club left out", with(reservesClubs(), 15, "West Coburg"), &kLocalReservesClubs, false},
-        {"a name twice in a short list", {"Lalor", "Seaford", "Lalor"}, &kLocalReservesClubs, false},
-        {"more names than clubs", seventeen, &kLocalReservesClubs, false},
-        {"an empty name against a league of clubs", with(reservesClubs(), 0, ""), &kLocalReservesClubs, false},
-        // A league of unknown clubs holds sixteen empty names: they take them, and nothing else does.
-        {"sixteen empty names against a league of empty names", std::vector<std::string>(16), &unknownLeague, true},
-        {"a club against a league of empty names", with(std::vector<std::string>(16), 0, "Lalor"), &unknownLeague,
-         false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(namesTakeDistinctClubs(c.names, *c.clubs), c.takes);
-        // The same answer when the clubs are a slot order's names, as the round's reads hold them.
-        const SlotOrder slots = rotateClubs(*c.clubs, kClubsPerLeague);
-        EXPECT_EQ(namesTakeDistinctClubs(c.names, std::span<const std::string>(slots)), c.takes);
-    }
-}
