@@ -158,7 +158,9 @@ public:
         const int inset = box->lineWidth > 0 ? 1 : 0;
         drawWithOwnMark(
             *box, *painter,
-            [&](const QStyleOption* unmarked) { QProxyStyle::drawPrimitive(element, unmarked, painter, widget); },
+            [&](const QStyleOption* unmarked) {
+                QProxyStyle::drawPrimitive(element, unmarked, painter, widget);
+            },
             box->rect.adjusted(inset, inset, -inset - 1, -inset - 1), QPalette::Text, QPalette::Base);
     }
 
@@ -189,7 +191,8 @@ private:
     // that stands out from the `back` colour of the control's palette, the face the mark is drawn on.
     template <class Option, class Draw>
     static void drawWithOwnMark(const Option& focused, QPainter& painter, const Draw& draw,
-                                const std::optional<QRect>& mark, QPalette::ColorRole text, QPalette::ColorRole back) {
+                                const std::optional<QRect>& mark, QPalette::ColorRole text,
+                                QPalette::ColorRole back) {
         Option unmarked(focused);
         unmarked.state &= ~State_HasFocus;
         draw(&unmarked);

@@ -523,7 +523,9 @@ QWidget* makeGrid(QWidget* parent, const Control&, const PlayerInput& input) {
     const auto click = [input](int row, int col) { input.run(&forms::input::clickCell, row, col); };
     QObject::connect(table, &QTableWidget::cellClicked, table, click);
     table->onPick = click;
-    table->picks = [input](int row) { return forms::input::picks(*input.registry, input.screen, input.name, row); };
+    table->picks = [input](int row) {
+        return forms::input::picks(*input.registry, input.screen, input.name, row);
+    };
     return table;
 }
 

@@ -1,4 +1,4 @@
-// Controls: change events nested in the caller, option groups, the grid's sort and Tab stop, and value checks.
+// Controls: change events nested in the caller, option groups, the grid's sort and Tab stop, value checks.
 #include "forms/errors.h"
 #include "testforms.h"
 

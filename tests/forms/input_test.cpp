@@ -78,7 +78,8 @@ TEST(Input, AGridRowPicksWhileTheGridIsUsableItsKeyCellHoldsSomethingAndItsScree
     EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 2)) << "not shown";
     f.registry.show("frmBeta");
     EXPECT_TRUE(input::picks(f.registry, "frmBeta", "grdLadder", 2)) << "no rule of its own";
-    EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 3)) << "an empty key cell holds nothing to pick";
+    EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 3))
+        << "an empty key cell holds nothing to pick";
     EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 0)) << "a fixed row is no pick";
     EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", -1)) << "no current row";
     EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 5)) << "past the last row";
@@ -87,7 +88,8 @@ TEST(Input, AGridRowPicksWhileTheGridIsUsableItsKeyCellHoldsSomethingAndItsScree
     EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 2));
     open = true;
     EXPECT_TRUE(input::picks(f.registry, "frmBeta", "grdLadder", 2));
-    EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 3)) << "the rule gives no empty key cell a pick";
+    EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 3))
+        << "the rule gives no empty key cell a pick";
     grid.setEnabled(false);
     EXPECT_FALSE(input::picks(f.registry, "frmBeta", "grdLadder", 2));
     EXPECT_FALSE(input::picks(f.registry, "frmBeta", "lblText", 2)) << "not a grid";
