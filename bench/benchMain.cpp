@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace bench {
 
 int iterations(int wanted) {
-    return std::getenv("VELTRICK_BENCH_BRIEF") != nullptr ? std::min(wanted, 2) : wanted;
+    return std::getenv("VELTRICK_BENCH_BRIEF") != nullptr ? std::min(wanted, 1) : wanted;
 }
 
 }  // namespace bench
@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The game writes its files in the current folder, and the scenario sessions and Qt make theirs under
-    // TMPDIR: both point into one new folder, so two runs never share a file and none is left behind.
+    // TMPDIR (Qt its runtime folder too, when the session names none): all point into one new folder, so
+    // two runs never share a file and none is left behind.
     std::string folder = (fs::temp_directory_path() / "veltrick-bench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) {
         std::perror("veltrick bench: no temporary folder");
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     const fs::path home = fs::current_path();
     fs::current_path(folder);
     ::setenv("TMPDIR", folder.c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
 
     ErrorCounter reporter(*benchmark::CreateDefaultDisplayReporter());
     int status = 0;

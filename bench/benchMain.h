@@ -3,9 +3,9 @@
 
 namespace bench {
 
-// A benchmark's fixed iteration count, cut to at most two when VELTRICK_BENCH_BRIEF is set (as the tests
-// set it): a minimum time shortens only the runs Google Benchmark sizes itself, and the tests must see every
-// benchmark run to its end in seconds, sanitizers included, not measure it.
+// A benchmark's fixed iteration count, cut to one when VELTRICK_BENCH_BRIEF is set (as the tests set it): a
+// minimum time shortens only the runs Google Benchmark sizes itself, and the tests must see every benchmark
+// run to its end in seconds, sanitizers included, not measure it.
 int iterations(int wanted);
 
 }  // namespace bench
