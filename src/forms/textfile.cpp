@@ -60,10 +60,20 @@ std::optional<std::size_t> g_writeLimit;
 std::optional<std::vector<std::filesystem::path>> g_batchFolders;
 std::optional<FileFault> g_fault;
 int g_fileCalls = 0;
+// Kept only while a fault is planted, so that the game itself keeps no list that only grows.
+std::vector<std::string> g_fileCallLog;
 
-// Counts one file call; the error a planted fault gives it, or 0. A planted kill never returns.
-int faultAtNextCall() {
+std::string nameOf(const std::filesystem::path& path) {
+    return path.filename().string();
+}
+
+// Counts one file call, what it does and to which file; the error a planted fault gives it, or 0. A
+// planted kill never returns.
+int faultAtNextCall(std::string_view call, const std::filesystem::path& path) {
     ++g_fileCalls;
+    if (g_fault) {
+        g_fileCallLog.push_back(path.empty() ? std::string(call) : std::string(call) + " " + nameOf(path));
+    }
     if (!g_fault || g_fault->call != g_fileCalls) {
         return 0;
     }
@@ -72,10 +82,6 @@ int faultAtNextCall() {
         ::_exit(EXIT_FAILURE);
     }
     return g_fault->error;
-}
-
-std::string nameOf(const std::filesystem::path& path) {
-    return path.filename().string();
 }
 
 FileError systemError(std::string what, const std::filesystem::path& path, int error) {
@@ -130,8 +136,8 @@ int writeAll(int fd, std::string_view contents) {
 
 // Runs one file call, which gives 0 or the error that stopped it, unless a planted fault takes its place.
 template <class Call>
-int fileCall(Call&& call) {
-    if (int error = faultAtNextCall()) {
+int fileCall(std::string_view what, const std::filesystem::path& path, Call&& call) {
+    if (int error = faultAtNextCall(what, path)) {
         return error;
     }
     return call();
@@ -139,7 +145,7 @@ int fileCall(Call&& call) {
 
 // Flushes the folder itself, so the rename that put the new file in place is on disk too.
 int syncFolder(const std::filesystem::path& folder) {
-    if (int error = faultAtNextCall()) {
+    if (int error = faultAtNextCall("flush the folder", {})) {
         return error;
     }
     Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -163,10 +169,24 @@ struct FileRead {
 // The whole file opened with these extra flags. Only a regular file of at most kMaxGameFileBytes is
 // read; anything else is said, and only a failure of the system's calls is an error.
 Result<FileRead> readFile(const std::filesystem::path& path, int openFlags) {
-    if (int error = faultAtNextCall()) {
+    if (int error = faultAtNextCall("read", path)) {
         return systemError("cannot open", path, error);
     }
-    // Without O_NONBLOCK, opening a named pipe would wait for a writer for ever.
+    // Anything but a regular file is never opened: a socket or a device that no driver serves cannot
+    // be (the system says no such device), and a device that one serves may act on the open itself.
+    // The look is part of the read's one call; what changes between it and the open is checked again.
+    struct stat found {};
+    const bool follow = (openFlags & O_NOFOLLOW) == 0;
+    if ((follow ? ::stat(path.c_str(), &found) : ::lstat(path.c_str(), &found)) != 0) {
+        if (errno == ENOENT) {
+            return FileRead{.found = Found::Missing, .contents = {}};
+        }
+        return systemError("cannot open", path, errno);
+    }
+    if (!S_ISREG(found.st_mode)) {
+        return FileRead{.found = Found::NotRegular, .contents = {}};
+    }
+    // Without O_NONBLOCK, opening a named pipe put there since the look would wait for a writer for ever.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | openFlags));
     if (fd.get() < 0) {
         if (errno == ENOENT) {
@@ -304,10 +324,15 @@ void limitWrittenBytesForTests(std::optional<std::size_t> bytes) {
 void plantFileFaultForTests(std::optional<FileFault> fault) {
     g_fault = fault;
     g_fileCalls = 0;
+    g_fileCallLog.clear();
 }
 
 int fileCallsForTests() {
     return g_fileCalls;
+}
+
+const std::vector<std::string>& fileCallLogForTests() {
+    return g_fileCallLog;
 }
 
 namespace {
@@ -327,7 +352,7 @@ Result<PreparedWrite> prepareWholeFile(const std::filesystem::path& path, std::s
     int fd = -1;
     for (int attempt = 0; attempt < kTemporaryAttempts && fd < 0; ++attempt) {
         temporary = temporaryPathFor(path, attempt);
-        if (int error = faultAtNextCall()) {
+        if (int error = faultAtNextCall("create", temporary)) {
             return systemError("could not write", path, error);
         }
         // Exclusive creation never follows a link and never reuses a file someone else left there.
@@ -342,13 +367,13 @@ Result<PreparedWrite> prepareWholeFile(const std::filesystem::path& path, std::s
     Descriptor file(fd);
     // From here on the temporary is this write's own, and the only file a failure deletes.
     PreparedWrite prepared(path, temporary);
-    if (int error = fileCall([&] { return writeAll(file.get(), contents); })) {
+    if (int error = fileCall("write", temporary, [&] { return writeAll(file.get(), contents); })) {
         return systemError("could not write", path, error);
     }
-    if (int error = fileCall([&] { return ::fsync(file.get()) == 0 ? 0 : errno; })) {
+    if (int error = fileCall("flush", temporary, [&] { return ::fsync(file.get()) == 0 ? 0 : errno; })) {
         return systemError("could not write", path, error);
     }
-    if (int error = fileCall([&] { return file.close(); })) {
+    if (int error = fileCall("close", temporary, [&] { return file.close(); })) {
         return systemError("could not write", path, error);
     }
     return prepared;
@@ -369,7 +394,8 @@ PreparedWrite::~PreparedWrite() {
 Result<Written> PreparedWrite::commit() {
     VELTRICK_ASSERT(!m_done);
     m_done = true;
-    if (int error = fileCall([&] { return ::rename(m_temporary.c_str(), m_path.c_str()) == 0 ? 0 : errno; })) {
+    const auto rename = [&] { return ::rename(m_temporary.c_str(), m_path.c_str()) == 0 ? 0 : errno; };
+    if (int error = fileCall("rename", m_path, rename)) {
         if (!m_keepOnFailure) {
             ::unlink(m_temporary.c_str());
         }
@@ -481,7 +507,7 @@ Result<Written> replaceAfterLines(const std::filesystem::path& path, std::size_t
 }
 
 Result<void> removeFileIfPresent(const std::filesystem::path& path) {
-    if (int injected = faultAtNextCall()) {
+    if (int injected = faultAtNextCall("delete", path)) {
         return systemError("could not delete", path, injected);
     }
     std::error_code error;
@@ -497,7 +523,7 @@ Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_vi
         return false;
     }
     const std::filesystem::path temporary = folderOf(path) / std::filesystem::path(std::string(temporaryName));
-    if (int injected = faultAtNextCall()) {
+    if (int injected = faultAtNextCall("delete", temporary)) {
         return systemError("could not delete", temporary, injected);
     }
     if (::unlink(temporary.c_str()) != 0) {

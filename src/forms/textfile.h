@@ -178,8 +178,9 @@ Result<void> removeFileIfPresent(const std::filesystem::path& path);
 Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName);
 
 // The contents of a temporary of the file (by its file name, as removeTemporaryOf takes it), or none
-// when no regular file of that name stands there: a missing name, a folder, a link, a pipe or a file
-// larger than any game file is nobody's temporary. A name that is no temporary of this file reads nothing.
+// when no regular file of that name stands there: a missing name, a folder, a link, a pipe, a socket, a
+// device or a file larger than any game file is nobody's temporary, and none of them is opened. A name
+// that is no temporary of this file reads nothing. A regular file that cannot be read is an error.
 Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName);
 // The whole of a game file. Only a regular file (never a pipe or a device, which could block or
 // never end) of at most kMaxGameFileBytes is read.
@@ -217,6 +218,11 @@ struct FileFault {
 void plantFileFaultForTests(std::optional<FileFault> fault);
 // The file calls counted since the last plant.
 int fileCallsForTests();
+// The same calls in order while a fault is planted (one at call 0 fails none), each as what it did and
+// to which file: "read NAME", "create NAME", "write NAME", "flush NAME", "close NAME" (the temporary's
+// name for the four calls of a write before its rename), "rename NAME" (the file it puts in place),
+// "flush the folder" and "delete NAME".
+const std::vector<std::string>& fileCallLogForTests();
 
 // One value of a file: a quoted text, a bare number or a #TRUE#/#FALSE# flag.
 struct RecordValue {

@@ -354,8 +354,9 @@ void WriteHistoryFiles() {
     // - the attempt whose note stands put in the history either its own section (once its rename
     //   happened) or nothing, so the section it took out is still there, if it took one;
     // - a temporary under the noted name that holds exactly the noted history is that attempt's own,
-    //   and proves that its rename never happened: only what it took out can be there. Any other file
-    //   of that name proves nothing (another writer's, or none at all);
+    //   and proves that its rename never happened: only what it took out can be there. Anything else
+    //   of that name proves nothing (another writer's file, no regular file at all, or nothing) and is
+    //   left standing; only a regular file there that cannot be read stops the close;
     // - a section counts only as one whole section of the history holding exactly the noted bytes:
     //   other careers' closes move it when they take out their own, so it is sought at every section
     //   and the one nearest at or before its noted offset is taken, else the first after it. Only one

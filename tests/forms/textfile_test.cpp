@@ -1,6 +1,8 @@
 // The game's files: quoted CRLF lines, atomic replacement, appends and the strict reader.
 #include "forms/textfile.h"
 
+#include "support/socket.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -329,6 +331,9 @@ TEST_F(InTemporaryFolder, ATemporaryIsReadOnlyWhereARegularFileStandsUnderItsNam
     ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
     EXPECT_EQ(read(name), std::nullopt) << "a pipe, without waiting";
     fs::remove(name);
+    testgame::bindSocket(name);
+    EXPECT_EQ(read(name), std::nullopt) << "a socket, which no open reaches";
+    fs::remove(name);
     std::ofstream(name, std::ios::binary) << "held\r\n";
     EXPECT_EQ(read(name), "held\r\n");
     // A name that is no temporary of the file reads nothing, whatever stands there.
@@ -336,9 +341,11 @@ TEST_F(InTemporaryFolder, ATemporaryIsReadOnlyWhereARegularFileStandsUnderItsNam
     for (const char* other : {"History.txt", "Other.txt.77-0.tmp", "History.txt.77-0.tmp/../target"}) {
         EXPECT_EQ(read(other), std::nullopt) << other;
     }
-    // A failure of the read itself is the caller's to see.
+    // A failure of the read itself is the caller's to see, with the file and the system's reason.
     PlantedFault fault({.call = 1, .kind = FileFault::Kind::Error, .error = EIO});
-    EXPECT_FALSE(readTemporaryOf(file, name).ok());
+    const auto failed = readTemporaryOf(file, name);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(std::string(failed.error().what()), "cannot open " + name + ": " + std::strerror(EIO));
 }
 
 TEST_F(InTemporaryFolder, ABatchPutsEachFileInPlaceAndFlushesTheFolderOnceAtItsEnd) {

@@ -2,6 +2,7 @@
 // weeks and at the season's end: the files left load and play on to the files of a close that never stopped.
 #include "support/careerLines.h"
 #include "support/scriptedGame.h"
+#include "support/socket.h"
 #include "support/testGame.h"
 #include "career/careerFields.h"
 #include "files/careerFile.h"
@@ -544,24 +545,80 @@ TEST_P(HistoryReplay, LeavesEverySeasonOnceInThePlayersHistory) {
     }
 }
 
-TEST(GrandFinalReplay, AFileOrFolderUnderTheNotedTemporarysNameIsLeftAsItStands) {
+// A fault planted for the file calls made while it lives; one at call 0 only records them.
+class PlantedFault {
+public:
+    explicit PlantedFault(FileFault fault = {.call = 0}) { forms::plantFileFaultForTests(fault); }
+    PlantedFault(const PlantedFault&) = delete;
+    PlantedFault& operator=(const PlantedFault&) = delete;
+    ~PlantedFault() { forms::plantFileFaultForTests(std::nullopt); }
+};
+
+// The file calls of career 1's close of its week played from these files, in order.
+std::vector<std::string> closeCalls(const Files& files) {
+    Player player;
+    player.load(files);
+    player.playToFinish();
+    const PlantedFault recording;
+    player.finish();
+    return forms::fileCallLogForTests();
+}
+
+TEST(GrandFinalReplay, AnythingButARegularFileUnderTheNotedTemporarysNameIsLeftAsItStands) {
     ASSERT_EQ(occurrences(finalSection(), "SEASON:"), 1u);
-    const Files renamed = stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::HistoryRename,
-                                      kKill);
+    const Files renamed =
+        stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::HistoryRename, kKill);
     ASSERT_FALSE(renamed.empty());
     const std::string temporary = notedTemporary(renamed.at("career1.qzs"));
     ASSERT_FALSE(renamed.contains(temporary)) << "the rename took it";
     // Another close of the same player in a process of the same number, killed before its rename, or
-    // anything else of that name: it proves nothing of this career's attempt.
+    // anything else of that name: it proves nothing of this career's attempt. A socket cannot even be
+    // opened (the system finds no device behind it).
     const std::string foreign = "\r\n==========\r\nanother close's history\r\n";
-    Files closed = closeFrom(renamed, "career1.qzs", [&] { std::ofstream(temporary, std::ios::binary) << foreign; });
-    EXPECT_EQ(closed.at(temporary), foreign);
-    closed.erase(temporary);
-    expectClosed(closed, finalSection());
-    closed = closeFrom(
-        renamed, "career1.qzs", [&] { fs::create_directory(temporary); },
-        [&] { EXPECT_TRUE(fs::is_directory(temporary)); });
-    expectClosed(closed, finalSection());
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        std::function<bool()> standing;
+    };
+    const Case cases[] = {
+        {"another close's file", [&] { std::ofstream(temporary, std::ios::binary) << foreign; },
+         [&] { return testgame::slurp(temporary) == foreign; }},
+        {"a folder", [&] { fs::create_directory(temporary); }, [&] { return fs::is_directory(temporary); }},
+        {"a socket", [&] { testgame::bindSocket(temporary); }, [&] { return fs::is_socket(temporary); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Files closed = closeFrom(renamed, "career1.qzs", c.plant, [&] { EXPECT_TRUE(c.standing()); });
+        closed.erase(temporary);
+        expectClosed(closed, finalSection());
+    }
+}
+
+TEST(GrandFinalReplay, ARegularFileUnderTheNotedTemporarysNameThatCannotBeReadStopsTheCloseNamingIt) {
+    const Files noted =
+        stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
+    ASSERT_FALSE(noted.empty());
+    const std::string temporary = notedTemporary(noted.at("career1.qzs"));
+    ASSERT_TRUE(noted.contains(temporary));
+    // Running as root, no file is closed to the test: the read itself fails, as a disk's error would.
+    const std::vector<std::string> calls = closeCalls(noted);
+    const auto read = std::find(calls.begin(), calls.end(), "read " + temporary);
+    ASSERT_NE(read, calls.end());
+    Player player;
+    player.load(noted);
+    player.playToFinish();
+    try {
+        const PlantedFault fault({.call = static_cast<int>(read - calls.begin()) + 1,
+                                  .kind = FileFault::Kind::Error,
+                                  .error = EIO});
+        player.finish();
+        ADD_FAILURE() << "the close went on";
+    } catch (const std::exception& error) {
+        const std::string message = "cannot open " + temporary + ": " + std::strerror(EIO);
+        EXPECT_NE(std::string_view(error.what()).find(message), std::string_view::npos) << error.what();
+    }
+    // Stopped before it wrote anything: the attempt's evidence stands for the next replay.
+    EXPECT_EQ(folderFiles(), noted);
 }
 
 TEST(GrandFinalReplay, AReplayStoppedBeforeItsNoteThenAnIdenticalCareersCloseLeaveBothSeasons) {
