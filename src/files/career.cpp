@@ -215,6 +215,10 @@ bool writeCareerFileNote(std::string_view note) {
         return false;
     }
     (void)forms::writeWholeFile(file.path, file.values + std::string(note)).value();
+    // The note's rename goes to disk before anything the close writes next: a power cut could otherwise
+    // keep a later rename (the history's new section) without it. A folder that could not be flushed
+    // holds the note all the same.
+    (void)forms::flushFolderOf(file.path);
     file.note = note;
     g_careerFileOnRecord = std::move(file);
     return true;

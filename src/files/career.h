@@ -22,7 +22,8 @@ void forgetCareerFile();
 // place included), or else on disk; empty when there are none or no file.
 std::string careerFileNote();
 // The career's own file written with its values as last loaded or saved (or else as they stand on
-// disk) and this note after them; a career loaded from a copy thus makes its own file here. A career
+// disk) and this note after them; a career loaded from a copy thus makes its own file here. The file's
+// folder is flushed at once, batch or not, so the note is on disk before whatever follows it. A career
 // with no whole file is left alone. A file error stops the close. Whether the note is in the file.
 bool writeCareerFileNote(std::string_view note);
 

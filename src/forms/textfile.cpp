@@ -409,10 +409,7 @@ Result<Written> PreparedWrite::commit() {
         return Written{};
     }
     // The rename has put the new file in place: nothing is lost when only the folder's flush fails.
-    if (int error = syncFolder(folder)) {
-        return Written{"could not flush the folder of " + nameOf(m_path) + ": " + std::strerror(error)};
-    }
-    return Written{};
+    return flushFolderOf(m_path);
 }
 
 Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view contents) {
@@ -445,6 +442,13 @@ Written FolderFlushBatch::end() {
         }
     }
     return written;
+}
+
+Written flushFolderOf(const std::filesystem::path& path) {
+    if (int error = syncFolder(folderOf(path))) {
+        return Written{"could not flush the folder of " + nameOf(path) + ": " + std::strerror(error)};
+    }
+    return Written{};
 }
 
 namespace {

@@ -621,6 +621,24 @@ TEST(GrandFinalReplay, ARegularFileUnderTheNotedTemporarysNameThatCannotBeReadSt
     EXPECT_EQ(folderFiles(), noted);
 }
 
+// A season's end renames the career file that holds its note, then the history: the note goes to disk
+// first, so a power cut cannot keep the history's new section without it. Every other week's close
+// flushes the folder once before its save, as it did.
+TEST(WeekClose, OnlyTheSeasonsEndFlushesTheFolderBetweenItsNoteAndTheHistorysRename) {
+    const std::vector<std::string> grandFinal = closeCalls(savedAfterRound().at(app::kRounds - 1));
+    const auto note = std::find(grandFinal.begin(), grandFinal.end(), "rename career1.qzs");
+    ASSERT_GE(grandFinal.end() - note, 3);
+    const std::vector<std::string> inTurn = {"rename career1.qzs", "flush the folder",
+                                             "rename " + std::string(kSeasonHistory)};
+    EXPECT_EQ(std::vector<std::string>(note, note + 3), inTurn);
+    const auto flushesBeforeTheSave = [](const std::vector<std::string>& calls) {
+        const auto save = std::find(calls.rbegin(), calls.rend(), "rename career1.qzs");
+        return std::count(calls.begin(), save.base(), "flush the folder");
+    };
+    EXPECT_EQ(flushesBeforeTheSave(grandFinal), 2) << "the note's, then the batch's";
+    EXPECT_EQ(flushesBeforeTheSave(closeCalls(savedAfterRound().at(app::kRounds - 2))), 1) << "the batch's";
+}
+
 TEST(GrandFinalReplay, AReplayStoppedBeforeItsNoteThenAnIdenticalCareersCloseLeaveBothSeasons) {
     const Files noted = stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
     ASSERT_FALSE(noted.empty());
