@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -75,21 +77,26 @@ const std::string& valueIn(const std::vector<forms::RecordValue>& values, ValueR
 }
 
 // A season under way plays its rounds from the fixture file beside the career, and only from the one
-// its slots made, with the finals groups its weeks drew: a file of another season, cut short or not a
-// fixture at all would stop the game at the next PLAY. A season's end needs none, since the next PLAY
-// (or the signing that forms a new league's season) writes it from the slots. Why the career cannot
-// be loaded, if it cannot.
+// its slots made, with the finals groups its weeks drew: a file missing, unreadable, of another season,
+// cut short or not a fixture at all would stop the game at the next PLAY. A season's end needs none,
+// since the next PLAY (or the signing that forms a new league's season) writes it from the slots. Why
+// the career cannot be loaded, if it cannot.
 std::optional<std::string> fixtureRefusal(const fs::path& folder, const std::vector<forms::RecordValue>& values) {
     const std::optional<double> rounds = forms::parseNumber(valueIn(values, ValueRule::RoundsCompleted));
     if (rounds == app::kRounds) {
         return std::nullopt;
     }
     const std::string fixture = app::gameFileName(app::GameFile::Fixture, valueIn(values, ValueRule::CareerName));
-    std::error_code unknown;
-    if (!fs::exists(folder / fixture, unknown)) {
+    const forms::Result<bool> carries =
+        rounds::fixtureCanCarrySeason(folder / fixture, slotOrderIn(values), static_cast<int>(*rounds));
+    if (!carries && carries.error().systemError() == ENOENT) {
         return "The career's fixture file " + fixture + " is missing: the career cannot be loaded.";
     }
-    if (!rounds::fixtureCanCarrySeason(folder / fixture, slotOrderIn(values), static_cast<int>(*rounds))) {
+    if (!carries) {
+        return "The career's fixture file " + fixture + " cannot be read (" +
+               std::strerror(carries.error().systemError()) + "): the career cannot be loaded.";
+    }
+    if (!carries.value()) {
         return "The career's fixture file " + fixture + " does not fit the career: the career cannot be loaded.";
     }
     return std::nullopt;

@@ -85,7 +85,7 @@ int faultAtNextCall(std::string_view call, const std::filesystem::path& path) {
 }
 
 FileError systemError(std::string what, const std::filesystem::path& path, int error) {
-    return FileError(std::move(what) + " " + nameOf(path) + ": " + std::strerror(error));
+    return FileError(std::move(what) + " " + nameOf(path) + ": " + std::strerror(error), error);
 }
 
 // Closes a descriptor once, on every path out of a routine.
@@ -517,7 +517,7 @@ Result<void> removeFileIfPresent(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error && error != std::errc::no_such_file_or_directory) {
-        return FileError("could not delete " + nameOf(path) + ": " + error.message());
+        return FileError("could not delete " + nameOf(path) + ": " + error.message(), error.value());
     }
     return {};
 }

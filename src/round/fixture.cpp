@@ -44,26 +44,48 @@ std::optional<FixtureSpan> finalsSpan(std::string_view roundCaption) {
     return std::nullopt;
 }
 
-forms::Result<std::vector<std::string>> readFixtureValues(const std::filesystem::path& path, FixtureSpan span) {
-    auto reader = forms::RecordReader::open(path);
-    if (!reader) {
-        return reader.error();
-    }
+namespace {
+
+// The values of a span among the file's values.
+forms::Result<std::vector<std::string>> spanValues(forms::RecordReader reader, FixtureSpan span) {
     for (int passed = 0; passed < span.skip; ++passed) {
-        auto dropped = reader.value().any();
+        auto dropped = reader.any();
         if (!dropped) {
             return dropped.error();
         }
     }
     std::vector<std::string> values;
     for (int kept = 0; kept < span.count; ++kept) {
-        auto value = reader.value().any();
+        auto value = reader.any();
         if (!value) {
             return value.error();
         }
         values.push_back(value.value().text);
     }
     return values;
+}
+
+// The names of a finals group read from the file at `path`, when they pair clubs of the league.
+forms::Result<std::vector<std::string>> finalsPairings(forms::Result<std::vector<std::string>> names,
+                                                       const std::filesystem::path& path,
+                                                       std::span<const std::string> leagueClubs, int round) {
+    if (names && (!contracts::namesTakeDistinctClubs(names.value(), leagueClubs) ||
+                  std::ranges::any_of(names.value(), &std::string::empty))) {
+        return forms::FileError(path.filename().string() + ": round " + std::to_string(round) +
+                                " does not pair clubs of the league, each at most once");
+    }
+    return names;
+}
+
+}  // namespace
+
+forms::Result<std::vector<std::string>> readFixtureValues(const std::filesystem::path& path,
+                                                          FixtureSpan span) {
+    auto reader = forms::RecordReader::open(path);
+    if (!reader) {
+        return reader.error();
+    }
+    return spanValues(std::move(reader.value()), span);
 }
 
 forms::Result<std::vector<std::string>> readRoundPairings(const std::filesystem::path& path, FixtureSpan span,
@@ -78,24 +100,33 @@ forms::Result<std::vector<std::string>> readRoundPairings(const std::filesystem:
 
 forms::Result<std::vector<std::string>> readFinalsPairings(const std::filesystem::path& path, FixtureSpan span,
                                                            std::span<const std::string> leagueClubs, int round) {
-    auto names = readFixtureValues(path, span);
-    if (names && (!contracts::namesTakeDistinctClubs(names.value(), leagueClubs) ||
-                  std::ranges::any_of(names.value(), &std::string::empty))) {
-        return forms::FileError(path.filename().string() + ": round " + std::to_string(round) +
-                                " does not pair clubs of the league, each at most once");
-    }
-    return names;
+    return finalsPairings(readFixtureValues(path, span), path, leagueClubs, round);
 }
 
-bool fixtureCanCarrySeason(const std::filesystem::path& path, const contracts::SlotOrder& slots, int roundsCompleted) {
-    // The body is read once, whole: names equal to the slots' own body pair every home-and-away round
-    // as that round's load asks, each club once.
-    const auto body = readFixtureValues(path, {0, kFixtureBodyValues});
+forms::Result<bool> fixtureCanCarrySeason(const std::filesystem::path& path,
+                                          const contracts::SlotOrder& slots, int roundsCompleted) {
+    // The file is read once: only the system's refusal of that read is an error. What it holds either
+    // fits or does not.
+    const forms::Result<std::string> contents = forms::readWholeFile(path);
+    if (!contents) {
+        if (contents.error().systemError() != 0) {
+            return contents.error();
+        }
+        return false;
+    }
+    const auto values = forms::RecordReader::fromText(contents.value(), path.filename().string());
+    if (!values) {
+        return false;
+    }
+    // Names equal to the slots' own body pair every home-and-away round as that round's load asks, each
+    // club once.
+    const auto body = spanValues(values.value(), {0, kFixtureBodyValues});
     if (!body || body.value() != contracts::fixtureNames(slots)) {
         return false;
     }
     for (int round = kHomeAndAwayRounds + 1; round <= roundsCompleted + 1; ++round) {
-        if (!readFinalsPairings(path, *finalsSpan(std::to_string(round)), slots, round)) {
+        const FixtureSpan group = *finalsSpan(std::to_string(round));
+        if (!finalsPairings(spanValues(values.value(), group), path, slots, round)) {
             return false;
         }
     }

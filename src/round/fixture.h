@@ -44,8 +44,10 @@ forms::Result<std::vector<std::string>> readFinalsPairings(const std::filesystem
 // Whether the file can carry a season on after `roundsCompleted` rounds (0 to 25), read as each week's
 // load reads it: its body is the one the season's slots make, and the group of every finals week the
 // season has reached pairs clubs of the league. Values after those are left to the weeks that write
-// them again. A file that is missing or ends too early cannot.
-bool fixtureCanCarrySeason(const std::filesystem::path& path, const contracts::SlotOrder& slots, int roundsCompleted);
+// them again. A file that ends too early, is too large or is no regular file cannot. A read the system
+// refuses (no such file, an I/O error, no permission) is the error, with the system's error number.
+forms::Result<bool> fixtureCanCarrySeason(const std::filesystem::path& path,
+                                          const contracts::SlotOrder& slots, int roundsCompleted);
 
 // One played row of the round: its clubs in fixture order and their points.
 struct PlayedRow {

@@ -450,15 +450,18 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayWithoutItsFixtureIsRefusedBeforeAnyQues
 }
 
 // What stands at the fixture's name beside a career of a season under way, backed up under another
-// name. None of them can play the career's next week: each is refused before the copy question, with
-// nothing written and the game left in its folder.
-TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitIsRefusedBeforeAnyQuestion) {
+// name, or a fixture the system will not read. None of them can play the career's next week: each is
+// refused before the copy question, with nothing written and the game left in its folder.
+TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeReadIsRefusedBeforeAQuestion) {
     enum class Stands { File, Folder, Fifo };
     struct Case {
         const char* what;
         int rounds;
         Stands stands;
         std::string contents;
+        // The error the system's read of the fixture fails with (tests run as root, so no mode bars it).
+        int readError = 0;
+        std::string refusal = "does not fit the career";
     };
     newCareer();
     const std::string body = slurp("career1Fixture.qzf");
@@ -483,6 +486,10 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitIsRefusedBe
         {"a file larger than any the game writes", 3, Stands::File, oversized},
         {"a folder", 3, Stands::Folder, ""},
         {"a named pipe", 3, Stands::Fifo, ""},
+        {"a fixture closed to the player", 3, Stands::File, body, EACCES,
+         "cannot be read (Permission denied)"},
+        {"a fixture on a failing disk", 22, Stands::File, body + rounds::finalsGroupText(twice), EIO,
+         "cannot be read (Input/output error)"},
     };
     std::map<int, std::string> saved;
     for (int rounds : {3, 22}) {
@@ -511,9 +518,15 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitIsRefusedBe
             ASSERT_EQ(::mkfifo(fixture.c_str(), 0600), 0);
             break;
         }
-        expectRefusedBeforeAnyQuestion(alone / "career1 backup.qzs", "The career's fixture file career1Fixture.qzf "
-                                                                     "does not fit the career: the career cannot be "
-                                                                     "loaded.");
+        // The load reads the career's file, then the fixture beside it.
+        forms::plantFileFaultForTests(forms::FileFault{
+            .call = c.readError != 0 ? 2 : 0, .kind = forms::FileFault::Kind::Error, .error = c.readError});
+        expectRefusedBeforeAnyQuestion(alone / "career1 backup.qzs",
+                                       "The career's fixture file career1Fixture.qzf " + c.refusal +
+                                           ": the career cannot be loaded.");
+        const std::vector<std::string> calls = forms::fileCallLogForTests();
+        forms::plantFileFaultForTests(std::nullopt);
+        EXPECT_EQ(calls, (std::vector<std::string>{"read career1 backup.qzs", "read career1Fixture.qzf"}));
     }
 }
 
