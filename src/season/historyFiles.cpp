@@ -169,12 +169,20 @@ std::optional<std::uint64_t> wholeNumber(std::string_view text, int base = 10) {
 // by it, so it never changes; the section taken out comes last, since a note without one just ends.
 template <class Fields, class Note>
 void noteFields(Fields& fields, Note& note) {
+    // A range's fields in their order, for the section appended and the one taken out alike.
+    const auto range = [&fields](auto& range) {
+        fields.number(range.offset);
+        fields.number(range.length);
+        fields.fingerprint(range.fingerprint);
+    };
     fields.tag(kSeasonNoteTag);
     fields.number(note.season);
-    fields.range(note.section);
+    range(note.section);
     fields.text(note.temporary);
     fields.fingerprint(note.temporaryFingerprint);
-    fields.lastRangeIfAny(note.cut);
+    if (fields.lastRangeFollows(note.cut)) {
+        range(*note.cut);
+    }
 }
 
 // A note's lines: quoted texts, bare whole numbers, and fingerprints as quoted lowercase hex digits.
@@ -188,16 +196,8 @@ public:
         const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value, 16);
         m_lines.quoted(std::string_view(digits.data(), static_cast<std::size_t>(written.ptr - digits.data())));
     }
-    void range(const HistoryRange& range) {
-        number(range.offset);
-        number(range.length);
-        fingerprint(range.fingerprint);
-    }
-    void lastRangeIfAny(const std::optional<HistoryRange>& range) {
-        if (range) {
-            this->range(*range);
-        }
-    }
+    // Whether the note has a last range to write.
+    static bool lastRangeFollows(const std::optional<HistoryRange>& range) { return range.has_value(); }
     const std::string& contents() const { return m_lines.contents(); }
 
 private:
@@ -220,17 +220,14 @@ public:
         const std::optional<std::string_view> digits = quoted(nextLine());
         take(value, digits ? wholeNumber(*digits, 16) : std::nullopt);
     }
-    void range(HistoryRange& range) {
-        number(range.offset);
-        number(range.length);
-        fingerprint(range.fingerprint);
-    }
-    void lastRangeIfAny(std::optional<HistoryRange>& range) {
+    // Whether lines are left for a last range, which is then made ready to read.
+    bool lastRangeFollows(std::optional<HistoryRange>& range) {
         if (m_next == m_lines.size()) {
             range.reset();
-            return;
+            return false;
         }
-        this->range(range.emplace());
+        range.emplace();
+        return true;
     }
     // Whether every field read and no line is left over.
     bool readWhole() const { return m_whole && m_next == m_lines.size(); }
