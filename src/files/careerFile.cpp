@@ -73,13 +73,18 @@ public:
     void caption(std::string_view screen, std::string_view field, Rule rule) {
         add(screen, field, "Caption", Kind::Text, rule);
     }
-    void enabled(std::string_view screen, std::string_view field) { add(screen, field, "Enabled", Kind::Flag, Rule::Flag); }
-    void value(std::string_view screen, std::string_view field) { add(screen, field, "Value", Kind::Flag, Rule::Flag); }
+    void enabled(std::string_view screen, std::string_view field) {
+        add(screen, field, "Enabled", Kind::Flag, Rule::Flag);
+    }
+    void value(std::string_view screen, std::string_view field) {
+        add(screen, field, "Value", Kind::Flag, Rule::Flag);
+    }
     void bar(std::string_view screen, std::string_view field) {
         add(screen, field, "Caption", Kind::Text, Rule::Decimal);
         add(screen, field, "Value", Kind::Number, Rule::BarValue);
     }
-    void add(std::string_view screen, std::string_view field, std::string_view property, Kind kind, Rule rule) {
+    void add(std::string_view screen, std::string_view field, std::string_view property, Kind kind,
+             Rule rule) {
         VELTRICK_ASSERT(m_started > 0);
         m_layout.entries.push_back({std::string(screen), std::string(field), property, kind, rule});
     }
@@ -107,11 +112,13 @@ CareerLayout buildList() {
         list.caption(main, field, Rule::Whole);
     }
     list.caption(main, "lblPosition", Rule::Position);
-    for (std::string_view field : {"lblKicking", "lblHandballing", "lblTackling", "lblMarking", "lblRunning", "lblOverall"}) {
+    for (std::string_view field :
+         {"lblKicking", "lblHandballing", "lblTackling", "lblMarking", "lblRunning", "lblOverall"}) {
         list.caption(main, field, Rule::Whole);
     }
     list.caption(main, "lblMatches", Rule::RoundsCompleted);
-    for (std::string_view field : {"lblDisposals", "lblGoals", "lblBehinds", "lblMostDisposals", "lblMostGoals"}) {
+    for (std::string_view field :
+         {"lblDisposals", "lblGoals", "lblBehinds", "lblMostDisposals", "lblMostGoals"}) {
         list.caption(main, field, Rule::Whole);
     }
     list.caption(main, "lblAverageDisposals", Rule::Decimal);
@@ -122,8 +129,8 @@ CareerLayout buildList() {
         list.caption(main, field, Rule::Decimal);
     }
     // The nine bars, each its caption then its value.
-    for (std::string_view bar : {"pbBoots", "pbJumper", "pbShorts", "pbOther", "pbGearOverall", "pbFitness", "pbHealth",
-                                 "pbStamina", "pbHealthOverall"}) {
+    for (std::string_view bar : {"pbBoots", "pbJumper", "pbShorts", "pbOther", "pbGearOverall", "pbFitness",
+                                 "pbHealth", "pbStamina", "pbHealthOverall"}) {
         list.bar(main, bar);
     }
     // The commands a career's state greys.
@@ -178,7 +185,8 @@ CareerLayout buildList() {
         list.caption("frmSponsorship", field, Rule::AnyText);
     }
     // The setup skills, in an order of their own.
-    for (std::string_view field : {"lblKicking", "lblHandballing", "lblMarking", "lblTackling", "lblRunning", "lblOverall"}) {
+    for (std::string_view field :
+         {"lblKicking", "lblHandballing", "lblMarking", "lblTackling", "lblRunning", "lblOverall"}) {
         list.caption("frmSetup", field, Rule::Whole);
     }
     // Suspension, injury, the Brownlow and the matches played.
@@ -199,7 +207,8 @@ CareerLayout buildList() {
         }
     }
     // The club's season.
-    for (std::string_view field : {"lblMatches", "lblWins", "lblLosses", "lblDraws", "lblGoals", "lblBehinds"}) {
+    for (std::string_view field :
+         {"lblMatches", "lblWins", "lblLosses", "lblDraws", "lblGoals", "lblBehinds"}) {
         list.caption("frmTeam", field, Rule::Whole);
     }
     return list.take();
@@ -254,8 +263,8 @@ bool ruleHolds(ValueRule rule, const std::string& text) {
 const std::string& valueOf(const std::vector<forms::RecordValue>& values, std::string_view screen,
                            std::string_view field) {
     const std::vector<CareerEntry>& entries = careerFieldList();
-    const auto entry =
-        std::ranges::find_if(entries, [&](const CareerEntry& e) { return e.screen == screen && e.field == field; });
+    const auto entry = std::ranges::find_if(
+        entries, [&](const CareerEntry& e) { return e.screen == screen && e.field == field; });
     VELTRICK_ASSERT(entry != entries.end());
     return values[static_cast<std::size_t>(entry - entries.begin())].text;
 }
@@ -270,9 +279,11 @@ bool slotOrderFits(const std::vector<forms::RecordValue>& values) {
     VELTRICK_ASSERT(league.has_value());
     const contracts::ClubList* listed = contracts::kLeagueClubs[static_cast<std::size_t>(*league)].clubs;
     const std::optional<contracts::ClubList> clubs =
-        listed != nullptr ? std::optional(*listed) : contracts::stateLeagueClubs(valueOf(values, "frmMain", "lblState"));
+        listed != nullptr ? std::optional(*listed)
+                          : contracts::stateLeagueClubs(valueOf(values, "frmMain", "lblState"));
     return (clubs && contracts::namesTakeDistinctClubs(slots, *clubs)) ||
-           (*league == app::League::AFL && contracts::namesTakeDistinctClubs(slots, contracts::kLocalReservesClubs));
+           (*league == app::League::AFL &&
+            contracts::namesTakeDistinctClubs(slots, contracts::kLocalReservesClubs));
 }
 
 }  // namespace
@@ -330,7 +341,8 @@ std::string careerFileContents() {
     return writer.contents();
 }
 
-forms::Result<std::vector<forms::RecordValue>> readCareerValues(std::string_view contents, const std::string& source) {
+forms::Result<std::vector<forms::RecordValue>> readCareerValues(std::string_view contents,
+                                                                const std::string& source) {
     forms::Result<forms::RecordReader> reader = forms::RecordReader::fromText(contents, source);
     if (!reader) {
         return reader.error();
@@ -343,8 +355,8 @@ forms::Result<std::vector<forms::RecordValue>> readCareerValues(std::string_view
             return value.error();
         }
         if (!acceptable(entry, *value)) {
-            return forms::FileError(source + ": value " + std::to_string(values.size() + 1) + " does not fit " +
-                                    entry.path());
+            return forms::FileError(source + ": value " + std::to_string(values.size() + 1) +
+                                    " does not fit " + entry.path());
         }
         values.push_back(*value);
     }

@@ -89,7 +89,8 @@ forms::Result<std::vector<std::string>> readFixtureValues(const std::filesystem:
 }
 
 forms::Result<std::vector<std::string>> readRoundPairings(const std::filesystem::path& path, FixtureSpan span,
-                                                          std::span<const std::string> leagueClubs, int round) {
+                                                          std::span<const std::string> leagueClubs,
+                                                          int round) {
     auto names = readFixtureValues(path, span);
     if (names && !contracts::namesTakeDistinctClubs(names.value(), leagueClubs)) {
         return forms::FileError(path.filename().string() + ": round " + std::to_string(round) +
@@ -98,8 +99,10 @@ forms::Result<std::vector<std::string>> readRoundPairings(const std::filesystem:
     return names;
 }
 
-forms::Result<std::vector<std::string>> readFinalsPairings(const std::filesystem::path& path, FixtureSpan span,
-                                                           std::span<const std::string> leagueClubs, int round) {
+forms::Result<std::vector<std::string>> readFinalsPairings(const std::filesystem::path& path,
+                                                           FixtureSpan span,
+                                                           std::span<const std::string> leagueClubs,
+                                                           int round) {
     return finalsPairings(readFixtureValues(path, span), path, leagueClubs, round);
 }
 

@@ -27,19 +27,23 @@ FixtureSpan homeAndAwaySpan(int round);
 std::optional<FixtureSpan> finalsSpan(std::string_view roundCaption);
 
 // Reads the values of a span; a missing file or one that ends too early is an error.
-forms::Result<std::vector<std::string>> readFixtureValues(const std::filesystem::path& path, FixtureSpan span);
+forms::Result<std::vector<std::string>> readFixtureValues(const std::filesystem::path& path,
+                                                          FixtureSpan span);
 
 // The pairings of a home-and-away round read from the file: they must name each of the league's
 // sixteen clubs once (each name takes a club not yet taken). A file with a line lost or added would
 // otherwise pair other clubs every week after it without a word.
 forms::Result<std::vector<std::string>> readRoundPairings(const std::filesystem::path& path, FixtureSpan span,
-                                                          std::span<const std::string> leagueClubs, int round);
+                                                          std::span<const std::string> leagueClubs,
+                                                          int round);
 
 // The pairings of a finals week read from its group: clubs of the league, each at most once, none of
 // them an empty name. A group edited or cut to pair a club with itself, twice in one week, or with a
 // club of no league would otherwise be played.
-forms::Result<std::vector<std::string>> readFinalsPairings(const std::filesystem::path& path, FixtureSpan span,
-                                                           std::span<const std::string> leagueClubs, int round);
+forms::Result<std::vector<std::string>> readFinalsPairings(const std::filesystem::path& path,
+                                                           FixtureSpan span,
+                                                           std::span<const std::string> leagueClubs,
+                                                           int round);
 
 // Whether the file can carry a season on after `roundsCompleted` rounds (0 to 25), read as each week's
 // load reads it: its body is the one the season's slots make, and the group of every finals week the

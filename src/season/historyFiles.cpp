@@ -21,6 +21,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -46,8 +47,12 @@ struct LabelOf {
         VELTRICK_ASSERT(false && "a history line that reads a field");
         return career::frmMain().lblName;
     }
-    forms::Label& operator()(forms::Label career::FrmMain::*member) const { return career::frmMain().*member; }
-    forms::Label& operator()(forms::Label match::FrmMatch::*member) const { return match::frmMatch().*member; }
+    forms::Label& operator()(forms::Label career::FrmMain::*member) const {
+        return career::frmMain().*member;
+    }
+    forms::Label& operator()(forms::Label match::FrmMatch::*member) const {
+        return match::frmMatch().*member;
+    }
     forms::Label& operator()(AFLRecord record) const {
         return career::frmRecords().record(app::League::AFL, record.stat);
     }
@@ -129,7 +134,8 @@ std::vector<HistorySection> historySections(std::string_view history) {
 }
 
 // The whole section that holds the range's bytes, nearest at or before its offset, else the first after.
-std::optional<HistoryRange> wholeSectionHolding(std::string_view history, std::span<const HistorySection> sections,
+std::optional<HistoryRange> wholeSectionHolding(std::string_view history,
+                                                std::span<const HistorySection> sections,
                                                 const HistoryRange& range) {
     std::optional<HistoryRange> found;
     for (const HistorySection& whole : sections) {
@@ -138,7 +144,8 @@ std::optional<HistoryRange> wholeSectionHolding(std::string_view history, std::s
         }
         if (whole.length == range.length &&
             fingerprint(history.substr(whole.offset, whole.length)) == range.fingerprint) {
-            found = HistoryRange{.offset = whole.offset, .length = whole.length, .fingerprint = range.fingerprint};
+            found = HistoryRange{
+                .offset = whole.offset, .length = whole.length, .fingerprint = range.fingerprint};
             if (whole.offset > range.offset) {
                 break;
             }
@@ -194,7 +201,8 @@ public:
     void fingerprint(std::uint64_t value) {
         std::array<char, 16> digits{};
         const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value, 16);
-        m_lines.quoted(std::string_view(digits.data(), static_cast<std::size_t>(written.ptr - digits.data())));
+        m_lines.quoted(
+            std::string_view(digits.data(), static_cast<std::size_t>(written.ptr - digits.data())));
     }
     // Whether the note has a last range to write.
     static bool lastRangeFollows(const std::optional<HistoryRange>& range) { return range.has_value(); }
@@ -298,12 +306,14 @@ std::optional<SeasonNote> readSeasonNote(std::string_view text) {
 
 bool isNotedHistory(const SeasonNote& note, std::string_view contents) {
     // Compared without adding: a note's figures come from a file, and their sum could wrap round.
-    return note.section.offset <= contents.size() && note.section.length == contents.size() - note.section.offset &&
+    return note.section.offset <= contents.size() &&
+           note.section.length == contents.size() - note.section.offset &&
            fingerprint(contents) == note.temporaryFingerprint;
 }
 
 SeasonHistoryWrite seasonHistoryWrite(std::string_view held, const std::optional<SeasonNote>& earlier,
-                                      bool earlierTemporaryIsItsOwn, std::uint64_t season, std::string_view section) {
+                                      bool earlierTemporaryIsItsOwn, std::uint64_t season,
+                                      std::string_view section) {
     // The earlier attempt's sections to seek, by the rule where WriteHistoryFiles reads the note.
     std::vector<HistoryRange> sought;
     if (earlier && earlier->season == season) {

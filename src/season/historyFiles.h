@@ -4,7 +4,6 @@
 #include "season/historyFiles_table.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -59,7 +58,8 @@ struct SeasonHistoryWrite {
     SeasonNote note;
 };
 SeasonHistoryWrite seasonHistoryWrite(std::string_view held, const std::optional<SeasonNote>& earlier,
-                                      bool earlierTemporaryIsItsOwn, std::uint64_t season, std::string_view section);
+                                      bool earlierTemporaryIsItsOwn, std::uint64_t season,
+                                      std::string_view section);
 
 // The season end's history step: the season's section appended once, the career file rewritten.
 void WriteHistoryFiles();

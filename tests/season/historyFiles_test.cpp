@@ -176,7 +176,8 @@ TEST(HistoryFiles, AReplayTakesBackOneWholeSectionItsAttemptsLeftWhereverItNowSt
     };
     const season::SeasonNote noted = noteOf(before, attempt);
     // A second attempt that took the first one's section back and then stopped.
-    const season::SeasonNote renoted = season::seasonHistoryWrite(before + attempt, noted, false, 2, other).note;
+    const season::SeasonNote renoted =
+        season::seasonHistoryWrite(before + attempt, noted, false, 2, other).note;
     season::SeasonNote otherSeason = noted;
     otherSeason.season = 3;
     // Notes whose author chose the bytes: the separator that opens every section, a season's opening
@@ -218,7 +219,8 @@ TEST(HistoryFiles, AReplayTakesBackOneWholeSectionItsAttemptsLeftWhereverItNowSt
         {"a note naming a whole section", before + attempt, firstSeason, false, attempt + section},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(season::seasonHistoryWrite(c.held, c.note, c.temporaryIsItsOwn, 2, section).history, c.after)
+        EXPECT_EQ(season::seasonHistoryWrite(c.held, c.note, c.temporaryIsItsOwn, 2, section).history,
+                  c.after)
             << c.what;
     }
     EXPECT_EQ(noted.section.offset, before.size());

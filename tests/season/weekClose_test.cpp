@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -108,8 +109,8 @@ public:
     Player() : ScriptedGame(kScenarios, "yes") {}
     // A new career, Jack Smith of Gisborne in the Local Reserves, on a contract that outlasts the season.
     void newCareer() {
-        for (const char* line : {"seed 4242", "include setups/new_player.vsc", "choose frmSetup.lstPosition Centre",
-                                 "include setups/signed_rookie.vsc"}) {
+        for (const char* line : {"seed 4242", "include setups/new_player.vsc",
+                                 "choose frmSetup.lstPosition Centre", "include setups/signed_rookie.vsc"}) {
             run(line);
         }
     }
@@ -231,7 +232,8 @@ int stopAtEachCall(Player& player, const Fault& fault, const std::function<bool(
     int stops = 0;
     for (int call = 1;; ++call) {
         putFolder(before);
-        if (finishInChild(player, {.call = call, .kind = fault.kind, .error = fault.error}) == Ending::FaultNotReached) {
+        if (finishInChild(player, {.call = call, .kind = fault.kind, .error = fault.error}) ==
+            Ending::FaultNotReached) {
             break;
         }
         ++stops;
@@ -299,7 +301,8 @@ TEST_P(WeekCloseStopped, AtAnyFileCallLeavesFilesThatPlayOnToTheFilesOfACloseNev
     }
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(app::kRounds + 2 - round));
     for (const auto& [week, files] : expected) {
-        ASSERT_EQ(files.size(), week == 27 || week == app::kRounds ? std::size(kCareerFiles) : std::size(kCareerFiles) - 2);
+        ASSERT_EQ(files.size(),
+                  week == 27 || week == app::kRounds ? std::size(kCareerFiles) : std::size(kCareerFiles) - 2);
     }
     EXPECT_EQ(occurrences(expected.at(27).at("Jack Smith Season History.txt"), "SEASON:"), 1u);
 
@@ -355,9 +358,11 @@ std::optional<season::SeasonNote> readSeasonNoteOf(std::string_view careerFile) 
 // A career file with the value of one field in place of its own.
 std::string withValue(std::string contents, std::string_view path, std::string_view value) {
     const std::vector<files::CareerEntry>& entries = files::careerFieldList();
-    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.path() == path; });
+    const auto entry =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.path() == path; });
     EXPECT_NE(entry, entries.end()) << path;
-    const std::size_t begin = forms::leadingLinesSize(contents, static_cast<std::size_t>(entry - entries.begin()));
+    const std::size_t begin =
+        forms::leadingLinesSize(contents, static_cast<std::size_t>(entry - entries.begin()));
     const std::size_t end = contents.find("\r\n", begin);
     const bool quoted = contents[begin] == '"';
     contents.replace(begin, end - begin, quoted ? "\"" + std::string(value) + "\"" : std::string(value));
@@ -640,7 +645,8 @@ TEST(WeekClose, OnlyTheSeasonsEndFlushesTheFolderBetweenItsNoteAndTheHistorysRen
 }
 
 TEST(GrandFinalReplay, AReplayStoppedBeforeItsNoteThenAnIdenticalCareersCloseLeaveBothSeasons) {
-    const Files noted = stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
+    const Files noted =
+        stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
     ASSERT_FALSE(noted.empty());
     const std::string temporary = notedTemporary(noted.at("career1.qzs"));
     ASSERT_TRUE(noted.contains(temporary)) << "the note's temporary stands";
@@ -654,12 +660,13 @@ TEST(GrandFinalReplay, AReplayStoppedBeforeItsNoteThenAnIdenticalCareersCloseLea
         expectClosed(closed, finalSection() + finalSection());
         EXPECT_FALSE(closed.contains(temporary)) << "the earlier attempt's temporary goes with the replay";
     });
-    EXPECT_GE(stops, 3) << "the replay reads, looks at the earlier temporary and makes its own before its note";
+    EXPECT_GE(stops, 3)
+        << "the replay reads, looks at the earlier temporary and makes its own before its note";
 }
 
 TEST(GrandFinalReplay, TwoCareersOfOnePlayerKilledAfterTheirRenamesReplayInTurn) {
-    Files renamed = stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::HistoryRename,
-                                kKill);
+    Files renamed =
+        stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::HistoryRename, kKill);
     ASSERT_FALSE(renamed.empty());
     addCareer2(renamed, "97");
     const Files both = stoppedFrom(renamed, "career2.qzs", KilledAfter::HistoryRename, kKill);
@@ -707,19 +714,22 @@ TEST_P(GrandFinalTries, ThreeStoppedInARowLeaveTheSeasonOnce) {
         files = stoppedFrom(withDisposals(files, std::to_string(++disposals)), "career1.qzs", point, fault);
         ASSERT_FALSE(files.empty());
     }
-    expectClosed(closeFrom(withDisposals(files, disposalsBeforeTheGrandFinal()), "career1.qzs"), finalSection());
+    expectClosed(closeFrom(withDisposals(files, disposalsBeforeTheGrandFinal()), "career1.qzs"),
+                 finalSection());
 }
 
 TEST(GrandFinalReplay, ATryStoppedAtAnyCallBeforeItsNoteAfterTwoStoppedTriesLeavesTheSeasonOnce) {
     // The first try's section goes in; the second takes it out in its temporary but stops before its
     // rename. Each try writes other figures.
     const Files atGrandFinal = savedAfterRound().at(app::kRounds - 1);
-    Files noted = stoppedFrom(withDisposals(atGrandFinal, "91"), "career1.qzs", KilledAfter::HistoryRename, kIOError);
+    Files noted =
+        stoppedFrom(withDisposals(atGrandFinal, "91"), "career1.qzs", KilledAfter::HistoryRename, kIOError);
     noted = stoppedFrom(withDisposals(noted, "92"), "career1.qzs", KilledAfter::Note, kIOError);
     ASSERT_FALSE(noted.empty());
     noted = withDisposals(noted, "93");
     const int stops = killedAtEachCallBeforeItsNote(noted, [](const Files& left) {
-        expectClosed(closeFrom(withDisposals(left, disposalsBeforeTheGrandFinal()), "career1.qzs"), finalSection());
+        expectClosed(closeFrom(withDisposals(left, disposalsBeforeTheGrandFinal()), "career1.qzs"),
+                     finalSection());
     });
     EXPECT_GE(stops, 3);
 }
@@ -766,14 +776,16 @@ void sweepTriesFrom(const Files& files, int tryNumber, int tries, std::span<cons
     // Each try writes other figures; the last close, never stopped, those of the run that never stopped.
     const Files start = withDisposals(files, std::to_string(90 + tryNumber));
     const std::vector<Stop> stops = everyStop(start, "career1.qzs", faults);
-    testing::Test::RecordProperty("stops of try " + std::to_string(tryNumber), static_cast<int>(stops.size()));
+    testing::Test::RecordProperty("stops of try " + std::to_string(tryNumber),
+                                  static_cast<int>(stops.size()));
     for (const Stop& stop : stops) {
         SCOPED_TRACE("try " + std::to_string(tryNumber) + ": " + stop.how);
         if (closedAnyway(start, stop.left, "career1.qzs")) {
             EXPECT_EQ(occurrences(stop.left.at(std::string(kSeasonHistory)), "SEASON:"), 1u);
             continue;
         }
-        expectClosed(closeFrom(withDisposals(stop.left, disposalsBeforeTheGrandFinal()), "career1.qzs"), finalSection());
+        expectClosed(closeFrom(withDisposals(stop.left, disposalsBeforeTheGrandFinal()), "career1.qzs"),
+                     finalSection());
         if (tryNumber < tries) {
             sweepTriesFrom(stop.left, tryNumber + 1, tries, kFaults);
         }
@@ -831,7 +843,8 @@ TEST_P(GrandFinalSweep, EveryStopOfTwoCareersOfOnePlayerReplayedInEitherOrderLea
                     }
                 }
                 const std::string history = files.at(std::string(kSeasonHistory));
-                EXPECT_EQ(occurrences(history, "SEASON:"), 2u) << (careerOneFirst ? "career 1 first" : "career 2 first");
+                EXPECT_EQ(occurrences(history, "SEASON:"), 2u)
+                    << (careerOneFirst ? "career 1 first" : "career 2 first");
                 if (!firstClosed) {
                     EXPECT_EQ(occurrences(history, finalSection()), 1u);
                 }
@@ -844,7 +857,9 @@ TEST_P(GrandFinalSweep, EveryStopOfTwoCareersOfOnePlayerReplayedInEitherOrderLea
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstFault, GrandFinalSweep, testing::Values(kFullDisk, kIOError, kKill),
-                         [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Fault>& info) {
+                             return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     GrandFinal, GrandFinalTries,
@@ -876,6 +891,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HistoryReplayCase>& info) { return std::string(info.param.what); });
 
 INSTANTIATE_TEST_SUITE_P(FinalsWeeksAndTheSeasonEnd, WeekCloseStopped, testing::Values(22, 23, 24, 25, 26),
-                         [](const testing::TestParamInfo<int>& info) { return "Round" + std::to_string(info.param); });
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Round" + std::to_string(info.param);
+                         });
 
 }  // namespace
