@@ -56,17 +56,11 @@ std::chrono::nanoseconds cpuNow() {
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-// CPU time in user space alone: what the game's own code costs, without the kernel's work of flushes.
-std::chrono::nanoseconds userNow() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return std::chrono::seconds(usage.ru_utime.tv_sec) + std::chrono::microseconds(usage.ru_utime.tv_usec);
-}
-
-// CPU, user-space CPU and wall time of one stretch of work.
+// CPU and wall time of one stretch of work. There is no user-space CPU beside them: this kernel splits a
+// process's CPU between user and system by sampling at its clock tick (4 ms), so over a season of 25 ms
+// that split is a handful of samples; what the game's own code costs is counted in instructions instead.
 struct Cost {
     Milliseconds cpu{};
-    Milliseconds user{};
     Milliseconds wall{};
 };
 
@@ -79,29 +73,27 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Times stretches of work with the clocks' own cost taken off. The CPU clock and getrusage are system
-// calls of 3 to 6 us each on these virtual machines, and an empty stretch shows about 3 us of CPU and 6 to
-// 8 us of wall time, more than a headless clock tick's whole work: each benchmark first times many empty
+// Times stretches of work with the clocks' own cost taken off. The CPU clock is a system call on these
+// virtual machines, and an empty stretch shows over a microsecond of CPU and several of wall time, more
+// than a headless clock tick's whole work: each benchmark first times many empty
 // stretches, and every figure it gives has their median subtracted.
 class Stopwatch {
 public:
     Stopwatch() {
         std::vector<double> cpu;
-        std::vector<double> user;
         std::vector<double> wall;
         for (int run = 0; run < 1001; ++run) {
             const Cost empty = read([] {});
             cpu.push_back(empty.cpu.count());
-            user.push_back(empty.user.count());
             wall.push_back(empty.wall.count());
         }
-        m_own = {Milliseconds(median(cpu)), Milliseconds(median(user)), Milliseconds(median(wall))};
+        m_own = {Milliseconds(median(cpu)), Milliseconds(median(wall))};
     }
 
     template <class Work>
     Cost measure(Work&& work) const {
         const Cost cost = read(work);
-        return {cost.cpu - m_own.cpu, cost.user - m_own.user, cost.wall - m_own.wall};
+        return {cost.cpu - m_own.cpu, cost.wall - m_own.wall};
     }
     // What was taken off each figure, shown beside them.
     void report(benchmark::State& state) const {
@@ -114,9 +106,8 @@ private:
     static Cost read(Work&& work) {
         const auto wall = std::chrono::steady_clock::now();
         const auto cpu = cpuNow();
-        const auto user = userNow();
         work();
-        return {cpuNow() - cpu, userNow() - user, std::chrono::steady_clock::now() - wall};
+        return {cpuNow() - cpu, std::chrono::steady_clock::now() - wall};
     }
 
     Cost m_own;
@@ -245,7 +236,8 @@ public:
     }
     // A character key as a player types it: down first, then the character if the screen still takes it.
     bool type(std::string_view screen, char key) {
-        if (!act(screen, Kind::Other, [&] { return forms::input::keyDown(m_registry, screen, std::toupper(key), 0); })) {
+        const auto down = [&] { return forms::input::keyDown(m_registry, screen, std::toupper(key), 0); };
+        if (!act(screen, Kind::Other, down)) {
             return false;
         }
         return !shown(screen) || !m_registry.find(screen)->enabled() ||
@@ -254,7 +246,8 @@ public:
     // The clock's ticks until the quarter's end disables it.
     bool quarterClock() {
         while (live("frmMatch") && m_registry.find("frmMatch")->findField("tmrMatch")->enabled()) {
-            if (!act("frmMatch", Kind::Tick, [&] { return forms::input::tick(m_registry, "frmMatch", "tmrMatch"); })) {
+            const auto tick = [&] { return forms::input::tick(m_registry, "frmMatch", "tmrMatch"); };
+            if (!act("frmMatch", Kind::Tick, tick)) {
                 return false;
             }
             ++m_simulations.clockMinutes;
@@ -377,7 +370,6 @@ bool Player::week() {
 
 // The season headless and its match simulations, kept for the ratios of the runs after it.
 double g_headlessSeason = 0;
-double g_headlessSeasonUser = 0;
 Simulations g_seasonSimulations;
 
 scenario::ViewHooks* viewFor([[maybe_unused]] Mode mode) {
@@ -399,10 +391,8 @@ void Season(benchmark::State& state, Mode mode) {
         const Cost season = stopwatch.measure([&] { playSeason(player); });
         state.SetIterationTime(season.cpu.count() / 1000);
         state.counters["wall_ms"] = season.wall.count();
-        state.counters["user_ms"] = season.user.count();
         if (mode == Mode::Headless) {
             g_headlessSeason = season.cpu.count();
-            g_headlessSeasonUser = season.user.count();
             g_seasonSimulations = player.simulations();
             state.counters["games"] = g_seasonSimulations.games;
             state.counters["engineRuns"] = g_seasonSimulations.engineRuns;
@@ -496,10 +486,9 @@ void SeasonMatchSimulationsAlone(benchmark::State& state) {
     for (auto _ : state) {
         const Cost season = stopwatch.measure([&] { simulateSeason(count, random); });
         state.SetIterationTime(season.cpu.count() / 1000);
-        state.counters["user_ms"] = season.user.count();
-        // In user time: the kernel's flushes of the week's files are no work of the game's code.
-        if (season.user.count() > 0) {
-            state.counters["x_season_headless"] = g_headlessSeasonUser / season.user.count();
+        // The season's CPU holds the kernel's flushes of the week's files, which the floor has none of.
+        if (season.cpu.count() > 0) {
+            state.counters["x_season_headless"] = g_headlessSeason / season.cpu.count();
         }
     }
 }
@@ -612,8 +601,10 @@ Cost coldStart(const char* program) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return {};
     }
-    const auto time = [](const timeval& t) { return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec); };
-    return {time(usage.ru_utime) + time(usage.ru_stime), time(usage.ru_utime), elapsed};
+    const auto time = [](const timeval& t) {
+        return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    };
+    return {time(usage.ru_utime) + time(usage.ru_stime), elapsed};
 }
 
 double g_bareColdStart = 0;
