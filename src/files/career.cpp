@@ -79,8 +79,8 @@ const std::string& valueIn(const std::vector<forms::RecordValue>& values, ValueR
 // A season under way plays its rounds from the fixture file beside the career, and only from the one
 // its slots made, with the finals groups its weeks drew: a file missing, unreadable, of another season,
 // cut short or not a fixture at all would stop the game at the next PLAY. A season's end needs none,
-// since the next PLAY (or the signing that forms a new league's season) writes it from the slots. Why
-// the career cannot be loaded, if it cannot.
+// since the next PLAY (or, for a player sent to the draft, the draft's opening) writes it from the
+// slots. Why the career cannot be loaded, if it cannot.
 std::optional<std::string> fixtureRefusal(const fs::path& folder, const std::vector<forms::RecordValue>& values) {
     const std::optional<double> rounds = forms::parseNumber(valueIn(values, ValueRule::RoundsCompleted));
     if (rounds == app::kRounds) {
