@@ -273,12 +273,14 @@ TEST(HistoryFiles, ANoteStandsInTheCareerFileByteForByteAndNothingElseReadsAsOne
     const Case notNotes[] = {
         {"nothing", ""},
         {"another tag", "\"season history attemp\"" + withoutCut.substr(withoutCut.find("\r\n"))},
-        {"an offset that is no number", "\"season history attempt\"\r\n2\r\nten\r\n4\r\n\"9f\"\r\n\"t\"\r\n\"9f\"\r\n"},
+        {"an offset that is no number",
+         "\"season history attempt\"\r\n2\r\nten\r\n4\r\n\"9f\"\r\n\"t\"\r\n\"9f\"\r\n"},
         {"a fingerprint that is not quoted", withoutCut.substr(0, withoutCut.rfind("\"ff")) + "ff\r\n"},
         {"a cut without its fingerprint", withCut.substr(0, withCut.rfind("\"0\""))},
         {"a line after the cut", withCut + "0\r\n"},
         // Earlier forms: without the temporary's fingerprint; the length before, then fingerprints.
-        {"a note without the temporary's fingerprint", "\"season history attempt\"\r\n2\r\n10\r\n4\r\n\"9f\"\r\n\"t\"\r\n"},
+        {"a note without the temporary's fingerprint",
+         "\"season history attempt\"\r\n2\r\n10\r\n4\r\n\"9f\"\r\n\"t\"\r\n"},
         {"a note of the first form", "\"season history\"\r\n2\r\n40\r\n\"9f\"\r\n"},
     };
     for (const Case& c : notNotes) {

@@ -874,7 +874,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {{{KilledAfter::HistoryRename, kKill}, {KilledAfter::HistoryRename, kIOError},
                        {KilledAfter::HistoryRename, kKill}}}},
         StoppedTries{"UnrenamedThreeTimes",
-                     {{{KilledAfter::Note, kIOError}, {KilledAfter::Note, kKill}, {KilledAfter::Note, kFullDisk}}}}),
+                     {{{KilledAfter::Note, kIOError}, {KilledAfter::Note, kKill},
+                       {KilledAfter::Note, kFullDisk}}}}),
     [](const testing::TestParamInfo<StoppedTries>& info) { return std::string(info.param.what); });
 
 INSTANTIATE_TEST_SUITE_P(
