@@ -177,18 +177,18 @@ std::optional<std::uint64_t> wholeNumber(std::string_view text, int base = 10) {
 template <class Fields, class Note>
 void noteFields(Fields& fields, Note& note) {
     // A range's fields in their order, for the section appended and the one taken out alike.
-    const auto range = [&fields](auto& range) {
+    const auto rangeFields = [&fields](auto& range) {
         fields.number(range.offset);
         fields.number(range.length);
         fields.fingerprint(range.fingerprint);
     };
     fields.tag(kSeasonNoteTag);
     fields.number(note.season);
-    range(note.section);
+    rangeFields(note.section);
     fields.text(note.temporary);
     fields.fingerprint(note.temporaryFingerprint);
     if (fields.lastRangeFollows(note.cut)) {
-        range(*note.cut);
+        rangeFields(*note.cut);
     }
 }
 
