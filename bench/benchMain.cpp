@@ -27,6 +27,17 @@ int iterations(int wanted) {
 
 namespace {
 
+// Google Benchmark 1.8 replaced a run's error_occurred with skipped, which also tells a deliberate skip
+// from an error: the field is chosen by what the library's run has, so both versions build.
+template <typename Run>
+bool stoppedWithError(const Run& run) {
+    if constexpr (requires { run.skipped; }) {
+        return run.skipped == decltype(run.skipped)::SkippedWithError;
+    } else {
+        return run.error_occurred;
+    }
+}
+
 // The display the flags ask for, counting the runs that stopped with an error: Google Benchmark
 // prints them and still ends with status 0, which would let a test or `make bench` pass over them.
 class ErrorCounter : public benchmark::BenchmarkReporter {
@@ -34,7 +45,7 @@ public:
     explicit ErrorCounter(benchmark::BenchmarkReporter& display) : m_display(display) {}
     bool ReportContext(const Context& context) override { return m_display.ReportContext(context); }
     void ReportRuns(const std::vector<Run>& runs) override {
-        m_errors += std::ranges::count_if(runs, &Run::error_occurred);
+        m_errors += std::ranges::count_if(runs, stoppedWithError<Run>);
         m_display.ReportRuns(runs);
     }
     void Finalize() override { m_display.Finalize(); }

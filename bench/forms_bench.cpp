@@ -1,5 +1,6 @@
 // Speed of the forms layer: field access by member and by name, number text, screen create and destroy.
 #include "app/frmSplash.h"
+#include "benchMain.h"
 #include "screens/screens.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
@@ -18,7 +19,7 @@ void FieldByMember(benchmark::State& state) {
     Game game;
     auto& splash = forms::screen<app::FrmSplash>("frmSplash");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(splash.lblVersion.caption());
+        bench::keep(splash.lblVersion.caption());
     }
 }
 BENCHMARK(FieldByMember);

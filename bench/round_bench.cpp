@@ -3,6 +3,7 @@
 #include "screens/screens.h"
 #include "app/shape.h"
 #include "app/sharedFields.h"
+#include "benchMain.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
@@ -68,7 +69,7 @@ void RoundOfSevenSimulatedMatches(benchmark::State& state) {
             for (int click = 0; click < 7; ++click) {
                 screen.cmdStart.press();
             }
-            benchmark::DoNotOptimize(screen.row(7).lblPointsOne.caption());
+            bench::keep(screen.row(7).lblPointsOne.caption());
             forms::registry().destroy("frmMatchRound");
         });
     }
@@ -91,7 +92,7 @@ void LeagueTallyAndLadder(benchmark::State& state) {
         round.registry.dispatch([] {
             rounds::LadderStats();
             rounds::Ladder();
-            benchmark::DoNotOptimize(forms::fieldAs<forms::Grid>("frmLadder.grdLadder").cell(1, 1));
+            bench::keep(forms::fieldAs<forms::Grid>("frmLadder.grdLadder").cell(1, 1));
         });
     }
 }
