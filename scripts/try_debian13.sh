@@ -38,6 +38,9 @@ if ! command -v debootstrap >/dev/null 2>&1; then
 fi
 
 root="$(mktemp -d "${TMPDIR:-/var/tmp}/veltrick-debian13-XXXXXX")"
+# mktemp makes the folder for its owner alone; as the new system's / it must be open to its other users
+# (apt downloads as _apt).
+chmod 755 "$root"
 
 # Everything mounted at or under the root, deepest first, read from the kernel's own table.
 mountsUnder() {
