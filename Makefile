@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 setup:
 	@bash scripts/setup.sh
 
-# An optimised build, then the game in the current folder (where it keeps its files).
+# An optimised build, then the game, started from the project's folder; it needs a graphical display.
 run: setup
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS) --target veltrick
@@ -21,8 +21,7 @@ test: setup
 # The stored files that scenarios compare byte for byte with what the game writes (the ten-season career,
 # the replayed round, the season end's histories), written again from a run of their scripts: for a change
 # to the game's files or draws made on purpose. Read `git diff tests/scenarios/fixtures` before committing.
-# The fixtures written by tests/scenarios/fixtures/make_*.py are a second reading of the game's rules and
-# are never taken from a run.
+# What tests/scenarios/fixtures/make_*.py write is never taken from a run (docs/scenarios.md).
 GOLDEN_SCRIPTS ?= career_ten_seasons career_replay_straight career_replay_loaded season_end
 goldens: setup
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVELTRICK_SANITIZE=ON -DVELTRICK_WERROR=ON
