@@ -51,10 +51,18 @@ cleanUp() {
     local status=$?
     trap - EXIT INT TERM
     # A process still running inside the root (the build, after an interrupt) would keep its mounts busy.
-    for link in /proc/[0-9]*/root; do
-        if [ "$(readlink "$link" 2>/dev/null)" = "$root" ]; then
-            kill -KILL "$(basename "$(dirname "$link")")" 2>/dev/null || true
-        fi
+    # Again until none is left, since a build can start a compiler while its parent is being killed.
+    local round found link
+    for round in 1 2 3 4 5 6 7 8 9 10; do
+        found=0
+        for link in /proc/[0-9]*/root; do
+            if [ "$(readlink "$link" 2>/dev/null)" = "$root" ]; then
+                kill -KILL "$(basename "$(dirname "$link")")" 2>/dev/null || true
+                found=1
+            fi
+        done
+        [ "$found" -eq 0 ] && break
+        sleep 0.5
     done
     local mountPoint
     for mountPoint in $(mountsUnder); do
@@ -97,10 +105,13 @@ mount -t proc proc "$root/proc"
 mkdir -p "$root/dev/shm"
 mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
 
+# Each step runs in the background and is waited for, so that a TERM or an INT sent to this script alone
+# ends it at once (bash would hold a trap until a foreground command ends) and the clean-up kills the step.
 inside() {
     chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        bash -c "cd /root/veltrick && $1"
+        bash -c "cd /root/veltrick && $1" &
+    wait $!
 }
 
 echo "== bash scripts/setup.sh"
@@ -113,7 +124,9 @@ inside 'make test'
 echo "== The game's optimised build"
 # The same configuration `make run` builds; any line the compiler or CMake warns with fails the try.
 inside 'cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release > /dev/null \
-        && cmake --build build/release -j "$(nproc)" --target veltrick' 2>&1 | tee "$root/release.log"
+        && cmake --build build/release -j "$(nproc)" --target veltrick' > "$root/release.log" 2>&1 \
+    || { cat "$root/release.log"; exit 1; }
+cat "$root/release.log"
 if grep -qi 'warning' "$root/release.log"; then
     echo "scripts/try_debian13.sh: the optimised build printed warnings:" >&2
     grep -i 'warning' "$root/release.log" >&2
