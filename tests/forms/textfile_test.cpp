@@ -1,6 +1,7 @@
 // The game's files: quoted CRLF lines, atomic replacement, appends and the strict reader.
 #include "forms/textfile.h"
 
+#include "support/plantedFault.h"
 #include "support/socket.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 
 namespace fs = std::filesystem;
 using namespace forms;
+using testgame::PlantedFault;
 
 namespace {
 
@@ -238,19 +240,6 @@ TEST(RecordReader, RefusesMissingShortAndMalformedFiles) {
     EXPECT_FALSE(reader.value().text().ok());  // short
     EXPECT_THROW(reader.value().text().value(), FileError);
 }
-
-namespace {
-
-// A fault planted for the writes made while it lives.
-class PlantedFault {
-public:
-    explicit PlantedFault(FileFault fault) { plantFileFaultForTests(fault); }
-    PlantedFault(const PlantedFault&) = delete;
-    PlantedFault& operator=(const PlantedFault&) = delete;
-    ~PlantedFault() { plantFileFaultForTests(std::nullopt); }
-};
-
-}  // namespace
 
 TEST_F(InTemporaryFolder, AnErrorAtAnyCallBeforeTheRenameKeepsTheOldFileAndOnlyAFailedFlushOfTheFolderLeavesTheNew) {
     ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "old\r\n").ok());

@@ -1,6 +1,7 @@
 // The week close stopped at each of its file calls, by a full disk, an I/O error or a kill, in the finals
 // weeks and at the season's end: the files left load and play on to the files of a close that never stopped.
 #include "support/careerLines.h"
+#include "support/plantedFault.h"
 #include "support/scriptedGame.h"
 #include "support/socket.h"
 #include "support/testGame.h"
@@ -41,6 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using forms::FileFault;
+using testgame::PlantedFault;
 
 // A folder's files by name.
 using Files = std::map<std::string, std::string>;
@@ -549,15 +551,6 @@ TEST_P(HistoryReplay, LeavesEverySeasonOnceInThePlayersHistory) {
         EXPECT_FALSE(name.ends_with(".tmp")) << name;
     }
 }
-
-// A fault planted for the file calls made while it lives; one at call 0 only records them.
-class PlantedFault {
-public:
-    explicit PlantedFault(FileFault fault = {.call = 0}) { forms::plantFileFaultForTests(fault); }
-    PlantedFault(const PlantedFault&) = delete;
-    PlantedFault& operator=(const PlantedFault&) = delete;
-    ~PlantedFault() { forms::plantFileFaultForTests(std::nullopt); }
-};
 
 // The file calls of career 1's close of its week played from these files, in order.
 std::vector<std::string> closeCalls(const Files& files) {
