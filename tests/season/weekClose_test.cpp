@@ -836,8 +836,8 @@ protected:
         }
         const std::string_view tries = value;
         if (tries != "1" && tries != "2" && tries != "3") {
-            FAIL() << "VELTRICK_HISTORY_SWEEP is \"" << tries
-                   << "\": it gives the tries in a row, 1, 2 or 3; unset, the sweeps are skipped";
+            FAIL() << "VELTRICK_HISTORY_SWEEP=\"" << tries << "\" is refused: it gives the tries in a row, "
+                   << "1, 2 or 3, and unset it skips the sweeps";
         }
         m_tries = tries.front() - '0';
     }
