@@ -529,7 +529,8 @@ Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_vi
     if (!temporaryOwner(temporaryName, nameOf(path))) {
         return false;
     }
-    const std::filesystem::path temporary = folderOf(path) / std::filesystem::path(std::string(temporaryName));
+    const std::filesystem::path temporary =
+        folderOf(path) / std::filesystem::path(std::string(temporaryName));
     if (int injected = faultAtNextCall("delete", temporary)) {
         return systemError("could not delete", temporary, injected);
     }
@@ -542,11 +543,13 @@ Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_vi
     return true;
 }
 
-Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName) {
+Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path,
+                                                   std::string_view temporaryName) {
     if (!temporaryOwner(temporaryName, nameOf(path))) {
         return std::optional<std::string>();
     }
-    Result<FileRead> read = readFile(folderOf(path) / std::filesystem::path(std::string(temporaryName)), O_NOFOLLOW);
+    Result<FileRead> read =
+        readFile(folderOf(path) / std::filesystem::path(std::string(temporaryName)), O_NOFOLLOW);
     if (!read) {
         return read.error();
     }

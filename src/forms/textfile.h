@@ -152,9 +152,9 @@ public:
     // not be flushed, as a write gives it: the files are in place all the same.
     Written end();
 };
-// Flushes the folder that holds the file now, whether a batch lives or not: for a rename that must be
-// on disk before the next one, which a power cut could otherwise keep without it. Why the folder could
-// not be flushed, as a write gives it: the file is in place all the same.
+// Flushes the folder that holds the file now, whether a batch lives or not, for a rename that must be
+// on disk before the next one. Why the folder could not be flushed, as a write gives it: the file is in
+// place all the same.
 Written flushFolderOf(const std::filesystem::path& path);
 // How an append treats the end of the file it adds to.
 enum class OldEnd {
