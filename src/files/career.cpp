@@ -81,12 +81,14 @@ const std::string& valueIn(const std::vector<forms::RecordValue>& values, ValueR
 // cut short or not a fixture at all would stop the game at the next PLAY. A season's end needs none,
 // since the next PLAY (or, for a player sent to the draft, the draft's opening) writes it from the
 // slots. Why the career cannot be loaded, if it cannot.
-std::optional<std::string> fixtureRefusal(const fs::path& folder, const std::vector<forms::RecordValue>& values) {
+std::optional<std::string> fixtureRefusal(const fs::path& folder,
+                                          const std::vector<forms::RecordValue>& values) {
     const std::optional<double> rounds = forms::parseNumber(valueIn(values, ValueRule::RoundsCompleted));
     if (rounds == app::kRounds) {
         return std::nullopt;
     }
-    const std::string fixture = app::gameFileName(app::GameFile::Fixture, valueIn(values, ValueRule::CareerName));
+    const std::string fixture =
+        app::gameFileName(app::GameFile::Fixture, valueIn(values, ValueRule::CareerName));
     const forms::Result<bool> carries =
         rounds::fixtureCanCarrySeason(folder / fixture, slotOrderIn(values), static_cast<int>(*rounds));
     if (!carries && carries.error().systemError() == ENOENT) {
@@ -97,7 +99,8 @@ std::optional<std::string> fixtureRefusal(const fs::path& folder, const std::vec
                std::strerror(carries.error().systemError()) + "): the career cannot be loaded.";
     }
     if (!carries.value()) {
-        return "The career's fixture file " + fixture + " does not fit the career: the career cannot be loaded.";
+        return "The career's fixture file " + fixture +
+               " does not fit the career: the career cannot be loaded.";
     }
     return std::nullopt;
 }
@@ -217,8 +220,8 @@ bool writeCareerFileNote(std::string_view note) {
     }
     CareerFileOnRecord file = careerFile();
     // Only a whole career takes a note: its last value ends its line.
-    if (file.values.empty() || file.values.back() != '\n' ||
-        static_cast<std::size_t>(std::count(file.values.begin(), file.values.end(), '\n')) != careerFieldList().size()) {
+    const auto lines = static_cast<std::size_t>(std::count(file.values.begin(), file.values.end(), '\n'));
+    if (file.values.empty() || file.values.back() != '\n' || lines != careerFieldList().size()) {
         return false;
     }
     (void)forms::writeWholeFile(file.path, file.values + std::string(note)).value();

@@ -23,8 +23,8 @@ void forgetCareerFile();
 std::string careerFileNote();
 // The career's own file written with its values as last loaded or saved (or else as they stand on
 // disk) and this note after them; a career loaded from a copy thus makes its own file here. The file's
-// folder is flushed at once, batch or not, so the note is on disk before whatever follows it. A career
-// with no whole file is left alone. A file error stops the close. Whether the note is in the file.
+// folder is flushed at once, batch or not. A career with no whole file is left alone. A file error
+// stops the close. Whether the note is in the file.
 bool writeCareerFileNote(std::string_view note);
 
 // Load Career: asks for a career file and, when it is a valid one, brings the career back on its

@@ -17,8 +17,8 @@ class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     // A system's call on the file failed with this error number.
-    FileError(const std::string& what, int systemError)
-        : std::runtime_error(what), m_systemError(systemError) {}
+    FileError(const std::string& what, int errorNumber)
+        : std::runtime_error(what), m_systemError(errorNumber) {}
     // The error number of the system's call that failed, or 0 when the file itself is at fault (short,
     // malformed, too large or no regular file): a caller that says why in its own words needs it.
     int systemError() const { return m_systemError; }

@@ -172,9 +172,12 @@ Result<FileRead> readFile(const std::filesystem::path& path, int openFlags) {
     if (int error = faultAtNextCall("read", path)) {
         return systemError("cannot open", path, error);
     }
-    // Anything but a regular file is never opened: a socket or a device that no driver serves cannot
-    // be (the system says no such device), and a device that one serves may act on the open itself.
-    // The look is part of the read's one call; what changes between it and the open is checked again.
+    // Only what the look finds a regular file is opened: a socket or a device that no driver serves
+    // cannot be (the system says no such device), and a device that one serves may act on the open
+    // itself. The look and the open count as the read's one file call, but nothing holds the name
+    // between them. A socket put there in between fails the open with "No such device or address",
+    // an error for the caller, and a device put there is opened before the fstat below refuses it; a
+    // folder, a pipe or a link not to be followed is refused as not regular, and a name gone is missing.
     struct stat found {};
     const bool follow = (openFlags & O_NOFOLLOW) == 0;
     if ((follow ? ::stat(path.c_str(), &found) : ::lstat(path.c_str(), &found)) != 0) {
@@ -526,7 +529,8 @@ Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_vi
     if (!temporaryOwner(temporaryName, nameOf(path))) {
         return false;
     }
-    const std::filesystem::path temporary = folderOf(path) / std::filesystem::path(std::string(temporaryName));
+    const std::filesystem::path temporary =
+        folderOf(path) / std::filesystem::path(std::string(temporaryName));
     if (int injected = faultAtNextCall("delete", temporary)) {
         return systemError("could not delete", temporary, injected);
     }
@@ -539,11 +543,13 @@ Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_vi
     return true;
 }
 
-Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName) {
+Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path,
+                                                   std::string_view temporaryName) {
     if (!temporaryOwner(temporaryName, nameOf(path))) {
         return std::optional<std::string>();
     }
-    Result<FileRead> read = readFile(folderOf(path) / std::filesystem::path(std::string(temporaryName)), O_NOFOLLOW);
+    Result<FileRead> read =
+        readFile(folderOf(path) / std::filesystem::path(std::string(temporaryName)), O_NOFOLLOW);
     if (!read) {
         return read.error();
     }

@@ -152,9 +152,9 @@ public:
     // not be flushed, as a write gives it: the files are in place all the same.
     Written end();
 };
-// Flushes the folder that holds the file now, whether a batch lives or not: for a rename that must be
-// on disk before the next one, which a power cut could otherwise keep without it. Why the folder could
-// not be flushed, as a write gives it: the file is in place all the same.
+// Flushes the folder that holds the file now, whether a batch lives or not, for a rename that must be
+// on disk before the next one. Why the folder could not be flushed, as a write gives it: the file is in
+// place all the same.
 Written flushFolderOf(const std::filesystem::path& path);
 // How an append treats the end of the file it adds to.
 enum class OldEnd {
@@ -182,12 +182,14 @@ Result<void> removeFileIfPresent(const std::filesystem::path& path);
 Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName);
 
 // The contents of a temporary of the file (by its file name, as removeTemporaryOf takes it), or none
-// when no regular file of that name stands there: a missing name, a folder, a link, a pipe, a socket, a
-// device or a file larger than any game file is nobody's temporary, and none of them is opened. A name
-// that is no temporary of this file reads nothing. A regular file that cannot be read is an error.
-Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName);
-// The whole of a game file. Only a regular file (never a pipe or a device, which could block or
-// never end) of at most kMaxGameFileBytes is read.
+// when no regular file of at most kMaxGameFileBytes stands there: a missing name, a folder, a link, a
+// pipe, a socket or a device is nobody's temporary and is left unopened, unless it is put there while
+// the read looks (readFile in textfile.cpp tells what then). A name that is no temporary of this file
+// reads nothing. A regular file that cannot be read is an error.
+Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path,
+                                                   std::string_view temporaryName);
+// The whole of a game file, through a link to the file it names. Only a regular file (never a pipe or
+// a device, which could block or never end) of at most kMaxGameFileBytes is read.
 Result<std::string> readWholeFile(const std::filesystem::path& path);
 // The same, with nothing read from a file that is not there at all.
 Result<std::string> readWholeFileOrNothing(const std::filesystem::path& path);

@@ -368,12 +368,13 @@ void WriteHistoryFiles() {
     //   other careers' closes move it when they take out their own, so it is sought at every section
     //   and the one nearest at or before its noted offset is taken, else the first after it. Only one
     //   whole section is ever cut, never part of one.
-    // An attempt's note stands before anything it wrote can be in the history, and this close deletes
-    // the earlier attempt's temporary only once its own note stands, so these hold after a failure at
-    // any file call, however many attempts stopped before. The one exception is the sweep of hour-old
-    // leftovers that every write of the history runs first, this one's included: it can take a noted
-    // temporary while its note stands, and a replay that then finds it gone seeks the noted section
-    // too, which can only mistake a byte-identical career's section for this one's.
+    // An attempt's note, written whenever the career has a whole file, stands before anything it wrote
+    // can be in the history, and this close deletes the earlier attempt's temporary only once its own
+    // note stands, so these hold after a failure at any file call, however many attempts stopped
+    // before. The one exception is the sweep of hour-old leftovers that every write of the history
+    // runs first, this one's included: it can take a noted temporary while its note stands, and a
+    // replay that then finds it gone seeks the noted section too, which can only mistake a
+    // byte-identical career's section for this one's.
     const std::string held = forms::readWholeFileOrNothing(path).value();
     std::optional<SeasonNote> earlier = readSeasonNote(files::careerFileNote());
     if (earlier && earlier->season != season) {

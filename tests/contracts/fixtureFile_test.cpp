@@ -1,4 +1,4 @@
-// The fixture file: the body byte for byte, its name, and a rewrite that drops the finals of the season before.
+// The fixture file: the body byte for byte, its name, and a rewrite that drops the last season's finals.
 #include "contracts/fixtureFile.h"
 
 #include "contracts/leagueSeasonSetup.h"

@@ -459,7 +459,8 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeR
         int rounds;
         Stands stands;
         std::string contents;
-        // The error the system's read of the fixture fails with (tests run as root, so no mode bars it).
+        // The error the system's read of the fixture fails with, planted so that the case holds whoever
+        // runs it: a mode that closes the file bars no process allowed to pass over modes.
         int readError = 0;
         std::string refusal = "does not fit the career";
     };

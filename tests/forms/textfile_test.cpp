@@ -1,6 +1,7 @@
 // The game's files: quoted CRLF lines, atomic replacement, appends and the strict reader.
 #include "forms/textfile.h"
 
+#include "support/plantedFault.h"
 #include "support/socket.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 
 namespace fs = std::filesystem;
 using namespace forms;
+using testgame::PlantedFault;
 
 namespace {
 
@@ -145,6 +147,32 @@ TEST_F(InTemporaryFolder, ALinkAtTheFilesOwnNameIsReplacedNotWrittenThrough) {
     EXPECT_EQ(slurp("target"), "precious");
 }
 
+// A player may keep a game file elsewhere and link it into the folder: a read follows the link to the
+// file it names, with the same refusals as at the file's own name, and a write then replaces the link.
+TEST_F(InTemporaryFolder, AGameFileIsReadThroughALinkToWhatItNames) {
+    std::ofstream("target", std::ios::binary) << "\"Geelong\"\r\n";
+    fs::create_symlink(m_folder / "target", "Career.qzs");
+    EXPECT_EQ(readWholeFile(gamePath("Career.qzs")).value(), "\"Geelong\"\r\n");
+    auto reader = RecordReader::open(gamePath("Career.qzs"));
+    ASSERT_TRUE(reader.ok());
+    EXPECT_EQ(reader->text().value(), "Geelong");
+    ASSERT_TRUE(appendToFile(gamePath("Career.qzs"), "\"Carlton\"\r\n").ok());
+    EXPECT_FALSE(fs::is_symlink("Career.qzs"));
+    EXPECT_EQ(slurp("Career.qzs"), "\"Geelong\"\r\n\"Carlton\"\r\n");
+    EXPECT_EQ(slurp("target"), "\"Geelong\"\r\n");
+    // A link to a pipe is refused without waiting, and a link to nothing is a missing file.
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    fs::create_symlink(m_folder / "pipe", "Fixture.qzf");
+    const auto piped = readWholeFile(gamePath("Fixture.qzf"));
+    ASSERT_FALSE(piped.ok());
+    EXPECT_EQ(std::string(piped.error().what()), "cannot read Fixture.qzf: not a regular file");
+    fs::create_symlink(m_folder / "nothing", "Results.qzr");
+    EXPECT_EQ(readWholeFileOrNothing(gamePath("Results.qzr")).value(), "");
+    const auto missing = readWholeFile(gamePath("Results.qzr"));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().systemError(), ENOENT);
+}
+
 TEST_F(InTemporaryFolder, AppendsThroughTheReplaceAndDeletesAMissingFileQuietly) {
     ASSERT_TRUE(appendToFile(gamePath("Results.qzr"), "\"a\"\r\n").ok());
     ASSERT_TRUE(appendToFile(gamePath("Results.qzr"), "\"b\"\r\n").ok());
@@ -238,19 +266,6 @@ TEST(RecordReader, RefusesMissingShortAndMalformedFiles) {
     EXPECT_FALSE(reader.value().text().ok());  // short
     EXPECT_THROW(reader.value().text().value(), FileError);
 }
-
-namespace {
-
-// A fault planted for the writes made while it lives.
-class PlantedFault {
-public:
-    explicit PlantedFault(FileFault fault) { plantFileFaultForTests(fault); }
-    PlantedFault(const PlantedFault&) = delete;
-    PlantedFault& operator=(const PlantedFault&) = delete;
-    ~PlantedFault() { plantFileFaultForTests(std::nullopt); }
-};
-
-}  // namespace
 
 TEST_F(InTemporaryFolder, AnErrorAtAnyCallBeforeTheRenameKeepsTheOldFileAndOnlyAFailedFlushOfTheFolderLeavesTheNew) {
     ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "old\r\n").ok());

@@ -1,6 +1,7 @@
 // The week close stopped at each of its file calls, by a full disk, an I/O error or a kill, in the finals
 // weeks and at the season's end: the files left load and play on to the files of a close that never stopped.
 #include "support/careerLines.h"
+#include "support/plantedFault.h"
 #include "support/scriptedGame.h"
 #include "support/socket.h"
 #include "support/testGame.h"
@@ -34,6 +35,8 @@
 #include <string_view>
 #include <vector>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +44,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using forms::FileFault;
+using testgame::PlantedFault;
 
 // A folder's files by name.
 using Files = std::map<std::string, std::string>;
@@ -550,15 +554,6 @@ TEST_P(HistoryReplay, LeavesEverySeasonOnceInThePlayersHistory) {
     }
 }
 
-// A fault planted for the file calls made while it lives; one at call 0 only records them.
-class PlantedFault {
-public:
-    explicit PlantedFault(FileFault fault = {.call = 0}) { forms::plantFileFaultForTests(fault); }
-    PlantedFault(const PlantedFault&) = delete;
-    PlantedFault& operator=(const PlantedFault&) = delete;
-    ~PlantedFault() { forms::plantFileFaultForTests(std::nullopt); }
-};
-
 // The file calls of career 1's close of its week played from these files, in order.
 std::vector<std::string> closeCalls(const Files& files) {
     Player player;
@@ -599,31 +594,67 @@ TEST(GrandFinalReplay, AnythingButARegularFileUnderTheNotedTemporarysNameIsLeftA
     }
 }
 
+// While it lives, this thread is bound by the files' modes as a player's game is: the power to pass
+// over them, which root holds, is set aside, so a file closed to reading fails its open for real.
+class BoundByFileModes {
+public:
+    BoundByFileModes() {
+        EXPECT_EQ(::syscall(SYS_capget, &m_header, m_held.data()), 0) << std::strerror(errno);
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> bound = m_held;
+        for (const unsigned power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            bound[power / 32].effective &= ~(1u << (power % 32));
+        }
+        EXPECT_EQ(::syscall(SYS_capset, &m_header, bound.data()), 0) << std::strerror(errno);
+    }
+    ~BoundByFileModes() { ::syscall(SYS_capset, &m_header, m_held.data()); }
+    BoundByFileModes(const BoundByFileModes&) = delete;
+    BoundByFileModes& operator=(const BoundByFileModes&) = delete;
+
+private:
+    __user_cap_header_struct m_header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_held{};
+};
+
 TEST(GrandFinalReplay, ARegularFileUnderTheNotedTemporarysNameThatCannotBeReadStopsTheCloseNamingIt) {
     const Files noted =
         stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
     ASSERT_FALSE(noted.empty());
     const std::string temporary = notedTemporary(noted.at("career1.qzs"));
     ASSERT_TRUE(noted.contains(temporary));
-    // Running as root, no file is closed to the test: the read itself fails, as a disk's error would.
-    const std::vector<std::string> calls = closeCalls(noted);
-    const auto read = std::find(calls.begin(), calls.end(), "read " + temporary);
-    ASSERT_NE(read, calls.end());
-    Player player;
-    player.load(noted);
-    player.playToFinish();
-    try {
-        const PlantedFault fault({.call = static_cast<int>(read - calls.begin()) + 1,
-                                  .kind = FileFault::Kind::Error,
-                                  .error = EIO});
-        player.finish();
-        ADD_FAILURE() << "the close went on";
-    } catch (const std::exception& error) {
-        const std::string message = "cannot open " + temporary + ": " + std::strerror(EIO);
-        EXPECT_NE(std::string_view(error.what()).find(message), std::string_view::npos) << error.what();
+    // The attempt's own temporary closed to reading may still hold the noted history: the look finds a
+    // regular file, its open fails, and the close stops before it writes anything, so the attempt's
+    // evidence stands for the next replay. A folder closed alike is nobody's temporary: the replay
+    // never opens it and goes on past it.
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "a regular file");
+        Player player;
+        player.load(noted);
+        player.playToFinish();
+        if (folder) {
+            fs::remove(temporary);
+            fs::create_directory(temporary);
+        }
+        fs::permissions(temporary, fs::perms::none);
+        std::string stopped;
+        {
+            const BoundByFileModes bound;
+            try {
+                player.finish();
+            } catch (const std::exception& error) {
+                stopped = error.what();
+            }
+        }
+        fs::permissions(temporary, fs::perms::owner_all);
+        if (folder) {
+            EXPECT_EQ(stopped, "");
+            EXPECT_TRUE(fs::is_directory(temporary));
+            expectClosed(folderFiles(), finalSection());
+        } else {
+            const std::string message = "cannot open " + temporary + ": " + std::strerror(EACCES);
+            EXPECT_NE(stopped.find(message), std::string::npos) << stopped;
+            EXPECT_EQ(folderFiles(), noted);
+        }
     }
-    // Stopped before it wrote anything: the attempt's evidence stands for the next replay.
-    EXPECT_EQ(folderFiles(), noted);
 }
 
 // A season's end renames the career file that holds its note, then the history: the note goes to disk
@@ -805,8 +836,8 @@ protected:
         }
         const std::string_view tries = value;
         if (tries != "1" && tries != "2" && tries != "3") {
-            FAIL() << "VELTRICK_HISTORY_SWEEP is \"" << tries
-                   << "\": it gives the tries in a row, 1, 2 or 3; unset, the sweeps are skipped";
+            FAIL() << "VELTRICK_HISTORY_SWEEP=\"" << tries << "\" is refused: it gives the tries in a row, "
+                   << "1, 2 or 3, and unset it skips the sweeps";
         }
         m_tries = tries.front() - '0';
     }
