@@ -29,8 +29,9 @@ goldens: setup
 	./build/sanitize/tools/scenario/veltrick-scenario --rewrite-expected $(GOLDEN_SCRIPTS:%=tests/scenarios/%.vsc)
 	git status --short tests/scenarios/fixtures
 
-# The benchmark programs, optimised, each in a temporary folder of its own; the first that fails stops it.
+# The benchmark programs alone, optimised, each run in a temporary folder of its own; the first that
+# fails stops it.
 bench: setup
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release -j $(JOBS)
+	cmake --build build/release -j $(JOBS) --target benchmarks
 	for b in build/release/bench/*_bench; do $$b || exit 1; done

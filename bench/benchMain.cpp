@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <stdlib.h>
@@ -56,11 +57,38 @@ private:
     long m_errors = 0;
 };
 
+// The arguments with --benchmark_out (or BENCHMARK_OUT, when no argument names one) made absolute against
+// the starting folder: Google Benchmark opens that file only once the benchmarks run, by then inside the
+// program's own folder, which is removed with everything in it at the end.
+std::vector<std::string> withAbsoluteOut(int argc, char** argv) {
+    constexpr std::string_view flag = "--benchmark_out=";
+    std::vector<std::string> arguments(argv, argv + argc);
+    const char* fromEnvironment = std::getenv("BENCHMARK_OUT");
+    std::string out = fromEnvironment != nullptr ? fromEnvironment : "";
+    for (const std::string& argument : arguments) {
+        if (argument.starts_with(flag)) {
+            out = argument.substr(flag.size());
+        }
+    }
+    // The last one counts, as Google Benchmark reads them.
+    if (!out.empty() && fs::path(out).is_relative()) {
+        arguments.push_back(std::string(flag) + fs::absolute(out).string());
+    }
+    return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    std::vector<std::string> arguments = withAbsoluteOut(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, pointers.data());
+    if (benchmark::ReportUnrecognizedArguments(count, pointers.data())) {
         return 1;
     }
     // The game writes its files in the current folder, and the scenario sessions and Qt make theirs under

@@ -55,12 +55,12 @@ void wholeFinish(benchmark::State& state) {
     match.cmdStart.setEnabled(false);
     match.cmdOK.setVisible(true);
 
+    // Each Finish starts from the same out-counters and a shown match screen. Setting them is timed with
+    // it: pausing the timer in every iteration reads the CPU clock, which can cost more than they do.
     for (auto _ : state) {
-        state.PauseTiming();
         set("frmMain.lblInjury", "-3");
         set("frmMain.lblSuspension", "-3");
         registry.show("frmMatch");
-        state.ResumeTiming();
         benchmark::DoNotOptimize(forms::input::click(registry, "frmMatch", "cmdOK"));
     }
     registry.setPrompts(nullptr);

@@ -1,9 +1,10 @@
-// Speed of the forms layer: field access by member and by name, number text, screen create and destroy.
-#include "app/frmSplash.h"
+// Speed of the forms layer: a field through its screen's accessor and by its name, number text, a screen
+// created and destroyed.
 #include "benchMain.h"
 #include "screens/screens.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
+#include "match/frmMatch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,14 +16,15 @@ struct Game {
     forms::ScreenRegistry::Scope scope;
 };
 
-void FieldByMember(benchmark::State& state) {
+// A field as the game reads one, through its screen's accessor: the screen looked up by name at every
+// call, then the member.
+void FieldByAccessor(benchmark::State& state) {
     Game game;
-    auto& splash = forms::screen<app::FrmSplash>("frmSplash");
     for (auto _ : state) {
-        bench::keep(splash.lblVersion.caption());
+        bench::keep(match::frmMatch().lblQuarter.caption());
     }
 }
-BENCHMARK(FieldByMember);
+BENCHMARK(FieldByAccessor);
 
 void FieldByName(benchmark::State& state) {
     Game game;

@@ -35,12 +35,12 @@ void oneQuarter(benchmark::State& state, const char* position) {
 
     for (auto _ : state) {
         // Every quarter is the first of a fresh match, so the line and the score never grow without bound.
-        state.PauseTiming();
+        // These four writes are timed with it: pausing the timer in every iteration reads the CPU clock,
+        // which can cost more than they do.
         match.lblQuarter.setCaption("0");
         match.lblDisposals.setCaption("0");
         match.lblGoals.setCaption("0");
         match.lblBehinds.setCaption("0");
-        state.ResumeTiming();
 
         benchmark::DoNotOptimize(forms::input::click(registry, "frmMatch", "cmdStart"));
         for (int minute = 0; minute < 30; ++minute) {

@@ -3,7 +3,9 @@
 // the round's Start, a quarter, a clock tick, the match's Finish, the round's Finish with the week close
 // and the Finish after round 26; the draft's load; a save against a bare write, flush and rename; and a
 // load. Times are CPU time of the whole process (the view paints on the same thread); wall time is a
-// counter. Every figure has the clocks' own cost taken off (Stopwatch).
+// counter. What this process times has the clocks' own cost taken off (Stopwatch); the cold starts are the
+// kernel's account of a child process, and the view's sync and paint come from its own timers, whose
+// readings stay in them.
 #include "career/careerFields.h"
 #include "screens/screens.h"
 #include "files/career.h"
@@ -56,9 +58,9 @@ std::chrono::nanoseconds cpuNow() {
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-// CPU and wall time of one stretch of work. There is no user-space CPU beside them: this kernel splits a
-// process's CPU between user and system by sampling at its clock tick (4 ms), so over a season of 25 ms
-// that split is a handful of samples; what the game's own code costs is counted in instructions instead.
+// CPU and wall time of one stretch of work. The CPU is the process's whole, user and system together: a
+// kernel may split it between the two by sampling at its scheduler tick, too coarse for stretches this
+// short, so what the game's own code costs is counted in instructions instead.
 struct Cost {
     Milliseconds cpu{};
     Milliseconds wall{};
@@ -73,10 +75,9 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Times stretches of work with the clocks' own cost taken off. The CPU clock is a system call on these
-// virtual machines, and an empty stretch shows over a microsecond of CPU and several of wall time, more
-// than a headless clock tick's whole work: each benchmark first times many empty
-// stretches, and every figure it gives has their median subtracted.
+// Times stretches of work with the clocks' own cost taken off. The CPU clock is read through a system
+// call, which can cost as much as a small headless action's whole work (ClockReading): each benchmark
+// first times many empty stretches, and every figure it gives has their median subtracted.
 class Stopwatch {
 public:
     Stopwatch() {
@@ -214,8 +215,9 @@ struct Simulations {
 
 // A player at the game's own input, the path the view and the scenario runner take once they know
 // what was pressed: no script lines parsed, so the season measures the game (and, with windows, the
-// view), not the runner. Given a stopwatch, every action is timed and sorted by kind; without one
-// nothing is timed, so a whole season's figure holds no clock reading of its own.
+// view), not the runner. Given a stopwatch, every action is timed and sorted by kind, a quarter's clock
+// ticks together (quarterClock); without one nothing is timed, so a whole season's figure holds no clock
+// reading of its own.
 class Player {
 public:
     Player(benchmark::State& state, forms::ScreenRegistry& registry, scenario::ViewHooks* view,
@@ -243,16 +245,21 @@ public:
         return !shown(screen) || !m_registry.find(screen)->enabled() ||
                act(screen, Kind::Other, [&] { return forms::input::keyPress(m_registry, screen, key); });
     }
-    // The clock's ticks until the quarter's end disables it.
+    // The clock's ticks until the quarter's end disables it, timed as one stretch: a headless tick is
+    // less work than a reading of the clocks, which no subtraction of their median cost can resolve.
     bool quarterClock() {
-        while (live("frmMatch") && m_registry.find("frmMatch")->findField("tmrMatch")->enabled()) {
+        return timed(Kind::Tick, [&] {
+            int ticks = 0;
             const auto tick = [&] { return forms::input::tick(m_registry, "frmMatch", "tmrMatch"); };
-            if (!act("frmMatch", Kind::Tick, tick)) {
-                return false;
+            while (live("frmMatch") && m_registry.find("frmMatch")->findField("tmrMatch")->enabled()) {
+                if (!perform("frmMatch", tick)) {
+                    return -1;
+                }
+                ++ticks;
             }
-            ++m_simulations.clockMinutes;
-        }
-        return true;
+            m_simulations.clockMinutes += ticks;
+            return ticks;
+        });
     }
 
     // One week from the career screen to the round's Finish, as setups/week.vsc plays it.
@@ -263,29 +270,47 @@ public:
     const std::array<std::vector<double>, kKindNames.size()>& paint() const { return m_paint; }
     const std::array<std::vector<double>, kKindNames.size()>& wall() const { return m_wall; }
     const Simulations& simulations() const { return m_simulations; }
+    // The CPU of every timed stretch together.
+    double total() const { return m_total; }
 
 private:
+    // One action, through the view when there is one; a refusal stops the benchmark.
     template <class Action>
-    bool act(std::string_view screen, Kind kind, Action&& action) {
+    bool perform(std::string_view screen, Action&& action) {
         std::string refusal;
         const auto run = [&] { refusal = action(); };
-        const auto perform = [&] { m_view != nullptr ? m_view->act(std::string(screen), run) : run(); };
-        if (m_stopwatch == nullptr) {
-            perform();
-        } else {
-            const auto before = m_view != nullptr ? m_view->costs() : scenario::ViewHooks::Costs{};
-            const Cost cost = m_stopwatch->measure(perform);
-            const auto after = m_view != nullptr ? m_view->costs() : scenario::ViewHooks::Costs{};
-            const auto k = static_cast<std::size_t>(kind);
-            m_cpu[k].push_back(cost.cpu.count());
-            m_sync[k].push_back(Milliseconds(after.sync - before.sync).count());
-            m_paint[k].push_back(Milliseconds(after.paint - before.paint).count());
-            m_wall[k].push_back(cost.wall.count());
-        }
+        m_view != nullptr ? m_view->act(std::string(screen), run) : run();
         if (!refusal.empty()) {
             m_state.SkipWithError((std::string(screen) + ": " + refusal).c_str());
         }
         return refusal.empty();
+    }
+    template <class Action>
+    bool act(std::string_view screen, Kind kind, Action&& action) {
+        return timed(kind, [&] { return perform(screen, action) ? 1 : -1; });
+    }
+    // Actions of one kind, which give how many they performed (-1 for a refusal), timed as one stretch
+    // when there is a stopwatch: each gets one sample, the stretch's mean over them.
+    template <class Actions>
+    bool timed(Kind kind, Actions&& actions) {
+        int count = 0;
+        const auto run = [&] { count = actions(); };
+        if (m_stopwatch == nullptr) {
+            run();
+            return count >= 0;
+        }
+        const auto before = m_view != nullptr ? m_view->costs() : scenario::ViewHooks::Costs{};
+        const Cost cost = m_stopwatch->measure(run);
+        const auto after = m_view != nullptr ? m_view->costs() : scenario::ViewHooks::Costs{};
+        m_total += cost.cpu.count();
+        if (count > 0) {
+            const auto k = static_cast<std::size_t>(kind);
+            m_cpu[k].push_back(cost.cpu.count() / count);
+            m_sync[k].push_back(Milliseconds(after.sync - before.sync).count() / count);
+            m_paint[k].push_back(Milliseconds(after.paint - before.paint).count() / count);
+            m_wall[k].push_back(cost.wall.count() / count);
+        }
+        return count >= 0;
     }
 
     benchmark::State& m_state;
@@ -297,6 +322,7 @@ private:
     std::array<std::vector<double>, kKindNames.size()> m_paint;
     // Wall time beside CPU: what a step waits on (the week close on its flushes) shows only here.
     std::array<std::vector<double>, kKindNames.size()> m_wall;
+    double m_total = 0;
     Simulations m_simulations;
 };
 
@@ -412,15 +438,11 @@ void SeasonActions(benchmark::State& state, Mode mode) {
         newCareer(game);
         Player player(state, game.session().registry(), viewFor(mode), &stopwatch);
         playSeason(player);
-        double actions = 0;
         for (std::size_t k = 0; k < kKindNames.size(); ++k) {
             std::vector<double> cpu = player.cpu()[k];
             std::vector<double> sync = player.sync()[k];
             std::vector<double> paint = player.paint()[k];
             std::vector<double> wall = player.wall()[k];
-            for (double action : cpu) {
-                actions += action;
-            }
             // The last round's Finish is the season's end, apart from the weekly closes.
             if (static_cast<Kind>(k) == Kind::RoundFinish && !cpu.empty()) {
                 state.counters["seasonEnd_ms"] = cpu.back();
@@ -442,7 +464,7 @@ void SeasonActions(benchmark::State& state, Mode mode) {
                 state.counters[name + "Paint_ms"] = median(paint);
             }
         }
-        state.SetIterationTime(actions / 1000);
+        state.SetIterationTime(player.total() / 1000);
     }
     stopwatch.report(state);
 }
@@ -583,6 +605,18 @@ void Load(benchmark::State& state, Mode mode) {
     stopwatch.report(state);
 }
 
+// One reading of each clock: the CPU clock's is what Stopwatch takes off, the steady clock's what the
+// view's sync and paint timers keep in their figures, two readings around each sync and each paint.
+void ClockReading(benchmark::State& state, bool cpu) {
+    for (auto _ : state) {
+        if (cpu) {
+            benchmark::DoNotOptimize(cpuNow());
+        } else {
+            benchmark::DoNotOptimize(std::chrono::steady_clock::now());
+        }
+    }
+}
+
 #ifdef VELTRICK_HAVE_GUI
 // A program from its start to its first painted window (bench/coldstart.cpp), as a child process: its
 // CPU time from the kernel's account of it, its wall time from the fork to its end.
@@ -649,6 +683,8 @@ void timedRuns(benchmark::internal::Benchmark* registered) {
 
 }  // namespace
 
+BENCHMARK_CAPTURE(ClockReading, steady, false);
+BENCHMARK_CAPTURE(ClockReading, cpu, true);
 #ifdef VELTRICK_HAVE_GUI
 BENCHMARK_CAPTURE(ColdStart, bare, "bare")->Apply(timedRuns<15>);
 BENCHMARK_CAPTURE(ColdStart, text, "text")->Apply(timedRuns<15>);
