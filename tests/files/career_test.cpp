@@ -14,6 +14,7 @@
 #include "forms/textfile.h"
 #include "round/fixture.h"
 #include "support/careerLines.h"
+#include "support/plantedFault.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace input = forms::input;
 
+using testgame::PlantedFault;
 using testgame::slurp;
 
 std::vector<std::string> crlfLines(const std::string& contents) {
@@ -520,13 +522,16 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeR
             break;
         }
         // The load reads the career's file, then the fixture beside it.
-        forms::plantFileFaultForTests(forms::FileFault{
-            .call = c.readError != 0 ? 2 : 0, .kind = forms::FileFault::Kind::Error, .error = c.readError});
-        expectRefusedBeforeAnyQuestion(alone / "career1 backup.qzs",
-                                       "The career's fixture file career1Fixture.qzf " + c.refusal +
-                                           ": the career cannot be loaded.");
-        const std::vector<std::string> calls = forms::fileCallLogForTests();
-        forms::plantFileFaultForTests(std::nullopt);
+        std::vector<std::string> calls;
+        {
+            const PlantedFault fault({.call = c.readError != 0 ? 2 : 0,
+                                      .kind = forms::FileFault::Kind::Error,
+                                      .error = c.readError});
+            expectRefusedBeforeAnyQuestion(alone / "career1 backup.qzs",
+                                           "The career's fixture file career1Fixture.qzf " + c.refusal +
+                                               ": the career cannot be loaded.");
+            calls = forms::fileCallLogForTests();
+        }
         EXPECT_EQ(calls, (std::vector<std::string>{"read career1 backup.qzs", "read career1Fixture.qzf"}));
     }
 }
