@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 setup:
 	@bash scripts/setup.sh
 
-# An optimised build, then the game, started from the project's folder; it needs a graphical display.
+# Builds the game and starts it (README.md, Set-up on a fresh Debian machine).
 run: setup
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS) --target veltrick
@@ -29,8 +29,7 @@ goldens: setup
 	./build/sanitize/tools/scenario/veltrick-scenario --rewrite-expected $(GOLDEN_SCRIPTS:%=tests/scenarios/%.vsc)
 	git status --short tests/scenarios/fixtures
 
-# The benchmark programs alone, optimised, each run in a temporary folder of its own; the first that
-# fails stops it.
+# Builds the benchmark programs and runs each in turn (docs/benchmarks.md tells how).
 bench: setup
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS) --target benchmarks

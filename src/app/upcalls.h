@@ -4,8 +4,8 @@
 namespace app {
 
 // Each member is filled in by the screens table (screens/screens.cpp), the one place that knows every area,
-// so an area calls a routine above it without including it. A member left empty means the routine
-// is not there to run: each caller says what it does then.
+// so an area calls a routine above it without including it. What a caller does with a member left empty
+// is in docs/architecture.md (Calls that run upward).
 struct Upcalls {
     // The round screen's Finish: the week close and everything it reaches (season, sponsorship,
     // ladder, results, the career file, the draft).

@@ -460,7 +460,8 @@ void FrmMatch::OverallRating() {
 }
 
 // The score into the round's row. The round screen sits above the match in the area order: it copies
-// the score into its own record, by its members.
+// the score into its own record, by its members. With the member left empty (only a test leaves it so)
+// the row keeps what it showed before the match.
 void FrmMatch::ResultCopy() {
     if (app::upcalls().copyPlayersMatchResult != nullptr) {
         app::upcalls().copyPlayersMatchResult();
