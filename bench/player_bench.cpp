@@ -225,8 +225,8 @@ public:
            const Stopwatch* stopwatch = nullptr)
         : m_state(state), m_registry(registry), m_view(view), m_stopwatch(stopwatch) {}
 
-    // What the player looks at to choose his next action, and the clock's loop at before each tick: apart,
-    // so that an instruction count names what they add to the season (docs/benchmarks.md).
+    // What the player looks at to choose his next action, and what the clock's loop looks at before each
+    // tick: each apart, so that an instruction count names what they add to the season (docs/benchmarks.md).
     [[gnu::noinline]] bool live(std::string_view screen) const { return m_registry.find(screen) != nullptr; }
     [[gnu::noinline]] bool shown(std::string_view screen) const {
         const forms::Form* form = m_registry.find(screen);
@@ -625,7 +625,8 @@ void SaveBareWrite(benchmark::State& state) {
     twoWeeks(game);
     const std::string contents = files::careerFileContents();
     const Stopwatch stopwatch;
-    std::filesystem::remove("bare.qzs");
+    // Gone, so that only the writes can have made it.
+    fs::remove("bare.qzs");
     Medians medians;
     for (auto _ : state) {
         const Cost write = stopwatch.measure([&] {
