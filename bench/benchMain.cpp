@@ -24,6 +24,16 @@ int iterations(int wanted) {
     return std::getenv("VELTRICK_BENCH_BRIEF") != nullptr ? std::min(wanted, 1) : wanted;
 }
 
+bool holds(benchmark::State& state, const std::string& failure) {
+    if (failure.empty()) {
+        return true;
+    }
+    if (!state.error_occurred()) {
+        state.SkipWithError(failure.c_str());
+    }
+    return false;
+}
+
 }  // namespace bench
 
 namespace {

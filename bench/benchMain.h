@@ -1,7 +1,10 @@
-// What every benchmark program shares: its main (bench/benchMain.cpp) and the brief run the tests ask for.
+// What every benchmark program shares: its main (bench/benchMain.cpp), the brief run the tests ask for, and
+// the checks that a benchmark did what its row says.
 #pragma once
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace bench {
 
@@ -10,13 +13,47 @@ namespace bench {
 // run to its end in seconds, sanitizers included, not measure it.
 int iterations(int wanted);
 
-// Keeps a value read through a const reference (a caption, a cell) from being optimised away. Google
-// Benchmark deprecates its own overload for const references from 1.8 on, and 1.7 has no other, so the
-// value's address is kept instead: a plain lvalue, which every version takes.
+// Keeps the reference a benchmark's lookup yields (a caption, a cell) from being optimised away, by keeping
+// its address: the value itself is neither copied nor read, so what such a benchmark times is the lookup
+// alone. Google Benchmark deprecates its own overload for const references from 1.8 on, and 1.7 has no
+// other, so the address, a plain lvalue that every version takes, is what is kept.
 template <typename T>
 void keep(const T& value) {
     const T* address = &value;
     benchmark::DoNotOptimize(address);
 }
+
+// Stops the benchmark with `failure` unless it is empty: what it timed did not do what its row says, so the
+// program must fail (benchMain.cpp) and with it its bench test. Whether the benchmark may go on; call it
+// outside the timed part.
+bool holds(benchmark::State& state, const std::string& failure);
+
+// Checks what a benchmark's first iteration did, once, with Google Benchmark's timer paused around the
+// check: a pause reads the clocks, which in every iteration would weigh on one this short. Under manual
+// time, where a pause does nothing, check outside the measured stretch with holds() instead.
+class FirstIteration {
+public:
+    // `check` gives what went wrong, empty when nothing did. Whether the benchmark may go on.
+    template <class Check>
+    bool holds(benchmark::State& state, Check&& check) {
+        if (state.error_occurred()) {
+            return false;
+        }
+        if (m_checked) {
+            return true;
+        }
+        m_checked = true;
+        state.PauseTiming();
+        // Google Benchmark refuses a resume after an error, which ends the timing itself.
+        if (!bench::holds(state, check())) {
+            return false;
+        }
+        state.ResumeTiming();
+        return true;
+    }
+
+private:
+    bool m_checked = false;
+};
 
 }  // namespace bench

@@ -1,10 +1,17 @@
 // Benchmarks that end each way a benchmark can, for the tests of the shared main (benchMain.cpp): it must
-// pass a run one, fail on one stopped with an error or one that throws, and keep a relative output file.
+// pass a run one, fail on one stopped with an error or one that throws, keep a relative output file, and
+// run the benchmarks in a new folder of their own that it removes at the end.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 void Runs(benchmark::State& state) {
     int counted = 0;
@@ -27,5 +34,24 @@ void Throws(benchmark::State& state) {
     }
 }
 BENCHMARK(Throws);
+
+// Stops with an error unless it runs in a new, empty folder that TMPDIR and XDG_RUNTIME_DIR (which the
+// test leaves unset) both name; leaves a file there and shows the folder, for the test to look for both.
+void OwnFolder(benchmark::State& state) {
+    const fs::path here = fs::current_path();
+    const auto names = [&here](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value != nullptr && fs::path(value) == here;
+    };
+    if (!names("TMPDIR") || !names("XDG_RUNTIME_DIR") || !fs::is_empty(here) ||
+        !here.filename().string().starts_with("veltrick-bench-")) {
+        state.SkipWithError(("not a new folder of its own: " + here.string()).c_str());
+    }
+    std::ofstream("left-behind") << "written in the run's folder\n";
+    state.SetLabel(here.string());
+    for (auto _ : state) {
+    }
+}
+BENCHMARK(OwnFolder)->Iterations(1);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The cost of a whole Finish of the player's match: settlement, records, stories, incidents, the club
 // record, wear, the week's event, limits, the overall rating and the score into the round's row.
 #include "screens/screens.h"
+#include "benchMain.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/prompts.h"
@@ -57,11 +58,27 @@ void wholeFinish(benchmark::State& state) {
 
     // Each Finish starts from the same out-counters and a shown match screen. Setting them is timed with
     // it: pausing the timer in every iteration reads the CPU clock, which can cost more than they do.
+    // A whole Finish adds the match's seven goals to the career's and closes the match screen.
+    forms::Label& careerGoals = forms::fieldAs<forms::Label>("frmMain.lblGoals");
+    const double goalsBefore = careerGoals.number();
+    const auto finished = [&](const std::string& refused) -> std::string {
+        if (!refused.empty()) {
+            return "the Finish was refused: " + refused;
+        }
+        if (registry.find("frmMatch")->shown() || careerGoals.number() != goalsBefore + 7) {
+            return "the Finish left the match screen up or did not add its seven goals to the career";
+        }
+        return {};
+    };
+    bench::FirstIteration first;
     for (auto _ : state) {
         set("frmMain.lblInjury", "-3");
         set("frmMain.lblSuspension", "-3");
         registry.show("frmMatch");
-        benchmark::DoNotOptimize(forms::input::click(registry, "frmMatch", "cmdOK"));
+        const std::string refused = forms::input::click(registry, "frmMatch", "cmdOK");
+        if (!first.holds(state, [&] { return finished(refused); })) {
+            break;
+        }
     }
     registry.setPrompts(nullptr);
 }

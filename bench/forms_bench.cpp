@@ -60,10 +60,16 @@ BENCHMARK(ParseNumber);
 
 void CreateAndDestroyScreen(benchmark::State& state) {
     Game game;
+    const auto created = [&] { return game.registry.find("frmStart") ? "" : "frmStart not created"; };
+    bench::FirstIteration first;
     for (auto _ : state) {
         game.registry.create("frmStart");
+        if (!first.holds(state, created)) {
+            break;
+        }
         game.registry.destroy("frmStart");
     }
+    bench::holds(state, game.registry.find("frmStart") ? "frmStart was not destroyed" : "");
 }
 BENCHMARK(CreateAndDestroyScreen);
 

@@ -12,6 +12,7 @@
 #include "files/careerFile.h"
 #include "app/shape.h"
 #include "forms/input.h"
+#include "forms/numtext.h"
 #include "forms/random.h"
 #include "forms/registry.h"
 #include "match/matchClock.h"
@@ -224,13 +225,18 @@ public:
            const Stopwatch* stopwatch = nullptr)
         : m_state(state), m_registry(registry), m_view(view), m_stopwatch(stopwatch) {}
 
-    bool live(std::string_view screen) const { return m_registry.find(screen) != nullptr; }
-    bool shown(std::string_view screen) const {
+    // What the player looks at to choose his next action, and what the clock's loop looks at before each
+    // tick: each apart, so that an instruction count names what they add to the season (docs/benchmarks.md).
+    [[gnu::noinline]] bool live(std::string_view screen) const { return m_registry.find(screen) != nullptr; }
+    [[gnu::noinline]] bool shown(std::string_view screen) const {
         const forms::Form* form = m_registry.find(screen);
         return form != nullptr && form->shown();
     }
-    bool usable(std::string_view screen, std::string_view control) const {
+    [[gnu::noinline]] bool usable(std::string_view screen, std::string_view control) const {
         return forms::input::usable(m_registry, screen, control);
+    }
+    [[gnu::noinline]] bool clockRunning() const {
+        return live("frmMatch") && m_registry.find("frmMatch")->findField("tmrMatch")->enabled();
     }
 
     bool click(std::string_view screen, std::string_view control, Kind kind = Kind::Other) {
@@ -246,12 +252,13 @@ public:
                act(screen, Kind::Other, [&] { return forms::input::keyPress(m_registry, screen, key); });
     }
     // The clock's ticks until the quarter's end disables it, timed as one stretch: a headless tick is
-    // less work than a reading of the clocks, which no subtraction of their median cost can resolve.
+    // less work than a reading of the clocks, which no subtraction of their median cost can resolve. The
+    // stretch holds the loop's look at the clock before each tick too.
     bool quarterClock() {
         return timed(Kind::Tick, [&] {
             int ticks = 0;
             const auto tick = [&] { return forms::input::tick(m_registry, "frmMatch", "tmrMatch"); };
-            while (live("frmMatch") && m_registry.find("frmMatch")->findField("tmrMatch")->enabled()) {
+            while (clockRunning()) {
                 if (!perform("frmMatch", tick)) {
                     return -1;
                 }
@@ -388,10 +395,24 @@ bool Player::week() {
     return true;
 }
 
-// The weeks of a season; apart, so an instruction count (callgrind's inclusive cost) finds it by name.
-[[gnu::noinline]] void playSeason(Player& player) {
-    for (int week = 0; week < app::kRounds && player.week(); ++week) {
+// What went wrong with a season just played, empty when it played its 26 weeks and the career counts
+// the 26 rounds completed that the season's end leaves until the next PLAY.
+std::string seasonPlayed(int weeks) {
+    if (weeks != app::kRounds || career::roundsCompleted() != app::kRounds) {
+        return "the season stopped after " + std::to_string(weeks) + " weeks and " +
+               forms::plainText(career::roundsCompleted()) + " rounds completed";
     }
+    return {};
+}
+
+// The weeks of a season; apart, so an instruction count (callgrind's inclusive cost) finds it by name.
+// How many it played.
+[[gnu::noinline]] int playSeason(Player& player) {
+    int weeks = 0;
+    while (weeks < app::kRounds && player.week()) {
+        ++weeks;
+    }
+    return weeks;
 }
 
 // The season headless and its match simulations, kept for the ratios of the runs after it.
@@ -414,7 +435,11 @@ void Season(benchmark::State& state, Mode mode) {
         Game game(state, mode);
         newCareer(game);
         Player player(state, game.session().registry(), viewFor(mode));
-        const Cost season = stopwatch.measure([&] { playSeason(player); });
+        int weeks = 0;
+        const Cost season = stopwatch.measure([&] { weeks = playSeason(player); });
+        if (!bench::holds(state, seasonPlayed(weeks))) {
+            break;
+        }
         state.SetIterationTime(season.cpu.count() / 1000);
         state.counters["wall_ms"] = season.wall.count();
         if (mode == Mode::Headless) {
@@ -427,6 +452,7 @@ void Season(benchmark::State& state, Mode mode) {
             state.counters["x_headless"] = season.cpu.count() / g_headlessSeason;
         }
     }
+    stopwatch.report(state);
 }
 
 // The same season with every action timed: the median of each kind, with the view's sync and paint
@@ -437,7 +463,9 @@ void SeasonActions(benchmark::State& state, Mode mode) {
         Game game(state, mode);
         newCareer(game);
         Player player(state, game.session().registry(), viewFor(mode), &stopwatch);
-        playSeason(player);
+        if (!bench::holds(state, seasonPlayed(playSeason(player)))) {
+            break;
+        }
         for (std::size_t k = 0; k < kKindNames.size(); ++k) {
             std::vector<double> cpu = player.cpu()[k];
             std::vector<double> sync = player.sync()[k];
@@ -513,9 +541,17 @@ void SeasonMatchSimulationsAlone(benchmark::State& state) {
             state.counters["x_season_headless"] = g_headlessSeason / season.cpu.count();
         }
     }
+    stopwatch.report(state);
 }
 
-// The draft camp's OK, which loads the draft (career_to_afl.vsc up to it, headless, then drawn).
+// The draft camp's OK; apart, so an instruction count finds it by name (see playSeason).
+[[gnu::noinline]] void loadDraft(Game& game) {
+    game.run("click frmDraftCamp.cmdOK");
+}
+
+// The draft camp's OK, which loads the draft (career_to_afl.vsc up to it, headless, then drawn). The new
+// view's windows are painted once before the click, as a player has seen them, so that the click times the
+// draft's load and its own paint, not the first paint of the windows already up.
 void DraftLoad(benchmark::State& state, Mode mode) {
     const fs::path script = fs::path(VELTRICK_SCENARIOS) / "career_to_afl.vsc";
     const Stopwatch stopwatch;
@@ -528,13 +564,27 @@ void DraftLoad(benchmark::State& state, Mode mode) {
         if (mode == Mode::Windows) {
             game.session().attachView(sharedView());
             game.run("expect shown frmDraftCamp");
+            sharedView().act("frmDraftCamp", [] {});
         }
 #endif
-        const Cost load = stopwatch.measure([&] { game.run("click frmDraftCamp.cmdOK"); });
+        const Cost load = stopwatch.measure([&] { loadDraft(game); });
+        if (!game.run("expect shown frmDraft") || !game.run("expect frmDraft.cmdPick = Begin Draft")) {
+            break;
+        }
         state.SetIterationTime(load.cpu.count() / 1000);
         state.counters["wall_ms"] = load.wall.count();
     }
     stopwatch.report(state);
+}
+
+// The career's file, in the session's working folder.
+constexpr const char* kCareerFile = "career1.qzs";
+
+bool fileHolds(const fs::path& path, const std::string& contents) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    return in && read.str() == contents;
 }
 
 // Two weeks into a career, so the save holds a season under way.
@@ -551,8 +601,16 @@ void Save(benchmark::State& state, Mode mode) {
     forms::ScreenRegistry& registry = game.session().registry();
     const Stopwatch stopwatch;
     Medians medians;
+    // Gone, so that only the saves can have written it again.
+    fs::remove(kCareerFile);
     for (auto _ : state) {
-        const Cost save = stopwatch.measure([&] { registry.dispatch([] { files::Save(); }); });
+        bool saved = false;
+        const Cost save = stopwatch.measure([&] { registry.dispatch([&] { saved = files::Save(); }); });
+        if (!bench::holds(state, saved && fileHolds(kCareerFile, files::careerFileContents())
+                                     ? ""
+                                     : "the save did not write the career's file")) {
+            break;
+        }
         state.SetIterationTime(save.cpu.count() / 1000);
         medians.add(save);
     }
@@ -567,6 +625,8 @@ void SaveBareWrite(benchmark::State& state) {
     twoWeeks(game);
     const std::string contents = files::careerFileContents();
     const Stopwatch stopwatch;
+    // Gone, so that only the writes can have made it.
+    fs::remove("bare.qzs");
     Medians medians;
     for (auto _ : state) {
         const Cost write = stopwatch.measure([&] {
@@ -579,6 +639,9 @@ void SaveBareWrite(benchmark::State& state) {
             ::fsync(folder);
             ::close(folder);
         });
+        if (!bench::holds(state, fileHolds("bare.qzs", contents) ? "" : "the bare write left no file")) {
+            break;
+        }
         state.SetIterationTime(write.cpu.count() / 1000);
         medians.add(write);
     }
@@ -586,18 +649,21 @@ void SaveBareWrite(benchmark::State& state) {
     stopwatch.report(state);
 }
 
-// Load Career from the start screen, the career saved after two rounds.
+// Load Career from the start screen, the career saved after two rounds, clicked through the runner: the
+// timed click holds the runner reading its line and, with windows, the view's sync and paint after it.
 void Load(benchmark::State& state, Mode mode) {
     Game game(state, mode);
     twoWeeks(game);
     const Stopwatch stopwatch;
     Medians medians;
     for (auto _ : state) {
-        state.PauseTiming();
-        game.run("click frmMain.cmdExit");
-        game.run("file career1.qzs");
-        state.ResumeTiming();
+        if (!game.run("click frmMain.cmdExit") || !game.run("file career1.qzs")) {
+            break;
+        }
         const Cost load = stopwatch.measure([&] { game.run("click frmStart.cmdLoad"); });
+        if (!game.run("expect shown frmMain") || !game.run("expect frmMain.lblMatches = 2")) {
+            break;
+        }
         state.SetIterationTime(load.cpu.count() / 1000);
         medians.add(load);
     }

@@ -3,6 +3,7 @@
 #include "screens/screens.h"
 #include "app/shape.h"
 #include "app/sharedFields.h"
+#include "career/constants.h"
 #include "benchMain.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
@@ -60,18 +61,39 @@ struct Round {
     forms::ScreenRegistry::Scope scope;
 };
 
+// What went wrong with a round's seven clicks of Start, empty when each played one of the first seven
+// rows and left the player's row 8 unplayed.
+std::string sevenPlayed(rounds::FrmMatchRound& screen) {
+    if (screen.lblMatch.number() != 7) {
+        return "the round screen's seven Starts left its match count at " + screen.lblMatch.caption();
+    }
+    for (int n = 1; n <= rounds::kMatchRows; ++n) {
+        const double points = screen.row(n).lblPointsOne.number() + screen.row(n).lblPointsTwo.number();
+        if ((points > 0) != (n <= 7)) {
+            return "row " + std::to_string(n) + " of the round is " + (n <= 7 ? "not " : "") + "played";
+        }
+    }
+    return {};
+}
+
 void RoundOfSevenSimulatedMatches(benchmark::State& state) {
     Round round;
+    bench::FirstIteration first;
+    bool going = true;
     for (auto _ : state) {
-        round.registry.dispatch([] {
+        round.registry.dispatch([&] {
             forms::registry().show("frmMatchRound");
             auto& screen = rounds::frmMatchRound();
             for (int click = 0; click < 7; ++click) {
                 screen.cmdStart.press();
             }
             bench::keep(screen.row(7).lblPointsOne.caption());
+            going = first.holds(state, [&] { return sevenPlayed(screen); });
             forms::registry().destroy("frmMatchRound");
         });
+        if (!going) {
+            break;
+        }
     }
 }
 BENCHMARK(RoundOfSevenSimulatedMatches);
@@ -95,6 +117,10 @@ void LeagueTallyAndLadder(benchmark::State& state) {
             bench::keep(forms::fieldAs<forms::Grid>("frmLadder.grdLadder").cell(1, 1));
         });
     }
+    // Club 15 beat Club 16 by the widest margin of the round's five home wins, however many times tallied.
+    const forms::Grid& ladder = forms::fieldAs<forms::Grid>("frmLadder.grdLadder");
+    const std::string top = ladder.cell(1, career::kLadderTeamColumn);
+    bench::holds(state, top == "Club 15" ? "" : "the ladder's top after the tallies is \"" + top + "\"");
 }
 BENCHMARK(LeagueTallyAndLadder);
 
