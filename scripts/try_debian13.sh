@@ -133,7 +133,7 @@ runStep() {
 groupAlive() {
     local stat line fields
     for stat in /proc/[0-9]*/stat; do
-        read -r line < "$stat" 2>/dev/null || continue
+        { read -r line < "$stat"; } 2>/dev/null || continue
         # The command's name, in parentheses, may hold spaces; the fields after it are fixed: state, parent,
         # process group.
         read -r -a fields <<< "${line##*) }"
@@ -149,9 +149,8 @@ groupAlive() {
 stopStep() {
     [ -n "$step" ] || return 0
     kill -TERM -- "-$step" 2>/dev/null
-    local _
-    for _ in $(seq 50); do
-        [ -n "$(groupAlive "$step")" ] || break
+    local deadline=$((SECONDS + 5))
+    while [ "$SECONDS" -lt "$deadline" ] && [ -n "$(groupAlive "$step")" ]; do
         sleep 0.1
     done
     kill -KILL -- "-$step" 2>/dev/null
@@ -159,21 +158,23 @@ stopStep() {
     step=""
 }
 
-# Kills every process whose root is at or under the root: a daemon started inside (gpg-agent, for apt's
-# keys) has left the step's process group. Again until none is left, since a build can start a compiler
-# while its parent is being killed.
+# The pids of the processes whose root is at or under the root. One find reads every process's root:
+# a readlink for each would cost a fork apiece, seconds on a loaded machine.
+insideRoot() {
+    find /proc -mindepth 2 -maxdepth 2 -path '/proc/[0-9]*/root' -printf '%h %l\n' 2>/dev/null \
+        | awk -v root="$root" '{ target = substr($0, length($1) + 2) }
+                               target == root || index(target, root "/") == 1 { print substr($1, 7) }'
+}
+
+# Kills every process inside the root: a daemon started there (gpg-agent, for apt's keys) has left the
+# step's process group. Again until none is left, since a build can start a compiler while its parent is
+# being killed.
 killInsideRoot() {
-    local _ found link target
+    local _ pids
     for _ in $(seq 10); do
-        found=0
-        for link in /proc/[0-9]*/root; do
-            target="$(readlink "$link" 2>/dev/null)" || continue
-            if [ "$target" = "$root" ] || [ "${target#"$root"/}" != "$target" ]; then
-                kill -KILL "$(basename "$(dirname "$link")")" 2>/dev/null
-                found=1
-            fi
-        done
-        [ "$found" -eq 1 ] || break
+        mapfile -t pids < <(insideRoot)
+        [ "${#pids[@]}" -ne 0 ] || break
+        kill -KILL "${pids[@]}" 2>/dev/null
         sleep 0.5
     done
 }
@@ -190,6 +191,9 @@ cleanUp() {
     # A second INT or TERM must not cut the clean-up short and leave mounts and the root behind.
     trap '' INT TERM
     trap - EXIT
+    if [ "$status" -eq 130 ] || [ "$status" -eq 143 ]; then
+        echo "$me: stopped; cleaning up${work:+ $work}" >&2
+    fi
     stopStep
     if [ -z "$work" ]; then
         exit "$status"
