@@ -111,6 +111,9 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 1
 fi
 
+# The script's own output, kept aside: a trap runs with the redirections of the step it interrupts, and the
+# clean-up must not write into a log it is about to remove.
+exec 3>&1 4>&2
 work=""
 root=""
 # The pid of the step running now, which leads a process group of its own; empty between steps.
@@ -122,7 +125,7 @@ step=""
 # reaching the step before the clean-up does.
 runStep() {
     local status=0
-    setsid "$@" &
+    setsid "$@" 3>&- 4>&- &
     step=$!
     wait "$step" || status=$?
     step=""
@@ -188,9 +191,11 @@ mountsUnder() {
 cleanUp() {
     local status=$?
     set +e
-    # A second INT or TERM must not cut the clean-up short and leave mounts and the root behind.
-    trap '' INT TERM
+    # A second INT or TERM must not cut the clean-up short and leave mounts and the root behind, nor a PIPE
+    # when a Ctrl-C has also ended the `tee` that this script's output goes through.
+    trap '' INT TERM PIPE
     trap - EXIT
+    exec 1>&3 2>&4
     if [ "$status" -eq 130 ] || [ "$status" -eq 143 ]; then
         echo "$me: stopped; cleaning up${work:+ $work}" >&2
     fi
