@@ -19,13 +19,14 @@
 # The Debian archive is the one this machine's apt already uses, as apt itself lists its enabled sources
 # (`apt-get indextargets`): the first whose Release file says Origin and Label Debian, so never another
 # vendor's archive nor the security one. A `mirror+file:` source stands for the first http or https
-# archive in its list; a mirror list that apt fetches over the network is not read. If apt has read none
-# of its sources yet, `apt-get update` runs once first. An https archive brings ca-certificates into the
-# root, and onto this machine if it lacks them, for debootstrap.
+# archive in its list; a mirror list that apt fetches over the network is not read. If none is found
+# while apt has not read some of its sources yet, `apt-get update` runs once and the search again. An
+# https archive brings ca-certificates into the root, and onto this machine if it lacks them, for
+# debootstrap.
 #
-# A TERM or an INT ends it within seconds at any step: the clean-up kills the step running and everything
-# left inside the root, unmounts all that is mounted under it and removes its folder; a second TERM or INT
-# during the clean-up is ignored.
+# A TERM or an INT stops it within seconds at any step: the clean-up kills the step running and everything
+# left inside the root, unmounts all that is mounted under it, then removes its folder, which takes as long
+# as the disk needs to delete up to a few GB. A second TERM or INT during the clean-up is ignored.
 #
 #   VELTRICK_TRY_MIRROR   the archive to use, in place of the one apt's sources name
 #   VELTRICK_TRY_KEEP=1   keep the folder (the root and the logs) on failure, to look inside; it is still
@@ -49,11 +50,11 @@ mirrorListArchive() {
 # Prints the Debian archive described at the head. Returns 1 if none is found and 2 if, besides, some
 # source has not been read by `apt-get update`; the reasons go to stderr. Arguments go to apt-get.
 findArchive() {
-    local sep=$'\x1f' listed read uri origin label path archive reasons=""
+    local sep=$'\x1f' listed fetched uri origin label path archive reasons=""
     listed="$(apt-get "$@" indextargets --no-release-info --format '$(REPO_URI)' 'Identifier: Packages' \
               | awk '!seen[$0]++')"
     # Only a source whose indexes apt has fetched is listed with its Release fields.
-    read="$(apt-get "$@" indextargets --format "\$(REPO_URI)$sep\$(ORIGIN)$sep\$(LABEL)" \
+    fetched="$(apt-get "$@" indextargets --format "\$(REPO_URI)$sep\$(ORIGIN)$sep\$(LABEL)" \
                 'Identifier: Packages' | awk '!seen[$0]++')"
     while IFS="$sep" read -r uri origin label; do
         [ -n "$uri" ] || continue
@@ -78,16 +79,16 @@ findArchive() {
             mirror:* | mirror+*)
                 reasons+="  $uri: a mirror list fetched over the network, which is not read here"$'\n' ;;
             *)
-                reasons+="  $uri: neither http nor https, so not for both debootstrap and the root"$'\n' ;;
+                reasons+="  $uri: neither http nor https, which both debootstrap and the root reach"$'\n' ;;
         esac
         if [ -n "$archive" ]; then
             echo "${archive%/}"
             return 0
         fi
-    done <<< "$read"
+    done <<< "$fetched"
     local unread=0
     while IFS= read -r uri; do
-        if [ -n "$uri" ] && ! cut -d "$sep" -f 1 <<< "$read" | grep -qxF "$uri"; then
+        if [ -n "$uri" ] && ! cut -d "$sep" -f 1 <<< "$fetched" | grep -qxF "$uri"; then
             reasons+="  $uri: not read yet (\`apt-get update\` reads it)"$'\n'
             unread=1
         fi
@@ -197,7 +198,7 @@ cleanUp() {
     trap - EXIT
     exec 1>&3 2>&4
     if [ "$status" -eq 130 ] || [ "$status" -eq 143 ]; then
-        echo "$me: stopped; cleaning up${work:+ $work}" >&2
+        echo "$me: stopped by a signal" >&2
     fi
     stopStep
     if [ -z "$work" ]; then
@@ -218,6 +219,7 @@ cleanUp() {
     if [ "$status" -ne 0 ] && [ "${VELTRICK_TRY_KEEP:-}" = 1 ]; then
         echo "$me: the root and the logs are kept in $work" >&2
     else
+        [ "$status" -eq 0 ] || echo "$me: removing $work" >&2
         rm -rf --one-file-system "$work"
     fi
     exit "$status"
