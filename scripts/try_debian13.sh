@@ -1,117 +1,315 @@
 #!/usr/bin/env bash
 # Tries the committed project the way a new Debian 13 machine would: a fresh Debian 13 root made with
-# debootstrap, the project cloned into it, then the README's set-up (scripts/setup.sh, `make test`) and
-# the game's optimised build, which must print no warning. Ends with status 0 only if all of them pass,
-# and leaves nothing mounted and nothing behind.
+# debootstrap, the project's committed HEAD cloned into it, then the README's set-up (scripts/setup.sh,
+# `make test`) and the game's optimised build, which must print no warning. Ends with status 0 only if all
+# of them pass. It takes long (the packages, then the whole sanitizer build and every test), so it stays
+# out of CI: run it by hand before a change to the build, a dependency or the toolchain lands.
 #
-# Needs root (debootstrap and chroot do) and the network to the Debian archive this machine's apt uses.
-# It takes long (the whole sanitizer build and every test, after the packages), so it stays out of CI:
-# run it by hand before a change to the build, a dependency or the toolchain lands.
+# Run it as root, or with sudo from your own checkout: the clone trusts that one checkout through a
+# throw-away git configuration, and changes neither your git configuration nor root's. It works in a
+# folder of its own under TMPDIR (/var/tmp if unset; a few GB), which it leaves empty.
+#
+# What the root can reach: this is a tool for a checkout you trust, since that checkout's code runs as
+# root. The root is a chroot, not a container. Root inside keeps every capability; the host's /proc is
+# mounted there, so what runs inside sees the host's processes and the kernel's settings; the device nodes
+# that debootstrap made in the root's /dev (console, tty, null, random and the like) open the host's own
+# devices of those numbers, and root inside could make any other. The network is the host's. Nothing of
+# the host's /dev is bound in, but that is no wall.
+#
+# The Debian archive is the one this machine's apt already uses, as apt itself lists its enabled sources
+# (`apt-get indextargets`): the first whose Release file says Origin and Label Debian, so never another
+# vendor's archive nor the security one. A `mirror+file:` source stands for the first http or https
+# archive in its list; a mirror list that apt fetches over the network is not read. If none is found
+# while apt has not read some of its sources yet, `apt-get update` runs once and the search again. An
+# https archive brings ca-certificates into the root, and onto this machine if it lacks them, for
+# debootstrap.
+#
+# A TERM or an INT stops it within seconds at any step: the clean-up kills the step running and everything
+# left inside the root, unmounts all that is mounted under it, then removes its folder, which takes as long
+# as the disk needs to delete up to a few GB. A second TERM or INT during the clean-up is ignored.
+#
 #   VELTRICK_TRY_MIRROR   the archive to use, in place of the one apt's sources name
-#   VELTRICK_TRY_KEEP=1   keep the root on failure, to look inside (it is still unmounted)
+#   VELTRICK_TRY_KEEP=1   keep the folder (the root and the logs) on failure, to look inside; it is still
+#                         unmounted
+#   --find-archive [APT-GET OPTION]...
+#                         prints the archive it would use and does nothing else; it needs neither root nor
+#                         the network, and the options go to apt-get (`-o Dir::Etc::sourcelist=...`)
+# shellcheck disable=SC2016 # Single-quoted $(...) is meant for apt's formats and the shell in the root.
 set -euo pipefail
 
 release=trixie
-project="$(cd "$(dirname "$0")/.." && pwd)"
+me=scripts/try_debian13.sh
+project="$(cd "$(dirname "$0")/.." && pwd -P)"
+
+# The first http or https archive that a mirror list (apt-transport-mirror's format: one URI a line, then
+# tags after a tab; # starts a comment) names.
+mirrorListArchive() {
+    awk '$1 ~ /^https?:\/\// { print $1; found = 1; exit } END { exit !found }' "$1" 2>/dev/null
+}
+
+# Prints the Debian archive described at the head. Returns 1 if none is found and 2 if, besides, some
+# source has not been read by `apt-get update`; the reasons go to stderr. Arguments go to apt-get.
+findArchive() {
+    local sep=$'\x1f' listed fetched uri origin label path archive reasons=""
+    listed="$(apt-get "$@" indextargets --no-release-info --format '$(REPO_URI)' 'Identifier: Packages' \
+              | awk '!seen[$0]++')"
+    # Only a source whose indexes apt has fetched is listed with its Release fields.
+    fetched="$(apt-get "$@" indextargets --format "\$(REPO_URI)$sep\$(ORIGIN)$sep\$(LABEL)" \
+                'Identifier: Packages' | awk '!seen[$0]++')"
+    while IFS="$sep" read -r uri origin label; do
+        [ -n "$uri" ] || continue
+        if [ "$origin" != Debian ]; then
+            reasons+="  $uri: another vendor's archive (Origin: ${origin:-none})"$'\n'
+            continue
+        fi
+        if [ "$label" != Debian ]; then
+            reasons+="  $uri: not Debian's main archive (Label: ${label:-none})"$'\n'
+            continue
+        fi
+        archive=""
+        case "$uri" in
+            http://* | https://*)
+                archive="$uri" ;;
+            mirror+file:*)
+                path="${uri#mirror+file:}"
+                path="/${path#"${path%%[!/]*}"}"
+                path="${path%/}"
+                archive="$(mirrorListArchive "$path")" \
+                    || reasons+="  $uri: its list $path gives no http or https archive"$'\n' ;;
+            mirror:* | mirror+*)
+                reasons+="  $uri: a mirror list fetched over the network, which is not read here"$'\n' ;;
+            *)
+                reasons+="  $uri: neither http nor https, which both debootstrap and the root reach"$'\n' ;;
+        esac
+        if [ -n "$archive" ]; then
+            echo "${archive%/}"
+            return 0
+        fi
+    done <<< "$fetched"
+    local unread=0
+    while IFS= read -r uri; do
+        if [ -n "$uri" ] && ! cut -d "$sep" -f 1 <<< "$fetched" | grep -qxF "$uri"; then
+            reasons+="  $uri: not read yet (\`apt-get update\` reads it)"$'\n'
+            unread=1
+        fi
+    done <<< "$listed"
+    echo "$me: none of apt's sources is a Debian archive to use; set VELTRICK_TRY_MIRROR." >&2
+    printf '%s' "$reasons" >&2
+    return $((1 + unread))
+}
+
+if [ "${1:-}" = --find-archive ]; then
+    shift
+    findArchive "$@"
+    exit 0
+elif [ "$#" -ne 0 ]; then
+    echo "$me: unknown arguments: $*" >&2
+    exit 2
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "scripts/try_debian13.sh: debootstrap and chroot need root: run this script as root." >&2
+    echo "$me: debootstrap and chroot need root: run this script as root or with sudo." >&2
     exit 1
 fi
 
-# The archive that apt on this machine already uses: the first Debian source that is not the security one.
-mirror="${VELTRICK_TRY_MIRROR:-}"
-if [ -z "$mirror" ]; then
-    mirror="$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
-                  2>/dev/null \
-              | grep -oE '(https?)://[^ ]+/debian/?( |$)' | grep -v security | head -n 1 | tr -d ' ' || true)"
-fi
-if [ -z "$mirror" ]; then
-    echo "scripts/try_debian13.sh: apt's sources name no Debian archive; set VELTRICK_TRY_MIRROR." >&2
-    exit 1
-fi
+# The script's own output, kept aside: a trap runs with the redirections of the step it interrupts, and the
+# clean-up must not write into a log it is about to remove.
+exec 3>&1 4>&2
+work=""
+root=""
+# The pid of the step running now, which leads a process group of its own; empty between steps.
+step=""
 
-if ! command -v debootstrap >/dev/null 2>&1; then
-    echo "Installing debootstrap"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
-fi
+# Runs a step in the background, in a session (and so a process group) of its own, and waits for it: bash
+# holds a trap until a foreground command ends, but runs it at once during `wait`, and the clean-up can
+# then end the step with all its children. A session of its own also keeps a Ctrl-C at the terminal from
+# reaching the step before the clean-up does.
+runStep() {
+    local status=0
+    setsid "$@" 3>&- 4>&- &
+    step=$!
+    wait "$step" || status=$?
+    step=""
+    return "$status"
+}
 
-root="$(mktemp -d "${TMPDIR:-/var/tmp}/veltrick-debian13-XXXXXX")"
-# mktemp makes the folder for its owner alone; as the new system's / it must be open to its other users
-# (apt downloads as _apt).
-chmod 755 "$root"
+# Prints the pids of the process group $1 that have not ended (a zombie has).
+groupAlive() {
+    local stat line fields
+    for stat in /proc/[0-9]*/stat; do
+        { read -r line < "$stat"; } 2>/dev/null || continue
+        # The command's name, in parentheses, may hold spaces; the fields after it are fixed: state, parent,
+        # process group.
+        read -r -a fields <<< "${line##*) }"
+        if [ "${fields[2]}" = "$1" ] && [ "${fields[0]}" != Z ]; then
+            stat="${stat%/stat}"
+            echo "${stat#/proc/}"
+        fi
+    done
+}
 
-# Everything mounted at or under the root, deepest first, read from the kernel's own table.
+# Ends the running step: TERM first, so that apt, dpkg or git can stop cleanly, then KILL for what has not
+# stopped within five seconds.
+stopStep() {
+    [ -n "$step" ] || return 0
+    kill -TERM -- "-$step" 2>/dev/null
+    local deadline=$((SECONDS + 5))
+    while [ "$SECONDS" -lt "$deadline" ] && [ -n "$(groupAlive "$step")" ]; do
+        sleep 0.1
+    done
+    kill -KILL -- "-$step" 2>/dev/null
+    wait "$step" 2>/dev/null
+    step=""
+}
+
+# The pids of the processes whose root is at or under the root. One find reads every process's root:
+# a readlink for each would cost a fork apiece, seconds on a loaded machine.
+insideRoot() {
+    find /proc -mindepth 2 -maxdepth 2 -path '/proc/[0-9]*/root' -printf '%h %l\n' 2>/dev/null \
+        | awk -v root="$root" '{ target = substr($0, length($1) + 2) }
+                               target == root || index(target, root "/") == 1 { print substr($1, 7) }'
+}
+
+# Kills every process inside the root: a daemon started there (gpg-agent, for apt's keys) has left the
+# step's process group. Again until none is left, since a build can start a compiler while its parent is
+# being killed.
+killInsideRoot() {
+    local _ pids
+    for _ in $(seq 10); do
+        mapfile -t pids < <(insideRoot)
+        [ "${#pids[@]}" -ne 0 ] || break
+        kill -KILL "${pids[@]}" 2>/dev/null
+        sleep 0.5
+    done
+}
+
+# Everything mounted at or under the root, deepest first, read from the kernel's own table (debootstrap
+# mounts proc and sys there too, and an interrupted one leaves them).
 mountsUnder() {
     awk -v root="$root" '$2 == root || index($2, root "/") == 1 { print $2 }' /proc/self/mounts | sort -r
 }
 
 cleanUp() {
     local status=$?
-    trap - EXIT INT TERM
-    # A process still running inside the root (the build, after an interrupt) would keep its mounts busy.
-    # Again until none is left, since a build can start a compiler while its parent is being killed.
-    local round found link
-    for round in 1 2 3 4 5 6 7 8 9 10; do
-        found=0
-        for link in /proc/[0-9]*/root; do
-            if [ "$(readlink "$link" 2>/dev/null)" = "$root" ]; then
-                kill -KILL "$(basename "$(dirname "$link")")" 2>/dev/null || true
-                found=1
-            fi
-        done
-        [ "$found" -eq 0 ] && break
-        sleep 0.5
-    done
+    set +e
+    # A second INT or TERM must not cut the clean-up short and leave mounts and the root behind, nor a PIPE
+    # when a Ctrl-C has also ended the `tee` that this script's output goes through.
+    trap '' INT TERM PIPE
+    trap - EXIT
+    exec 1>&3 2>&4
+    if [ "$status" -eq 130 ] || [ "$status" -eq 143 ]; then
+        echo "$me: stopped by a signal" >&2
+    fi
+    stopStep
+    if [ -z "$work" ]; then
+        exit "$status"
+    fi
+    killInsideRoot
     local mountPoint
-    for mountPoint in $(mountsUnder); do
-        umount "$mountPoint" || umount --lazy "$mountPoint" || true
-    done
+    while IFS= read -r mountPoint; do
+        [ -n "$mountPoint" ] || continue
+        umount "$mountPoint" || umount --lazy "$mountPoint"
+    done <<< "$(mountsUnder)"
     if [ -n "$(mountsUnder)" ]; then
         # Removing the folder now would reach through a mount into whatever it shows.
-        echo "scripts/try_debian13.sh: still mounted, so $root is left in place:" >&2
+        echo "$me: still mounted, so $work is left in place:" >&2
         mountsUnder >&2
         exit 1
     fi
     if [ "$status" -ne 0 ] && [ "${VELTRICK_TRY_KEEP:-}" = 1 ]; then
-        echo "scripts/try_debian13.sh: the root is kept at $root" >&2
+        echo "$me: the root and the logs are kept in $work" >&2
     else
-        rm -rf --one-file-system "$root"
+        [ "$status" -eq 0 ] || echo "$me: removing $work" >&2
+        rm -rf --one-file-system "$work"
     fi
     exit "$status"
 }
 trap cleanUp EXIT
-trap 'exit 130' INT TERM
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+work="$(mktemp -d "${TMPDIR:-/var/tmp}/veltrick-debian13-XXXXXX")"
+# The kernel's tables (mounts, each process's root) name the root by its canonical path: no symbolic link,
+# no repeated slash.
+work="$(realpath -e "$work")"
+if [[ "$work" =~ [[:space:]\\] ]]; then
+    # The kernel's mount table escapes these, so the clean-up could not find the mounts.
+    echo "$me: the path of TMPDIR holds a space or a backslash; set TMPDIR to another folder." >&2
+    exit 1
+fi
+root="$work/root"
+# As the new system's /, the root must be open to its other users (apt downloads as _apt).
+mkdir -m 755 "$root"
+
+updated=0
+mirror="${VELTRICK_TRY_MIRROR:-}"
+if [ -z "$mirror" ]; then
+    found=0
+    mirror="$(findArchive 2>"$work/archive.log")" || found=$?
+    if [ "$found" -eq 2 ]; then
+        echo "== apt-get update, since apt has read none of its Debian sources yet"
+        runStep apt-get update -qq
+        updated=1
+        found=0
+        mirror="$(findArchive 2>"$work/archive.log")" || found=$?
+    fi
+    if [ "$found" -ne 0 ]; then
+        cat "$work/archive.log" >&2
+        exit 1
+    fi
+fi
+
+packages=()
+command -v debootstrap >/dev/null 2>&1 || packages+=(debootstrap)
+include=()
+if [[ "$mirror" == https:* ]]; then
+    include=(--include=ca-certificates)
+    [ -e /etc/ssl/certs/ca-certificates.crt ] || packages+=(ca-certificates)
+fi
+if [ "${#packages[@]}" -ne 0 ]; then
+    echo "== Installing ${packages[*]}"
+    [ "$updated" -eq 1 ] || runStep apt-get update -qq
+    runStep env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${packages[@]}"
+fi
 
 echo "== A fresh Debian 13 root from $mirror in $root"
-debootstrap --variant=minbase "$release" "$root" "$mirror" > "$root.debootstrap.log" 2>&1 || {
-    tail -n 20 "$root.debootstrap.log" >&2
-    rm -f "$root.debootstrap.log"
-    exit 1
-}
-rm -f "$root.debootstrap.log"
+runStep debootstrap --variant=minbase "${include[@]}" "$release" "$root" "$mirror" \
+        > "$work/debootstrap.log" 2>&1 \
+    || { tail -n 20 "$work/debootstrap.log" >&2; exit 1; }
 # The sources a new Debian 13 machine has: the release and its updates.
 echo "deb $mirror $release main" > "$root/etc/apt/sources.list"
 echo "deb $mirror $release-updates main" >> "$root/etc/apt/sources.list"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 echo "== The committed project, cloned"
-git clone --quiet --no-local "$project" "$root/root/veltrick"
+# Git refuses a repository that another user owns (the checkout of whoever runs this with sudo) unless a
+# protected configuration names it safe. A `-c safe.directory` does not reach the upload-pack that a clone
+# starts, so a throw-away global configuration names the checkout and its git folders: git 2.39 checks the
+# git folder, later versions the checkout.
+gitDir="$project/.git"
+if [ -f "$gitDir" ]; then
+    # A linked worktree: .git names its own git folder, whose commondir names the repository's.
+    gitDir="$(sed -n 's/^gitdir: //p' "$gitDir")"
+    gitDir="$(cd "$project" && realpath -e "$gitDir")"
+fi
+{
+    echo "[safe]"
+    printf '\tdirectory = %s\n' "$project" "$gitDir"
+    if [ -f "$gitDir/commondir" ]; then
+        printf '\tdirectory = %s\n' "$(cd "$gitDir" && realpath -e "$(cat commondir)")"
+    fi
+} > "$work/gitconfig"
+runStep env GIT_CONFIG_GLOBAL="$work/gitconfig" git clone --quiet --no-local "$project" "$root/root/veltrick"
 
-# Only what the tests need: the process table, and shared memory for Qt's offscreen platform. The
-# host's /dev is never bound in, so nothing done inside can reach the host's devices.
+# Only what the tests need: the process table, and shared memory for Qt's offscreen platform.
 mount -t proc proc "$root/proc"
 mkdir -p "$root/dev/shm"
 mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
 
-# Each step runs in the background and is waited for, so that a TERM or an INT sent to this script alone
-# ends it at once (bash would hold a trap until a foreground command ends) and the clean-up kills the step.
 inside() {
-    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    runStep chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        bash -c "cd /root/veltrick && $1" &
-    wait $!
+        bash -c "cd /root/veltrick && $1"
 }
 
 echo "== bash scripts/setup.sh"
@@ -124,12 +322,12 @@ inside 'make test'
 echo "== The game's optimised build"
 # The same configuration `make run` builds; any line the compiler or CMake warns with fails the try.
 inside 'cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release > /dev/null \
-        && cmake --build build/release -j "$(nproc)" --target veltrick' > "$root/release.log" 2>&1 \
-    || { cat "$root/release.log"; exit 1; }
-cat "$root/release.log"
-if grep -qi 'warning' "$root/release.log"; then
-    echo "scripts/try_debian13.sh: the optimised build printed warnings:" >&2
-    grep -i 'warning' "$root/release.log" >&2
+        && cmake --build build/release -j "$(nproc)" --target veltrick' > "$work/release.log" 2>&1 \
+    || { cat "$work/release.log"; exit 1; }
+cat "$work/release.log"
+if grep -qi 'warning' "$work/release.log"; then
+    echo "$me: the optimised build printed warnings:" >&2
+    grep -i 'warning' "$work/release.log" >&2
     exit 1
 fi
 
