@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ struct LineCase {
     // What the line stops with, after "FAILED "; empty for a line that must pass.
     std::string failure;
 };
+
+// A failing case names its line, not its bytes.
+void PrintTo(const LineCase& test, std::ostream* out) {
+    *out << test.line;
+}
 
 // The runner's lowered patience with a timer that never stops, so a test can reach it.
 constexpr int kMostTicks = 5;
