@@ -226,6 +226,22 @@ std::optional<T> digitsOnly(const std::string& text) {
     return value;
 }
 
+// Every word of a line, each read by `read` (which stops at one it cannot take), one word at least: a
+// line that stops has queued nothing.
+template <class Read>
+auto everyWord(const std::string& rest, const std::string& whenNone, Read read) {
+    std::istringstream words(rest);
+    std::string word;
+    std::vector<decltype(read(word))> values;
+    while (words >> word) {
+        values.push_back(read(word));
+    }
+    if (values.empty()) {
+        throw Stop{whenNone};
+    }
+    return values;
+}
+
 // The answer to a question: yes or no, nothing else.
 forms::Answer yesOrNo(const std::string& text) {
     if (text == "yes") {
@@ -712,39 +728,27 @@ void Runner::seed(const std::string& rest) {
 }
 
 void Runner::draws(const std::string& rest) {
-    std::istringstream values(rest);
-    std::string value;
-    std::vector<int> buckets;
-    while (values >> value) {
-        const auto bucket = digitsOnly<int>(value);
+    const auto buckets = everyWord(rest, "draws takes one draw or more", [](const std::string& word) {
+        const auto bucket = digitsOnly<int>(word);
         if (!bucket || *bucket < 1) {
-            throw Stop{"a draw is a bucket from 1 up, not \"" + value + "\""};
+            throw Stop{"a draw is a bucket from 1 up, not \"" + word + "\""};
         }
-        buckets.push_back(*bucket);
-    }
-    if (buckets.empty()) {
-        throw Stop{"draws takes one draw or more"};
-    }
+        return *bucket;
+    });
     for (const int bucket : buckets) {
         m_registry.random().queueDraw(bucket);
     }
 }
 
 void Runner::fractions(const std::string& rest) {
-    std::istringstream values(rest);
-    std::string value;
-    std::vector<double> queued;
-    while (values >> value) {
-        auto number = forms::parseNumber(value);
+    const auto queued = everyWord(rest, "fractions takes one fraction or more", [](const std::string& word) {
+        const auto number = forms::parseNumber(word);
         // The source's own fractions lie in [0, 1); one outside would draw a bucket no 1..N holds.
         if (!number || *number < 0 || *number >= 1) {
-            throw Stop{"a fraction is a number from 0 up to below 1, not \"" + value + "\""};
+            throw Stop{"a fraction is a number from 0 up to below 1, not \"" + word + "\""};
         }
-        queued.push_back(*number);
-    }
-    if (queued.empty()) {
-        throw Stop{"fractions takes one fraction or more"};
-    }
+        return *number;
+    });
     for (const double fraction : queued) {
         m_registry.random().queueFraction(fraction);
     }

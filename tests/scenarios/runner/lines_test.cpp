@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -25,7 +26,7 @@ const std::vector<std::string> kClock = {"show frmMatch", "set frmMatch.tmrMatch
 const std::vector<std::string> kEnded = {"click frmSplash.Picture2", "click frmStart.cmdExit"};
 
 struct LineCase {
-    const char* name;
+    std::string name;
     std::vector<std::string> before;  // lines that must pass first
     std::string line;
     // What the line stops with, after "FAILED "; empty for a line that must pass.
@@ -158,13 +159,6 @@ const LineCase kLines[] = {
     {"DumpTrailing", {}, "dump frmSplash now", R"-(cannot read the reference "frmSplash now")-"},
 
     // set: a control, its property or a cell, each one the control has.
-    {"SetCellProperty", kLadder, "set frmLadder.grdLadder(1,1).Nonsense = x",
-     R"-(a grid cell has no property, only its text: "frmLadder.grdLadder(1,1).Nonsense")-"},
-    {"SetMissingProperty", {}, "set frmSplash.Label1.Nonsense = x",
-     "error: frmSplash.Label1 has no property Nonsense"},
-    {"SetCellOfNonGrid", {}, "set frmSplash.Label1(1,1) = x", "frmSplash.Label1 is not a grid"},
-    {"SetCellOutOfRange", kLadder, "set frmLadder.grdLadder(99,0) = x",
-     "error: frmLadder.grdLadder has no cell (99,0)"},
     {"SetNoEquals", {}, "set frmSplash.Label1", "set SCREEN.FIELD[.Property] = TEXT"},
     {"SetScreen", {}, "set frmSplash = x",
      R"-(set takes SCREEN.CONTROL[.Property] or SCREEN.GRID(ROW,COL), not "frmSplash")-"},
@@ -189,13 +183,6 @@ const LineCase kLines[] = {
     {"UnknownCommand", {}, "jump frmSplash", R"-(unknown command "jump")-"},
 
     // expect: every form reads only what is there, and reads all of its line.
-    {"ExpectCellProperty", kLadder, "expect frmLadder.grdLadder(1,1).Nonsense =",
-     R"-(a grid cell has no property, only its text: "frmLadder.grdLadder(1,1).Nonsense")-"},
-    {"ExpectMissingProperty", {}, "expect frmSplash.Label1.Nonsense = x",
-     "error: frmSplash.Label1 has no property Nonsense"},
-    {"ExpectCellOfNonGrid", {}, "expect frmSplash.Label1(1,1) = x", "frmSplash.Label1 is not a grid"},
-    {"ExpectCellOutOfRange", kLadder, "expect frmLadder.grdLadder(99,0) = x",
-     "error: frmLadder.grdLadder has no cell (99,0)"},
     {"ExpectMissingControl", {}, "expect frmSplash.lblNone = x", "frmSplash has no field lblNone"},
     {"ExpectNotLive", {}, "expect frmStart.cmdNew = New Career", "frmStart is not live"},
     {"ExpectScreen", {}, "expect frmSplash = x",
@@ -237,7 +224,35 @@ const LineCase kLines[] = {
     {"WhenTruePasses", {}, "when shown frmSplash: click frmSplash.Picture2", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Runner, ScenarioLine, testing::ValuesIn(kLines),
+// References that `set REF =` and `expect REF =` read alike, so each stops both.
+struct FieldCase {
+    const char* name;
+    std::vector<std::string> before;
+    std::string reference;
+    std::string failure;
+};
+
+const FieldCase kFields[] = {
+    {"CellProperty", kLadder, "frmLadder.grdLadder(1,1).Nonsense",
+     R"-(a grid cell has no property, only its text: "frmLadder.grdLadder(1,1).Nonsense")-"},
+    {"MissingProperty", {}, "frmSplash.Label1.Nonsense", "error: frmSplash.Label1 has no property Nonsense"},
+    {"CellOfNonGrid", {}, "frmSplash.Label1(1,1)", "frmSplash.Label1 is not a grid"},
+    {"CellOutOfRange", kLadder, "frmLadder.grdLadder(99,0)", "error: frmLadder.grdLadder has no cell (99,0)"},
+};
+
+std::vector<LineCase> everyLine() {
+    std::vector<LineCase> lines(std::begin(kLines), std::end(kLines));
+    for (const FieldCase& field : kFields) {
+        for (const std::string command : {"set", "expect"}) {
+            const std::string title = command == "set" ? "Set" : "Expect";
+            lines.push_back(
+                {title + field.name, field.before, command + " " + field.reference + " =", field.failure});
+        }
+    }
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, ScenarioLine, testing::ValuesIn(everyLine()),
                          [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 }  // namespace
