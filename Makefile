@@ -18,10 +18,10 @@ test: setup
 	cmake --build build/sanitize -j $(JOBS)
 	cd build/sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The stored files that scenarios compare byte for byte with what the game writes (the ten-season career,
-# the replayed round, the season end's histories), written again from a run of their scripts: for a change
-# to the game's files or draws made on purpose. Read `git diff tests/scenarios/fixtures` before committing.
-# What tests/scenarios/fixtures/make_*.py write is never taken from a run (docs/scenarios.md).
+# The stored files that scenarios compare byte for byte with what the game writes, written again from a
+# run of the scripts below (the one list of them): for a change to the game's files or draws made on
+# purpose. Read `git diff tests/scenarios/fixtures` before committing. Which stored files come from a
+# run, and which never do, is in docs/scenarios.md.
 GOLDEN_SCRIPTS ?= career_ten_seasons career_replay_straight career_replay_loaded season_end
 goldens: setup
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVELTRICK_SANITIZE=ON -DVELTRICK_WERROR=ON

@@ -84,8 +84,17 @@ public:
         return {m_view ? m_view->syncTime() : std::chrono::nanoseconds{}, m_application->paintTime()};
     }
 
-    int snap(const std::filesystem::path& folder, const std::string& name) override {
-        return m_view ? m_view->snap(folder, name) : 0;
+    std::string snap(const std::filesystem::path& folder, const std::string& name) override {
+        const std::size_t windows = m_view ? m_view->windows().size() : 0;
+        if (windows == 0) {
+            return "there is no window to take";
+        }
+        const auto saved = static_cast<std::size_t>(m_view->snap(folder, name));
+        if (saved != windows) {
+            return "saved " + std::to_string(saved) + " of " + std::to_string(windows) + " pictures in " +
+                   folder.string();
+        }
+        return {};
     }
 
     void detach() override { m_view.reset(); }

@@ -77,7 +77,7 @@ public:
         m_view->purge();
         check();
     }
-    int snap(const std::filesystem::path&, const std::string&) override { return 0; }
+    std::string snap(const std::filesystem::path&, const std::string&) override { return {}; }
     void detach() override {
         m_registry->setPrompts(m_prompts.answers);
         m_view.reset();

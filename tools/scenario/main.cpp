@@ -7,9 +7,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -17,6 +19,9 @@ namespace {
 // The head of the action log's columns (Options::log).
 constexpr const char* kLogColumns =
     "where\taction\twall_ms\tcpu_ms\tview_sync_ms\tpaint_ms\trss_mb\tleague\tage\trounds\tshown\n";
+
+constexpr const char* kUsage =
+    "usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] [--log FILE] [--rewrite-expected] SCRIPT...\n";
 
 }  // namespace
 
@@ -30,11 +35,17 @@ int main(int argc, char** argv) {
         logPath = fromEnvironment;
     }
     for (int i = 1; i < argc; ++i) {
+        const bool takesValue = std::strcmp(argv[i], "--snaps") == 0 || std::strcmp(argv[i], "--log") == 0;
+        if (takesValue && i + 1 == argc) {
+            std::cerr << argv[i] << " needs a value\n" << kUsage;
+            return 2;
+        }
         if (std::strcmp(argv[i], "--gui") == 0) {
             gui = true;
-        } else if (std::strcmp(argv[i], "--snaps") == 0 && i + 1 < argc) {
-            options.snapsFolder = argv[++i];
-        } else if (std::strcmp(argv[i], "--log") == 0 && i + 1 < argc) {
+        } else if (std::strcmp(argv[i], "--snaps") == 0) {
+            // As seen from where the runner was started: each script runs in a working folder of its own.
+            options.snapsFolder = std::filesystem::absolute(argv[++i]);
+        } else if (std::strcmp(argv[i], "--log") == 0) {
             logPath = argv[++i];
         } else if (std::strcmp(argv[i], "--keep") == 0) {
             options.keepFolder = true;
@@ -45,7 +56,12 @@ int main(int argc, char** argv) {
         }
     }
     if (scripts.empty()) {
-        std::cerr << "usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] [--log FILE] [--rewrite-expected] SCRIPT...\n";
+        std::cerr << kUsage;
+        return 2;
+    }
+    // Pictures are drawn by the view: without it, `snap` would have nothing to save.
+    if (!options.snapsFolder.empty() && !gui) {
+        std::cerr << "--snaps needs --gui\n";
         return 2;
     }
     std::ofstream logFile;
@@ -63,8 +79,14 @@ int main(int argc, char** argv) {
     if (gui) {
         view = gui::makeScenarioView(argc, argv);
         options.view = view.get();
+        std::error_code error;
         if (!options.snapsFolder.empty()) {
-            std::filesystem::create_directories(options.snapsFolder);
+            std::filesystem::create_directories(options.snapsFolder, error);
+        }
+        if (error) {
+            std::cerr << "cannot make the folder " << options.snapsFolder.string() << ": " << error.message()
+                      << "\n";
+            return 2;
         }
     }
 #else

@@ -14,9 +14,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -24,9 +25,11 @@
 #include <regex>
 #include <span>
 #include <sstream>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
+#include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -62,7 +65,7 @@ std::pair<std::string, std::string> firstWord(const std::string& text) {
     return {t.substr(0, space), trim(t.substr(space + 1))};
 }
 
-// SCREEN.FIELD, SCREEN.FIELD.Property, SCREEN.GRID(ROW,COL)
+// SCREEN, SCREEN.FIELD, SCREEN.FIELD.Property, SCREEN.GRID(ROW,COL)
 struct FieldRef {
     std::string screen;
     std::string field;
@@ -70,17 +73,27 @@ struct FieldRef {
     std::string property;  // empty: the main property
 };
 
-FieldRef parseRef(const std::string& text) {
-    static const std::regex pattern(R"(^(\w+)(?:\.(\w+)(?:\((\d+),\s*(\d+)\))?(?:\.(\w+))?)?$)");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern)) {
-        throw Stop{"cannot read the field reference \"" + text + "\""};
+// What a command's reference may name: each command takes only the forms it can carry out, so a
+// property or a cell it would drop is refused instead.
+enum class Names {
+    Screen,         // SCREEN
+    Control,        // SCREEN.CONTROL
+    ControlOrCell,  // SCREEN.CONTROL or SCREEN.GRID(ROW,COL)
+    Field,          // SCREEN.CONTROL, SCREEN.CONTROL.Property or SCREEN.GRID(ROW,COL)
+};
+
+std::string_view namesWanted(Names names) {
+    switch (names) {
+    case Names::Screen:
+        return "SCREEN";
+    case Names::Control:
+        return "SCREEN.CONTROL";
+    case Names::ControlOrCell:
+        return "SCREEN.CONTROL or SCREEN.GRID(ROW,COL)";
+    case Names::Field:
+        return "SCREEN.CONTROL[.Property] or SCREEN.GRID(ROW,COL)";
     }
-    FieldRef ref{match[1], match[2], std::nullopt, match[5]};
-    if (match[3].matched) {
-        ref.cell = std::make_pair(std::stoi(match[3]), std::stoi(match[4]));
-    }
-    return ref;
+    return {};
 }
 
 }  // namespace
@@ -140,7 +153,7 @@ private:
     void copy(const std::string& rest);
     void expect(const std::string& rest);
     void when(const std::string& rest);
-    void dump(const std::string& screen);
+    void dump(const std::string& rest);
     void cat(const std::string& rest);
     void snap(const std::string& rest);
     void include(const std::string& rest);
@@ -158,6 +171,8 @@ private:
     void check(bool ok, const std::string& what);
     void act(const std::string& refusal);
     bool condition(const std::string& kind, const std::string& target);
+    // Reads a reference as `names` allows, on a screen the game has; anything else stops the line.
+    FieldRef reference(const std::string& text, Names names) const;
     Control& liveField(const FieldRef& ref);
     std::string read(const FieldRef& ref);
     // A file named relative to the script being run (an included script's own folder for its lines).
@@ -177,8 +192,9 @@ private:
     forms::ScriptedPrompts m_prompts;
     Outcome m_outcome;
     std::vector<Place> m_places;
-    // The line being run, for the log.
+    // The line being run, for the log, and its command, for messages.
     std::string m_line;
+    std::string m_command;
 };
 
 namespace {
@@ -195,6 +211,35 @@ int wholeNumber(const std::string& text) {
         throw Stop{"\"" + text + "\" is not a whole number a control can hold"};
     }
     return static_cast<int>(*number);
+}
+
+// A whole number written in digits alone (after a minus sign where T takes one): "5x", "2.0", "+1", a
+// number T cannot hold or nothing at all is no count, never the part of it that reads.
+template <class T>
+std::optional<T> digitsOnly(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Every word of a line, each read by `read` (which stops at one it cannot take), one word at least: a
+// line that stops has queued nothing.
+template <class Read>
+auto everyWord(const std::string& rest, const std::string& whenNone, Read read) {
+    std::istringstream words(rest);
+    std::string word;
+    std::vector<decltype(read(word))> values;
+    while (words >> word) {
+        values.push_back(read(word));
+    }
+    if (values.empty()) {
+        throw Stop{whenNone};
+    }
+    return values;
 }
 
 // The answer to a question: yes or no, nothing else.
@@ -266,6 +311,16 @@ std::string firstDifferingLine(std::string_view wanted, std::string_view actual)
     return "the files are the same";
 }
 
+// A working folder made new for this run alone, never one that stood before it: a file planted in, or
+// left behind in, a folder of a guessable name would otherwise meet the script.
+fs::path newWorkingFolder() {
+    std::string folder = (fs::temp_directory_path() / "veltrick-scenario-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) {
+        throw forms::FileError("cannot make a working folder " + folder, errno);
+    }
+    return folder;
+}
+
 }  // namespace
 
 void Runner::check(bool ok, const std::string& what) {
@@ -315,6 +370,10 @@ double milliseconds(std::chrono::nanoseconds time) {
 }  // namespace
 
 void Runner::perform(const std::string& screen, const std::function<std::string()>& action) {
+    // The game's dispatch runs nothing once the program has ended: an action then would pass undone.
+    if (m_registry.ended()) {
+        throw Stop{"refused: the program has ended"};
+    }
     std::string refusal;
     const auto run = [&] { refusal = action(); };
     if (m_options.log == nullptr) {
@@ -362,6 +421,33 @@ std::string Runner::stateForLog() const {
     return state;
 }
 
+FieldRef Runner::reference(const std::string& text, Names names) const {
+    // Nine digits at most for a cell, so a row number never overflows on its way in.
+    static const std::regex pattern(R"(^(\w+)(?:\.(\w+)(?:\((\d{1,9}),\s*(\d{1,9})\))?(?:\.(\w+))?)?$)");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) {
+        throw Stop{"cannot read the reference \"" + text + "\""};
+    }
+    FieldRef ref{match[1], match[2], std::nullopt, match[5]};
+    if (match[3].matched) {
+        ref.cell = std::make_pair(std::stoi(match[3]), std::stoi(match[4]));
+    }
+    if (!m_registry.isKnown(ref.screen)) {
+        throw Stop{"there is no screen " + ref.screen};
+    }
+    if (ref.cell && !ref.property.empty()) {
+        throw Stop{"a grid cell has no property, only its text: \"" + text + "\""};
+    }
+    const bool fits = names == Names::Screen
+                          ? ref.field.empty()
+                          : !ref.field.empty() && (!ref.cell || names != Names::Control) &&
+                                (ref.property.empty() || names == Names::Field);
+    if (!fits) {
+        throw Stop{m_command + " takes " + std::string(namesWanted(names)) + ", not \"" + text + "\""};
+    }
+    return ref;
+}
+
 Control& Runner::liveField(const FieldRef& ref) {
     forms::Form* form = m_registry.find(ref.screen);
     if (form == nullptr) {
@@ -393,7 +479,12 @@ std::string Runner::read(const FieldRef& ref) {
 }
 
 bool Runner::condition(const std::string& kind, const std::string& target) {
-    FieldRef ref = parseRef(target);
+    if (kind != "live" && kind != "shown" && kind != "enabled") {
+        throw Stop{"unknown condition \"" + kind + "\""};
+    }
+    // Only `enabled` reads a control; the others would drop it.
+    const bool ofControl = kind == "enabled" && target.find('.') != std::string::npos;
+    FieldRef ref = reference(target, ofControl ? Names::Control : Names::Screen);
     forms::Form* form = m_registry.find(ref.screen);
     if (kind == "live") {
         return form != nullptr;
@@ -401,13 +492,14 @@ bool Runner::condition(const std::string& kind, const std::string& target) {
     if (kind == "shown") {
         return form != nullptr && form->shown();
     }
-    if (kind == "enabled") {
-        if (!ref.field.empty()) {
-            return forms::input::usable(m_registry, ref.screen, ref.field);
+    if (ofControl) {
+        // A control the live screen lacks is a misspelt name, never a control a player cannot use.
+        if (form != nullptr && form->findField(ref.field) == nullptr) {
+            throw Stop{ref.screen + " has no field " + ref.field};
         }
-        return form != nullptr && form->shown() && form->enabled();
+        return forms::input::usable(m_registry, ref.screen, ref.field);
     }
-    throw Stop{"unknown condition \"" + kind + "\""};
+    return form != nullptr && form->shown() && form->enabled();
 }
 
 void Runner::when(const std::string& rest) {
@@ -420,8 +512,13 @@ void Runner::when(const std::string& rest) {
     if (negate) {
         std::tie(kind, target) = firstWord(target);
     }
+    const std::string command = trim(rest.substr(colon + 1));
+    // Read before the condition, so a line whose command is missing fails whichever way it goes.
+    if (command.empty() || command.front() == '#') {
+        throw Stop{"when needs a command after its colon"};
+    }
     if (condition(kind, trim(target)) != negate) {
-        execute(trim(rest.substr(colon + 1)));
+        execute(command);
     }
 }
 
@@ -431,17 +528,27 @@ void Runner::expectField(const std::string& rest) {
     if (!std::regex_match(rest, match, pattern)) {
         throw Stop{"cannot read the expectation \"" + rest + "\""};
     }
-    std::string actual = read(parseRef(match[1]));
+    std::string actual = read(reference(match[1], Names::Field));
     std::string op = match[2];
     std::string wanted = match[3];
-    bool ok = op == "=" ? actual == wanted
-                        : op == "!=" ? actual != wanted : std::regex_match(actual, std::regex(wanted, std::regex::ECMAScript));
+    std::optional<std::regex> shape;
+    if (op == "~") {
+        try {
+            shape.emplace(wanted, std::regex::ECMAScript);
+        } catch (const std::regex_error& error) {
+            throw Stop{"cannot read the pattern \"" + wanted + "\": " + error.what()};
+        }
+    }
+    bool ok = op == "=" ? actual == wanted : op == "!=" ? actual != wanted : std::regex_match(actual, *shape);
     check(ok, std::string(match[1]) + " " + op + " \"" + wanted + "\", but it is \"" + actual + "\"");
 }
 
 void Runner::expect(const std::string& rest) {
     auto [word, tail] = firstWord(rest);
     if (word == "ended") {
+        if (!tail.empty()) {
+            throw Stop{"expect ended takes nothing after it, not \"" + tail + "\""};
+        }
         check(m_registry.ended(), "the program has ended");
         return;
     }
@@ -482,6 +589,7 @@ void Runner::expectFile(const std::string& rest) {
         }
         return std::move(contents.value());
     };
+    const Stop unread{"expect file NAME = FIXTURE | exists | missing"};
     if (const auto equals = rest.rfind(" = "); equals != std::string::npos) {
         const std::string name = trim(rest.substr(0, equals));
         const std::string fixture = trim(rest.substr(equals + 3));
@@ -493,7 +601,10 @@ void Runner::expectFile(const std::string& rest) {
         if (actual && *actual != *wanted && m_options.rewriteExpected) {
             // A change to the game's files made on purpose: the run's file becomes the stored one, and
             // the line says so, for the change to be read in the diff before it is committed.
-            std::ofstream(besideScript(fixture), std::ios::binary) << *actual;
+            std::ofstream stored(besideScript(fixture), std::ios::binary);
+            if (!(stored << *actual) || !stored.flush()) {
+                throw Stop{"cannot write " + fixture};
+            }
             m_out << "wrote " << fixture << " from the run's " << name << "\n";
         }
         const bool same = actual && (*actual == *wanted || m_options.rewriteExpected);
@@ -505,11 +616,14 @@ void Runner::expectFile(const std::string& rest) {
         const std::string ending = " " + std::string(test);
         if (rest.size() > ending.size() && rest.ends_with(ending)) {
             const std::string name = trim(rest.substr(0, rest.size() - ending.size()));
-            check(fs::exists(fs::current_path() / name) == (test == "exists"), "file " + name + " " + std::string(test));
+            const fs::path path = fs::current_path() / name;
+            // A folder of that name is no file, yet something stands there: neither test holds.
+            const bool holds = test == "exists" ? fs::is_regular_file(path) : !fs::exists(path);
+            check(holds, "file " + name + " " + std::string(test));
             return;
         }
     }
-    throw Stop{"expect file NAME = FIXTURE | exists | missing"};
+    throw unread;
 }
 
 void Runner::set(const std::string& rest) {
@@ -517,7 +631,7 @@ void Runner::set(const std::string& rest) {
     if (equals == std::string::npos) {
         throw Stop{"set SCREEN.FIELD[.Property] = TEXT"};
     }
-    FieldRef ref = parseRef(trim(rest.substr(0, equals)));
+    FieldRef ref = reference(trim(rest.substr(0, equals)), Names::Field);
     std::string text = rest.substr(equals + 1);
     if (!text.empty() && text.front() == ' ') {
         text.erase(0, 1);
@@ -541,7 +655,8 @@ void Runner::set(const std::string& rest) {
     });
 }
 
-void Runner::dump(const std::string& screen) {
+void Runner::dump(const std::string& rest) {
+    const std::string screen = reference(rest, Names::Screen).screen;
     forms::Form* form = m_registry.find(screen);
     if (form == nullptr) {
         throw Stop{screen + " is not live"};
@@ -596,6 +711,7 @@ void Runner::execute(const std::string& rawLine) {
     for (const Command& command : commands()) {
         if (command.name == name) {
             m_line = trim(rawLine);
+            m_command = name;
             (this->*command.run)(rest);
             return;
         }
@@ -604,40 +720,53 @@ void Runner::execute(const std::string& rawLine) {
 }
 
 void Runner::seed(const std::string& rest) {
-    m_registry.random().seed(std::stoull(rest));
+    const auto value = digitsOnly<std::uint64_t>(rest);
+    if (!value) {
+        throw Stop{"seed takes a whole number from 0 up, not \"" + rest + "\""};
+    }
+    m_registry.random().seed(*value);
 }
 
 void Runner::draws(const std::string& rest) {
-    std::istringstream values(rest);
-    std::string value;
-    while (values >> value) {
-        m_registry.random().queueDraw(wholeNumber(value));
+    const auto buckets = everyWord(rest, "draws takes one draw or more", [](const std::string& word) {
+        const auto bucket = digitsOnly<int>(word);
+        if (!bucket || *bucket < 1) {
+            throw Stop{"a draw is a bucket from 1 up, not \"" + word + "\""};
+        }
+        return *bucket;
+    });
+    for (const int bucket : buckets) {
+        m_registry.random().queueDraw(bucket);
     }
 }
 
 void Runner::fractions(const std::string& rest) {
-    std::istringstream values(rest);
-    std::string value;
-    while (values >> value) {
-        auto number = forms::parseNumber(value);
-        if (!number) {
-            throw Stop{"\"" + value + "\" is not a number"};
+    const auto queued = everyWord(rest, "fractions takes one fraction or more", [](const std::string& word) {
+        const auto number = forms::parseNumber(word);
+        // The source's own fractions lie in [0, 1); one outside would draw a bucket no 1..N holds.
+        if (!number || *number < 0 || *number >= 1) {
+            throw Stop{"a fraction is a number from 0 up to below 1, not \"" + word + "\""};
         }
-        m_registry.random().queueFraction(*number);
+        return *number;
+    });
+    for (const double fraction : queued) {
+        m_registry.random().queueFraction(fraction);
     }
 }
 
 void Runner::click(const std::string& rest) {
-    FieldRef ref = parseRef(rest);
+    FieldRef ref = reference(rest, Names::ControlOrCell);
     perform(ref.screen, [&] {
-        return ref.cell ? forms::input::clickCell(m_registry, ref.screen, ref.field, ref.cell->first, ref.cell->second)
+        return ref.cell ? forms::input::clickCell(m_registry, ref.screen, ref.field, ref.cell->first,
+                                                  ref.cell->second)
                         : forms::input::click(m_registry, ref.screen, ref.field);
     });
 }
 
 void Runner::key(const std::string& rest) {
     auto& reg = m_registry;
-    auto [screen, key] = firstWord(rest);
+    const auto [target, key] = firstWord(rest);
+    const std::string screen = reference(target, Names::Screen).screen;
     if (key.rfind("Alt+", 0) == 0 && key.size() == 5) {
         perform(screen, [&] { return forms::input::accessKey(reg, screen, key[4]); });
         return;
@@ -648,11 +777,12 @@ void Runner::key(const std::string& rest) {
         return;
     }
     // A player's key goes down before it types its character, as on the desktop; the key
-    // down may already have put a dialog over the screen, which then takes no character.
+    // down may already have put a dialog over the screen, or ended the program, and then
+    // nothing takes the character.
     int shift = std::isupper(code) ? 1 : 0;
     perform(screen, [&] { return forms::input::keyDown(reg, screen, std::toupper(code), shift); });
     forms::Form* form = reg.find(screen);
-    if (form != nullptr && form->shown() && form->enabled()) {
+    if (form != nullptr && form->shown() && form->enabled() && !reg.ended()) {
         perform(screen, [&] { return forms::input::keyPress(reg, screen, code); });
     }
 }
@@ -667,7 +797,7 @@ void Runner::choose(const std::string& rest) {
 
 void Runner::typeOrChoose(const std::string& rest, bool typed) {
     auto [target, text] = firstWord(rest);
-    FieldRef ref = parseRef(target);
+    FieldRef ref = reference(target, Names::Control);
     // The text runs to the end of the line, keeping inner spaces.
     std::string full = trim(rest).substr(target.size());
     if (!full.empty() && full.front() == ' ') {
@@ -681,14 +811,14 @@ void Runner::typeOrChoose(const std::string& rest, bool typed) {
 
 void Runner::value(const std::string& rest) {
     auto [target, number] = firstWord(rest);
-    FieldRef ref = parseRef(target);
+    FieldRef ref = reference(target, Names::Control);
     const int wanted = wholeNumber(number);
     perform(ref.screen, [&] { return forms::input::setValue(m_registry, ref.screen, ref.field, wanted); });
 }
 
 void Runner::step(const std::string& rest) {
     auto [target, way] = firstWord(rest);
-    FieldRef ref = parseRef(target);
+    FieldRef ref = reference(target, Names::Control);
     if (way != "up" && way != "down") {
         throw Stop{"step SCREEN.CONTROL up|down"};
     }
@@ -699,31 +829,41 @@ void Runner::step(const std::string& rest) {
 void Runner::tick(const std::string& rest) {
     auto& reg = m_registry;
     auto [target, count] = firstWord(rest);
-    FieldRef ref = parseRef(target);
-    bool all = count == "all";
-    int times = all ? 1'000'000 : std::stoi(count.empty() ? "1" : count);
-    for (int i = 0; i < times; ++i) {
-        forms::Form* form = reg.find(ref.screen);
-        if (form == nullptr) {
-            if (all) {
-                break;
-            }
-            throw Stop{ref.screen + " is not live"};
-        }
-        Control* timer = form->findField(ref.field);
-        if (all && (timer == nullptr || !timer->enabled())) {
-            break;
-        }
+    FieldRef ref = reference(target, Names::Control);
+    const auto tickOnce = [&] {
         perform(ref.screen, [&] { return forms::input::tick(reg, ref.screen, ref.field); });
-        if (reg.ended()) {
-            break;
+    };
+    if (count != "all") {
+        const auto times = digitsOnly<int>(count);
+        if (!times || *times < 1) {
+            throw Stop{"tick SCREEN.TIMER takes a count from 1 up or all, not \"" + count + "\""};
         }
+        // Every tick is a player's wait: one the screen or the program no longer allows is refused.
+        for (int i = 0; i < *times; ++i) {
+            tickOnce();
+        }
+        return;
+    }
+    // The first tick is refused as `tick ... 1` would be; after it, the timer has stopped once it is
+    // disabled or gone with its screen, or the program has ended.
+    tickOnce();
+    for (int ticks = 1;; ++ticks) {
+        const forms::Form* form = reg.find(ref.screen);
+        const Control* timer = form == nullptr ? nullptr : form->findField(ref.field);
+        if (timer == nullptr || !timer->enabled() || reg.ended()) {
+            return;
+        }
+        if (ticks >= m_options.mostTicksUntilStopped) {
+            throw Stop{timer->path() + " still runs after " + std::to_string(ticks) + " ticks"};
+        }
+        tickOnce();
     }
 }
 
 void Runner::show(const std::string& rest) {
-    perform(rest, [&] {
-        m_registry.dispatch([&] { m_registry.show(rest); });
+    const std::string screen = reference(rest, Names::Screen).screen;
+    perform(screen, [&] {
+        m_registry.dispatch([&] { m_registry.show(screen); });
         return std::string();
     });
 }
@@ -737,28 +877,53 @@ void Runner::standingAnswer(const std::string& rest) {
 }
 
 void Runner::file(const std::string& rest) {
+    if (rest.empty()) {
+        throw Stop{"file PATH|cancel"};
+    }
     m_prompts.queueFile(rest == "cancel" ? std::nullopt : std::optional<std::string>(rest));
 }
 
 void Runner::copy(const std::string& rest) {
     auto [fixture, name] = firstWord(rest);
-    fs::path from = besideScript(fixture);
-    fs::copy_file(from, fs::current_path() / (name.empty() ? from.filename().string() : name),
-                  fs::copy_options::overwrite_existing);
+    if (fixture.empty()) {
+        throw Stop{"copy FIXTURE [NAME]"};
+    }
+    const fs::path from = besideScript(fixture);
+    if (!fs::is_regular_file(from)) {
+        throw Stop{"no fixture " + fixture};
+    }
+    const std::string to = name.empty() ? from.filename().string() : name;
+    std::error_code error;
+    fs::copy_file(from, fs::current_path() / to, fs::copy_options::overwrite_existing, error);
+    if (error) {
+        throw Stop{"cannot copy " + fixture + " to " + to + ": " + error.message()};
+    }
 }
 
 void Runner::cat(const std::string& rest) {
-    std::ifstream in(fs::current_path() / rest, std::ios::binary);
-    if (!in) {
+    if (rest.empty()) {
+        throw Stop{"cat NAME"};
+    }
+    // A folder opens as a stream that reads nothing: only a file is printed.
+    const fs::path path = fs::current_path() / rest;
+    std::ifstream in(path, std::ios::binary);
+    if (!fs::is_regular_file(path) || !in) {
         throw Stop{"no file " + rest};
     }
     m_out << in.rdbuf() << "\n";
 }
 
 void Runner::snap(const std::string& rest) {
-    if (m_view != nullptr && !m_options.snapsFolder.empty()) {
-        m_view->sync();
-        m_view->snap(m_options.snapsFolder, rest);
+    if (rest.empty()) {
+        throw Stop{"snap NAME"};
+    }
+    // Pictures are taken only when asked for with --gui and --snaps; elsewhere the line takes none.
+    if (m_view == nullptr || m_options.snapsFolder.empty()) {
+        return;
+    }
+    m_view->sync();
+    if (const std::string why = m_view->snap(m_options.snapsFolder, rest); !why.empty()) {
+        throw Stop{"snap " + rest + ": " + why};
     }
 }
 
@@ -797,9 +962,7 @@ Runner::Runner(fs::path script, std::ostream& out, const Options& options)
       m_options(options),
       m_view(options.view),
       m_home(fs::current_path()) {
-    m_work = fs::temp_directory_path() /
-             ("veltrick-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
-    fs::create_directories(m_work);
+    m_work = newWorkingFolder();
     fs::current_path(m_work);
     m_scope.emplace(m_registry);
     m_registry.setPrompts(&m_prompts);
@@ -827,6 +990,14 @@ Runner::~Runner() {
 Outcome Runner::run() {
     try {
         runScriptLines(m_script);
+        // A draw or an answer queued for something that never came: the line that queued it did nothing.
+        if (m_registry.random().hasQueued()) {
+            throw Stop{"the script ended with queued draws or fractions never drawn"};
+        }
+        if (m_prompts.pendingAnswers() > 0) {
+            throw Stop{"the script ended with " + std::to_string(m_prompts.pendingAnswers()) +
+                       " queued answers never asked for"};
+        }
     } catch (const Stop& stop) {
         check(false, stop.why);
     } catch (const std::exception& error) {
@@ -855,8 +1026,14 @@ Outcome runScript(const fs::path& script, std::ostream& out, const Options& opti
         out << script.string() << ": cannot open\n";
         return {0, 1};
     }
-    Runner runner(script, out, options);
-    return runner.run();
+    std::optional<Runner> runner;
+    try {
+        runner.emplace(script, out, options);
+    } catch (const forms::FileError& error) {
+        out << script.string() << ": " << error.what() << "\n";
+        return {0, 1};
+    }
+    return runner->run();
 }
 
 Session::Session(const fs::path& base, std::ostream& out, const Options& options)

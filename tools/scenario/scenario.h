@@ -24,8 +24,9 @@ public:
     // Runs one of a player's actions on a screen as the view runs a click: the windows brought in step
     // and painted when it ends. An error of the game passes on to the runner.
     virtual void act(const std::string& screen, const std::function<void()>& action) = 0;
-    // Saves a picture of every shown window as NAME-SCREEN.png in the folder; returns the files written.
-    virtual int snap(const std::filesystem::path& folder, const std::string& name) = 0;
+    // Saves a picture of every shown window as NAME-SCREEN.png in the folder. Returns why not when a
+    // picture could not be saved or there was no window to take, else "".
+    virtual std::string snap(const std::filesystem::path& folder, const std::string& name) = 0;
     virtual void detach() = 0;
 
     // Time spent so far bringing the windows in step with the screens, and painting them.
@@ -43,6 +44,8 @@ struct Outcome {
 
 struct Options {
     ViewHooks* view = nullptr;
+    // Where `snap` saves its pictures, through the view; an absolute path, since the script runs in a
+    // working folder of its own. Empty: `snap` takes none.
     std::filesystem::path snapsFolder;
     // Keep the working folder afterwards (its path is printed), for looking at the files a run wrote.
     bool keepFolder = false;
@@ -52,6 +55,9 @@ struct Options {
     // Where to log every action a script takes, one tab-separated line each: where in the script,
     // the action, its wall and CPU time, the view's share, resident memory and the game's state.
     std::ostream* log = nullptr;
+    // `tick ... all` on a timer still enabled after this many ticks stops the script: the timer would
+    // never stop itself. The game's own timers stop far sooner (a quarter of a match is thirty ticks).
+    int mostTicksUntilStopped = 1'000'000;
 };
 
 // Runs one script in a fresh temporary working folder, reporting to `out`.
