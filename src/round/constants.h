@@ -31,14 +31,25 @@ inline constexpr int kLastMinute = kMinutesPerQuarter - 1;
 using match::kScoringRollSides;
 using match::kTieBreakAfterRoundsCompleted;
 
-// The four finals weeks, by rounds completed.
-inline constexpr int kQualifyingFinalsWeek = 22;
-inline constexpr int kSemiFinalsWeek = 23;
-inline constexpr int kPreliminaryFinalsWeek = 24;
-inline constexpr int kGrandFinalWeek = 25;
-// The row step of rows 2 to 8 plays its row only while rounds completed is below its limit;
-// row 1 is played in every week.
-inline constexpr auto kRowPlayLimit = std::to_array<int>({0, 25, 23, 23, 22, 22, 22, 22});
+// The four finals weeks, by rounds completed: the first comes once every home-and-away round is played.
+inline constexpr int kQualifyingFinalsWeek = kHomeAndAwayRounds;
+inline constexpr int kSemiFinalsWeek = kQualifyingFinalsWeek + 1;
+inline constexpr int kPreliminaryFinalsWeek = kSemiFinalsWeek + 1;
+inline constexpr int kGrandFinalWeek = kPreliminaryFinalsWeek + 1;
+static_assert(kGrandFinalWeek == kRoundsInSeason - 1, "the grand final is the season's last week");
+// The row step of rows 2 to 8 plays its row only while rounds completed is below its limit, the first
+// week without that row's match: row 2 plays in every week before the grand final's, rows 3 and 4
+// through the qualifying finals, rows 5 to 8 in home-and-away rounds only. Row 1 is played in every week.
+inline constexpr auto kRowPlayLimit = std::to_array<int>({
+    0,
+    kGrandFinalWeek,
+    kSemiFinalsWeek,
+    kSemiFinalsWeek,
+    kQualifyingFinalsWeek,
+    kQualifyingFinalsWeek,
+    kQualifyingFinalsWeek,
+    kQualifyingFinalsWeek,
+});
 static_assert(kRowPlayLimit.size() == kMatchRows);
 
 // The round cursor reads 7 while the round's last row is being started; play closes on it.

@@ -14,14 +14,23 @@ using testgame::Game;
 
 }  // namespace
 
-TEST(Upcalls, TheScreensTableFillsInEveryCallThatHasARoutine) {
+TEST(Upcalls, TheScreensTableFillsInEveryCall) {
     app::upcalls() = {};
     Game game;
-    EXPECT_NE(app::upcalls().weekClose, nullptr);
-    EXPECT_NE(app::upcalls().openSponsorship, nullptr);
-    EXPECT_NE(app::upcalls().loadCareer, nullptr);
-    EXPECT_NE(app::upcalls().resumeContractReview, nullptr);
-    EXPECT_NE(app::upcalls().resumeSponsorshipWindow, nullptr);
+    // The binding names exactly as many members as the table has, so a call added to the table and not
+    // here stops this test from compiling.
+    const auto& [weekClose, copyPlayersMatchResult, loadCareer, openSponsorship, resumeContractReview,
+                 loadedCareerGoesOn, startSeasonFixture, forgetCareerFile, resumeSponsorshipWindow] =
+        app::upcalls();
+    EXPECT_NE(weekClose, nullptr);
+    EXPECT_NE(copyPlayersMatchResult, nullptr);
+    EXPECT_NE(loadCareer, nullptr);
+    EXPECT_NE(openSponsorship, nullptr);
+    EXPECT_NE(resumeContractReview, nullptr);
+    EXPECT_NE(loadedCareerGoesOn, nullptr);
+    EXPECT_NE(startSeasonFixture, nullptr);
+    EXPECT_NE(forgetCareerFile, nullptr);
+    EXPECT_NE(resumeSponsorshipWindow, nullptr);
 }
 
 TEST(Upcalls, LoadCareerWithNoLoadLeavesTheStartScreenAsItIs) {

@@ -13,6 +13,7 @@
 #include "forms/registry.h"
 #include "forms/textfile.h"
 #include "round/fixture.h"
+#include "support/boundByFileModes.h"
 #include "support/careerLines.h"
 #include "support/plantedFault.h"
 #include "support/testGame.h"
@@ -39,6 +40,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace input = forms::input;
 
+using testgame::BoundByFileModes;
 using testgame::PlantedFault;
 using testgame::slurp;
 
@@ -453,16 +455,16 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayWithoutItsFixtureIsRefusedBeforeAnyQues
 
 // What stands at the fixture's name beside a career of a season under way, backed up under another
 // name, or a fixture the system will not read. None of them can play the career's next week: each is
-// refused before the copy question, with nothing written and the game left in its folder.
+// refused before the copy question, with nothing written and the game left in its folder. The load runs
+// bound by the files' modes, as a player's game does, so a fixture closed to reading fails its read.
 TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeReadIsRefusedBeforeAQuestion) {
-    enum class Stands { File, Folder, Fifo };
+    enum class Stands { File, ClosedFile, Folder, Fifo };
     struct Case {
         const char* what;
         int rounds;
         Stands stands;
         std::string contents;
-        // The error the system's read of the fixture fails with, planted so that the case holds whoever
-        // runs it: a mode that closes the file bars no process allowed to pass over modes.
+        // An error the system's read of the fixture fails with, planted: a failing disk cannot be made.
         int readError = 0;
         std::string refusal = "does not fit the career";
     };
@@ -489,7 +491,7 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeR
         {"a file larger than any the game writes", 3, Stands::File, oversized},
         {"a folder", 3, Stands::Folder, ""},
         {"a named pipe", 3, Stands::Fifo, ""},
-        {"a fixture closed to the player", 3, Stands::File, body, EACCES,
+        {"a fixture closed to the player", 3, Stands::ClosedFile, body, 0,
          "cannot be read (Permission denied)"},
         {"a fixture on a failing disk", 22, Stands::File, body + rounds::finalsGroupText(twice), EIO,
          "cannot be read (Input/output error)"},
@@ -514,6 +516,10 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeR
         case Stands::File:
             std::ofstream(fixture, std::ios::binary) << c.contents;
             break;
+        case Stands::ClosedFile:
+            std::ofstream(fixture, std::ios::binary) << c.contents;
+            fs::permissions(fixture, fs::perms::none);
+            break;
         case Stands::Folder:
             fs::create_directory(fixture);
             break;
@@ -524,6 +530,7 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeR
         // The load reads the career's file, then the fixture beside it.
         std::vector<std::string> calls;
         {
+            const BoundByFileModes bound;
             const PlantedFault fault({.call = c.readError != 0 ? 2 : 0,
                                       .kind = forms::FileFault::Kind::Error,
                                       .error = c.readError});

@@ -1,5 +1,6 @@
 // The week close stopped at each of its file calls, by a full disk, an I/O error or a kill, in the finals
 // weeks and at the season's end: the files left load and play on to the files of a close that never stopped.
+#include "support/boundByFileModes.h"
 #include "support/careerLines.h"
 #include "support/plantedFault.h"
 #include "support/scriptedGame.h"
@@ -35,8 +36,6 @@
 #include <string_view>
 #include <vector>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -594,67 +593,58 @@ TEST(GrandFinalReplay, AnythingButARegularFileUnderTheNotedTemporarysNameIsLeftA
     }
 }
 
-// While it lives, this thread is bound by the files' modes as a player's game is: the power to pass
-// over them, which root holds, is set aside, so a file closed to reading fails its open for real.
-class BoundByFileModes {
-public:
-    BoundByFileModes() {
-        EXPECT_EQ(::syscall(SYS_capget, &m_header, m_held.data()), 0) << std::strerror(errno);
-        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> bound = m_held;
-        for (const unsigned power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
-            bound[power / 32].effective &= ~(1u << (power % 32));
-        }
-        EXPECT_EQ(::syscall(SYS_capset, &m_header, bound.data()), 0) << std::strerror(errno);
+// What career 1's close of the grand final's week stopped with ("" when it went on), played by this
+// player from these files with the noted temporary, or a folder put in its place, closed to reading
+// while the close runs bound by the files' modes. The player's folder is left as the close left it.
+std::string closeWithTheNotedTemporaryClosed(Player& player, const Files& noted, const std::string& temporary,
+                                             bool folder) {
+    player.load(noted);
+    player.playToFinish();
+    if (folder) {
+        fs::remove(temporary);
+        fs::create_directory(temporary);
     }
-    ~BoundByFileModes() { ::syscall(SYS_capset, &m_header, m_held.data()); }
-    BoundByFileModes(const BoundByFileModes&) = delete;
-    BoundByFileModes& operator=(const BoundByFileModes&) = delete;
+    fs::permissions(temporary, fs::perms::none);
+    std::string stopped;
+    {
+        const testgame::BoundByFileModes bound;
+        try {
+            player.finish();
+        } catch (const std::exception& error) {
+            stopped = error.what();
+        }
+    }
+    fs::permissions(temporary, fs::perms::owner_all);
+    return stopped;
+}
 
-private:
-    __user_cap_header_struct m_header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_held{};
-};
-
+// The attempt's own temporary closed to reading may still hold the noted history: the look finds a
+// regular file, its open fails, and the close stops before it writes anything, so the attempt's evidence
+// stands for the next replay.
 TEST(GrandFinalReplay, ARegularFileUnderTheNotedTemporarysNameThatCannotBeReadStopsTheCloseNamingIt) {
     const Files noted =
         stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
     ASSERT_FALSE(noted.empty());
     const std::string temporary = notedTemporary(noted.at("career1.qzs"));
     ASSERT_TRUE(noted.contains(temporary));
-    // The attempt's own temporary closed to reading may still hold the noted history: the look finds a
-    // regular file, its open fails, and the close stops before it writes anything, so the attempt's
-    // evidence stands for the next replay. A folder closed alike is nobody's temporary: the replay
-    // never opens it and goes on past it.
-    for (const bool folder : {false, true}) {
-        SCOPED_TRACE(folder ? "a folder" : "a regular file");
-        Player player;
-        player.load(noted);
-        player.playToFinish();
-        if (folder) {
-            fs::remove(temporary);
-            fs::create_directory(temporary);
-        }
-        fs::permissions(temporary, fs::perms::none);
-        std::string stopped;
-        {
-            const BoundByFileModes bound;
-            try {
-                player.finish();
-            } catch (const std::exception& error) {
-                stopped = error.what();
-            }
-        }
-        fs::permissions(temporary, fs::perms::owner_all);
-        if (folder) {
-            EXPECT_EQ(stopped, "");
-            EXPECT_TRUE(fs::is_directory(temporary));
-            expectClosed(folderFiles(), finalSection());
-        } else {
-            const std::string message = "cannot open " + temporary + ": " + std::strerror(EACCES);
-            EXPECT_NE(stopped.find(message), std::string::npos) << stopped;
-            EXPECT_EQ(folderFiles(), noted);
-        }
-    }
+    Player player;
+    const std::string stopped = closeWithTheNotedTemporaryClosed(player, noted, temporary, false);
+    const std::string message = "cannot open " + temporary + ": " + std::strerror(EACCES);
+    EXPECT_NE(stopped.find(message), std::string::npos) << stopped;
+    EXPECT_EQ(folderFiles(), noted);
+}
+
+// A folder under that name closed alike is nobody's temporary: the replay never opens it and goes on
+// past it.
+TEST(GrandFinalReplay, AFolderUnderTheNotedTemporarysNameThatCannotBeReadIsPassedOver) {
+    const Files noted =
+        stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
+    ASSERT_FALSE(noted.empty());
+    const std::string temporary = notedTemporary(noted.at("career1.qzs"));
+    Player player;
+    EXPECT_EQ(closeWithTheNotedTemporaryClosed(player, noted, temporary, true), "");
+    EXPECT_TRUE(fs::is_directory(temporary));
+    expectClosed(folderFiles(), finalSection());
 }
 
 // A season's end renames the career file that holds its note, then the history: the note goes to disk
