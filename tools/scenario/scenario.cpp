@@ -354,7 +354,7 @@ std::chrono::nanoseconds cpuNow() {
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-// Resident memory in megabytes, as the kernel counts it.
+// Resident memory in MiB (2^20 bytes), as the kernel counts it.
 double residentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
