@@ -15,6 +15,7 @@
 #include "forms/numtext.h"
 #include "forms/random.h"
 #include "forms/registry.h"
+#include "forms/textfile.h"
 #include "match/matchClock.h"
 #include "match/positionEngine.h"
 #include "round/frmMatchRound.h"
@@ -581,10 +582,8 @@ void DraftLoad(benchmark::State& state, Mode mode) {
 constexpr const char* kCareerFile = "career1.qzs";
 
 bool fileHolds(const fs::path& path, const std::string& contents) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream read;
-    read << in.rdbuf();
-    return in && read.str() == contents;
+    const forms::Result<std::string> read = forms::readWholeFile(path);
+    return read && read.value() == contents;
 }
 
 // Two weeks into a career, so the save holds a season under way.

@@ -589,7 +589,6 @@ void Runner::expectFile(const std::string& rest) {
         }
         return std::move(contents.value());
     };
-    const Stop unread{"expect file NAME = FIXTURE | exists | missing"};
     if (const auto equals = rest.rfind(" = "); equals != std::string::npos) {
         const std::string name = trim(rest.substr(0, equals));
         const std::string fixture = trim(rest.substr(equals + 3));
@@ -623,7 +622,7 @@ void Runner::expectFile(const std::string& rest) {
             return;
         }
     }
-    throw unread;
+    throw Stop{"expect file NAME = FIXTURE | exists | missing"};
 }
 
 void Runner::set(const std::string& rest) {
