@@ -233,7 +233,7 @@ private:
                                                                   : "named groups (?<name> are not read");
             }
             if (!take(':')) {
-                throw PatternError("(? is followed by : alone");
+                throw PatternError("(? is read only as (?:");
             }
         }
         Program inside = alternatives(depth);

@@ -177,7 +177,7 @@ const std::vector<Refusal> kRefusals = {
     {"[a\\]", "[ is never closed"},
     {"a]", "] has no [ before it"},
     {"a}", "} has no { before it"},
-    {"(?a)", "(? is followed by : alone"},
+    {"(?a)", "(? is read only as (?:"},
     {"*a", "nothing to repeat before *"},
     {"a|+", "nothing to repeat before +"},
     {"??", "nothing to repeat before ?"},
