@@ -4,6 +4,7 @@
 # machine without it run this script first: `bash scripts/setup.sh`.
 set -euo pipefail
 
+# The fonts' faces stand in for the ones the windows were drawn with.
 packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation)
 
 missing=()

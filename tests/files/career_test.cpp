@@ -16,6 +16,7 @@
 #include "support/boundByFileModes.h"
 #include "support/careerLines.h"
 #include "support/plantedFault.h"
+#include "support/socket.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>
@@ -458,7 +459,7 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayWithoutItsFixtureIsRefusedBeforeAnyQues
 // refused before the copy question, with nothing written and the game left in its folder. The load runs
 // bound by the files' modes, as a player's game does, so a fixture closed to reading fails its read.
 TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeReadIsRefusedBeforeAQuestion) {
-    enum class Stands { File, ClosedFile, Folder, Fifo };
+    enum class Stands { File, ClosedFile, Folder, Fifo, Socket };
     struct Case {
         const char* what;
         int rounds;
@@ -491,6 +492,7 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeR
         {"a file larger than any the game writes", 3, Stands::File, oversized},
         {"a folder", 3, Stands::Folder, ""},
         {"a named pipe", 3, Stands::Fifo, ""},
+        {"a socket", 3, Stands::Socket, ""},
         {"a fixture closed to the player", 3, Stands::ClosedFile, body, 0,
          "cannot be read (Permission denied)"},
         {"a fixture on a failing disk", 22, Stands::File, body + rounds::finalsGroupText(twice), EIO,
@@ -525,6 +527,9 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeR
             break;
         case Stands::Fifo:
             ASSERT_EQ(::mkfifo(fixture.c_str(), 0600), 0);
+            break;
+        case Stands::Socket:
+            testgame::bindSocket(fs::relative(fixture).string());
             break;
         }
         // The load reads the career's file, then the fixture beside it.
