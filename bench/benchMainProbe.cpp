@@ -1,6 +1,9 @@
 // Benchmarks that end each way a benchmark can, for the tests of the shared main (benchMain.cpp): it must
-// pass a run one, fail on one stopped with an error or one that throws, keep a relative output file, and
-// run the benchmarks in a new folder of their own that it removes at the end.
+// pass a run one, fail on one stopped with an error, one that throws or one whose check of what it did
+// fails, keep a relative output file, and run the benchmarks in a new folder of their own that it removes
+// at the end.
+#include "benchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -34,6 +37,47 @@ void Throws(benchmark::State& state) {
     }
 }
 BENCHMARK(Throws);
+
+// A check that what was timed went wrong, as a benchmark makes it outside the timed part.
+void FailsItsCheck(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    bench::holds(state, "checked and found wrong");
+}
+BENCHMARK(FailsItsCheck);
+
+// The same check made on the first iteration: it must run, and stop the benchmark.
+void FailsItsFirstIterationsCheck(benchmark::State& state) {
+    bench::FirstIteration first;
+    for (auto _ : state) {
+        if (!first.holds(state, [] { return std::string("checked and found wrong"); })) {
+            break;
+        }
+    }
+}
+BENCHMARK(FailsItsFirstIterationsCheck);
+
+// A first iteration's check that holds runs once, however many iterations follow, and lets them all run.
+void ChecksItsFirstIterationOnce(benchmark::State& state) {
+    bench::FirstIteration first;
+    int checks = 0;
+    int ran = 0;
+    for (auto _ : state) {
+        if (!first.holds(state, [&checks] {
+                ++checks;
+                return std::string();
+            })) {
+            break;
+        }
+        ++ran;
+    }
+    if (checks != 1 || ran != 3) {
+        state.SkipWithError(("checked " + std::to_string(checks) + " times in " + std::to_string(ran) +
+                             " iterations")
+                                .c_str());
+    }
+}
+BENCHMARK(ChecksItsFirstIterationOnce)->Iterations(3);
 
 // Stops with an error unless it runs in a new, empty folder that TMPDIR and XDG_RUNTIME_DIR (which the
 // test leaves unset) both name; leaves a file there and shows the folder, for the test to look for both.

@@ -8,6 +8,7 @@
 #include "app/lifecycle.h"
 #include "app/upcalls.h"
 #include "career/careerFields.h"
+#include "career/frmMain.h"
 #include "contracts/frmContracts.h"
 #include "files/careerFile.h"
 #include "forms/numtext.h"
@@ -301,6 +302,12 @@ void LoadCareer() {
     rounds::Ladder(rounds::LadderBuild::CareerLoad);
     // Whatever file was loaded, the career's next writes go to its own.
     g_careerFileOnRecord = onRecord(career::careerFilePath(app::GameFile::Career), *contents);
+    // A career saved at its season's end goes on from PLAY, as one played to its end does: PLAY holds the
+    // focus at once when the next contract is signed, else from the signing on.
+    career::FrmMain& main = career::frmMain();
+    if (career::roundsCompleted() == app::kRounds) {
+        main.owesFocusTo(main.cmdPlay);
+    }
     screens.show("frmMain");
     screens.hide("frmStart");
     // A review the save interrupted goes on over the career screen.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -91,6 +92,13 @@ public:
     std::uint64_t revision() const { return m_revision; }
     void touch() { ++m_revision; }
 
+    // The control that holds the focus as soon as a player can use it, for a state the game puts back
+    // rather than plays to: a career loaded at its season's end finds the focus on PLAY, as one played
+    // there does. The view takes it, once, when it opens the screen's window; a move of the focus by the
+    // player before the control is usable leaves the focus where the player put it.
+    void owesFocusTo(const Control& control) { m_focusOwedTo = &control; }
+    const Control* takeFocusOwed() { return std::exchange(m_focusOwedTo, nullptr); }
+
 private:
     friend class ScreenRegistry;
     std::string m_name;
@@ -99,6 +107,7 @@ private:
     bool m_shown = false;
     bool m_enabled = true;
     std::uint64_t m_revision = 0;
+    const Control* m_focusOwedTo = nullptr;
     void placeByName(Control& control);
     std::vector<Control*> m_controls;
     // The controls by name, open-addressed (the next free slot on a collision, never more than half

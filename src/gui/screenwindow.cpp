@@ -693,18 +693,28 @@ bool ScreenWindow::usableStop(const QWidget* stop) const {
 // hidden (the view keeps the hidden window and binds it again). Qt would otherwise start where its own
 // order put the first stop, such as a dialog's OK, and a window shown again would keep whatever held the
 // focus when it was last used. A screen hidden and shown again inside one handler never leaves its
-// window, which keeps its focus.
+// window, which keeps its focus. A control the game owes the focus to (Form::owesFocusTo) takes it
+// instead when usable, and otherwise gets it back as one the game took it from (keepFocus()).
 void ScreenWindow::focusFirstStop() {
     const QScopedValueRollback<bool> placing(m_placingFocus, true);
+    const forms::Control* owed = m_form->takeFocusOwed();
+    QWidget* owedStop = owed != nullptr ? stopHolding(widgetFor(owed->name())) : nullptr;
     m_focusTakenFrom = nullptr;
     m_focusGivenTo = nullptr;
+    if (usableStop(owedStop)) {
+        m_focusAt = owedStop;
+        owedStop->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     for (const QPointer<QWidget>& stop : m_stops) {
         if (usableStop(stop)) {
             m_focusAt = stop;
             stop->setFocus(Qt::OtherFocusReason);
-            return;
+            m_focusGivenTo = owedStop != nullptr ? stop.data() : nullptr;
+            break;
         }
     }
+    m_focusTakenFrom = owedStop;
 }
 
 // The Tab stop a widget stands for (an editable list's box stands for its list), or null.

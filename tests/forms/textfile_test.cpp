@@ -393,12 +393,10 @@ TEST_F(InTemporaryFolder, ABatchPutsEachFileInPlaceAndFlushesTheFolderOnceAtItsE
 }
 
 TEST_F(InTemporaryFolder, TemporariesLeftByKilledWritesGoAtTheFilesNextWrite) {
-    // Left two days ago, unless planted fresh.
-    const auto plant = [](const std::string& name, bool fresh = false) {
+    // Left two days ago, unless planted with another age.
+    const auto plant = [](const std::string& name, std::chrono::minutes age = std::chrono::hours(48)) {
         std::ofstream(name, std::ios::binary) << "left";
-        if (!fresh) {
-            fs::last_write_time(name, fs::file_time_type::clock::now() - std::chrono::hours(48));
-        }
+        fs::last_write_time(name, fs::file_time_type::clock::now() - age);
     };
     // No process runs under a number this large, while process 1 always runs.
     plant("Career.qzs.99999999-0.tmp");
@@ -412,10 +410,12 @@ TEST_F(InTemporaryFolder, TemporariesLeftByKilledWritesGoAtTheFilesNextWrite) {
     fs::create_directory("Career.qzs.99999996-0.tmp");                     // nor a folder
     // A writer in another sandbox, container or computer is not seen here, whatever its number: while
     // its temporary is fresh it may be writing it now.
-    plant("Career.qzs.99999995-0.tmp", true);
-    plant("Career.qzs." + std::to_string(::getpid()) + "-4.tmp", true);
-    std::ofstream("Career.qzs.99999994-0.tmp", std::ios::binary) << "left";
-    fs::last_write_time("Career.qzs.99999994-0.tmp", fs::file_time_type::clock::now() - std::chrono::minutes(50));
+    plant("Career.qzs.99999995-0.tmp", std::chrono::minutes(0));
+    plant("Career.qzs." + std::to_string(::getpid()) + "-4.tmp", std::chrono::minutes(0));
+    // The hour pinned from both sides, ten minutes off it each way: far more than a slow run takes, and
+    // a limit of half an hour or of a day fails one of the two.
+    plant("Career.qzs.99999994-0.tmp", std::chrono::minutes(50));
+    plant("Career.qzs.99999993-0.tmp", std::chrono::minutes(70));
     ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "new\r\n").ok());
     std::vector<std::string> kept = {"Career.qzs", "Career.qzs." + std::to_string(::getpid()) + "-4.tmp",
                                      "Career.qzs.1-0.tmp", "Career.qzs.99999994-0.tmp",

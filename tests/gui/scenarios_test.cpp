@@ -194,6 +194,39 @@ protected:
         } while (focusedName(screen) != first && order.size() < 20);
         return order;
     }
+    // A stored career of the ten seasons' run (fixtures/ten_seasons/STEM.qzs with its fixture and
+    // results), loaded from the start screen as the career "ten".
+    void loadStored(const std::string& stem) {
+        run("click frmSplash.Picture2");
+        for (const char* suffix : {".qzs", "Fixture.qzf", "Results.qzr"}) {
+            run("copy fixtures/ten_seasons/" + stem + suffix + " ten" + suffix);
+        }
+        run("file ten.qzs");
+        run("click frmStart.cmdLoad");
+        run("expect shown frmMain");
+    }
+    // Enter at the career screen, its focus on PLAY, starts the next season.
+    void enterStartsTheNextSeason() {
+        ASSERT_EQ(focusedName("frmMain"), "cmdPlay");
+        press("frmMain", Qt::Key_Return);
+        run("expect frmMatchRound.lblTitle = ROUND ONE MATCHES");
+    }
+    // A season end's offers by keys from the career screen: C for the contract screen, the first offer
+    // picked and signed, the signing's story closed, and Enter on OK back to the career screen.
+    void signFirstOfferByKeys() {
+        press("frmMain", Qt::Key_C);
+        ASSERT_TRUE(shown("frmContracts"));
+        ASSERT_EQ(focusedName("frmContracts"), "grdContracts");
+        press("frmContracts", Qt::Key_Home);
+        press("frmContracts", Qt::Key_Space);
+        press("frmContracts", Qt::Key_Tab);
+        ASSERT_EQ(focusedName("frmContracts"), "cmdSign");
+        press("frmContracts", Qt::Key_Space);
+        run("expect frmMain.cmdPlay.Enabled = True");
+        closeStories();
+        press("frmContracts", Qt::Key_Return);
+        ASSERT_FALSE(shown("frmContracts"));
+    }
     // The career left by Exit and loaded again from its file.
     void leaveAndLoad() {
         run("answer yes");
@@ -308,22 +341,27 @@ TEST_F(CheckedCareer, PlayHoldsTheFocusAgainAfterASeasonEndsSigning) {
     playWeekByKeys();
     run("expect frmMain.cmdPlay.Enabled = False");
     run("expect frmContracts.lblMatches = 0");
+    signFirstOfferByKeys();
+    enterStartsTheNextSeason();
+}
 
-    press("frmMain", Qt::Key_C);
-    ASSERT_TRUE(shown("frmContracts"));
-    ASSERT_EQ(focusedName("frmContracts"), "grdContracts");
-    press("frmContracts", Qt::Key_Home);
-    press("frmContracts", Qt::Key_Space);
-    press("frmContracts", Qt::Key_Tab);
-    ASSERT_EQ(focusedName("frmContracts"), "cmdSign");
-    press("frmContracts", Qt::Key_Space);
+// A career saved at its season's end goes on from PLAY when loaded, as one played there does. With its
+// contract over, the career screen opens on TEAM DETAILS while PLAY waits, and the signing gives PLAY the
+// focus; with a contract the draft has just signed, it opens on PLAY.
+TEST_F(CheckedCareer, ACareerLoadedAtItsSeasonEndGetsPlayTheFocusAtTheSigning) {
+    loadStored("ten");
+    run("expect frmMain.lblMatches = 26");
+    run("expect frmMain.cmdPlay.Enabled = False");
+    EXPECT_EQ(focusedName("frmMain"), "cmdTeamDetails");
+    signFirstOfferByKeys();
+    enterStartsTheNextSeason();
+}
+
+TEST_F(CheckedCareer, ACareerLoadedAfterItsDraftOpensOnPlay) {
+    loadStored("draft_ten");
+    run("expect frmMain.lblMatches = 26");
     run("expect frmMain.cmdPlay.Enabled = True");
-    closeStories();
-    press("frmContracts", Qt::Key_Return);
-    ASSERT_FALSE(shown("frmContracts"));
-    EXPECT_EQ(focusedName("frmMain"), "cmdPlay");
-    press("frmMain", Qt::Key_Return);
-    run("expect frmMatchRound.lblTitle = ROUND ONE MATCHES");
+    enterStartsTheNextSeason();
 }
 
 // A career loaded during its contract holds no offers (a load does not keep them): the offers grid has

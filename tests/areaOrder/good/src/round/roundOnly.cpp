@@ -4,5 +4,15 @@
 #include "app/shape.h"
 #include "forms/registry.h"
 #include "roundOnly.h"
+#include <round/roundOnly.h>
 
 #include <string>
+#include <sys/stat.h>
+
+// What comments and strings hold includes nothing:
+// #include "season/weekClose.h"
+/* #include "season/weekClose.h"
+#include <season/weekClose.h> */
+const char* notADirective = "/* not a comment */";
+int notAComment = 1'000 /* a comment that ends here */;
+#include "forms/registry.h"
