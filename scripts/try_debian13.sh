@@ -7,7 +7,9 @@
 #
 # Run it as root, or with sudo from your own checkout: the clone trusts that one checkout through a
 # throw-away git configuration, and changes neither your git configuration nor root's. It works in a
-# folder of its own under TMPDIR (/var/tmp if unset; a few GB), which it leaves empty.
+# folder of its own under TMPDIR (/var/tmp if unset; a few GB), and removes that folder when it ends. It
+# keeps it with VELTRICK_TRY_KEEP=1 after a failure, or while something under it stays mounted. A TMPDIR
+# whose path holds a space or a backslash is refused before anything is made.
 #
 # What the root can reach: this is a tool for a checkout you trust, since that checkout's code runs as
 # root. The root is a chroot, not a container. Root inside keeps every capability; the host's /proc is
@@ -25,8 +27,9 @@
 # debootstrap.
 #
 # A TERM or an INT stops it within seconds at any step: the clean-up kills the step running and everything
-# left inside the root, unmounts all that is mounted under it, then removes its folder, which takes as long
-# as the disk needs to delete up to a few GB. A second TERM or INT during the clean-up is ignored.
+# left inside the root, unmounts all that is mounted under its folder, then removes the folder, which takes
+# as long as the disk needs to delete up to a few GB. It acts on nothing outside that folder, and on
+# nothing at all before the folder is made. A second TERM or INT during the clean-up is ignored.
 #
 #   VELTRICK_TRY_MIRROR   the archive to use, in place of the one apt's sources name
 #   VELTRICK_TRY_KEEP=1   keep the folder (the root and the logs) on failure, to look inside; it is still
@@ -34,6 +37,9 @@
 #   --find-archive [APT-GET OPTION]...
 #                         prints the archive it would use and does nothing else; it needs neither root nor
 #                         the network, and the options go to apt-get (`-o Dir::Etc::sourcelist=...`)
+#   --under FOLDER        prints what the clean-up would kill (`process PID`) and unmount (`mount PATH`)
+#                         for a work folder FOLDER, and does nothing else; it needs neither root nor the
+#                         network
 # shellcheck disable=SC2016 # Single-quoted $(...) is meant for apt's formats and the shell in the root.
 set -euo pipefail
 
@@ -98,9 +104,39 @@ findArchive() {
     return $((1 + unread))
 }
 
+# Succeeds if $1 is a folder under which the clean-up may look for processes and mounts: an absolute path
+# other than /, to a folder that exists, written as the kernel's tables write it (no symbolic link, no
+# repeated or trailing slash) and without the characters that they escape. Every search below starts with
+# it, so an empty or half-known folder names no process and no mount.
+searchable() {
+    [[ "$1" == /?* && ! "$1" =~ [[:space:]\\] ]] && [ -d "$1" ] && [ "$(realpath -e -- "$1")" = "$1" ]
+}
+
+# The pids of the processes whose root is at or under the folder $1. One find reads every process's root:
+# a readlink for each would cost a fork apiece, seconds on a loaded machine.
+processesUnder() {
+    searchable "$1" || return 0
+    # Find fails on the processes that end while it reads, and on those it may not read (as a user).
+    { find /proc -mindepth 2 -maxdepth 2 -path '/proc/[0-9]*/root' -printf '%h %l\n' 2>/dev/null || :; } \
+        | awk -v folder="$1" '{ target = substr($0, length($1) + 2) }
+                              target == folder || index(target, folder "/") == 1 { print substr($1, 7) }'
+}
+
+# Everything mounted at or under the folder $1, deepest first, read from the kernel's own table
+# (debootstrap mounts proc and sys in the root too, and an interrupted one leaves them).
+mountsUnder() {
+    searchable "$1" || return 0
+    awk -v folder="$1" '$2 == folder || index($2, folder "/") == 1 { print $2 }' /proc/self/mounts \
+        | LC_ALL=C sort -r
+}
+
 if [ "${1:-}" = --find-archive ]; then
     shift
     findArchive "$@"
+    exit 0
+elif [ "${1:-}" = --under ] && [ "$#" -eq 2 ]; then
+    processesUnder "$2" | sed 's/^/process /'
+    mountsUnder "$2" | sed 's/^/mount /'
     exit 0
 elif [ "$#" -ne 0 ]; then
     echo "$me: unknown arguments: $*" >&2
@@ -115,8 +151,8 @@ fi
 # The script's own output, kept aside: a trap runs with the redirections of the step it interrupts, and the
 # clean-up must not write into a log it is about to remove.
 exec 3>&1 4>&2
+# The folder this run works in, set once it is made and never changed: the clean-up acts only under it.
 work=""
-root=""
 # The pid of the step running now, which leads a process group of its own; empty between steps.
 step=""
 
@@ -162,31 +198,17 @@ stopStep() {
     step=""
 }
 
-# The pids of the processes whose root is at or under the root. One find reads every process's root:
-# a readlink for each would cost a fork apiece, seconds on a loaded machine.
-insideRoot() {
-    find /proc -mindepth 2 -maxdepth 2 -path '/proc/[0-9]*/root' -printf '%h %l\n' 2>/dev/null \
-        | awk -v root="$root" '{ target = substr($0, length($1) + 2) }
-                               target == root || index(target, root "/") == 1 { print substr($1, 7) }'
-}
-
-# Kills every process inside the root: a daemon started there (gpg-agent, for apt's keys) has left the
-# step's process group. Again until none is left, since a build can start a compiler while its parent is
-# being killed.
-killInsideRoot() {
+# Kills every process whose root lies under the folder $1: a daemon started in the root (gpg-agent, for
+# apt's keys) has left the step's process group. Again until none is left, since a build can start a
+# compiler while its parent is being killed.
+killUnder() {
     local _ pids
     for _ in $(seq 10); do
-        mapfile -t pids < <(insideRoot)
+        mapfile -t pids < <(processesUnder "$1")
         [ "${#pids[@]}" -ne 0 ] || break
         kill -KILL "${pids[@]}" 2>/dev/null
         sleep 0.5
     done
-}
-
-# Everything mounted at or under the root, deepest first, read from the kernel's own table (debootstrap
-# mounts proc and sys there too, and an interrupted one leaves them).
-mountsUnder() {
-    awk -v root="$root" '$2 == root || index($2, root "/") == 1 { print $2 }' /proc/self/mounts | sort -r
 }
 
 cleanUp() {
@@ -204,40 +226,49 @@ cleanUp() {
     if [ -z "$work" ]; then
         exit "$status"
     fi
-    killInsideRoot
+    if ! searchable "$work"; then
+        echo "$me: $work is no folder to clean up, so it is left as it is" >&2
+        exit 1
+    fi
+    killUnder "$work"
     local mountPoint
     while IFS= read -r mountPoint; do
         [ -n "$mountPoint" ] || continue
         umount "$mountPoint" || umount --lazy "$mountPoint"
-    done <<< "$(mountsUnder)"
-    if [ -n "$(mountsUnder)" ]; then
+    done <<< "$(mountsUnder "$work")"
+    if [ -n "$(mountsUnder "$work")" ]; then
         # Removing the folder now would reach through a mount into whatever it shows.
         echo "$me: still mounted, so $work is left in place:" >&2
-        mountsUnder >&2
+        mountsUnder "$work" >&2
         exit 1
     fi
     if [ "$status" -ne 0 ] && [ "${VELTRICK_TRY_KEEP:-}" = 1 ]; then
         echo "$me: the root and the logs are kept in $work" >&2
     else
         [ "$status" -eq 0 ] || echo "$me: removing $work" >&2
-        rm -rf --one-file-system "$work"
+        rm -rf --one-file-system -- "$work"
     fi
     exit "$status"
 }
+# The kernel's tables (mounts, each process's root) name the folder by its canonical path, with no symbolic
+# link nor repeated slash, and escape spaces and backslashes: the folder's parent is checked before
+# anything is made, so that a refused one leaves nothing behind.
+parent="$(realpath -e -- "${TMPDIR:-/var/tmp}")"
+if [[ "$parent" =~ [[:space:]\\] ]]; then
+    echo "$me: the path of TMPDIR ($parent) holds a space or a backslash; set TMPDIR to another folder." >&2
+    exit 1
+fi
+# Until the folder and its root are known, an INT or TERM is only noted, then acted on at once: the
+# clean-up can neither run with a folder half known nor miss one just made.
+signalled=""
+trap 'signalled=130' INT
+trap 'signalled=143' TERM
+work="$(mktemp -d -- "$parent/veltrick-debian13-XXXXXX")"
+root="$work/root"
 trap cleanUp EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-
-work="$(mktemp -d "${TMPDIR:-/var/tmp}/veltrick-debian13-XXXXXX")"
-# The kernel's tables (mounts, each process's root) name the root by its canonical path: no symbolic link,
-# no repeated slash.
-work="$(realpath -e "$work")"
-if [[ "$work" =~ [[:space:]\\] ]]; then
-    # The kernel's mount table escapes these, so the clean-up could not find the mounts.
-    echo "$me: the path of TMPDIR holds a space or a backslash; set TMPDIR to another folder." >&2
-    exit 1
-fi
-root="$work/root"
+[ -z "$signalled" ] || exit "$signalled"
 # As the new system's /, the root must be open to its other users (apt downloads as _apt).
 mkdir -m 755 "$root"
 

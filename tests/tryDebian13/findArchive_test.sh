@@ -63,6 +63,12 @@ cloudMirrors() {
       stanza "mirror+file://$dir/mirrors/debian.list" "bookworm bookworm-updates"
     } > "$dir/parts/debian.sources"
 }
+# A mirror list whose first usable line is http, after a line that neither debootstrap nor the root reaches.
+httpMirrorFirst() {
+    printf 'file:/srv/debian\n%s\tpriority:1\n%s\n' http://deb.example.org/debian \
+        https://cdn.example.net/debian > "$dir/mirrors/debian.list"
+    stanza "mirror+file://$dir/mirrors/debian.list" bookworm > "$dir/parts/debian.sources"
+}
 unusableMirrors() {
     printf 'file:/srv/debian\n' > "$dir/mirrors/debian.list"
     { stanza "mirror+file://$dir/mirrors/debian.list" bookworm
@@ -81,6 +87,7 @@ cases=(
     "disabledStanza|on|0|http://off.example.org/debian|"
     "disabledStanza|off|0|http://deb.example.org/debian|"
     "cloudMirrors|on|0|https://cdn.example.net/debian|"
+    "httpMirrorFirst|on|0|http://deb.example.org/debian|"
     "unusableMirrors|on|1||debian.list/: its list $work/unusableMirrors-on/mirrors/debian.list gives no"
     "unusableMirrors|on|1||mirror+https://mirrors.example.org/debian.list/: a mirror list fetched over"
     "onlyVendorAndSecurity|on|1||packages.vendor.example/debian/: another vendor's archive (Origin: Vendor)"
