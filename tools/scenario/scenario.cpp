@@ -649,6 +649,10 @@ Runner::Runner(fs::path script, std::ostream& out, const Options& options)
       m_options(options),
       m_view(options.view),
       m_home(fs::current_path()) {
+    // A folder named with its slash ("tests/scenarios/") is still named by its last part in messages.
+    if (!m_script.has_filename()) {
+        m_script = m_script.parent_path();
+    }
     m_work = newWorkingFolder();
     fs::current_path(m_work);
     m_scope.emplace(m_registry);
