@@ -1,0 +1,39 @@
+// The runner's own whole-text pattern matcher for `expect SCREEN.FIELD ~ PATTERN`, which no text can crash.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace scenario {
+
+// Thrown for a pattern the matcher cannot read; what() says why.
+class PatternError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A small part of ECMAScript's syntax (literals, `.`, classes, the common escapes, groups, alternation,
+// greedy and lazy repeats, `^` and `$`) compiled to a program whose paths are all followed side by side:
+// the time grows with the text times the program, and nothing recurses per character of the text, where
+// std::regex recurses once a character and overflows the stack on a long text.
+class Pattern {
+public:
+    explicit Pattern(std::string_view source);       // throws PatternError
+    bool matchesWhole(std::string_view text) const;  // the whole text, as std::regex_match would
+
+    // One step of the compiled program. Jumps count from the step itself, so a piece of program can be
+    // copied whole where a counted repeat spells it out.
+    struct Step {
+        enum class Kind : std::uint8_t { Byte, Split, Jump, Start, End, Match };
+        Kind kind;
+        std::bitset<256> bytes{};  // Byte: the bytes it takes
+        int jump = 0;              // Split: the second way on (the first is the next step); Jump: the way on
+    };
+
+private:
+    std::vector<Step> m_steps;
+};
+
+}  // namespace scenario
