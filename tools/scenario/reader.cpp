@@ -567,8 +567,8 @@ void Reader::expectField(ReadLine& line, const std::string& rest) {
     }
     if (line.op == "~") {
         try {
-            line.pattern = std::make_shared<const std::regex>(line.words, std::regex::ECMAScript);
-        } catch (const std::regex_error& error) {
+            line.pattern = std::make_shared<const Pattern>(line.words);
+        } catch (const PatternError& error) {
             throw Stop{"cannot read the pattern \"" + line.words + "\": " + error.what()};
         }
     }

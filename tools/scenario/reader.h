@@ -5,12 +5,12 @@
 #pragma once
 
 #include "forms/prompts.h"
+#include "pattern.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,7 +111,7 @@ struct ReadLine {
     Expectation expectation = Expectation::Field;
     // `expect REF OP TEXT`: "=", "!=" or "~", and the pattern of "~".
     std::string op;
-    std::shared_ptr<const std::regex> pattern;
+    std::shared_ptr<const Pattern> pattern;
     // `expect [not] STATE` and `when`.
     Condition condition;
     // `when`'s command.

@@ -20,7 +20,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <regex>
 #include <span>
 #include <system_error>
 #include <vector>
@@ -538,7 +537,7 @@ void Runner::expectField(const ReadLine& line) {
     const std::string actual = read(line.ref);
     const bool ok = line.op == "=" ? actual == line.words
                     : line.op == "!=" ? actual != line.words
-                                      : std::regex_match(actual, *line.pattern);
+                                      : line.pattern->matchesWhole(actual);
     check(ok, line.ref.written + " " + line.op + " \"" + line.words + "\", but it is \"" + actual + "\"");
 }
 

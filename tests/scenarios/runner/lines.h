@@ -329,6 +329,11 @@ const LineCase kLines[] = {
     {"LongExpectation", {}, "expect frmSplash.Label1 = " + std::string(20'000, 'x'),
      "frmSplash.Label1 = \"xxxx"},
     {"LongUnreadableExpectation", {}, "expect " + std::string(20'000, 'a'), "cannot read the expectation \"aaaa"},
+    {"LongTextPatternPasses", {"set frmSplash.Label1 = " + std::string(20'000, 'x')},
+     "expect frmSplash.Label1 ~ (x|y)*", ""},
+    {"LongTextPatternDiffers", {"set frmSplash.Label1 = " + std::string(20'000, 'x')},
+     "expect frmSplash.Label1 ~ (x|y)*z", "frmSplash.Label1 ~ \"(x|y)*z\", but it is \"xxxx"},
+    {"PatternBackReference", {}, "expect frmSplash.Label1 ~ (a)\\1", "cannot read the pattern \"(a)\\1\": "},
     {"LongTextPasses", {"set frmSplash.Label1 = " + std::string(20'000, 'x')},
      "expect frmSplash.Label1 = " + std::string(20'000, 'x'), ""},
 };
