@@ -53,6 +53,9 @@ inline void PrintTo(const LineCase& test, std::ostream* out) {
     *out << test.line.substr(0, 200);
 }
 
+// A line long enough that a reading which recursed once a character would overflow the stack.
+constexpr std::size_t kLongLine = 200'000;
+
 // The runner's lowered patience with a timer that never stops, so a test can reach it.
 constexpr int kMostTicks = 5;
 
@@ -322,13 +325,13 @@ const LineCase kLines[] = {
      "comments.vsc:0"},
     {"IncludePasses", {}, "include setups/new_player.vsc", ""},
 
-    // No line, however long, crashes the reading.
-    {"LongReference", {}, "click frmSplash." + std::string(20'000, 'a'), "frmSplash has no field aaaa"},
-    {"LongUnreadableReference", {}, "click frmSplash.(" + std::string(20'000, '('),
+    // No line, however long, crashes the reading (std::regex overflowed the stack on such a line).
+    {"LongReference", {}, "click frmSplash." + std::string(kLongLine, 'a'), "frmSplash has no field aaaa"},
+    {"LongUnreadableReference", {}, "click frmSplash.(" + std::string(kLongLine, '('),
      "cannot read the reference \"frmSplash.(((("},
-    {"LongExpectation", {}, "expect frmSplash.Label1 = " + std::string(20'000, 'x'),
+    {"LongExpectation", {}, "expect frmSplash.Label1 = " + std::string(kLongLine, 'x'),
      "frmSplash.Label1 = \"xxxx"},
-    {"LongUnreadableExpectation", {}, "expect " + std::string(20'000, 'a'), "cannot read the expectation \"aaaa"},
+    {"LongUnreadableExpectation", {}, "expect " + std::string(kLongLine, 'a'), "cannot read the expectation \"aaaa"},
     {"LongTextPatternPasses", {"set frmSplash.Label1 = " + std::string(20'000, 'x')},
      "expect frmSplash.Label1 ~ (x|y)*", ""},
     {"LongTextPatternDiffers", {"set frmSplash.Label1 = " + std::string(20'000, 'x')},
