@@ -34,7 +34,7 @@ const std::vector<std::string> kClock = {"show frmMatch", "set frmMatch.tmrMatch
 const std::vector<std::string> kEnded = {"click frmSplash.Picture2", "click frmStart.cmdExit"};
 
 // What a NAME outside its folder stops with.
-inline std::string kOutside(const std::string& name) {
+inline std::string outsideItsFolder(const std::string& name) {
     return "\"" + name + "\" is no file name inside its folder (no \"..\", and no \"/\" at either end)";
 }
 
@@ -300,21 +300,21 @@ const LineCase kLines[] = {
      "frmSplash.Label1 = \"x\", but it is \"\tx\""},
 
     // A NAME stays inside its folder: the working folder's, or the snaps folder's for `snap`.
-    {"CopyToAbsolute", {}, "copy runner/files/expected.txt /tmp/x", kOutside("/tmp/x")},
-    {"CopyToParent", {}, "copy runner/files/expected.txt ../x", kOutside("../x")},
-    {"CopyToInnerParent", {}, "copy runner/files/expected.txt sub/../../x", kOutside("sub/../../x")},
-    {"CopyToFolderName", {}, "copy runner/files/expected.txt x/", kOutside("x/")},
+    {"CopyToAbsolute", {}, "copy runner/files/expected.txt /tmp/x", outsideItsFolder("/tmp/x")},
+    {"CopyToParent", {}, "copy runner/files/expected.txt ../x", outsideItsFolder("../x")},
+    {"CopyToInnerParent", {}, "copy runner/files/expected.txt sub/../../x", outsideItsFolder("sub/../../x")},
+    {"CopyToFolderName", {}, "copy runner/files/expected.txt x/", outsideItsFolder("x/")},
     {"CopyPasses", {}, "copy runner/files/expected.txt copied.txt", ""},
-    {"CatAbsolute", {}, "cat /etc/hostname", kOutside("/etc/hostname")},
+    {"CatAbsolute", {}, "cat /etc/hostname", outsideItsFolder("/etc/hostname")},
     {"CatPasses", {"copy runner/files/expected.txt copied.txt"}, "cat copied.txt", ""},
-    {"ExpectFileAbsolute", {}, "expect file /abs/fix.txt = runner/files/expected.txt", kOutside("/abs/fix.txt")},
-    {"ExpectFileParent", {}, "expect file ../fix.txt exists", kOutside("../fix.txt")},
+    {"ExpectFileAbsolute", {}, "expect file /abs/fix.txt = runner/files/expected.txt", outsideItsFolder("/abs/fix.txt")},
+    {"ExpectFileParent", {}, "expect file ../fix.txt exists", outsideItsFolder("../fix.txt")},
     {"ExpectFileFolderName", {"copy runner/files/expected.txt fix.txt"}, "expect file fix.txt/ missing",
-     kOutside("fix.txt/")},
+     outsideItsFolder("fix.txt/")},
     {"ExpectFilePasses", {"copy runner/files/expected.txt fix.txt"},
      "expect file fix.txt = runner/files/expected.txt", ""},
-    {"SnapParent", {}, "snap ../x", kOutside("../x")},
-    {"SnapAbsolute", {}, "snap /x", kOutside("/x")},
+    {"SnapParent", {}, "snap ../x", outsideItsFolder("../x")},
+    {"SnapAbsolute", {}, "snap /x", outsideItsFolder("/x")},
 
     // include: a script that acts or checks, never a folder, a device, or a file that does neither.
     {"IncludeFolder", {}, "include runner", "cannot read " + kDir + "/runner: it is no file"},
