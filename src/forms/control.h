@@ -50,6 +50,9 @@ struct Property {
     PropertyKind kind;
     std::string (*get)(const Control&);
     void (*set)(Control&, const std::string&);
+    // Written, it acts (a button's Value presses it, a grid's Sort sorts it); read, it always gives the
+    // same, so a read tells nothing.
+    bool action = false;
 };
 
 // The properties every control has: Visible, Enabled, Left, Top, Width, Height.

@@ -120,7 +120,8 @@ std::span<const Property> Button::ownProperties() const {
                      if (parseFlag(v)) {
                          as<Button>(c).press();
                      }
-                 }},
+                 },
+                 true},
         Property{"Default", PropertyKind::Flag, [](const Control& c) { return flagText(as<Button>(c).isDefault()); }, nullptr},
         Property{"Cancel", PropertyKind::Flag, [](const Control& c) { return flagText(as<Button>(c).isCancel()); }, nullptr},
     };
@@ -447,7 +448,8 @@ std::span<const Property> Grid::ownProperties() const {
                          throw FieldError("sort order " + v + " is not 1 or 2");
                      }
                      as<Grid>(c).sort(static_cast<SortOrder>(order));
-                 }},
+                 },
+                 true},
     };
     return table;
 }

@@ -251,6 +251,10 @@ std::string nextOption(const ScreenRegistry& registry, std::string_view screen, 
     return {};
 }
 
+bool runs(const Timer& timer) {
+    return timer.enabled() && timer.interval() > 0;
+}
+
 std::string tick(ScreenRegistry& registry, std::string_view screen, std::string_view timer) {
     Form* form = registry.find(screen);
     if (form == nullptr) {
@@ -260,7 +264,7 @@ std::string tick(ScreenRegistry& registry, std::string_view screen, std::string_
     if (control == nullptr || control->kind() != ControlKind::Timer) {
         return std::string(screen) + " has no timer " + std::string(timer);
     }
-    if (!control->enabled()) {
+    if (!runs(as<Timer>(*control))) {
         return {};
     }
     return run(registry, [control] {

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace forms {
+class Timer;
+}
+
 namespace forms::input {
 
 // Each action runs its handler through the registry's dispatch and returns "" when done, or why a
@@ -32,7 +36,10 @@ std::string step(ScreenRegistry& registry, std::string_view screen, std::string_
 // right), round from one end to the other. Empty when no other option of the group is usable.
 std::string nextOption(const ScreenRegistry& registry, std::string_view screen, std::string_view option,
                        Step direction);
-// One tick of an enabled timer; a disabled one does nothing.
+// Whether a timer fires as time passes: enabled, with an interval above 0 (an interval of 0 keeps it still,
+// as on the platform). The view starts its clock and the runner's tick fires it by this one rule.
+bool runs(const Timer& timer);
+// One tick of a timer that runs; one that does not does nothing.
 std::string tick(ScreenRegistry& registry, std::string_view screen, std::string_view timer);
 
 // Whether a player could use the control now: screen live, shown and enabled; control usable.

@@ -425,8 +425,7 @@ void ScreenView::syncTimers() {
             if (slot.timer->interval() != interval) {
                 slot.timer->setInterval(interval);
             }
-            // An interval of 0 keeps a timer still, as on the platform.
-            const bool running = model.enabled() && model.interval() > 0;
+            const bool running = forms::input::runs(model);
             if (running && !slot.timer->isActive()) {
                 slot.timer->start();
             } else if (!running && slot.timer->isActive()) {

@@ -110,6 +110,25 @@ TEST(Input, ATimerTicksOnlyWhileEnabledAndDiesWithItsScreen) {
     EXPECT_EQ(input::tick(f.registry, "frmBeta", "tmrClock"), "frmBeta is not live");
 }
 
+// An interval of 0 keeps an enabled timer still: no tick fires it, as the window never starts it.
+TEST(Input, ATimerRunsOnlyWhileEnabledWithAnIntervalAboveZero) {
+    Fixture f;
+    int ticks = 0;
+    f.beta().tmrClock.onTimer = [&] { ++ticks; };
+    f.registry.show("frmBeta");
+    forms::Timer& clock = f.beta().tmrClock;
+    clock.setInterval(0);
+    EXPECT_FALSE(input::runs(clock));
+    EXPECT_EQ(input::tick(f.registry, "frmBeta", "tmrClock"), "");
+    EXPECT_EQ(ticks, 0);
+    clock.setInterval(1);
+    EXPECT_TRUE(input::runs(clock));
+    EXPECT_EQ(input::tick(f.registry, "frmBeta", "tmrClock"), "");
+    EXPECT_EQ(ticks, 1);
+    clock.setEnabled(false);
+    EXPECT_FALSE(input::runs(clock));
+}
+
 TEST(Input, AnArrowStepsByOneAndStopsAtTheRangesEnds) {
     Fixture f;
     f.registry.show("frmAlpha");

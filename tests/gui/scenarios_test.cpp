@@ -2,12 +2,11 @@
 // every line: what a player sees, greyed or usable, is what the game holds, also for a control the game
 // changed while its window was disabled (PLAY under the sponsorship screen after the round-12 close, at a
 // season end whose contract is over, after a retirement; the round's Start beside Finish).
+#include "checkedView.h"
 #include "forms/controls.h"
-#include "forms/prompts.h"
 #include "forms/registry.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
-#include "model_check.h"
 #include "scenario.h"
 
 #include <QCoreApplication>
@@ -28,74 +27,7 @@
 
 namespace {
 
-// The script's answers, the windows brought in step before each prompt opens, as the game's own prompts do:
-// a handler's first changes are drawn before its message box, the rest when it ends.
-class SyncingPrompts : public forms::Prompts {
-public:
-    forms::Prompts* answers = nullptr;
-    std::function<void()> beforeOpening;
-
-    void message(const std::string& text, const std::string& title) override {
-        beforeOpening();
-        answers->message(text, title);
-    }
-    forms::Answer question(const std::string& text, const std::string& title, forms::Icon icon,
-                           forms::Answer defaultButton) override {
-        beforeOpening();
-        return answers->question(text, title, icon, defaultButton);
-    }
-    std::optional<std::string> openFile(const std::string& filter) override {
-        beforeOpening();
-        return answers->openFile(filter);
-    }
-};
-
-class CheckedView : public scenario::ViewHooks {
-public:
-    void attach(forms::ScreenRegistry& registry) override {
-        gui::ViewOptions options;
-        options.runTimers = false;
-        options.quitOnEnd = false;
-        options.reportError = [](const std::string& message) { ADD_FAILURE() << "view: " << message; };
-        m_view = std::make_unique<gui::ScreenView>(registry, std::move(options));
-        m_registry = &registry;
-        m_prompts.answers = &registry.prompts();
-        m_prompts.beforeOpening = [this] {
-            m_view->sync();
-            check();
-        };
-        registry.setPrompts(&m_prompts);
-    }
-    void sync() override {
-        m_view->sync();
-        m_view->purge();
-        check();
-    }
-    void act(const std::string& screen, const std::function<void()>& action) override {
-        m_view->perform(screen, action);
-        QCoreApplication::processEvents();
-        m_view->purge();
-        check();
-    }
-    std::string snap(const std::filesystem::path&, const std::string&) override { return {}; }
-    void detach() override {
-        m_registry->setPrompts(m_prompts.answers);
-        m_view.reset();
-    }
-    Costs costs() const override { return {}; }
-
-    gui::ScreenView& view() { return *m_view; }
-
-private:
-    void check() {
-        for (const gui::ScreenWindow* window : m_view->windows()) {
-            guitest::expectWindowMatchesModel(*window, window->form());
-        }
-    }
-    std::unique_ptr<gui::ScreenView> m_view;
-    forms::ScreenRegistry* m_registry = nullptr;
-    SyncingPrompts m_prompts;
-};
+using guitest::CheckedView;
 
 const std::filesystem::path kScripts = VELTRICK_SCENARIO_DIR;
 

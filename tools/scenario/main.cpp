@@ -18,7 +18,7 @@ namespace {
 
 // The head of the action log's columns (Options::log).
 constexpr const char* kLogColumns =
-    "where\taction\twall_ms\tcpu_ms\tview_sync_ms\tpaint_ms\trss_mb\tleague\tage\trounds\tshown\n";
+    "where\taction\twall_ms\tcpu_ms\tview_sync_ms\tpaint_ms\trss_mib\tleague\tage\trounds\tshown\n";
 
 constexpr const char* kUsage =
     "usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] [--log FILE] [--rewrite-expected] SCRIPT...\n";

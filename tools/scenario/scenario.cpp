@@ -1,32 +1,27 @@
-// The scenario runner's commands: actions as a player, arranged state, and expectations.
+// The scenario runner's second job: carrying out a script's read lines, as a player's actions, arranged
+// state and expectations, against the headless game.
 #include "scenario.h"
 
+#include "reader.h"
 #include "screens/screens.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/errors.h"
 #include "forms/input.h"
-#include "forms/numtext.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
+#include <cctype>
 #include <chrono>
-#include <cmath>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <optional>
-#include <regex>
 #include <span>
-#include <sstream>
 #include <system_error>
-#include <tuple>
 #include <vector>
 
 #include <stdlib.h>
@@ -39,65 +34,6 @@ namespace fs = std::filesystem;
 using forms::Control;
 using forms::ControlKind;
 
-namespace {
-
-// A script command that cannot go on: a refused action, a bad line, or an error from the game.
-struct Stop {
-    std::string why;
-};
-
-std::string trim(std::string text) {
-    auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) {
-        return {};
-    }
-    auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
-// Splits off the first word.
-std::pair<std::string, std::string> firstWord(const std::string& text) {
-    std::string t = trim(text);
-    auto space = t.find_first_of(" \t");
-    if (space == std::string::npos) {
-        return {t, ""};
-    }
-    return {t.substr(0, space), trim(t.substr(space + 1))};
-}
-
-// SCREEN, SCREEN.FIELD, SCREEN.FIELD.Property, SCREEN.GRID(ROW,COL)
-struct FieldRef {
-    std::string screen;
-    std::string field;
-    std::optional<std::pair<int, int>> cell;
-    std::string property;  // empty: the main property
-};
-
-// What a command's reference may name: each command takes only the forms it can carry out, so a
-// property or a cell it would drop is refused instead.
-enum class Names {
-    Screen,         // SCREEN
-    Control,        // SCREEN.CONTROL
-    ControlOrCell,  // SCREEN.CONTROL or SCREEN.GRID(ROW,COL)
-    Field,          // SCREEN.CONTROL, SCREEN.CONTROL.Property or SCREEN.GRID(ROW,COL)
-};
-
-std::string_view namesWanted(Names names) {
-    switch (names) {
-    case Names::Screen:
-        return "SCREEN";
-    case Names::Control:
-        return "SCREEN.CONTROL";
-    case Names::ControlOrCell:
-        return "SCREEN.CONTROL or SCREEN.GRID(ROW,COL)";
-    case Names::Field:
-        return "SCREEN.CONTROL[.Property] or SCREEN.GRID(ROW,COL)";
-    }
-    return {};
-}
-
-}  // namespace
-
 class Runner {
 public:
     // Starts the game in a fresh working folder; lines with relative file names find them beside `script`.
@@ -106,9 +42,9 @@ public:
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
-    // Runs the whole script.
+    // Reads the whole script, then runs it.
     Outcome run();
-    // Runs one line as a line of the script; false when it failed.
+    // Reads and runs one line as a line of the script; false when it failed.
     bool runLine(const std::string& line);
     forms::ScreenRegistry& registry() { return m_registry; }
     const Outcome& outcome() const { return m_outcome; }
@@ -119,44 +55,36 @@ public:
     }
 
 private:
-    using Handler = void (Runner::*)(const std::string& rest);
-    struct Command {
-        std::string_view name;
+    using Handler = void (Runner::*)(const ReadLine& line);
+    struct Handled {
+        Command command;
         Handler run;
     };
-    static std::span<const Command> commands();
+    static std::span<const Handled> handlers();
 
-    // Where the runner is: the script and its line, then each included script and its line.
-    struct Place {
-        fs::path script;
-        int line = 0;
-    };
+    void runScript(const Script& script);
+    void execute(const ReadLine& line);
 
-    void runScriptLines(const fs::path& script);
-    void execute(const std::string& line);
-
-    void seed(const std::string& rest);
-    void draws(const std::string& rest);
-    void fractions(const std::string& rest);
-    void click(const std::string& rest);
-    void key(const std::string& rest);
-    void type(const std::string& rest);
-    void choose(const std::string& rest);
-    void value(const std::string& rest);
-    void step(const std::string& rest);
-    void tick(const std::string& rest);
-    void show(const std::string& rest);
-    void set(const std::string& rest);
-    void answer(const std::string& rest);
-    void standingAnswer(const std::string& rest);
-    void file(const std::string& rest);
-    void copy(const std::string& rest);
-    void expect(const std::string& rest);
-    void when(const std::string& rest);
-    void dump(const std::string& rest);
-    void cat(const std::string& rest);
-    void snap(const std::string& rest);
-    void include(const std::string& rest);
+    void seed(const ReadLine& line);
+    void draws(const ReadLine& line);
+    void fractions(const ReadLine& line);
+    void click(const ReadLine& line);
+    void key(const ReadLine& line);
+    void typeOrChoose(const ReadLine& line);
+    void value(const ReadLine& line);
+    void step(const ReadLine& line);
+    void tick(const ReadLine& line);
+    void show(const ReadLine& line);
+    void set(const ReadLine& line);
+    void answer(const ReadLine& line);
+    void file(const ReadLine& line);
+    void copy(const ReadLine& line);
+    void expect(const ReadLine& line);
+    void when(const ReadLine& line);
+    void dump(const ReadLine& line);
+    void cat(const ReadLine& line);
+    void snap(const ReadLine& line);
+    void include(const ReadLine& line);
 
     // One of a player's actions on a screen: through the view when there is one, timed into the log
     // when there is one, and refused as a failure with the reason the action gives.
@@ -165,14 +93,13 @@ private:
                    const ViewHooks::Costs& before);
     std::string stateForLog() const;
 
-    void expectField(const std::string& rest);
-    void expectFile(const std::string& rest);
-    void typeOrChoose(const std::string& rest, bool typed);
+    void expectField(const ReadLine& line);
+    void expectFile(const ReadLine& line);
     void check(bool ok, const std::string& what);
     void act(const std::string& refusal);
-    bool condition(const std::string& kind, const std::string& target);
-    // Reads a reference as `names` allows, on a screen the game has; anything else stops the line.
-    FieldRef reference(const std::string& text, Names names) const;
+    bool holds(const Condition& condition) const;
+    // The screen while it is live: none once the program has ended, when every window is closed.
+    forms::Form* liveForm(const std::string& screen) const;
     Control& liveField(const FieldRef& ref);
     std::string read(const FieldRef& ref);
     // A file named relative to the script being run (an included script's own folder for its lines).
@@ -192,82 +119,11 @@ private:
     forms::ScriptedPrompts m_prompts;
     Outcome m_outcome;
     std::vector<Place> m_places;
-    // The line being run, for the log, and its command, for messages.
+    // The line being run, for the log.
     std::string m_line;
-    std::string m_command;
 };
 
 namespace {
-
-// Scripts include scripts; deeper than this is a script that includes itself.
-constexpr std::size_t kMostNestedIncludes = 16;
-
-// A number a script gives for a whole-number value (a control's value, a draw): anything else is a
-// line the runner cannot read, never a cast of a value an int cannot hold.
-int wholeNumber(const std::string& text) {
-    const auto number = forms::parseNumber(text);
-    if (!number || *number != std::trunc(*number) || *number < std::numeric_limits<int>::min() ||
-        *number > std::numeric_limits<int>::max()) {
-        throw Stop{"\"" + text + "\" is not a whole number a control can hold"};
-    }
-    return static_cast<int>(*number);
-}
-
-// A whole number written in digits alone (after a minus sign where T takes one): "5x", "2.0", "+1", a
-// number T cannot hold or nothing at all is no count, never the part of it that reads.
-template <class T>
-std::optional<T> digitsOnly(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// Every word of a line, each read by `read` (which stops at one it cannot take), one word at least: a
-// line that stops has queued nothing.
-template <class Read>
-auto everyWord(const std::string& rest, const std::string& whenNone, Read read) {
-    std::istringstream words(rest);
-    std::string word;
-    std::vector<decltype(read(word))> values;
-    while (words >> word) {
-        values.push_back(read(word));
-    }
-    if (values.empty()) {
-        throw Stop{whenNone};
-    }
-    return values;
-}
-
-// The answer to a question: yes or no, nothing else.
-forms::Answer yesOrNo(const std::string& text) {
-    if (text == "yes") {
-        return forms::Answer::Yes;
-    }
-    if (text == "no") {
-        return forms::Answer::No;
-    }
-    throw Stop{"an answer is yes or no, not \"" + text + "\""};
-}
-
-int keyCode(const std::string& key) {
-    if (key == "Enter") {
-        return forms::kKeyEnter;
-    }
-    if (key == "Esc") {
-        return forms::kKeyEscape;
-    }
-    if (key == "Space") {
-        return ' ';
-    }
-    if (key.size() == 1) {
-        return static_cast<unsigned char>(key[0]);
-    }
-    throw Stop{"unknown key \"" + key + "\""};
-}
 
 // Where a file parts from the one expected, as a reader compares them: the first line that differs,
 // with both texts. A line's ending ("\r", "\n") is shown only where it is the difference.
@@ -321,6 +177,26 @@ fs::path newWorkingFolder() {
     return folder;
 }
 
+// CPU time of the whole process: the view's work runs on this thread too.
+std::chrono::nanoseconds cpuNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Resident memory in MiB (2^20 bytes), as the kernel counts it.
+double residentMebibytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double milliseconds(std::chrono::nanoseconds time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
 }  // namespace
 
 void Runner::check(bool ok, const std::string& what) {
@@ -344,30 +220,6 @@ void Runner::act(const std::string& refusal) {
         throw Stop{"refused: " + refusal};
     }
 }
-
-namespace {
-
-// CPU time of the whole process: the view's work runs on this thread too.
-std::chrono::nanoseconds cpuNow() {
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
-// Resident memory in MiB (2^20 bytes), as the kernel counts it.
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double milliseconds(std::chrono::nanoseconds time) {
-    return std::chrono::duration<double, std::milli>(time).count();
-}
-
-}  // namespace
 
 void Runner::perform(const std::string& screen, const std::function<std::string()>& action) {
     // The game's dispatch runs nothing once the program has ended: an action then would pass undone.
@@ -397,7 +249,7 @@ void Runner::logAction(std::chrono::steady_clock::duration wall, std::chrono::na
     log << place.script.filename().string() << ":" << place.line << "\t" << m_line << "\t"
         << milliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(wall)) << "\t" << milliseconds(cpu)
         << "\t" << milliseconds(after.sync - before.sync) << "\t" << milliseconds(after.paint - before.paint)
-        << "\t" << residentMegabytes() << "\t" << stateForLog() << "\n";
+        << "\t" << residentMebibytes() << "\t" << stateForLog() << "\n";
 }
 
 // The career's league, age and rounds played, and the shown screens, newest last; read without
@@ -421,35 +273,12 @@ std::string Runner::stateForLog() const {
     return state;
 }
 
-FieldRef Runner::reference(const std::string& text, Names names) const {
-    // Nine digits at most for a cell, so a row number never overflows on its way in.
-    static const std::regex pattern(R"(^(\w+)(?:\.(\w+)(?:\((\d{1,9}),\s*(\d{1,9})\))?(?:\.(\w+))?)?$)");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern)) {
-        throw Stop{"cannot read the reference \"" + text + "\""};
-    }
-    FieldRef ref{match[1], match[2], std::nullopt, match[5]};
-    if (match[3].matched) {
-        ref.cell = std::make_pair(std::stoi(match[3]), std::stoi(match[4]));
-    }
-    if (!m_registry.isKnown(ref.screen)) {
-        throw Stop{"there is no screen " + ref.screen};
-    }
-    if (ref.cell && !ref.property.empty()) {
-        throw Stop{"a grid cell has no property, only its text: \"" + text + "\""};
-    }
-    const bool fits = names == Names::Screen
-                          ? ref.field.empty()
-                          : !ref.field.empty() && (!ref.cell || names != Names::Control) &&
-                                (ref.property.empty() || names == Names::Field);
-    if (!fits) {
-        throw Stop{m_command + " takes " + std::string(namesWanted(names)) + ", not \"" + text + "\""};
-    }
-    return ref;
+forms::Form* Runner::liveForm(const std::string& screen) const {
+    return m_registry.ended() ? nullptr : m_registry.find(screen);
 }
 
 Control& Runner::liveField(const FieldRef& ref) {
-    forms::Form* form = m_registry.find(ref.screen);
+    forms::Form* form = liveForm(ref.screen);
     if (form == nullptr) {
         throw Stop{ref.screen + " is not live"};
     }
@@ -463,125 +292,264 @@ Control& Runner::liveField(const FieldRef& ref) {
 std::string Runner::read(const FieldRef& ref) {
     // SCREEN.Caption is the window's caption, since no control is named so.
     if (ref.field == "Caption" && !ref.cell && ref.property.empty()) {
-        forms::Form* form = m_registry.find(ref.screen);
+        forms::Form* form = liveForm(ref.screen);
         if (form != nullptr && form->findField("Caption") == nullptr) {
             return form->caption();
         }
     }
     Control& control = liveField(ref);
     if (ref.cell) {
-        if (control.kind() != ControlKind::Grid) {
-            throw Stop{control.path() + " is not a grid"};
-        }
         return forms::as<forms::Grid>(control).cell(ref.cell->first, ref.cell->second);
     }
     return ref.property.empty() ? control.value() : control.property(ref.property);
 }
 
-bool Runner::condition(const std::string& kind, const std::string& target) {
-    if (kind != "live" && kind != "shown" && kind != "enabled") {
-        throw Stop{"unknown condition \"" + kind + "\""};
+bool Runner::holds(const Condition& condition) const {
+    const forms::Form* form = liveForm(condition.ref.screen);
+    bool holds = false;
+    switch (condition.kind) {
+    case Condition::Kind::Live:
+        holds = form != nullptr;
+        break;
+    case Condition::Kind::Shown:
+        holds = form != nullptr && form->shown();
+        break;
+    case Condition::Kind::Enabled:
+        holds = condition.ref.field.empty()
+                    ? form != nullptr && form->shown() && form->enabled()
+                    : form != nullptr && forms::input::usable(m_registry, condition.ref.screen, condition.ref.field);
+        break;
     }
-    // Only `enabled` reads a control; the others would drop it.
-    const bool ofControl = kind == "enabled" && target.find('.') != std::string::npos;
-    FieldRef ref = reference(target, ofControl ? Names::Control : Names::Screen);
-    forms::Form* form = m_registry.find(ref.screen);
-    if (kind == "live") {
-        return form != nullptr;
-    }
-    if (kind == "shown") {
-        return form != nullptr && form->shown();
-    }
-    if (ofControl) {
-        // A control the live screen lacks is a misspelt name, never a control a player cannot use.
-        if (form != nullptr && form->findField(ref.field) == nullptr) {
-            throw Stop{ref.screen + " has no field " + ref.field};
-        }
-        return forms::input::usable(m_registry, ref.screen, ref.field);
-    }
-    return form != nullptr && form->shown() && form->enabled();
+    return holds != condition.negate;
 }
 
-void Runner::when(const std::string& rest) {
-    auto colon = rest.find(':');
-    if (colon == std::string::npos) {
-        throw Stop{"when needs a colon before its command"};
-    }
-    auto [kind, target] = firstWord(rest.substr(0, colon));
-    bool negate = kind == "not";
-    if (negate) {
-        std::tie(kind, target) = firstWord(target);
-    }
-    const std::string command = trim(rest.substr(colon + 1));
-    // Read before the condition, so a line whose command is missing fails whichever way it goes.
-    if (command.empty() || command.front() == '#') {
-        throw Stop{"when needs a command after its colon"};
-    }
-    if (condition(kind, trim(target)) != negate) {
-        execute(command);
+std::span<const Runner::Handled> Runner::handlers() {
+    static constexpr auto kHandlers = std::to_array<Handled>({
+        {Command::Seed,      &Runner::seed        },
+        {Command::Draws,     &Runner::draws       },
+        {Command::Fractions, &Runner::fractions   },
+        {Command::Click,     &Runner::click       },
+        {Command::Key,       &Runner::key         },
+        {Command::Type,      &Runner::typeOrChoose},
+        {Command::Choose,    &Runner::typeOrChoose},
+        {Command::Value,     &Runner::value       },
+        {Command::Step,      &Runner::step        },
+        {Command::Tick,      &Runner::tick        },
+        {Command::Show,      &Runner::show        },
+        {Command::Set,       &Runner::set         },
+        {Command::Answer,    &Runner::answer      },
+        {Command::Auto,      &Runner::answer      },
+        {Command::File,      &Runner::file        },
+        {Command::Copy,      &Runner::copy        },
+        {Command::Expect,    &Runner::expect      },
+        {Command::When,      &Runner::when        },
+        {Command::Dump,      &Runner::dump        },
+        {Command::Cat,       &Runner::cat         },
+        {Command::Snap,      &Runner::snap        },
+        {Command::Include,   &Runner::include     },
+    });
+    return kHandlers;
+}
+
+void Runner::execute(const ReadLine& line) {
+    const auto handled = std::find_if(handlers().begin(), handlers().end(),
+                                      [&](const Handled& each) { return each.command == line.command; });
+    VELTRICK_ASSERT(handled != handlers().end());
+    m_line = line.text;
+    (this->*handled->run)(line);
+}
+
+void Runner::seed(const ReadLine& line) {
+    m_registry.random().seed(line.seed);
+}
+
+void Runner::draws(const ReadLine& line) {
+    for (const double bucket : line.numbers) {
+        m_registry.random().queueDraw(static_cast<int>(bucket));
     }
 }
 
-void Runner::expectField(const std::string& rest) {
-    static const std::regex pattern(R"(^(\S+)\s*(=|!=|~)\s?(.*)$)");
-    std::smatch match;
-    if (!std::regex_match(rest, match, pattern)) {
-        throw Stop{"cannot read the expectation \"" + rest + "\""};
+void Runner::fractions(const ReadLine& line) {
+    for (const double fraction : line.numbers) {
+        m_registry.random().queueFraction(fraction);
     }
-    std::string actual = read(reference(match[1], Names::Field));
-    std::string op = match[2];
-    std::string wanted = match[3];
-    std::optional<std::regex> shape;
-    if (op == "~") {
-        try {
-            shape.emplace(wanted, std::regex::ECMAScript);
-        } catch (const std::regex_error& error) {
-            throw Stop{"cannot read the pattern \"" + wanted + "\": " + error.what()};
-        }
-    }
-    bool ok = op == "=" ? actual == wanted : op == "!=" ? actual != wanted : std::regex_match(actual, *shape);
-    check(ok, std::string(match[1]) + " " + op + " \"" + wanted + "\", but it is \"" + actual + "\"");
 }
 
-void Runner::expect(const std::string& rest) {
-    auto [word, tail] = firstWord(rest);
-    if (word == "ended") {
-        if (!tail.empty()) {
-            throw Stop{"expect ended takes nothing after it, not \"" + tail + "\""};
+void Runner::click(const ReadLine& line) {
+    const FieldRef& ref = line.ref;
+    perform(ref.screen, [&] {
+        return ref.cell ? forms::input::clickCell(m_registry, ref.screen, ref.field, ref.cell->first,
+                                                  ref.cell->second)
+                        : forms::input::click(m_registry, ref.screen, ref.field);
+    });
+}
+
+void Runner::key(const ReadLine& line) {
+    auto& reg = m_registry;
+    const std::string& screen = line.ref.screen;
+    const int code = line.number;
+    if (line.accessKey) {
+        perform(screen, [&] { return forms::input::accessKey(reg, screen, static_cast<char>(code)); });
+        return;
+    }
+    if (code == forms::kKeyEnter || code == forms::kKeyEscape) {
+        perform(screen, [&] { return forms::input::keyPress(reg, screen, code); });
+        return;
+    }
+    // A player's key goes down before it types its character, as on the desktop; the key
+    // down may already have put a dialog over the screen, or ended the program, and then
+    // nothing takes the character.
+    const int shift = std::isupper(code) ? 1 : 0;
+    perform(screen, [&] { return forms::input::keyDown(reg, screen, std::toupper(code), shift); });
+    forms::Form* form = reg.find(screen);
+    if (form != nullptr && form->shown() && form->enabled() && !reg.ended()) {
+        perform(screen, [&] { return forms::input::keyPress(reg, screen, code); });
+    }
+}
+
+void Runner::typeOrChoose(const ReadLine& line) {
+    const FieldRef& ref = line.ref;
+    perform(ref.screen, [&] {
+        return line.command == Command::Type ? forms::input::type(m_registry, ref.screen, ref.field, line.words)
+                                             : forms::input::choose(m_registry, ref.screen, ref.field, line.words);
+    });
+}
+
+void Runner::value(const ReadLine& line) {
+    const FieldRef& ref = line.ref;
+    perform(ref.screen, [&] { return forms::input::setValue(m_registry, ref.screen, ref.field, line.number); });
+}
+
+void Runner::step(const ReadLine& line) {
+    const FieldRef& ref = line.ref;
+    const auto direction = line.number > 0 ? forms::input::Step::Up : forms::input::Step::Down;
+    perform(ref.screen, [&] { return forms::input::step(m_registry, ref.screen, ref.field, direction); });
+}
+
+void Runner::tick(const ReadLine& line) {
+    auto& reg = m_registry;
+    const FieldRef& ref = line.ref;
+    const auto tickOnce = [&] {
+        perform(ref.screen, [&] { return forms::input::tick(reg, ref.screen, ref.field); });
+    };
+    if (line.number > 0) {
+        // Every tick is a player's wait: one the screen or the program no longer allows is refused.
+        for (int i = 0; i < line.number; ++i) {
+            tickOnce();
         }
+        return;
+    }
+    // The first tick is refused as `tick ... 1` would be; after it, the timer has stopped once it no
+    // longer runs or is gone with its screen, or the program has ended.
+    tickOnce();
+    for (int ticks = 1;; ++ticks) {
+        const forms::Form* form = reg.find(ref.screen);
+        const Control* timer = form == nullptr ? nullptr : form->findField(ref.field);
+        if (timer == nullptr || !forms::input::runs(forms::as<forms::Timer>(*timer)) || reg.ended()) {
+            return;
+        }
+        if (ticks >= m_options.mostTicksUntilStopped) {
+            throw Stop{timer->path() + " still runs after " + std::to_string(ticks) + " ticks"};
+        }
+        tickOnce();
+    }
+}
+
+void Runner::show(const ReadLine& line) {
+    const std::string& screen = line.ref.screen;
+    perform(screen, [&] {
+        m_registry.dispatch([&] { m_registry.show(screen); });
+        return std::string();
+    });
+}
+
+void Runner::set(const ReadLine& line) {
+    const FieldRef& ref = line.ref;
+    // As the game's code would write it: the screen is created on reference, nested change events run.
+    perform(ref.screen, [&] {
+        m_registry.dispatch([&] {
+            Control& control = m_registry.get(ref.screen).field(ref.field);
+            if (ref.cell) {
+                forms::as<forms::Grid>(control).setCell(ref.cell->first, ref.cell->second, line.words);
+            } else if (ref.property.empty()) {
+                control.setValueText(line.words);
+            } else {
+                control.setProperty(ref.property, line.words);
+            }
+        });
+        return std::string();
+    });
+}
+
+void Runner::answer(const ReadLine& line) {
+    if (line.command == Command::Auto) {
+        m_prompts.setStandingAnswer(line.answer);
+    } else {
+        m_prompts.queueAnswer(line.answer);
+    }
+}
+
+void Runner::file(const ReadLine& line) {
+    m_prompts.queueFile(line.cancel ? std::nullopt : std::optional<std::string>(line.words));
+}
+
+void Runner::copy(const ReadLine& line) {
+    const fs::path from = besideScript(line.words);
+    if (!fs::is_regular_file(from)) {
+        throw Stop{"no fixture " + line.words};
+    }
+    std::error_code error;
+    fs::copy_file(from, fs::current_path() / line.name, fs::copy_options::overwrite_existing, error);
+    if (error) {
+        throw Stop{"cannot copy " + line.words + " to " + line.name + ": " + error.message()};
+    }
+}
+
+void Runner::expect(const ReadLine& line) {
+    switch (line.expectation) {
+    case Expectation::Ended:
         check(m_registry.ended(), "the program has ended");
         return;
-    }
-    // `last message`: a long run shows boxes (milestones, awards) whose number follows the draws; the
-    // box a step ends with is checked without the ones before it.
-    const bool last = word == "last" && tail.starts_with("message ");
-    if (word == "message" || last) {
-        const std::string wanted = last ? tail.substr(std::string_view("message ").size()) : tail;
+    case Expectation::Message:
+    case Expectation::LastMessage: {
+        const bool last = line.expectation == Expectation::LastMessage;
         auto record = last ? m_prompts.takeNewest() : m_prompts.takeOldest();
-        check(record && record->text == wanted, std::string(last ? "last " : "") + "message \"" + wanted + "\", but " +
-                                                  (record ? "it was \"" + record->text + "\"" : "there was none"));
+        check(record && record->text == line.words,
+              std::string(last ? "last " : "") + "message \"" + line.words + "\", but " +
+                  (record ? "it was \"" + record->text + "\"" : "there was none"));
         return;
     }
-    if (word == "file") {
-        expectFile(tail);
+    case Expectation::FileEquals:
+    case Expectation::FileExists:
+    case Expectation::FileMissing:
+        expectFile(line);
+        return;
+    case Expectation::State:
+        check(holds(line.condition), line.condition.written);
+        return;
+    case Expectation::Field:
+        expectField(line);
         return;
     }
-    bool negate = word == "not";
-    std::string kind = word;
-    std::string target = tail;
-    if (negate) {
-        std::tie(kind, target) = firstWord(tail);
-    }
-    if (kind == "live" || kind == "shown" || kind == "enabled") {
-        check(condition(kind, target) != negate, (negate ? "not " : "") + kind + " " + target);
-        return;
-    }
-    expectField(rest);
 }
 
-// NAME may hold spaces (the history files are named after the player): the test is the last word,
-// or what follows the last " = ".
-void Runner::expectFile(const std::string& rest) {
+void Runner::expectField(const ReadLine& line) {
+    const std::string actual = read(line.ref);
+    const bool ok = line.op == "=" ? actual == line.words
+                    : line.op == "!=" ? actual != line.words
+                                      : line.pattern->matchesWhole(actual);
+    check(ok, line.ref.written + " " + line.op + " \"" + line.words + "\", but it is \"" + actual + "\"");
+}
+
+void Runner::expectFile(const ReadLine& line) {
+    const fs::path path = fs::current_path() / line.name;
+    if (line.expectation != Expectation::FileEquals) {
+        const bool exists = line.expectation == Expectation::FileExists;
+        // A folder of that name is no file, yet something stands there: neither test holds.
+        check(exists ? fs::is_regular_file(path) : !fs::exists(path),
+              "file " + line.name + (exists ? " exists" : " missing"));
+        return;
+    }
     const auto readWhole = [](const fs::path& p) -> std::optional<std::string> {
         forms::Result<std::string> contents = forms::readWholeFile(p);
         if (!contents) {
@@ -589,74 +557,35 @@ void Runner::expectFile(const std::string& rest) {
         }
         return std::move(contents.value());
     };
-    if (const auto equals = rest.rfind(" = "); equals != std::string::npos) {
-        const std::string name = trim(rest.substr(0, equals));
-        const std::string fixture = trim(rest.substr(equals + 3));
-        const auto wanted = readWhole(besideScript(fixture));
-        if (!wanted) {
-            throw Stop{"no fixture " + fixture};
-        }
-        const auto actual = readWhole(fs::current_path() / name);
-        if (actual && *actual != *wanted && m_options.rewriteExpected) {
-            // A change to the game's files made on purpose: the run's file becomes the stored one, and
-            // the line says so, for the change to be read in the diff before it is committed.
-            std::ofstream stored(besideScript(fixture), std::ios::binary);
-            if (!(stored << *actual) || !stored.flush()) {
-                throw Stop{"cannot write " + fixture};
-            }
-            m_out << "wrote " << fixture << " from the run's " << name << "\n";
-        }
-        const bool same = actual && (*actual == *wanted || m_options.rewriteExpected);
-        check(same, "file " + name + " equals " + fixture + ", but " +
-                        (actual ? firstDifferingLine(*wanted, *actual) : "there is no file " + name));
-        return;
+    const std::string& fixture = line.words;
+    const auto wanted = readWhole(besideScript(fixture));
+    if (!wanted) {
+        throw Stop{"no fixture " + fixture};
     }
-    for (const std::string_view test : {"exists", "missing"}) {
-        const std::string ending = " " + std::string(test);
-        if (rest.size() > ending.size() && rest.ends_with(ending)) {
-            const std::string name = trim(rest.substr(0, rest.size() - ending.size()));
-            const fs::path path = fs::current_path() / name;
-            // A folder of that name is no file, yet something stands there: neither test holds.
-            const bool holds = test == "exists" ? fs::is_regular_file(path) : !fs::exists(path);
-            check(holds, "file " + name + " " + std::string(test));
-            return;
+    const auto actual = readWhole(path);
+    if (actual && *actual != *wanted && m_options.rewriteExpected) {
+        // A change to the game's files made on purpose: the run's file becomes the stored one, and
+        // the line says so, for the change to be read in the diff before it is committed.
+        std::ofstream stored(besideScript(fixture), std::ios::binary);
+        if (!(stored << *actual) || !stored.flush()) {
+            throw Stop{"cannot write " + fixture};
         }
+        m_out << "wrote " << fixture << " from the run's " << line.name << "\n";
     }
-    throw Stop{"expect file NAME = FIXTURE | exists | missing"};
+    const bool same = actual && (*actual == *wanted || m_options.rewriteExpected);
+    check(same, "file " + line.name + " equals " + fixture + ", but " +
+                    (actual ? firstDifferingLine(*wanted, *actual) : "there is no file " + line.name));
 }
 
-void Runner::set(const std::string& rest) {
-    auto equals = rest.find('=');
-    if (equals == std::string::npos) {
-        throw Stop{"set SCREEN.FIELD[.Property] = TEXT"};
+void Runner::when(const ReadLine& line) {
+    if (holds(line.condition)) {
+        execute(*line.then);
     }
-    FieldRef ref = reference(trim(rest.substr(0, equals)), Names::Field);
-    std::string text = rest.substr(equals + 1);
-    if (!text.empty() && text.front() == ' ') {
-        text.erase(0, 1);
-    }
-    // As the game's code would write it: the screen is created on reference, nested change events run.
-    perform(ref.screen, [&] {
-        m_registry.dispatch([&] {
-        Control& control = m_registry.get(ref.screen).field(ref.field);
-        if (ref.cell) {
-            if (control.kind() != ControlKind::Grid) {
-                throw Stop{control.path() + " is not a grid"};
-            }
-            forms::as<forms::Grid>(control).setCell(ref.cell->first, ref.cell->second, text);
-        } else if (ref.property.empty()) {
-            control.setValueText(text);
-        } else {
-            control.setProperty(ref.property, text);
-        }
-        });
-        return std::string();
-    });
 }
 
-void Runner::dump(const std::string& rest) {
-    const std::string screen = reference(rest, Names::Screen).screen;
-    forms::Form* form = m_registry.find(screen);
+void Runner::dump(const ReadLine& line) {
+    const std::string& screen = line.ref.screen;
+    forms::Form* form = liveForm(screen);
     if (form == nullptr) {
         throw Stop{screen + " is not live"};
     }
@@ -674,279 +603,37 @@ void Runner::dump(const std::string& rest) {
     }
 }
 
-std::span<const Runner::Command> Runner::commands() {
-    static constexpr auto kCommands = std::to_array<Command>({
-        {"seed",      &Runner::seed          },
-        {"draws",     &Runner::draws         },
-        {"fractions", &Runner::fractions     },
-        {"click",     &Runner::click         },
-        {"key",       &Runner::key           },
-        {"type",      &Runner::type          },
-        {"choose",    &Runner::choose        },
-        {"value",     &Runner::value         },
-        {"step",      &Runner::step          },
-        {"tick",      &Runner::tick          },
-        {"show",      &Runner::show          },
-        {"set",       &Runner::set           },
-        {"answer",    &Runner::answer        },
-        {"auto",      &Runner::standingAnswer},
-        {"file",      &Runner::file          },
-        {"copy",      &Runner::copy          },
-        {"expect",    &Runner::expect        },
-        {"when",      &Runner::when          },
-        {"dump",      &Runner::dump          },
-        {"cat",       &Runner::cat           },
-        {"snap",      &Runner::snap          },
-        {"include",   &Runner::include       },
-    });
-    return kCommands;
-}
-
-void Runner::execute(const std::string& rawLine) {
-    auto [name, rest] = firstWord(rawLine);
-    if (name.empty() || name[0] == '#') {
-        return;
-    }
-    for (const Command& command : commands()) {
-        if (command.name == name) {
-            m_line = trim(rawLine);
-            m_command = name;
-            (this->*command.run)(rest);
-            return;
-        }
-    }
-    throw Stop{"unknown command \"" + name + "\""};
-}
-
-void Runner::seed(const std::string& rest) {
-    const auto value = digitsOnly<std::uint64_t>(rest);
-    if (!value) {
-        throw Stop{"seed takes a whole number from 0 up, not \"" + rest + "\""};
-    }
-    m_registry.random().seed(*value);
-}
-
-void Runner::draws(const std::string& rest) {
-    const auto buckets = everyWord(rest, "draws takes one draw or more", [](const std::string& word) {
-        const auto bucket = digitsOnly<int>(word);
-        if (!bucket || *bucket < 1) {
-            throw Stop{"a draw is a bucket from 1 up, not \"" + word + "\""};
-        }
-        return *bucket;
-    });
-    for (const int bucket : buckets) {
-        m_registry.random().queueDraw(bucket);
-    }
-}
-
-void Runner::fractions(const std::string& rest) {
-    const auto queued = everyWord(rest, "fractions takes one fraction or more", [](const std::string& word) {
-        const auto number = forms::parseNumber(word);
-        // The source's own fractions lie in [0, 1); one outside would draw a bucket no 1..N holds.
-        if (!number || *number < 0 || *number >= 1) {
-            throw Stop{"a fraction is a number from 0 up to below 1, not \"" + word + "\""};
-        }
-        return *number;
-    });
-    for (const double fraction : queued) {
-        m_registry.random().queueFraction(fraction);
-    }
-}
-
-void Runner::click(const std::string& rest) {
-    FieldRef ref = reference(rest, Names::ControlOrCell);
-    perform(ref.screen, [&] {
-        return ref.cell ? forms::input::clickCell(m_registry, ref.screen, ref.field, ref.cell->first,
-                                                  ref.cell->second)
-                        : forms::input::click(m_registry, ref.screen, ref.field);
-    });
-}
-
-void Runner::key(const std::string& rest) {
-    auto& reg = m_registry;
-    const auto [target, key] = firstWord(rest);
-    const std::string screen = reference(target, Names::Screen).screen;
-    if (key.rfind("Alt+", 0) == 0 && key.size() == 5) {
-        perform(screen, [&] { return forms::input::accessKey(reg, screen, key[4]); });
-        return;
-    }
-    int code = keyCode(key);
-    if (code == forms::kKeyEnter || code == forms::kKeyEscape) {
-        perform(screen, [&] { return forms::input::keyPress(reg, screen, code); });
-        return;
-    }
-    // A player's key goes down before it types its character, as on the desktop; the key
-    // down may already have put a dialog over the screen, or ended the program, and then
-    // nothing takes the character.
-    int shift = std::isupper(code) ? 1 : 0;
-    perform(screen, [&] { return forms::input::keyDown(reg, screen, std::toupper(code), shift); });
-    forms::Form* form = reg.find(screen);
-    if (form != nullptr && form->shown() && form->enabled() && !reg.ended()) {
-        perform(screen, [&] { return forms::input::keyPress(reg, screen, code); });
-    }
-}
-
-void Runner::type(const std::string& rest) {
-    typeOrChoose(rest, true);
-}
-
-void Runner::choose(const std::string& rest) {
-    typeOrChoose(rest, false);
-}
-
-void Runner::typeOrChoose(const std::string& rest, bool typed) {
-    auto [target, text] = firstWord(rest);
-    FieldRef ref = reference(target, Names::Control);
-    // The text runs to the end of the line, keeping inner spaces.
-    std::string full = trim(rest).substr(target.size());
-    if (!full.empty() && full.front() == ' ') {
-        full.erase(0, 1);
-    }
-    perform(ref.screen, [&] {
-        return typed ? forms::input::type(m_registry, ref.screen, ref.field, full)
-                     : forms::input::choose(m_registry, ref.screen, ref.field, full);
-    });
-}
-
-void Runner::value(const std::string& rest) {
-    auto [target, number] = firstWord(rest);
-    FieldRef ref = reference(target, Names::Control);
-    const int wanted = wholeNumber(number);
-    perform(ref.screen, [&] { return forms::input::setValue(m_registry, ref.screen, ref.field, wanted); });
-}
-
-void Runner::step(const std::string& rest) {
-    auto [target, way] = firstWord(rest);
-    FieldRef ref = reference(target, Names::Control);
-    if (way != "up" && way != "down") {
-        throw Stop{"step SCREEN.CONTROL up|down"};
-    }
-    const auto direction = way == "up" ? forms::input::Step::Up : forms::input::Step::Down;
-    perform(ref.screen, [&] { return forms::input::step(m_registry, ref.screen, ref.field, direction); });
-}
-
-void Runner::tick(const std::string& rest) {
-    auto& reg = m_registry;
-    auto [target, count] = firstWord(rest);
-    FieldRef ref = reference(target, Names::Control);
-    const auto tickOnce = [&] {
-        perform(ref.screen, [&] { return forms::input::tick(reg, ref.screen, ref.field); });
-    };
-    if (count != "all") {
-        const auto times = digitsOnly<int>(count);
-        if (!times || *times < 1) {
-            throw Stop{"tick SCREEN.TIMER takes a count from 1 up or all, not \"" + count + "\""};
-        }
-        // Every tick is a player's wait: one the screen or the program no longer allows is refused.
-        for (int i = 0; i < *times; ++i) {
-            tickOnce();
-        }
-        return;
-    }
-    // The first tick is refused as `tick ... 1` would be; after it, the timer has stopped once it is
-    // disabled or gone with its screen, or the program has ended.
-    tickOnce();
-    for (int ticks = 1;; ++ticks) {
-        const forms::Form* form = reg.find(ref.screen);
-        const Control* timer = form == nullptr ? nullptr : form->findField(ref.field);
-        if (timer == nullptr || !timer->enabled() || reg.ended()) {
-            return;
-        }
-        if (ticks >= m_options.mostTicksUntilStopped) {
-            throw Stop{timer->path() + " still runs after " + std::to_string(ticks) + " ticks"};
-        }
-        tickOnce();
-    }
-}
-
-void Runner::show(const std::string& rest) {
-    const std::string screen = reference(rest, Names::Screen).screen;
-    perform(screen, [&] {
-        m_registry.dispatch([&] { m_registry.show(screen); });
-        return std::string();
-    });
-}
-
-void Runner::answer(const std::string& rest) {
-    m_prompts.queueAnswer(yesOrNo(rest));
-}
-
-void Runner::standingAnswer(const std::string& rest) {
-    m_prompts.setStandingAnswer(yesOrNo(rest));
-}
-
-void Runner::file(const std::string& rest) {
-    if (rest.empty()) {
-        throw Stop{"file PATH|cancel"};
-    }
-    m_prompts.queueFile(rest == "cancel" ? std::nullopt : std::optional<std::string>(rest));
-}
-
-void Runner::copy(const std::string& rest) {
-    auto [fixture, name] = firstWord(rest);
-    if (fixture.empty()) {
-        throw Stop{"copy FIXTURE [NAME]"};
-    }
-    const fs::path from = besideScript(fixture);
-    if (!fs::is_regular_file(from)) {
-        throw Stop{"no fixture " + fixture};
-    }
-    const std::string to = name.empty() ? from.filename().string() : name;
-    std::error_code error;
-    fs::copy_file(from, fs::current_path() / to, fs::copy_options::overwrite_existing, error);
-    if (error) {
-        throw Stop{"cannot copy " + fixture + " to " + to + ": " + error.message()};
-    }
-}
-
-void Runner::cat(const std::string& rest) {
-    if (rest.empty()) {
-        throw Stop{"cat NAME"};
-    }
+void Runner::cat(const ReadLine& line) {
     // A folder opens as a stream that reads nothing: only a file is printed.
-    const fs::path path = fs::current_path() / rest;
+    const fs::path path = fs::current_path() / line.words;
     std::ifstream in(path, std::ios::binary);
     if (!fs::is_regular_file(path) || !in) {
-        throw Stop{"no file " + rest};
+        throw Stop{"no file " + line.words};
     }
     m_out << in.rdbuf() << "\n";
 }
 
-void Runner::snap(const std::string& rest) {
-    if (rest.empty()) {
-        throw Stop{"snap NAME"};
-    }
+void Runner::snap(const ReadLine& line) {
     // Pictures are taken only when asked for with --gui and --snaps; elsewhere the line takes none.
     if (m_view == nullptr || m_options.snapsFolder.empty()) {
         return;
     }
     m_view->sync();
-    if (const std::string why = m_view->snap(m_options.snapsFolder, rest); !why.empty()) {
-        throw Stop{"snap " + rest + ": " + why};
+    if (const std::string why = m_view->snap(m_options.snapsFolder, line.words); !why.empty()) {
+        throw Stop{"snap " + line.words + ": " + why};
     }
 }
 
-void Runner::include(const std::string& rest) {
-    if (rest.empty()) {
-        throw Stop{"include FILE"};
-    }
-    if (m_places.size() > kMostNestedIncludes) {
-        throw Stop{"includes nested deeper than " + std::to_string(kMostNestedIncludes) + " (a script that includes itself?)"};
-    }
-    runScriptLines(fs::absolute(besideScript(rest)));
+void Runner::include(const ReadLine& line) {
+    runScript(*line.included);
 }
 
-// Runs a script's lines, the runner's place pointing at each in turn. A failure leaves the place at
+// Runs a script's read lines, the runner's place pointing at each in turn. A failure leaves the place at
 // the failing line, for the report.
-void Runner::runScriptLines(const fs::path& script) {
-    std::ifstream in(script);
-    if (!in) {
-        throw Stop{"cannot open " + script.string()};
-    }
-    m_places.push_back({script, 0});
-    std::string line;
-    while (std::getline(in, line)) {
-        ++m_places.back().line;
+void Runner::runScript(const Script& script) {
+    m_places.push_back({script.path, 0});
+    for (const auto& [number, line] : script.lines) {
+        m_places.back().line = number;
         execute(line);
         if (m_view != nullptr) {
             m_view->sync();
@@ -961,6 +648,10 @@ Runner::Runner(fs::path script, std::ostream& out, const Options& options)
       m_options(options),
       m_view(options.view),
       m_home(fs::current_path()) {
+    // A folder named with its slash ("tests/scenarios/") is still named by its last part in messages.
+    if (!m_script.has_filename()) {
+        m_script = m_script.parent_path();
+    }
     m_work = newWorkingFolder();
     fs::current_path(m_work);
     m_scope.emplace(m_registry);
@@ -988,7 +679,10 @@ Runner::~Runner() {
 
 Outcome Runner::run() {
     try {
-        runScriptLines(m_script);
+        // Every line is read before the first runs: a line that cannot be read stops the script
+        // wherever it stands, behind a `when` or after a failure alike.
+        const std::shared_ptr<const Script> script = readScript(m_script, m_places);
+        runScript(*script);
         // A draw or an answer queued for something that never came: the line that queued it did nothing.
         if (m_registry.random().hasQueued()) {
             throw Stop{"the script ended with queued draws or fractions never drawn"};
@@ -1005,10 +699,12 @@ Outcome Runner::run() {
     return m_outcome;
 }
 
-bool Runner::runLine(const std::string& line) {
+bool Runner::runLine(const std::string& text) {
     const int failedBefore = m_outcome.failed;
     try {
-        execute(line);
+        if (const std::optional<ReadLine> line = readLine(text, m_script, m_places)) {
+            execute(*line);
+        }
         if (m_view != nullptr) {
             m_view->sync();
         }
@@ -1017,6 +713,8 @@ bool Runner::runLine(const std::string& line) {
     } catch (const std::exception& error) {
         check(false, std::string("error: ") + error.what());
     }
+    // The next line starts from the session's own place, wherever this one stopped.
+    m_places.clear();
     return m_outcome.failed == failedBefore;
 }
 

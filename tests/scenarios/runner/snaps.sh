@@ -8,8 +8,8 @@ runner=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-printf 'snap start\n' >snap.vsc
-printf 'snap missing/start\n' >unsaved.vsc
+printf 'snap start\nexpect shown frmSplash\n' >snap.vsc
+printf 'snap missing/start\nexpect shown frmSplash\n' >unsaved.vsc
 printf 'click frmSplash.Picture2\nclick frmStart.cmdExit\nexpect ended\nsnap gone\n' >ended.vsc
 
 fail() { echo "snaps: $1"; exit 1; }

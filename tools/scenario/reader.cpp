@@ -1,0 +1,711 @@
+// Reading a script whole before it runs: each line's command, numbers and names, the included scripts with it.
+#include "reader.h"
+
+#include "screens/screens.h"
+#include "forms/control.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/numtext.h"
+#include "forms/textfile.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <functional>
+#include <map>
+#include <span>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+
+namespace scenario {
+
+namespace fs = std::filesystem;
+using forms::Control;
+using forms::ControlKind;
+
+namespace {
+
+std::string trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// Splits off the first word.
+std::pair<std::string, std::string> firstWord(const std::string& text) {
+    const std::string t = trim(text);
+    const auto space = t.find_first_of(" \t");
+    if (space == std::string::npos) {
+        return {t, ""};
+    }
+    return {t.substr(0, space), trim(t.substr(space + 1))};
+}
+
+// The text after a separator (a command's target, or `=`): one space parts them and is dropped; a tab
+// or a second space is the text's own.
+std::string afterOneSpace(std::string text) {
+    if (!text.empty() && text.front() == ' ') {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+// A whole number written in digits alone (after a minus sign where T takes one): "5x", "2.0", "+1", "1e1",
+// a number T cannot hold or nothing at all is no number, never the part of it that reads.
+template <class T>
+std::optional<T> digitsOnly(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Every word of a line, each read by `read` (which stops at one it cannot take), one word at least.
+template <class Read>
+std::vector<double> everyWord(const std::string& rest, const std::string& whenNone, Read read) {
+    std::istringstream words(rest);
+    std::vector<double> values;
+    for (std::string word; words >> word;) {
+        values.push_back(read(word));
+    }
+    if (values.empty()) {
+        throw Stop{whenNone};
+    }
+    return values;
+}
+
+forms::Answer yesOrNo(const std::string& text) {
+    if (text == "yes") {
+        return forms::Answer::Yes;
+    }
+    if (text == "no") {
+        return forms::Answer::No;
+    }
+    throw Stop{"an answer is yes or no, not \"" + text + "\""};
+}
+
+bool isWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// Reads a run of word characters from `at`; empty when there is none.
+std::string wordAt(const std::string& text, std::size_t& at) {
+    const std::size_t start = at;
+    while (at < text.size() && isWordChar(text[at])) {
+        ++at;
+    }
+    return text.substr(start, at - start);
+}
+
+// One to nine digits from `at` (nine, so a row number never overflows on its way in).
+std::optional<int> cellNumberAt(const std::string& text, std::size_t& at) {
+    const std::size_t start = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) {
+        ++at;
+    }
+    if (at == start || at - start > 9) {
+        return std::nullopt;
+    }
+    return std::stoi(text.substr(start, at - start));
+}
+
+// SCREEN[.FIELD[(ROW,COL)][.Property]], read a character at a time: no line, however long, makes the
+// reading recurse.
+std::optional<FieldRef> parseReference(const std::string& text) {
+    FieldRef ref;
+    ref.written = text;
+    std::size_t at = 0;
+    ref.screen = wordAt(text, at);
+    if (ref.screen.empty()) {
+        return std::nullopt;
+    }
+    if (at < text.size()) {
+        if (text[at++] != '.' || (ref.field = wordAt(text, at)).empty()) {
+            return std::nullopt;
+        }
+        if (at < text.size() && text[at] == '(') {
+            ++at;
+            const auto row = cellNumberAt(text, at);
+            if (!row || at >= text.size() || text[at++] != ',') {
+                return std::nullopt;
+            }
+            while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) {
+                ++at;
+            }
+            const auto col = cellNumberAt(text, at);
+            if (!col || at >= text.size() || text[at++] != ')') {
+                return std::nullopt;
+            }
+            ref.cell = std::make_pair(*row, *col);
+        }
+        if (at < text.size() && (text[at++] != '.' || (ref.property = wordAt(text, at)).empty())) {
+            return std::nullopt;
+        }
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+    return ref;
+}
+
+// Every screen as its design builds it, made once, outside any registry: no load handler runs, and the
+// game being played never sees them. What a line may name on a screen is read here, live or not.
+const forms::Form* designOf(std::string_view screen) {
+    static std::map<std::string, std::unique_ptr<forms::Form>, std::less<>> designs;
+    if (const auto found = designs.find(screen); found != designs.end()) {
+        return found->second.get();
+    }
+    for (const app::ScreenEntry& entry : app::screenTable()) {
+        if (entry.name == screen) {
+            return designs.emplace(std::string(screen), entry.make()).first->second.get();
+        }
+    }
+    return nullptr;
+}
+
+// What a command's reference may name: each command takes only the forms it can carry out, so a
+// property or a cell it would drop is refused instead.
+enum class Names {
+    Screen,         // SCREEN
+    Control,        // SCREEN.CONTROL
+    ControlOrCell,  // SCREEN.CONTROL or SCREEN.GRID(ROW,COL)
+    Field,          // SCREEN.CONTROL, SCREEN.CONTROL.Property or SCREEN.GRID(ROW,COL)
+    Read,           // as Field, and SCREEN.Caption for the window's caption: what `expect` reads
+};
+
+std::string_view namesWanted(Names names) {
+    switch (names) {
+    case Names::Screen:
+        return "SCREEN";
+    case Names::Control:
+        return "SCREEN.CONTROL";
+    case Names::ControlOrCell:
+        return "SCREEN.CONTROL or SCREEN.GRID(ROW,COL)";
+    case Names::Field:
+    case Names::Read:
+        return "SCREEN.CONTROL[.Property] or SCREEN.GRID(ROW,COL)";
+    }
+    return {};
+}
+
+// The property of that name among the control's own and the common ones; nullptr when it has none.
+const forms::Property* findProperty(const Control& control, std::string_view name) {
+    for (const auto& table : {control.ownProperties(), forms::commonProperties()}) {
+        const auto found = std::find_if(table.begin(), table.end(),
+                                        [&](const forms::Property& property) { return property.name == name; });
+        if (found != table.end()) {
+            return &*found;
+        }
+    }
+    return nullptr;
+}
+
+// Reads a reference as `names` allows, naming only a screen the game has and a control, cell and
+// property its design has; anything else stops the line. Returns the control named, if any.
+FieldRef reference(const std::string& text, Names names, const std::string& command,
+                   const Control** named = nullptr, std::string_view wanted = "field") {
+    const std::optional<FieldRef> read = parseReference(text);
+    if (!read) {
+        throw Stop{"cannot read the reference \"" + text + "\""};
+    }
+    const FieldRef& ref = *read;
+    const forms::Form* design = designOf(ref.screen);
+    if (design == nullptr) {
+        throw Stop{"there is no screen " + ref.screen};
+    }
+    if (ref.cell && !ref.property.empty()) {
+        throw Stop{"a grid cell has no property, only its text: \"" + text + "\""};
+    }
+    const bool fits = names == Names::Screen
+                          ? ref.field.empty()
+                          : !ref.field.empty() && (!ref.cell || names != Names::Control) &&
+                                (ref.property.empty() || names == Names::Field || names == Names::Read);
+    if (!fits) {
+        throw Stop{command + " takes " + std::string(namesWanted(names)) + ", not \"" + text + "\""};
+    }
+    if (ref.field.empty()) {
+        return ref;
+    }
+    const Control* control = design->findField(ref.field);
+    if (control == nullptr) {
+        // SCREEN.Caption is the window's caption, since no control is named so.
+        if (names == Names::Read && ref.field == "Caption" && !ref.cell && ref.property.empty()) {
+            return ref;
+        }
+        throw Stop{ref.screen + " has no " + std::string(wanted) + " " + ref.field};
+    }
+    if (ref.cell && control->kind() != ControlKind::Grid) {
+        throw Stop{control->path() + " is not a grid"};
+    }
+    if (!ref.property.empty() && findProperty(*control, ref.property) == nullptr) {
+        throw Stop{control->path() + " has no property " + ref.property};
+    }
+    if (named != nullptr) {
+        *named = control;
+    }
+    return ref;
+}
+
+// A NAME of the working folder (or of the snaps folder, for `snap`), read whole.
+std::string fileName(const std::string& name, const std::string& usage) {
+    if (name.empty()) {
+        throw Stop{usage};
+    }
+    if (!staysInside(name)) {
+        throw Stop{"\"" + name + "\" is no file name inside its folder (no \"..\", and no \"/\" at either end)"};
+    }
+    return name;
+}
+
+class Reader {
+public:
+    explicit Reader(std::vector<Place>& places) : m_places(places) {}
+
+    std::shared_ptr<const Script> script(const fs::path& path);
+    std::optional<ReadLine> line(const std::string& text, const fs::path& base);
+
+private:
+    using Read = void (Reader::*)(ReadLine& line, const std::string& rest);
+    struct Word {
+        std::string_view name;
+        Command command;
+        Read read;
+        bool acts;  // an action on the game, or a check of it
+    };
+    static std::span<const Word> words();
+
+    void seed(ReadLine& line, const std::string& rest);
+    void draws(ReadLine& line, const std::string& rest);
+    void fractions(ReadLine& line, const std::string& rest);
+    void click(ReadLine& line, const std::string& rest);
+    void key(ReadLine& line, const std::string& rest);
+    void typeOrChoose(ReadLine& line, const std::string& rest);
+    void value(ReadLine& line, const std::string& rest);
+    void step(ReadLine& line, const std::string& rest);
+    void tick(ReadLine& line, const std::string& rest);
+    void screenOnly(ReadLine& line, const std::string& rest);
+    void set(ReadLine& line, const std::string& rest);
+    void answer(ReadLine& line, const std::string& rest);
+    void file(ReadLine& line, const std::string& rest);
+    void copy(ReadLine& line, const std::string& rest);
+    void expect(ReadLine& line, const std::string& rest);
+    void expectField(ReadLine& line, const std::string& rest);
+    void expectFile(ReadLine& line, const std::string& rest);
+    void when(ReadLine& line, const std::string& rest);
+    void cat(ReadLine& line, const std::string& rest);
+    void snap(ReadLine& line, const std::string& rest);
+    void include(ReadLine& line, const std::string& rest);
+
+    Condition condition(bool negate, const std::string& kind, const std::string& target);
+
+    std::vector<Place>& m_places;
+    // The command being read, for messages, and the folder its files are found in.
+    std::string m_command;
+    fs::path m_base;
+};
+
+std::span<const Reader::Word> Reader::words() {
+    static constexpr auto kWords = std::to_array<Word>({
+        {"seed",      Command::Seed,      &Reader::seed,         false},
+        {"draws",     Command::Draws,     &Reader::draws,        false},
+        {"fractions", Command::Fractions, &Reader::fractions,    false},
+        {"click",     Command::Click,     &Reader::click,        true },
+        {"key",       Command::Key,       &Reader::key,          true },
+        {"type",      Command::Type,      &Reader::typeOrChoose, true },
+        {"choose",    Command::Choose,    &Reader::typeOrChoose, true },
+        {"value",     Command::Value,     &Reader::value,        true },
+        {"step",      Command::Step,      &Reader::step,         true },
+        {"tick",      Command::Tick,      &Reader::tick,         true },
+        {"show",      Command::Show,      &Reader::screenOnly,   true },
+        {"set",       Command::Set,       &Reader::set,          true },
+        {"answer",    Command::Answer,    &Reader::answer,       false},
+        {"auto",      Command::Auto,      &Reader::answer,       false},
+        {"file",      Command::File,      &Reader::file,         false},
+        {"copy",      Command::Copy,      &Reader::copy,         false},
+        {"expect",    Command::Expect,    &Reader::expect,       true },
+        {"when",      Command::When,      &Reader::when,         false},
+        {"dump",      Command::Dump,      &Reader::screenOnly,   false},
+        {"cat",       Command::Cat,       &Reader::cat,          false},
+        {"snap",      Command::Snap,      &Reader::snap,         false},
+        {"include",   Command::Include,   &Reader::include,      false},
+    });
+    return kWords;
+}
+
+std::optional<ReadLine> Reader::line(const std::string& text, const fs::path& base) {
+    const auto [name, rest] = firstWord(text);
+    if (name.empty() || name[0] == '#') {
+        return std::nullopt;
+    }
+    for (const Word& word : words()) {
+        if (word.name == name) {
+            ReadLine line;
+            line.command = word.command;
+            line.text = trim(text);
+            line.actsOrChecks = word.acts;
+            m_command = name;
+            m_base = base;
+            (this->*word.read)(line, rest);
+            return line;
+        }
+    }
+    throw Stop{"unknown command \"" + name + "\""};
+}
+
+void Reader::seed(ReadLine& line, const std::string& rest) {
+    const auto value = digitsOnly<std::uint64_t>(rest);
+    if (!value) {
+        throw Stop{"seed takes a whole number from 0 up, not \"" + rest + "\""};
+    }
+    line.seed = *value;
+}
+
+void Reader::draws(ReadLine& line, const std::string& rest) {
+    line.numbers = everyWord(rest, "draws takes one draw or more", [](const std::string& word) {
+        const auto bucket = digitsOnly<int>(word);
+        if (!bucket || *bucket < 1) {
+            throw Stop{"a draw is a bucket from 1 up, not \"" + word + "\""};
+        }
+        return static_cast<double>(*bucket);
+    });
+}
+
+void Reader::fractions(ReadLine& line, const std::string& rest) {
+    line.numbers = everyWord(rest, "fractions takes one fraction or more", [](const std::string& word) {
+        const auto number = forms::parseNumber(word);
+        // The source's own fractions lie in [0, 1); one outside would draw a bucket no 1..N holds.
+        if (!number || *number < 0 || *number >= 1) {
+            throw Stop{"a fraction is a number from 0 up to below 1, not \"" + word + "\""};
+        }
+        return *number;
+    });
+}
+
+void Reader::click(ReadLine& line, const std::string& rest) {
+    line.ref = reference(rest, Names::ControlOrCell, m_command);
+}
+
+void Reader::key(ReadLine& line, const std::string& rest) {
+    const auto [target, key] = firstWord(rest);
+    line.ref = reference(target, Names::Screen, m_command);
+    if (key.rfind("Alt+", 0) == 0 && key.size() == 5) {
+        line.accessKey = true;
+        line.number = static_cast<unsigned char>(key[4]);
+    } else if (key == "Enter") {
+        line.number = forms::kKeyEnter;
+    } else if (key == "Esc") {
+        line.number = forms::kKeyEscape;
+    } else if (key == "Space") {
+        line.number = ' ';
+    } else if (key.size() == 1) {
+        line.number = static_cast<unsigned char>(key[0]);
+    } else {
+        throw Stop{"unknown key \"" + key + "\""};
+    }
+}
+
+void Reader::typeOrChoose(ReadLine& line, const std::string& rest) {
+    const std::string target = firstWord(rest).first;
+    line.ref = reference(target, Names::Control, m_command);
+    // The text runs to the end of the line, keeping inner spaces.
+    line.words = afterOneSpace(trim(rest).substr(target.size()));
+}
+
+void Reader::value(ReadLine& line, const std::string& rest) {
+    const auto [target, number] = firstWord(rest);
+    line.ref = reference(target, Names::Control, m_command);
+    // One written form, digits after an optional minus: "1e1", "11.0" and "+12" are not read.
+    const auto wanted = digitsOnly<int>(number);
+    if (!wanted) {
+        throw Stop{"\"" + number + "\" is not a whole number a control can hold"};
+    }
+    line.number = *wanted;
+}
+
+void Reader::step(ReadLine& line, const std::string& rest) {
+    const auto [target, way] = firstWord(rest);
+    line.ref = reference(target, Names::Control, m_command);
+    if (way != "up" && way != "down") {
+        throw Stop{"step SCREEN.CONTROL up|down"};
+    }
+    line.number = way == "up" ? 1 : -1;
+}
+
+void Reader::tick(ReadLine& line, const std::string& rest) {
+    const auto [target, count] = firstWord(rest);
+    const Control* timer = nullptr;
+    line.ref = reference(target, Names::Control, m_command, &timer, "timer");
+    if (timer->kind() != ControlKind::Timer) {
+        throw Stop{line.ref.screen + " has no timer " + line.ref.field};
+    }
+    if (count == "all") {
+        line.number = 0;
+        return;
+    }
+    const auto times = digitsOnly<int>(count);
+    if (!times || *times < 1) {
+        throw Stop{"tick SCREEN.TIMER takes a count from 1 up or all, not \"" + count + "\""};
+    }
+    line.number = *times;
+}
+
+void Reader::screenOnly(ReadLine& line, const std::string& rest) {
+    line.ref = reference(rest, Names::Screen, m_command);
+}
+
+void Reader::set(ReadLine& line, const std::string& rest) {
+    const auto equals = rest.find('=');
+    if (equals == std::string::npos) {
+        throw Stop{"set SCREEN.FIELD[.Property] = TEXT"};
+    }
+    line.ref = reference(trim(rest.substr(0, equals)), Names::Field, m_command);
+    line.words = afterOneSpace(rest.substr(equals + 1));
+}
+
+void Reader::answer(ReadLine& line, const std::string& rest) {
+    line.answer = yesOrNo(rest);
+}
+
+void Reader::file(ReadLine& line, const std::string& rest) {
+    if (rest.empty()) {
+        throw Stop{"file PATH|cancel"};
+    }
+    line.cancel = rest == "cancel";
+    line.words = rest;
+}
+
+void Reader::copy(ReadLine& line, const std::string& rest) {
+    const auto [fixture, name] = firstWord(rest);
+    if (fixture.empty()) {
+        throw Stop{"copy FIXTURE [NAME]"};
+    }
+    line.words = fixture;
+    line.name = name.empty() ? fs::path(fixture).filename().string() : fileName(name, "copy FIXTURE [NAME]");
+}
+
+Condition Reader::condition(bool negate, const std::string& kind, const std::string& target) {
+    Condition condition;
+    condition.negate = negate;
+    condition.written = (negate ? "not " : "") + kind + " " + target;
+    if (kind == "live") {
+        condition.kind = Condition::Kind::Live;
+    } else if (kind == "shown") {
+        condition.kind = Condition::Kind::Shown;
+    } else if (kind == "enabled") {
+        condition.kind = Condition::Kind::Enabled;
+    } else {
+        throw Stop{"unknown condition \"" + kind + "\""};
+    }
+    // Only `enabled` reads a control; the others would drop it.
+    const bool ofControl = condition.kind == Condition::Kind::Enabled && target.find('.') != std::string::npos;
+    const Control* control = nullptr;
+    condition.ref = reference(target, ofControl ? Names::Control : Names::Screen, m_command, &control);
+    // A timer is no control a player uses: whether it runs is its value, SCREEN.TIMER = True.
+    if (control != nullptr && control->kind() == ControlKind::Timer) {
+        throw Stop{"enabled takes a control a player can use, not the timer " + control->path() +
+                   " (expect " + control->path() + " = True)"};
+    }
+    return condition;
+}
+
+void Reader::expect(ReadLine& line, const std::string& rest) {
+    const auto [word, tail] = firstWord(rest);
+    if (word == "ended") {
+        if (!tail.empty()) {
+            throw Stop{"expect ended takes nothing after it, not \"" + tail + "\""};
+        }
+        line.expectation = Expectation::Ended;
+        return;
+    }
+    // `last message`: a long run shows boxes (milestones, awards) whose number follows the draws; the
+    // box a step ends with is checked without the ones before it.
+    const bool last = word == "last" && tail.starts_with("message ");
+    if (word == "message" || last) {
+        line.expectation = last ? Expectation::LastMessage : Expectation::Message;
+        line.words = last ? tail.substr(std::string_view("message ").size()) : tail;
+        return;
+    }
+    if (word == "file") {
+        expectFile(line, tail);
+        return;
+    }
+    const bool negate = word == "not";
+    const auto [kind, target] = negate ? firstWord(tail) : std::make_pair(word, tail);
+    if (kind == "live" || kind == "shown" || kind == "enabled") {
+        line.expectation = Expectation::State;
+        line.condition = condition(negate, kind, target);
+        return;
+    }
+    expectField(line, rest);
+}
+
+// REF, then `=`, `!=` or `~`, then the text: blanks may stand before the operator, and one space after it
+// is dropped (a tab there is the text's own, as for `set`).
+void Reader::expectField(ReadLine& line, const std::string& rest) {
+    const std::size_t refEnd = std::min(rest.find_first_of(" \t=!~"), rest.size());
+    const std::size_t opAt = std::min(rest.find_first_not_of(" \t", refEnd), rest.size());
+    const std::string_view tail = std::string_view(rest).substr(opAt);
+    line.op = tail.starts_with("!=") ? "!=" : tail.starts_with("=") ? "=" : tail.starts_with("~") ? "~" : "";
+    if (refEnd == 0 || line.op.empty()) {
+        throw Stop{"cannot read the expectation \"" + rest + "\""};
+    }
+    const Control* control = nullptr;
+    line.ref = reference(rest.substr(0, refEnd), Names::Read, m_command, &control);
+    line.expectation = Expectation::Field;
+    line.words = afterOneSpace(rest.substr(opAt + line.op.size()));
+    // A property that is an action when written (a button's Value presses it) always reads the same.
+    if (control != nullptr && !line.ref.property.empty() && findProperty(*control, line.ref.property)->action) {
+        throw Stop{control->path() + "." + line.ref.property + " is an action, which expect cannot read"};
+    }
+    if (line.op == "~") {
+        try {
+            line.pattern = std::make_shared<const Pattern>(line.words);
+        } catch (const PatternError& error) {
+            throw Stop{"cannot read the pattern \"" + line.words + "\": " + error.what()};
+        }
+    }
+}
+
+// NAME may hold spaces (the history files are named after the player): the test is the last word,
+// or what follows the last " = ".
+void Reader::expectFile(ReadLine& line, const std::string& rest) {
+    const std::string usage = "expect file NAME = FIXTURE | exists | missing";
+    if (const auto equals = rest.rfind(" = "); equals != std::string::npos) {
+        line.expectation = Expectation::FileEquals;
+        line.name = fileName(trim(rest.substr(0, equals)), usage);
+        line.words = trim(rest.substr(equals + 3));
+        return;
+    }
+    for (const auto& [test, expectation] : {std::pair{std::string(" exists"), Expectation::FileExists},
+                                            std::pair{std::string(" missing"), Expectation::FileMissing}}) {
+        if (rest.size() > test.size() && rest.ends_with(test)) {
+            line.expectation = expectation;
+            line.name = fileName(trim(rest.substr(0, rest.size() - test.size())), usage);
+            return;
+        }
+    }
+    throw Stop{usage};
+}
+
+void Reader::when(ReadLine& line, const std::string& rest) {
+    const auto colon = rest.find(':');
+    if (colon == std::string::npos) {
+        throw Stop{"when needs a colon before its command"};
+    }
+    const auto [word, tail] = firstWord(rest.substr(0, colon));
+    const bool negate = word == "not";
+    const auto [kind, target] = negate ? firstWord(tail) : std::make_pair(word, tail);
+    const std::string command = trim(rest.substr(colon + 1));
+    if (command.empty() || command.front() == '#') {
+        throw Stop{"when needs a command after its colon"};
+    }
+    line.condition = condition(negate, kind, trim(target));
+    // The command is read whole now, whether or not the condition will hold.
+    auto then = this->line(command, m_base);
+    line.actsOrChecks = then->actsOrChecks;
+    line.then = std::make_shared<const ReadLine>(std::move(*then));
+}
+
+void Reader::cat(ReadLine& line, const std::string& rest) {
+    line.words = fileName(rest, "cat NAME");
+}
+
+void Reader::snap(ReadLine& line, const std::string& rest) {
+    line.words = fileName(rest, "snap NAME");
+}
+
+void Reader::include(ReadLine& line, const std::string& rest) {
+    if (rest.empty()) {
+        throw Stop{"include FILE"};
+    }
+    if (m_places.size() > kMostNestedIncludes) {
+        throw Stop{"includes nested deeper than " + std::to_string(kMostNestedIncludes) +
+                   " (a script that includes itself?)"};
+    }
+    const fs::path base = m_base;
+    line.included = script(fs::absolute(base.parent_path() / rest));
+    line.actsOrChecks = true;
+    m_base = base;
+}
+
+std::shared_ptr<const Script> Reader::script(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) {
+        throw Stop{"cannot open " + path.string()};
+    }
+    // A folder, a device or a pipe holds no script: reading one would run nothing and pass.
+    if (!fs::is_regular_file(status)) {
+        throw Stop{"cannot read " + path.string() + ": it is no file"};
+    }
+    forms::Result<std::string> text = forms::readWholeFile(path);
+    if (!text) {
+        throw Stop{"cannot open " + path.string()};
+    }
+    auto read = std::make_shared<Script>();
+    read->path = path;
+    m_places.push_back({path, 0});
+    bool actsOrChecks = false;
+    for (const std::string& written : scriptLines(text.value())) {
+        ++m_places.back().line;
+        if (std::optional<ReadLine> line = this->line(written, path)) {
+            actsOrChecks = actsOrChecks || line->actsOrChecks;
+            read->lines.emplace_back(m_places.back().line, std::move(*line));
+        }
+    }
+    if (!actsOrChecks) {
+        m_places.back().line = 0;
+        throw Stop{"the script neither acts nor checks anything"};
+    }
+    m_places.pop_back();
+    return read;
+}
+
+}  // namespace
+
+std::vector<std::string> scriptLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c != '\n' && c != '\r') {
+            line += c;
+            continue;
+        }
+        if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+            ++at;
+        }
+        lines.push_back(std::move(line));
+        line.clear();
+    }
+    if (!line.empty()) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+bool staysInside(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') {
+        return false;
+    }
+    const fs::path path(name);
+    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+}
+
+std::shared_ptr<const Script> readScript(const fs::path& path, std::vector<Place>& places) {
+    return Reader(places).script(path);
+}
+
+std::optional<ReadLine> readLine(const std::string& line, const fs::path& base, std::vector<Place>& places) {
+    return Reader(places).line(line, base);
+}
+
+}  // namespace scenario

@@ -1,0 +1,152 @@
+// The scenario runner's first job: reading a script, and every script it includes, into lines the runner
+// carries out. Everything a line says is read here before the first line runs, whether or not the line
+// ever runs (a `when` whose condition is false, a line after a failure): its command, its numbers, and the
+// screen, control, property or cell it names, checked against the screens' designs.
+#pragma once
+
+#include "forms/prompts.h"
+#include "pattern.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace scenario {
+
+// A script line that cannot go on: a refused action, a bad line, or an error from the game.
+struct Stop {
+    std::string why;
+};
+
+// Where the runner is: the script and its line, then each included script and its line.
+struct Place {
+    std::filesystem::path script;
+    int line = 0;
+};
+
+// SCREEN, SCREEN.FIELD, SCREEN.FIELD.Property, SCREEN.GRID(ROW,COL)
+struct FieldRef {
+    std::string written;  // as the line wrote it, for messages
+    std::string screen;
+    std::string field;
+    std::optional<std::pair<int, int>> cell;
+    std::string property;  // empty: the main property
+};
+
+enum class Command {
+    Seed,
+    Draws,
+    Fractions,
+    Click,
+    Key,
+    Type,
+    Choose,
+    Value,
+    Step,
+    Tick,
+    Show,
+    Set,
+    Answer,
+    Auto,
+    File,
+    Copy,
+    Expect,
+    When,
+    Dump,
+    Cat,
+    Snap,
+    Include,
+};
+
+// `live`, `shown` or `enabled`, as `expect` and `when` ask it.
+struct Condition {
+    enum class Kind { Live, Shown, Enabled };
+    Kind kind = Kind::Live;
+    bool negate = false;
+    FieldRef ref;  // a control only for `enabled SCREEN.CONTROL`
+    std::string written;  // "not live frmStart", for messages
+};
+
+// What an `expect` line checks.
+enum class Expectation {
+    Field,        // expect REF = TEXT, != TEXT, ~ PATTERN
+    Ended,        // expect ended
+    Message,      // expect message TEXT
+    LastMessage,  // expect last message TEXT
+    FileEquals,   // expect file NAME = FIXTURE
+    FileExists,   // expect file NAME exists
+    FileMissing,  // expect file NAME missing
+    State,        // expect [not] live|shown|enabled REF
+};
+
+struct Script;
+
+// One line read whole: only the members its command uses are filled in.
+struct ReadLine {
+    Command command{};
+    // The line as written, trimmed, for the action log.
+    std::string text;
+    // The screen, control, property or cell the line names.
+    FieldRef ref;
+    // The text to type, choose, set or expect; `file`'s path; `copy`'s and `expect file`'s FIXTURE;
+    // the NAME of `cat` and `snap`.
+    std::string words;
+    // `copy`'s and `expect file`'s NAME in the working folder.
+    std::string name;
+    std::uint64_t seed = 0;
+    // `draws`: buckets; `fractions`: fractions.
+    std::vector<double> numbers;
+    // `value`: the value; `tick`: the count, 0 for all; `key`: the key's code, or the access letter;
+    // `step`: 1 up, -1 down.
+    int number = 0;
+    // `key Alt+L`: an access key.
+    bool accessKey = false;
+    forms::Answer answer = forms::Answer::No;
+    // `file cancel`
+    bool cancel = false;
+    Expectation expectation = Expectation::Field;
+    // `expect REF OP TEXT`: "=", "!=" or "~", and the pattern of "~".
+    std::string op;
+    std::shared_ptr<const Pattern> pattern;
+    // `expect [not] STATE` and `when`.
+    Condition condition;
+    // `when`'s command.
+    std::shared_ptr<const ReadLine> then;
+    // `include`'s script, read whole.
+    std::shared_ptr<const Script> included;
+    // Whether the line acts on the game or checks it: an action, an expectation, or an include or
+    // `when` of one.
+    bool actsOrChecks = false;
+};
+
+struct Script {
+    std::filesystem::path path;
+    // Each line with its number in the file; blank lines and comments are left out.
+    std::vector<std::pair<int, ReadLine>> lines;
+};
+
+// Scripts include scripts; deeper than this is a script that includes itself.
+inline constexpr std::size_t kMostNestedIncludes = 16;
+
+// Reads a script whole (the scripts it includes with it). `places` holds where the reading stands; a
+// line that cannot be read throws Stop, leaving `places` at that line for the report. A script that
+// neither acts nor checks anything is refused, as are a folder, a device and an empty file.
+std::shared_ptr<const Script> readScript(const std::filesystem::path& path, std::vector<Place>& places);
+
+// Reads one line as a line of the script whose folder is `base`'s (includes found beside it); nullopt
+// for a blank line or a comment.
+std::optional<ReadLine> readLine(const std::string& line, const std::filesystem::path& base,
+                                 std::vector<Place>& places);
+
+// Cuts a script's text into lines: "\n", "\r\n" and a lone "\r" each end one.
+std::vector<std::string> scriptLines(const std::string& text);
+
+// Whether a NAME stays inside the folder it is taken in: relative, no "..", and no slash at its end
+// (a folder's name).
+bool staysInside(const std::string& name);
+
+}  // namespace scenario
