@@ -24,6 +24,7 @@
 #include "scenario.h"
 
 #include "benchMain.h"
+#include "writtenFile.h"
 
 #ifdef VELTRICK_HAVE_GUI
 #include "gui/view.h"
@@ -581,11 +582,6 @@ void DraftLoad(benchmark::State& state, Mode mode) {
 // The career's file, in the session's working folder.
 constexpr const char* kCareerFile = "career1.qzs";
 
-bool fileHolds(const fs::path& path, const std::string& contents) {
-    const forms::Result<std::string> read = forms::readWholeFile(path);
-    return read && read.value() == contents;
-}
-
 // Two weeks into a career, so the save holds a season under way.
 void twoWeeks(Game& game) {
     newCareer(game);
@@ -605,9 +601,8 @@ void Save(benchmark::State& state, Mode mode) {
     for (auto _ : state) {
         bool saved = false;
         const Cost save = stopwatch.measure([&] { registry.dispatch([&] { saved = files::Save(); }); });
-        if (!bench::holds(state, saved && fileHolds(kCareerFile, files::careerFileContents())
-                                     ? ""
-                                     : "the save did not write the career's file")) {
+        if (!bench::holds(state, saved ? bench::fileDiffers(kCareerFile, files::careerFileContents())
+                                       : "the save failed")) {
             break;
         }
         state.SetIterationTime(save.cpu.count() / 1000);
@@ -638,7 +633,7 @@ void SaveBareWrite(benchmark::State& state) {
             ::fsync(folder);
             ::close(folder);
         });
-        if (!bench::holds(state, fileHolds("bare.qzs", contents) ? "" : "the bare write left no file")) {
+        if (!bench::holds(state, bench::fileDiffers("bare.qzs", contents))) {
             break;
         }
         state.SetIterationTime(write.cpu.count() / 1000);
