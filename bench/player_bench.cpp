@@ -228,7 +228,8 @@ public:
         : m_state(state), m_registry(registry), m_view(view), m_stopwatch(stopwatch) {}
 
     // What the player looks at to choose his next action, and what the clock's loop looks at before each
-    // tick: each apart, so that an instruction count names what they add to the season (docs/benchmarks.md).
+    // tick: each apart, so that an instruction count names what they add to the season (docs/benchmarks.md),
+    // and none calling another, so that their inclusive counts add up to that.
     [[gnu::noinline]] bool live(std::string_view screen) const { return m_registry.find(screen) != nullptr; }
     [[gnu::noinline]] bool shown(std::string_view screen) const {
         const forms::Form* form = m_registry.find(screen);
@@ -238,7 +239,8 @@ public:
         return forms::input::usable(m_registry, screen, control);
     }
     [[gnu::noinline]] bool clockRunning() const {
-        return live("frmMatch") && m_registry.find("frmMatch")->findField("tmrMatch")->enabled();
+        const forms::Form* match = m_registry.find("frmMatch");
+        return match != nullptr && match->findField("tmrMatch")->enabled();
     }
 
     bool click(std::string_view screen, std::string_view control, Kind kind = Kind::Other) {
