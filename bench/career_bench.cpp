@@ -2,6 +2,7 @@
 #include "screens/screens.h"
 #include "app/lifecycle.h"
 #include "benchMain.h"
+#include "writtenFile.h"
 #include "files/career.h"
 #include "files/careerFile.h"
 #include "forms/input.h"
@@ -107,8 +108,8 @@ void saveToDisk(benchmark::State& state) {
     for (auto _ : state) {
         saved = files::Save() && saved;
     }
-    const std::string written = forms::readWholeFileOrNothing("career1.qzs").value();
-    bench::holds(state, saved && written == career.contents ? "" : "the save wrote no career file");
+    bench::holds(state, saved ? bench::fileDiffers("career1.qzs", career.contents)
+                              : "a save failed: \"" + career.prompts.lastMessage + "\"");
 }
 BENCHMARK(saveToDisk);
 

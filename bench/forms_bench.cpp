@@ -26,11 +26,13 @@ void FieldByAccessor(benchmark::State& state) {
 }
 BENCHMARK(FieldByAccessor);
 
+// A field by its path, as the scenario runner and the view reach one: the control it yields is kept, not
+// its value read, so that the lookup alone is timed, as through the accessor.
 void FieldByName(benchmark::State& state) {
     Game game;
     game.registry.create("frmSplash");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(game.registry.field("frmSplash.lblVersion").value());
+        bench::keep(game.registry.field("frmSplash.lblVersion"));
     }
 }
 BENCHMARK(FieldByName);

@@ -24,6 +24,7 @@
 #include "scenario.h"
 
 #include "benchMain.h"
+#include "writtenFile.h"
 
 #ifdef VELTRICK_HAVE_GUI
 #include "gui/view.h"
@@ -227,7 +228,8 @@ public:
         : m_state(state), m_registry(registry), m_view(view), m_stopwatch(stopwatch) {}
 
     // What the player looks at to choose his next action, and what the clock's loop looks at before each
-    // tick: each apart, so that an instruction count names what they add to the season (docs/benchmarks.md).
+    // tick: each apart, so that an instruction count names what they add to the season (docs/benchmarks.md),
+    // and none calling another, so that their inclusive counts add up to that.
     [[gnu::noinline]] bool live(std::string_view screen) const { return m_registry.find(screen) != nullptr; }
     [[gnu::noinline]] bool shown(std::string_view screen) const {
         const forms::Form* form = m_registry.find(screen);
@@ -237,7 +239,8 @@ public:
         return forms::input::usable(m_registry, screen, control);
     }
     [[gnu::noinline]] bool clockRunning() const {
-        return live("frmMatch") && m_registry.find("frmMatch")->findField("tmrMatch")->enabled();
+        const forms::Form* match = m_registry.find("frmMatch");
+        return match != nullptr && match->findField("tmrMatch")->enabled();
     }
 
     bool click(std::string_view screen, std::string_view control, Kind kind = Kind::Other) {
@@ -581,11 +584,6 @@ void DraftLoad(benchmark::State& state, Mode mode) {
 // The career's file, in the session's working folder.
 constexpr const char* kCareerFile = "career1.qzs";
 
-bool fileHolds(const fs::path& path, const std::string& contents) {
-    const forms::Result<std::string> read = forms::readWholeFile(path);
-    return read && read.value() == contents;
-}
-
 // Two weeks into a career, so the save holds a season under way.
 void twoWeeks(Game& game) {
     newCareer(game);
@@ -605,9 +603,8 @@ void Save(benchmark::State& state, Mode mode) {
     for (auto _ : state) {
         bool saved = false;
         const Cost save = stopwatch.measure([&] { registry.dispatch([&] { saved = files::Save(); }); });
-        if (!bench::holds(state, saved && fileHolds(kCareerFile, files::careerFileContents())
-                                     ? ""
-                                     : "the save did not write the career's file")) {
+        if (!bench::holds(state, saved ? bench::fileDiffers(kCareerFile, files::careerFileContents())
+                                       : "the save failed")) {
             break;
         }
         state.SetIterationTime(save.cpu.count() / 1000);
@@ -638,7 +635,7 @@ void SaveBareWrite(benchmark::State& state) {
             ::fsync(folder);
             ::close(folder);
         });
-        if (!bench::holds(state, fileHolds("bare.qzs", contents) ? "" : "the bare write left no file")) {
+        if (!bench::holds(state, bench::fileDiffers("bare.qzs", contents))) {
             break;
         }
         state.SetIterationTime(write.cpu.count() / 1000);

@@ -76,6 +76,10 @@ std::string sevenPlayed(rounds::FrmMatchRound& screen) {
     return {};
 }
 
+// The round screen's load and its seven Starts. Each iteration needs a new screen, so the timer is paused
+// around the destroy of the last one, which leaves the clock readings of a pause and a resume in each
+// iteration. The destroy comes after the handler, since inside one the registry deletes a destroyed
+// screen only once the handler has returned, which would be inside the timed part.
 void RoundOfSevenSimulatedMatches(benchmark::State& state) {
     Round round;
     bench::FirstIteration first;
@@ -89,11 +93,13 @@ void RoundOfSevenSimulatedMatches(benchmark::State& state) {
             }
             bench::keep(screen.row(7).lblPointsOne.caption());
             going = first.holds(state, [&] { return sevenPlayed(screen); });
-            forms::registry().destroy("frmMatchRound");
         });
         if (!going) {
             break;
         }
+        state.PauseTiming();
+        round.registry.destroy("frmMatchRound");
+        state.ResumeTiming();
     }
 }
 BENCHMARK(RoundOfSevenSimulatedMatches);
