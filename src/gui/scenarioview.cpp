@@ -55,7 +55,9 @@ public:
     RuntimeFolder() {
         std::error_code error;
         const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-        if (std::getenv("XDG_RUNTIME_DIR") != nullptr || error) {
+        // Qt takes an empty one for none.
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if ((runtime != nullptr && *runtime != '\0') || error) {
             return;
         }
         // Made for the owner alone (0700), as Qt wants a runtime folder.

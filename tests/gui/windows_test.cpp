@@ -119,11 +119,12 @@ TEST_F(GameWindows, AClickOnAWaitingScreenHandsOnWithoutAskingOffscreenToRaise) 
     ASSERT_NE(training, nullptr);
     g_qtMessages.clear();
     // Qt's test library says the disabled window took no press: only the platform's word on raise counts.
-    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+    const auto keep = [](QtMsgType, const QMessageLogContext&, const QString& text) {
         if (text.contains(QLatin1String("raise"))) {
             g_qtMessages.push_back(text.toStdString());
         }
-    });
+    };
+    const QtMessageHandler before = qInstallMessageHandler(keep);
     // The career screen waits for the dialog: a click on it hands the player on, once events run.
     QTest::mousePress(&main, Qt::LeftButton);
     QTest::mouseRelease(&main, Qt::LeftButton);
