@@ -49,6 +49,11 @@ TEST(RunningSessionThroughTheView, RefusesAPipeAsAFixture) {
     expectPipeFixtureRefused(&view);
 }
 
+TEST(RunningSessionThroughTheView, RefusesAFixtureOverTheCompareLimit) {
+    guitest::CheckedView view;
+    expectFixtureOverTheCompareLimitRefused(&view);
+}
+
 TEST(RunningSessionThroughTheView, EscapesATabInTheLog) {
     guitest::CheckedView view;
     expectTabEscapedInTheLog(&view);

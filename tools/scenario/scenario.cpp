@@ -196,9 +196,18 @@ std::string whyNoFile(const fs::path& path) {
     return fs::is_regular_file(status) ? "" : "it is no regular file";
 }
 
-// A file read whole for a comparison; nullopt, with `why`, when it cannot be.
+// A file read whole for a comparison; nullopt, with `why`, when it cannot be. No more than its size when
+// asked is read, should it grow meanwhile.
 std::optional<std::string> readCompared(const fs::path& path, std::string& why) {
     why = whyNoFile(path);
+    std::error_code error;
+    const std::uintmax_t size = why.empty() ? fs::file_size(path, error) : 0;
+    if (why.empty() && error) {
+        why = error.message();
+    }
+    if (why.empty() && size > kMostComparedBytes) {
+        why = std::string("it is larger than the ") + kMostComparedWritten + " a compared file may be";
+    }
     std::ifstream in;
     if (why.empty()) {
         in.open(path, std::ios::binary);
@@ -207,16 +216,8 @@ std::optional<std::string> readCompared(const fs::path& path, std::string& why) 
     if (!why.empty()) {
         return std::nullopt;
     }
-    std::string text;
-    std::array<char, 1 << 16> piece{};
-    while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
-        text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kMostComparedBytes) {
-            why = std::string("it is larger than the ") + kMostComparedWritten + " a compared file may be";
-            return std::nullopt;
-        }
-    }
-    if (in.bad()) {
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
         why = "it could not be read to its end";
         return std::nullopt;
     }
@@ -357,7 +358,8 @@ void Runner::logAction(std::chrono::steady_clock::duration wall, std::chrono::na
     log << escapedForLog(scriptNamed(place.script)) << ":" << place.line << "\t" << escapedForLog(m_line)
         << "\t" << milliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(wall))
         << "\t" << milliseconds(cpu) << "\t" << milliseconds(after.sync - before.sync)
-        << "\t" << milliseconds(after.paint - before.paint) << "\t" << residentMebibytes() << "\t" << stateForLog() << "\n";
+        << "\t" << milliseconds(after.paint - before.paint) << "\t" << residentMebibytes() << "\t"
+        << stateForLog() << "\n";
 }
 
 // The career's league, age and rounds played, and the shown screens, newest last; read without

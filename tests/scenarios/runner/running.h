@@ -128,6 +128,22 @@ inline void expectPipeFixtureRefused(scenario::ViewHooks* view) {
                          "main.vsc:0: FAILED no fixture pipe: it is no regular file\n");
 }
 
+// A stored file over the most a comparison reads is refused, saying so, before any of it is read.
+inline void expectFixtureOverTheCompareLimitRefused(scenario::ViewHooks* view) {
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    // Sparse: it takes no room on the disk.
+    std::ofstream(folder.path() / "huge.txt").close();
+    std::filesystem::resize_file(folder.path() / "huge.txt", (std::uintmax_t{64} << 20) + 1);
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    scenario::Session session(folder.path() / "main.vsc", out, options);
+    EXPECT_FALSE(session.run("expect file x.txt = huge.txt"));
+    EXPECT_EQ(out.str(),
+              "main.vsc:0: FAILED no fixture huge.txt: it is larger than the 64 MiB a compared file may be\n");
+}
+
 // The action log holds one field a column: a tab typed into a text is written escaped, as `\t`.
 inline void expectTabEscapedInTheLog(scenario::ViewHooks* view) {
     std::ostringstream out;

@@ -42,6 +42,10 @@ TEST(RunningSession, RefusesAPipeAsAFixture) {
     expectPipeFixtureRefused(nullptr);
 }
 
+TEST(RunningSession, RefusesAFixtureOverTheCompareLimit) {
+    expectFixtureOverTheCompareLimitRefused(nullptr);
+}
+
 TEST(RunningSession, EscapesATabInTheLog) {
     expectTabEscapedInTheLog(nullptr);
 }
