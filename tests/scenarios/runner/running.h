@@ -5,6 +5,10 @@
 
 #include "lines.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <system_error>
+
 #include <sys/stat.h>
 
 namespace scenariolines {
