@@ -86,8 +86,9 @@ forms::Result<forms::Written> restoreSeasonFixture(const app::CareerName& career
     if (held && held.value() == body) {
         return forms::Written{};
     }
-    // A file that does not read is written over all the same, as one larger than any game file is: it
-    // holds no fixture. What is no file at all stays, and the season does not start.
+    // A regular file that does not read (one larger than any game file, or one the system will not read)
+    // holds no fixture either, and is written over. What is no file at all is left standing, and the
+    // season does not start: a load refuses a career beside it before.
     if (!held) {
         const forms::Result<app::Standing> standing = app::standingAt(path);
         if (!standing) {

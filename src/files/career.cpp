@@ -111,8 +111,8 @@ std::optional<std::string> seasonUnderWayRefusal(const fs::path& folder, const s
 
 // A season's end needs no fixture: the next PLAY (or, for a player sent to the draft, the draft's
 // opening) writes the new season's from the slots over whatever file stands under its name, and PLAY
-// deletes the results. Something there that is no file would stop the game at that step, after the
-// player has signed; it is refused here instead.
+// deletes the results. Something there that is no file would stop the game at that step, and the player
+// would lose what he did since the load, a signing among it; it is refused here instead.
 std::optional<std::string> seasonEndRefusal(const fs::path& folder, const std::vector<forms::RecordValue>& values) {
     const std::string& career = valueIn(values, ValueRule::CareerName);
     constexpr std::array<std::pair<app::GameFile, std::string_view>, 2> kFiles = {
