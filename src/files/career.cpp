@@ -109,34 +109,34 @@ std::optional<std::string> seasonUnderWayRefusal(const fs::path& folder, const s
     return std::nullopt;
 }
 
-// A season's end needs no fixture: the next PLAY (or, for a player sent to the draft, the draft's
-// opening) writes the new season's from the slots over whatever file stands under its name, and PLAY
-// deletes the results. Something there that is no file would stop the game at that step, and the player
-// would lose what he did since the load, a signing among it; it is refused here instead.
-std::optional<std::string> seasonEndRefusal(const fs::path& folder, const std::vector<forms::RecordValue>& values) {
-    const std::string& career = valueIn(values, ValueRule::CareerName);
-    constexpr std::array<std::pair<app::GameFile, std::string_view>, 2> kFiles = {
-        {{app::GameFile::Fixture, "fixture"}, {app::GameFile::Results, "results"}}};
-    for (const auto& [kind, what] : kFiles) {
-        const std::string file = app::gameFileName(kind, career);
-        const forms::Result<app::Standing> standing = app::standingAt(folder / file);
-        if (!standing) {
-            return fileRefusal(what, file, unreadable(standing.error().systemError()));
-        }
-        if (standing.value() == app::Standing::NoFile) {
-            return fileRefusal(what, file, "is not a regular file");
-        }
+// Something that is no file under the name of one of the career's files would stop the game at the step
+// that writes over or deletes it, and the player would lose what he did since the load (a week's play, a
+// signing): why the career cannot be loaded beside it, if it cannot.
+std::optional<std::string> noFileRefusal(const fs::path& folder, const std::string& career, app::GameFile kind,
+                                         std::string_view what) {
+    const std::string file = app::gameFileName(kind, career);
+    const forms::Result<app::Standing> standing = app::standingAt(folder / file);
+    if (!standing) {
+        return fileRefusal(what, file, unreadable(standing.error().systemError()));
+    }
+    if (standing.value() == app::Standing::NoFile) {
+        return fileRefusal(what, file, "is not a regular file");
     }
     return std::nullopt;
 }
 
-// Why the career cannot be loaded beside the files that stand in its folder, if it cannot.
+// Why the career cannot be loaded beside the files that stand in its folder, if it cannot. A season's end
+// needs no fixture: the next PLAY (or, for a player sent to the draft, the draft's opening) writes the new
+// season's from the slots over whatever file stands under its name, so only something there that is no
+// file refuses it. The results file is written at every round's Finish, and deleted at a season's first
+// PLAY.
 std::optional<std::string> filesRefusal(const fs::path& folder, const std::vector<forms::RecordValue>& values) {
+    const std::string& career = valueIn(values, ValueRule::CareerName);
     const std::optional<double> rounds = forms::parseNumber(valueIn(values, ValueRule::RoundsCompleted));
-    if (rounds == app::kRounds) {
-        return seasonEndRefusal(folder, values);
-    }
-    return seasonUnderWayRefusal(folder, values, static_cast<int>(*rounds));
+    std::optional<std::string> refusal = rounds == app::kRounds
+                                             ? noFileRefusal(folder, career, app::GameFile::Fixture, "fixture")
+                                             : seasonUnderWayRefusal(folder, values, static_cast<int>(*rounds));
+    return refusal ? refusal : noFileRefusal(folder, career, app::GameFile::Results, "results");
 }
 
 // "a", "a and b", "a, b and c".

@@ -419,6 +419,29 @@ INSTANTIATE_TEST_SUITE_P(
                     NoFileCase{"results", "tenResults.qzr", "PipeAsResults", Planted::Fifo}),
     [](const testing::TestParamInfo<NoFileCase>& info) { return std::string(info.param.stands); });
 
+// A season under way writes its results at every round's Finish: something there that is no file would
+// stop the game at the next Finish and lose the week, so the load refuses it too, naming the file.
+TEST(ACareerSavedDuringASeason, IsRefusedBesideAFolderUnderItsResultsName) {
+    Files week;
+    {
+        Player player;
+        player.newCareer();
+        player.run("include setups/week.vsc");
+        week = Player::files();
+    }
+    ASSERT_EQ(week.erase("career1Results.qzr"), 1U);
+    Player player;
+    Player::put(week);
+    plant("career1Results.qzr", Planted::Folder);
+    player.load({});
+    player.run("expect message The career's results file career1Results.qzr is not a regular file: the career "
+               "cannot be loaded.");
+    player.run("expect shown frmStart");
+    player.run("expect not live frmMain");
+    EXPECT_EQ(Player::files(), week);
+    EXPECT_TRUE(fs::is_directory("career1Results.qzr"));
+}
+
 // A file under the fixture's name is the career's to replace, whatever it holds: at the first PLAY after
 // the signing the new season's fixture takes its place, and the last season's results go.
 class ACareerSavedAtItsSeasonsEndOver : public testing::TestWithParam<std::pair<const char*, Planted>> {};
