@@ -695,7 +695,7 @@ void Reader::expect(ReadLine& line, const std::string& rest) {
     const auto [kind, target] = negate ? firstWord(tail) : std::make_pair(word, tail);
     if (kind == "live" || kind == "shown" || kind == "enabled") {
         line.expectation = Expectation::State;
-        line.condition = condition(negate, kind, target);
+        line.condition = std::make_shared<const Condition>(condition(negate, kind, target));
         return;
     }
     expectField(line, rest);
@@ -765,7 +765,7 @@ void Reader::when(ReadLine& line, const std::string& rest) {
     if (command.empty() || command.front() == '#') {
         throw Stop{"when needs a command after its colon"};
     }
-    line.condition = condition(negate, kind, trim(target));
+    line.condition = std::make_shared<const Condition>(condition(negate, kind, trim(target)));
     // The command is read whole now, whether or not the condition will hold.
     ++m_whens;
     auto then = this->line(command, m_base);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -131,8 +132,8 @@ struct ReadLine {
     // `expect REF OP TEXT`: "=", "!=" or "~", and the pattern of "~".
     std::string op;
     std::shared_ptr<const Pattern> pattern;
-    // `expect [not] STATE` and `when`.
-    Condition condition;
+    // `expect [not] STATE` and `when`; held apart, as few lines have one.
+    std::shared_ptr<const Condition> condition;
     // `when`'s command.
     std::shared_ptr<const ReadLine> then;
     // `include`'s script, read whole.
@@ -146,7 +147,7 @@ struct ReadLine {
 struct Script {
     std::filesystem::path path;
     // Each line with its number in the file; blank lines and comments are left out.
-    std::vector<std::pair<int, ReadLine>> lines;
+    std::deque<std::pair<int, ReadLine>> lines;
     // The lines a run of it reads, each include spelled out: what the script asks the runner to do.
     std::size_t linesRun = 0;
 };

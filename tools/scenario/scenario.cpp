@@ -523,7 +523,7 @@ void Runner::expect(const ReadLine& line) {
         expectFile(line);
         return;
     case Expectation::State:
-        check(holds(line.condition), line.condition.written);
+        check(holds(*line.condition), line.condition->written);
         return;
     case Expectation::Field:
         expectField(line);
@@ -576,7 +576,7 @@ void Runner::expectFile(const ReadLine& line) {
 }
 
 void Runner::when(const ReadLine& line) {
-    if (holds(line.condition)) {
+    if (holds(*line.condition)) {
         execute(*line.then);
     }
 }
