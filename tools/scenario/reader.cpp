@@ -292,6 +292,14 @@ FieldRef reference(const std::string& text, Names names, const std::string& comm
     return ref;
 }
 
+// What the action can do to the control's kind, read from the screen's design: a line behind a `when` is
+// refused as it would be at the top.
+void refuseKind(const Control& control, forms::input::Action action) {
+    if (std::string why = forms::input::kindRefusal(control, action); !why.empty()) {
+        throw Stop{why};
+    }
+}
+
 // Whether a NAME stays inside the folder it is taken in and names a file there: relative, no "." or ".."
 // part, and no slash at its end (a folder's name).
 bool staysInside(const std::string& name) {
@@ -335,7 +343,7 @@ std::size_t linesRunBy(const ReadLine& line) {
     return lines;
 }
 
-// Why a script cannot be read, from the system's error number.
+// A script that opened but cannot be read, and why.
 Stop unreadable(const fs::path& path, const std::string& why) {
     return Stop{"cannot read " + path.string() + ": " + why};
 }
@@ -354,7 +362,11 @@ std::string scriptText(const fs::path& path) {
     if (descriptor < 0) {
         throw Stop{"cannot open " + path.string() + ": " + std::strerror(errno)};
     }
-    const std::unique_ptr<const int, void (*)(const int*)> closed(&descriptor, [](const int* open) { ::close(*open); });
+    // Closed on every way out.
+    const struct Closed {
+        int descriptor;
+        ~Closed() { ::close(descriptor); }
+    } closed{descriptor};
     // Looked at again once open: the path may have been replaced in between.
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         throw unreadable(path, "it is no file");
@@ -509,14 +521,6 @@ void Reader::fractions(ReadLine& line, const std::string& rest) {
         }
         return *number;
     });
-}
-
-// What the action can do to the control's kind, read from the screen's design: a line behind a `when` is
-// refused as it would be at the top.
-void refuseKind(const Control& control, forms::input::Action action) {
-    if (std::string why = forms::input::kindRefusal(control, action); !why.empty()) {
-        throw Stop{why};
-    }
 }
 
 void Reader::click(ReadLine& line, const std::string& rest) {
