@@ -44,13 +44,18 @@ constexpr std::size_t kMostLinesRun = 250'000;
 // a generated season is 0.3 MiB.
 constexpr std::size_t kMostScriptMebibytes = 16;
 
-std::string trim(const std::string& text) {
+// The text without the blanks at either end, as a view of it.
+std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) {
+    if (first == std::string_view::npos) {
         return {};
     }
     const auto last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
+}
+
+std::string trim(const std::string& text) {
+    return std::string(trimmed(text));
 }
 
 // Splits off the first word.
@@ -399,7 +404,8 @@ public:
     explicit Reader(std::vector<Place>& places) : m_places(places) {}
 
     std::shared_ptr<const Script> script(const fs::path& path);
-    std::optional<ReadLine> line(const std::string& text, const fs::path& base);
+    // Reads a line from a view of it: a `when` hands its command on without a copy.
+    std::optional<ReadLine> line(std::string_view text, const fs::path& base);
 
 private:
     using Read = void (Reader::*)(ReadLine& line, const std::string& rest);
@@ -474,8 +480,9 @@ std::span<const Reader::Word> Reader::words() {
     return kWords;
 }
 
-std::optional<ReadLine> Reader::line(const std::string& text, const fs::path& base) {
-    const auto [name, rest] = firstWord(text);
+std::optional<ReadLine> Reader::line(std::string_view text, const fs::path& base) {
+    const std::string_view written = trimmed(text);
+    const std::string_view name = written.substr(0, std::min(written.find_first_of(" \t"), written.size()));
     if (name.empty() || name[0] == '#') {
         return std::nullopt;
     }
@@ -483,15 +490,15 @@ std::optional<ReadLine> Reader::line(const std::string& text, const fs::path& ba
         if (word.name == name) {
             ReadLine line;
             line.command = word.command;
-            line.text = trim(text);
+            line.text = written;
             line.actsOrChecks = word.acts;
             m_command = name;
             m_base = base;
-            (this->*word.read)(line, rest);
+            (this->*word.read)(line, std::string(trimmed(written.substr(name.size()))));
             return line;
         }
     }
-    throw Stop{"unknown command \"" + name + "\""};
+    throw Stop{"unknown command \"" + std::string(name) + "\""};
 }
 
 void Reader::seed(ReadLine& line, const std::string& rest) {
@@ -758,14 +765,15 @@ void Reader::when(ReadLine& line, const std::string& rest) {
     if (colon == std::string::npos) {
         throw Stop{"when needs a colon before its command"};
     }
-    // Counted before the rest of the line is taken, so a line of thousands of `when`s stops at once.
+    // Counted before the command is read, so a line of thousands of `when`s stops at once; each level
+    // copies only its own text, for the log, and what follows its command's first word.
     if (m_whens == kMostNestedWhens) {
         throw Stop{"a line holds more than " + std::to_string(kMostNestedWhens) + " whens, each behind the one before"};
     }
     const auto [word, tail] = firstWord(rest.substr(0, colon));
     const bool negate = word == "not";
     const auto [kind, target] = negate ? firstWord(tail) : std::make_pair(word, tail);
-    const std::string command = trim(rest.substr(colon + 1));
+    const std::string_view command = trimmed(std::string_view(rest).substr(colon + 1));
     if (command.empty() || command.front() == '#') {
         throw Stop{"when needs a command after its colon"};
     }
@@ -812,9 +820,8 @@ std::shared_ptr<const Script> Reader::script(const fs::path& path) {
     m_places.push_back({path, 0});
     bool actsOrChecks = false;
     for (std::string_view rest = text; !rest.empty();) {
-        const std::string written(nextLine(rest));
         ++m_places.back().line;
-        if (std::optional<ReadLine> line = this->line(written, path)) {
+        if (std::optional<ReadLine> line = this->line(nextLine(rest), path)) {
             actsOrChecks = actsOrChecks || line->actsOrChecks;
             read->linesRun += linesRunBy(*line);
             if (read->linesRun > kMostLinesRun) {
