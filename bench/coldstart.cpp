@@ -1,6 +1,7 @@
 // The cold-start benchmark's child program: `coldstart game` starts the game, `coldstart bare` a bare
 // Qt window, `coldstart text` one with a line of text; each ends once its first window is painted, so
-// the parent times the whole process.
+// the parent times the whole process, and says so on standard output first (gui::kFirstPaintLine), so
+// that the parent can tell it from an end before any paint.
 #include "gui/view.h"
 
 #include <iostream>

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -537,13 +538,19 @@ void SeasonMatchSimulationsAlone(benchmark::State& state) {
     const Stopwatch stopwatch;
     forms::Random random;
     random.seed(1);
+    double total = 0;
+    int runs = 0;
     for (auto _ : state) {
         const Cost season = stopwatch.measure([&] { simulateSeason(count, random); });
         state.SetIterationTime(season.cpu.count() / 1000);
-        // The season's CPU holds the kernel's flushes of the week's files, which the floor has none of.
-        if (season.cpu.count() > 0) {
-            state.counters["x_season_headless"] = g_headlessSeason / season.cpu.count();
-        }
+        total += season.cpu.count();
+        ++runs;
+    }
+    // Over the floor the program reports, its runs' mean (Google Benchmark's time of a manual-time
+    // benchmark). The season's CPU holds the kernel's flushes of the week's files, which the floor has
+    // none of.
+    if (total > 0) {
+        state.counters["x_season_headless"] = g_headlessSeason / (total / runs);
     }
     stopwatch.report(state);
 }
@@ -681,26 +688,54 @@ void ClockReading(benchmark::State& state, bool cpu) {
 
 #ifdef VELTRICK_HAVE_GUI
 // A program from its start to its first painted window (bench/coldstart.cpp), as a child process: its
-// CPU time from the kernel's account of it, its wall time from the fork to its end.
-Cost coldStart(const char* program) {
+// CPU time from the kernel's account of it, its wall time from the fork to its end. What went wrong, empty
+// when the child told its first paint and ended with status 0: a child that ends before it paints (the
+// game can end from its first screen) would otherwise time a start no player sees.
+std::string coldStart(const char* program, Cost& cost) {
+    std::array<int, 2> told{};
+    if (::pipe2(told.data(), O_CLOEXEC) != 0) {
+        return "no pipe for the child's output";
+    }
     const auto wall = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
+        ::dup2(told[1], STDOUT_FILENO);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
         ::execl(VELTRICK_COLDSTART, VELTRICK_COLDSTART, program, static_cast<char*>(nullptr));
         ::_exit(127);
     }
+    ::close(told[1]);
+    if (child < 0) {
+        ::close(told[0]);
+        return "the child could not be started";
+    }
+    std::string output;
+    std::array<char, 256> chunk{};
+    for (ssize_t got = 0; (got = ::read(told[0], chunk.data(), chunk.size())) != 0;) {
+        if (got > 0) {
+            output.append(chunk.data(), static_cast<std::size_t>(got));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    ::close(told[0]);
     int status = 0;
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
     const auto elapsed = std::chrono::steady_clock::now() - wall;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return {};
+        return "the child did not end with status 0";
+    }
+    const std::string painted = gui::kFirstPaintLine;
+    if (output.size() < painted.size() ||
+        output.compare(output.size() - painted.size(), painted.size(), painted) != 0) {
+        return "the child ended with status 0 without telling its first paint";
     }
     const auto time = [](const timeval& t) {
         return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
     };
-    return {time(usage.ru_utime) + time(usage.ru_stime), elapsed};
+    cost = {time(usage.ru_utime) + time(usage.ru_stime), elapsed};
+    return {};
 }
 
 double g_bareColdStart = 0;
@@ -712,9 +747,12 @@ void ColdStart(benchmark::State& state, const char* program) {
     Medians medians;
     std::vector<double> cpu;
     for (auto _ : state) {
-        const Cost start = coldStart(program);
-        if (start.wall.count() == 0) {
-            state.SkipWithError((std::string("coldstart ") + program + " failed").c_str());
+        Cost start;
+        std::string failure = coldStart(program, start);
+        if (!failure.empty()) {
+            failure = std::string("coldstart ") + program + ": " + failure;
+        }
+        if (!bench::holds(state, failure)) {
             break;
         }
         state.SetIterationTime(start.cpu.count() / 1000);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <system_error>
 #include <vector>
 
 namespace app {
@@ -185,6 +186,18 @@ std::filesystem::path gameFilePath(GameFile file, const CareerName& career) {
 std::filesystem::path gameFilePath(GameFile file, const PlayerName& player) {
     VELTRICK_ASSERT(kFileNames[static_cast<std::size_t>(file)].namedByPlayer);
     return forms::gamePath(gameFileName(file, player.text()));
+}
+
+forms::Result<Standing> standingAt(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return Standing::Nothing;
+    }
+    if (error) {
+        return forms::FileError("cannot look at " + path.filename().string() + ": " + error.message(), error.value());
+    }
+    return status.type() == std::filesystem::file_type::regular ? Standing::File : Standing::NoFile;
 }
 
 }  // namespace app

@@ -64,4 +64,12 @@ std::string gameFileName(GameFile file, std::string_view name);
 std::filesystem::path gameFilePath(GameFile file, const CareerName& career);
 std::filesystem::path gameFilePath(GameFile file, const PlayerName& player);
 
+// What stands under the name of one of the game's files. The game deletes and writes over files alone: a
+// regular file, or a link to one (the link is what goes). A folder, a named pipe, a socket, a device, or
+// a link to one of those is no file of the game's, and a step that would delete or replace it is refused
+// before it starts. A link to nothing counts as nothing.
+enum class Standing { Nothing, File, NoFile };
+// A look that the system refuses is the error, with its error number.
+forms::Result<Standing> standingAt(const std::filesystem::path& path);
+
 }  // namespace app

@@ -72,6 +72,7 @@ private:
     // Checks the entries and, when they pass, builds the career; false when a check refused.
     bool startCareer();
     // Asks before a new career takes an existing career's name, then deletes its career and results files.
+    // A name of the career's files under which something other than a file stands refuses the Start first.
     bool clearOldCareer(const app::CareerName& career);
     void applyHiddenNameCodes(bool careerStarted);
 };

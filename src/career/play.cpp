@@ -71,13 +71,15 @@ void CaptaincySelection() {
 }
 
 void SeasonRollover() {
-    // The week close appended the finished season's rounds; the new season starts a new file.
-    // A results file already gone is no reason to stop the new season.
-    forms::removeFileIfPresent(careerFilePath(app::GameFile::Results)).value();
     // The new season plays from the fixture of its slots; empty only under tests of the career alone.
+    // It is written first: a write that fails stops the season with the last season's results still
+    // in place.
     if (app::upcalls().startSeasonFixture != nullptr) {
         app::upcalls().startSeasonFixture();
     }
+    // The week close appended the finished season's rounds; the new season starts a new file.
+    // A results file already gone is no reason to stop the new season.
+    forms::removeFileIfPresent(careerFilePath(app::GameFile::Results)).value();
     FrmMain& main = frmMain();
     main.lblAge.setCaption(forms::plainText(main.lblAge.number() + 1));
     // Written "0" in this order: the club's season, then the player's.

@@ -81,14 +81,24 @@ forms::Result<forms::Written> FixtureHold::release() {
 
 forms::Result<forms::Written> restoreSeasonFixture(const app::CareerName& career, const SlotOrder& slots) {
     const std::filesystem::path path = app::gameFilePath(app::GameFile::Fixture, career);
+    const std::string body = fixtureBody(slots);
     const forms::Result<std::string> held = forms::readWholeFileOrNothing(path);
-    if (!held) {
-        return held.error();
-    }
-    if (held.value() == fixtureBody(slots)) {
+    if (held && held.value() == body) {
         return forms::Written{};
     }
-    return forms::writeWholeFile(path, fixtureBody(slots));
+    // A regular file that does not read (one larger than any game file, or one the system will not read)
+    // holds no fixture either, and is written over. What is no file at all is left standing, and the
+    // season does not start: a load refuses a career beside it before.
+    if (!held) {
+        const forms::Result<app::Standing> standing = app::standingAt(path);
+        if (!standing) {
+            return standing.error();
+        }
+        if (standing.value() == app::Standing::NoFile) {
+            return held.error();
+        }
+    }
+    return forms::writeWholeFile(path, body);
 }
 
 void startSeasonFixture() {

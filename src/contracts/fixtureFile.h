@@ -43,7 +43,8 @@ public:
 
 // A new season starts from the body of its slots and nothing else, as its set-up wrote it. A file
 // that holds anything else (the season before's, left by a close stopped after the career file and
-// before the fixture) is written again from the slots.
+// before the fixture, one larger than any game file, or one the system will not read) is written again
+// from the slots. A folder, a pipe, a socket or a device under the name is the error the read gives.
 forms::Result<forms::Written> restoreSeasonFixture(const app::CareerName& career, const SlotOrder& slots);
 // The same for the career on the screens, stopping on a file error as the round's reads do.
 void startSeasonFixture();

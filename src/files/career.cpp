@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace files {
@@ -77,33 +78,65 @@ const std::string& valueIn(const std::vector<forms::RecordValue>& values, ValueR
     return values[static_cast<std::size_t>(entry - entries.begin())].text;
 }
 
+// Why the career cannot be loaded, for a file of the career's beside it: "The career's fixture file
+// NAMEFixture.qzf does not fit the career: ...".
+std::string fileRefusal(std::string_view what, const std::string& file, std::string_view why) {
+    return "The career's " + std::string(what) + " file " + file + " " + std::string(why) +
+           ": the career cannot be loaded.";
+}
+
+std::string unreadable(int systemError) {
+    return "cannot be read (" + std::string(std::strerror(systemError)) + ")";
+}
+
 // A season under way plays its rounds from the fixture file beside the career, and only from the one
 // its slots made, with the finals groups its weeks drew: a file missing, unreadable, of another season,
-// cut short or not a fixture at all would stop the game at the next PLAY. A season's end needs none,
-// since the next PLAY (or, for a player sent to the draft, the draft's opening) writes it from the
-// slots. Why the career cannot be loaded, if it cannot.
-std::optional<std::string> fixtureRefusal(const fs::path& folder,
-                                          const std::vector<forms::RecordValue>& values) {
-    const std::optional<double> rounds = forms::parseNumber(valueIn(values, ValueRule::RoundsCompleted));
-    if (rounds == app::kRounds) {
-        return std::nullopt;
-    }
+// cut short or not a fixture at all would stop the game at the next PLAY.
+std::optional<std::string> seasonUnderWayRefusal(const fs::path& folder, const std::vector<forms::RecordValue>& values,
+                                                 int rounds) {
     const std::string fixture =
         app::gameFileName(app::GameFile::Fixture, valueIn(values, ValueRule::CareerName));
-    const forms::Result<bool> carries =
-        rounds::fixtureCanCarrySeason(folder / fixture, slotOrderIn(values), static_cast<int>(*rounds));
+    const forms::Result<bool> carries = rounds::fixtureCanCarrySeason(folder / fixture, slotOrderIn(values), rounds);
     if (!carries && carries.error().systemError() == ENOENT) {
-        return "The career's fixture file " + fixture + " is missing: the career cannot be loaded.";
+        return fileRefusal("fixture", fixture, "is missing");
     }
     if (!carries) {
-        return "The career's fixture file " + fixture + " cannot be read (" +
-               std::strerror(carries.error().systemError()) + "): the career cannot be loaded.";
+        return fileRefusal("fixture", fixture, unreadable(carries.error().systemError()));
     }
     if (!carries.value()) {
-        return "The career's fixture file " + fixture +
-               " does not fit the career: the career cannot be loaded.";
+        return fileRefusal("fixture", fixture, "does not fit the career");
     }
     return std::nullopt;
+}
+
+// Something that is no file under the name of one of the career's files would stop the game at the step
+// that writes over or deletes it, and the player would lose what he did since the load (a week's play, a
+// signing): why the career cannot be loaded beside it, if it cannot.
+std::optional<std::string> noFileRefusal(const fs::path& folder, const std::string& career, app::GameFile kind,
+                                         std::string_view what) {
+    const std::string file = app::gameFileName(kind, career);
+    const forms::Result<app::Standing> standing = app::standingAt(folder / file);
+    if (!standing) {
+        return fileRefusal(what, file, unreadable(standing.error().systemError()));
+    }
+    if (standing.value() == app::Standing::NoFile) {
+        return fileRefusal(what, file, "is not a regular file");
+    }
+    return std::nullopt;
+}
+
+// Why the career cannot be loaded beside the files that stand in its folder, if it cannot. A season's end
+// needs no fixture: the next PLAY (or, for a player sent to the draft, the draft's opening) writes the new
+// season's from the slots over whatever file stands under its name, so only something there that is no
+// file refuses it. The results file is written at every round's Finish, and deleted at a season's first
+// PLAY.
+std::optional<std::string> filesRefusal(const fs::path& folder, const std::vector<forms::RecordValue>& values) {
+    const std::string& career = valueIn(values, ValueRule::CareerName);
+    const std::optional<double> rounds = forms::parseNumber(valueIn(values, ValueRule::RoundsCompleted));
+    std::optional<std::string> refusal = rounds == app::kRounds
+                                             ? noFileRefusal(folder, career, app::GameFile::Fixture, "fixture")
+                                             : seasonUnderWayRefusal(folder, values, static_cast<int>(*rounds));
+    return refusal ? refusal : noFileRefusal(folder, career, app::GameFile::Results, "results");
 }
 
 // "a", "a and b", "a, b and c".
@@ -244,10 +277,9 @@ void LoadCareer() {
     const forms::Result<std::string> contents = forms::readWholeFile(file);
     const std::optional<std::vector<forms::RecordValue>> values =
         contents ? readCareer(*contents, file) : std::nullopt;
-    // Without a fixture that fits it a season under way stops at the next PLAY: refused before anything
-    // is asked.
+    // Beside files that would stop it at the next PLAY a career is refused before anything is asked.
     if (values) {
-        if (const std::optional<std::string> refusal = fixtureRefusal(file.parent_path(), *values)) {
+        if (const std::optional<std::string> refusal = filesRefusal(file.parent_path(), *values)) {
             forms::messageBox(*refusal);
             return;
         }

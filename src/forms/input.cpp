@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <vector>
 
 namespace forms::input {
@@ -50,8 +51,8 @@ std::string rangeRefusal(const ScreenRegistry& registry, std::string_view screen
     if (std::string why = controlRefusal(registry, screen, control, &field); !why.empty()) {
         return why;
     }
-    if (field->kind() != ControlKind::ScrollBar && field->kind() != ControlKind::Spinner) {
-        return field->path() + " has no value a player can step";
+    if (std::string why = kindRefusal(*field, Action::Step); !why.empty()) {
+        return why;
     }
     *found = &as<RangeControl>(*field);
     return {};
@@ -63,6 +64,42 @@ std::string run(ScreenRegistry& registry, const std::function<void()>& handler) 
 }
 
 }  // namespace
+
+std::string kindRefusal(const Control& control, Action action) {
+    const ControlKind kind = control.kind();
+    switch (action) {
+    case Action::Click: {
+        constexpr ControlKind kClicked[] = {ControlKind::Button, ControlKind::Label, ControlKind::OptionButton,
+                                            ControlKind::Frame, ControlKind::Picture};
+        return std::find(std::begin(kClicked), std::end(kClicked), kind) != std::end(kClicked)
+                   ? std::string()
+                   : control.path() + " cannot be clicked";
+    }
+    case Action::Type:
+        return kind == ControlKind::TextBox || (kind == ControlKind::ChoiceList && as<ChoiceList>(control).editable())
+                   ? std::string()
+                   : control.path() + " does not take typed text";
+    case Action::Choose:
+        return kind == ControlKind::ChoiceList ? std::string() : control.path() + " is not a list";
+    case Action::Step:
+        return kind == ControlKind::ScrollBar || kind == ControlKind::Spinner
+                   ? std::string()
+                   : control.path() + " has no value a player can step";
+    }
+    return {};
+}
+
+std::string valueRefusal(const Control& control, int value) {
+    if (std::string why = kindRefusal(control, Action::Step); !why.empty()) {
+        return why;
+    }
+    return as<RangeControl>(control).inRange(value) ? std::string()
+                                                    : control.path() + " cannot reach " + std::to_string(value);
+}
+
+bool keyboardGives(int character) {
+    return character > 0 && character < 256 && character != 127;
+}
 
 bool usable(const ScreenRegistry& registry, std::string_view screen, std::string_view control) {
     Control* found = nullptr;
@@ -81,6 +118,9 @@ bool picks(const ScreenRegistry& registry, std::string_view screen, std::string_
 std::string click(ScreenRegistry& registry, std::string_view screen, std::string_view control) {
     Control* field = nullptr;
     if (std::string why = controlRefusal(registry, screen, control, &field); !why.empty()) {
+        return why;
+    }
+    if (std::string why = kindRefusal(*field, Action::Click); !why.empty()) {
         return why;
     }
     switch (field->kind()) {
@@ -106,8 +146,8 @@ std::string click(ScreenRegistry& registry, std::string_view screen, std::string
                 as<Picture>(*field).onClick();
             }
         });
-    default:
-        return field->path() + " cannot be clicked";
+    default:  // every other kind was refused above
+        return {};
     }
 }
 
@@ -182,13 +222,13 @@ std::string type(ScreenRegistry& registry, std::string_view screen, std::string_
     if (std::string why = controlRefusal(registry, screen, field, &control); !why.empty()) {
         return why;
     }
+    if (std::string why = kindRefusal(*control, Action::Type); !why.empty()) {
+        return why;
+    }
     if (control->kind() == ControlKind::TextBox) {
         return run(registry, [control, &text] { as<TextBox>(*control).setText(text); });
     }
-    if (control->kind() == ControlKind::ChoiceList && as<ChoiceList>(*control).editable()) {
-        return run(registry, [control, &text] { as<ChoiceList>(*control).setText(text); });
-    }
-    return control->path() + " does not take typed text";
+    return run(registry, [control, &text] { as<ChoiceList>(*control).setText(text); });
 }
 
 std::string choose(ScreenRegistry& registry, std::string_view screen, std::string_view list, const std::string& text) {
@@ -196,8 +236,8 @@ std::string choose(ScreenRegistry& registry, std::string_view screen, std::strin
     if (std::string why = controlRefusal(registry, screen, list, &control); !why.empty()) {
         return why;
     }
-    if (control->kind() != ControlKind::ChoiceList) {
-        return control->path() + " is not a list";
+    if (std::string why = kindRefusal(*control, Action::Choose); !why.empty()) {
+        return why;
     }
     auto& choices = as<ChoiceList>(*control);
     if (!choices.contains(text)) {
@@ -211,8 +251,8 @@ std::string setValue(ScreenRegistry& registry, std::string_view screen, std::str
     if (std::string why = rangeRefusal(registry, screen, control, &range); !why.empty()) {
         return why;
     }
-    if (!range->inRange(value)) {
-        return range->path() + " cannot reach " + std::to_string(value);
+    if (std::string why = valueRefusal(*range, value); !why.empty()) {
+        return why;
     }
     return run(registry, [range, value] { range->setValue(value); });
 }

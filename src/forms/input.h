@@ -7,10 +7,28 @@
 #include <string_view>
 
 namespace forms {
+class Control;
 class Timer;
 }
 
 namespace forms::input {
+
+// A player's actions whose answer depends on the control's kind, and on nothing a game changes.
+enum class Action {
+    Click,
+    Type,    // text into a text box, or an editable list
+    Choose,  // an entry of a list
+    Step,    // a scroll bar's or spinner's value, by a drag or an arrow
+};
+// "" when the action suits the control's kind, else why not: the same answer for a screen's design as for
+// the screen live, so the scenario runner reads a script's lines by it before any line runs.
+std::string kindRefusal(const Control& control, Action action);
+// "" when a scroll bar or spinner can hold `value`, else why not. Its range (Min, Max) is its design's:
+// nothing writes it.
+std::string valueRefusal(const Control& control, int value);
+// Whether a key a player presses gives this character (the Latin-1 code Qt reports), as the key press a
+// screen's key preview reads. NUL and DEL come from no key; Enter and Esc give their own codes.
+bool keyboardGives(int character);
 
 // Each action runs its handler through the registry's dispatch and returns "" when done, or why a
 // player could not do it (screen not shown or disabled, control hidden or disabled, a wrong value).

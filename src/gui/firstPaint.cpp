@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace gui {
@@ -16,13 +17,22 @@ namespace gui {
 namespace {
 
 // Leaves the program once the first paint of a widget has run: the exit is queued behind the paint,
-// so the window is on screen when the process ends. Nothing is torn down, in either program alike.
+// so the window is on screen when the process ends. Nothing is torn down, in either program alike. The
+// exit is told on standard output first, so that the benchmark can tell a program that painted from one
+// that ended before it, with the same status.
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
             m_seen = true;
-            QMetaObject::invokeMethod(qApp, [] { std::_Exit(EXIT_SUCCESS); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    std::fputs(kFirstPaintLine, stdout);
+                    std::fflush(stdout);
+                    std::_Exit(EXIT_SUCCESS);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

@@ -103,7 +103,7 @@ int characterCode(const QKeyEvent& key) {
         return 0;
     }
     const char16_t code = typed.at(0).unicode();
-    return code > 0 && code < 256 && code != 127 ? code : 0;
+    return forms::input::keyboardGives(code) ? code : 0;
 }
 
 bool isAccessKey(const QKeyEvent& key) {

@@ -17,8 +17,10 @@ int runGame(int argc, char** argv);
 // The cold-start benchmark's programs, each ended as soon as its first window has been painted: the
 // game as it starts, a bare Qt program showing one empty window (the floor), or one showing a line of
 // text in the game's font (the floor with the font system started, as any window with text starts it).
-// Not a player's feature.
+// Not a player's feature. Each writes kFirstPaintLine to standard output once its first paint has run,
+// just before it ends with status 0, and only then.
 enum class FirstWindow { Game, BareQt, BareText };
 int runUntilFirstPaint(int argc, char** argv, FirstWindow window);
+inline constexpr const char* kFirstPaintLine = "first paint\n";
 
 }  // namespace gui

@@ -2,11 +2,15 @@
 #include "app/gameFiles.h"
 
 #include "forms/errors.h"
+#include "support/planted.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -96,4 +100,31 @@ TEST(GameFiles, APathIsInTheCurrentFolderAndNoNameThatCouldLeaveItIsEverHeld) {
     for (const char* unsafe : {"", "../Bob", "a/b", "sub\\Bob"}) {
         EXPECT_FALSE(app::PlayerName::from(unsafe).has_value()) << unsafe;
     }
+}
+
+// The game deletes and writes over files alone; a link stands for what it names.
+TEST(GameFiles, WhatStandsUnderANameIsAFileOnlyForARegularFileOrALinkToOne) {
+    using app::Standing;
+    using testgame::Planted;
+    const testgame::TemporaryFolder folder("standing");
+    testgame::plant("file", Planted::OtherFile);
+    testgame::plant("folder", Planted::Folder);
+    testgame::plant("pipe", Planted::Fifo);
+    testgame::plant("socket", Planted::Socket);
+    std::filesystem::create_symlink("file", "link to file");
+    std::filesystem::create_symlink("folder", "link to folder");
+    std::filesystem::create_symlink("gone", "link to nothing");
+    const std::pair<const char*, Standing> cases[] = {
+        {"missing", Standing::Nothing},  {"file", Standing::File},         {"link to file", Standing::File},
+        {"link to nothing", Standing::Nothing}, {"folder", Standing::NoFile}, {"link to folder", Standing::NoFile},
+        {"pipe", Standing::NoFile},      {"socket", Standing::NoFile},     {"/dev/null", Standing::NoFile},
+    };
+    for (const auto& [name, standing] : cases) {
+        EXPECT_EQ(app::standingAt(name).value(), standing) << name;
+    }
+    // A look the system refuses, at a link to itself: its error number says why.
+    std::filesystem::create_symlink("loop", "loop");
+    const forms::Result<Standing> loop = app::standingAt("loop");
+    ASSERT_FALSE(loop.ok());
+    EXPECT_EQ(loop.error().systemError(), ELOOP);
 }

@@ -1,6 +1,7 @@
 // PLAY: the gear question, the season rollover with the captaincy, the opening of the round and the out counters.
 #include "career/play.h"
 
+#include "forms/errors.h"
 #include "forms/textfile.h"
 #include "round/roundGame.h"
 
@@ -125,6 +126,18 @@ TEST(Play, TheRolloverStartsANewSeason) {
     EXPECT_EQ(game.label("frmMatch.lblTitle").caption(), "MATCH STATISTICS - GAME ONE");
     EXPECT_EQ(game.round().lblTitle.caption(), "ROUND ONE MATCHES");
     EXPECT_TRUE(game.prompts.records().empty());
+}
+
+// The new season's fixture is written before the last season's results go: a fixture that cannot be
+// written stops the season with the results still in place.
+TEST(Play, TheRolloverWritesTheFixtureBeforeItDeletesTheResults) {
+    Play game;
+    game.set("frmMain.lblMatches", "26");
+    std::ofstream("TestResults.qzr") << "last season";
+    std::filesystem::remove("TestFixture.qzf");
+    std::filesystem::create_directory("TestFixture.qzf");
+    EXPECT_THROW(game.press(), forms::FileError);
+    EXPECT_EQ(testgame::slurp("TestResults.qzr"), "last season");
 }
 
 TEST(Play, TheRolloverClearsAwardFlagsAndDoesNotNeedAResultsFile) {

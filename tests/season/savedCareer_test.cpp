@@ -13,6 +13,9 @@
 #include "forms/controls.h"
 #include "forms/registry.h"
 #include "scenario.h"
+#include "forms/textfile.h"
+#include "support/boundByFileModes.h"
+#include "support/planted.h"
 #include "support/scriptedGame.h"
 #include "support/testGame.h"
 
@@ -40,6 +43,8 @@ const fs::path kScenarios = fs::path(VELTRICK_SCENARIOS) / "savedCareer.vsc";
 constexpr std::string_view kSeasonHistory = "Jack Smith Season History.txt";
 
 using testgame::occurrences;
+using testgame::plant;
+using testgame::Planted;
 
 // A headless game of its own, in a working folder of its own, driven by script lines; a line that
 // fails fails the test.
@@ -362,5 +367,108 @@ TEST(ACopyOfACareer, ReplacesTheCareersOwnFilesOnlyWhenThePlayerSaysSo) {
     EXPECT_NE(played.at("career1.qzs"), live.at("career1.qzs"));
     EXPECT_EQ(career::roundsCompleted(), 2);
 }
+
+// The stored career of the ten seasons' run, saved at the end of its tenth with the contract over, put
+// in a fresh working folder with its results and the start screen up; its fixture's name is left empty.
+void storedSeasonsEnd(Player& player) {
+    player.run("click frmSplash.Label1");
+    player.run("copy fixtures/ten_seasons/ten.qzs ten.qzs");
+    player.run("copy fixtures/ten_seasons/tenResults.qzr tenResults.qzr");
+}
+
+// Something under the fixture's or the results' name that the next PLAY could neither write over nor
+// delete would stop the game there, after the player had signed: the load refuses it before anything is
+// asked, naming the file, and leaves the folder as it was.
+struct NoFileCase {
+    const char* name;
+    const char* file;  // the name's file as the refusal calls it
+    const char* stands;
+    Planted planted;
+};
+
+class ACareerSavedAtItsSeasonsEndBeside : public testing::TestWithParam<NoFileCase> {};
+
+TEST_P(ACareerSavedAtItsSeasonsEndBeside, NoFileUnderItsFixtureOrResultsNameIsRefused) {
+    const NoFileCase& c = GetParam();
+    Player player;
+    storedSeasonsEnd(player);
+    fs::remove(c.file);
+    plant(c.file, c.planted);
+    const fs::file_type planted = fs::symlink_status(c.file).type();
+    const Files before = Player::files();
+    // A copy of the career: the question it asks would come first, were the load to go on.
+    player.run("copy fixtures/ten_seasons/ten.qzs ten backup.qzs");
+    player.run("file ten backup.qzs");
+    player.run("click frmStart.cmdLoad");
+    player.run("expect message The career's " + std::string(c.name) + " file " + c.file +
+               " is not a regular file: the career cannot be loaded.");
+    player.run("expect shown frmStart");
+    player.run("expect not live frmMain");
+    Files after = Player::files();
+    after.erase("ten backup.qzs");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(fs::symlink_status(c.file).type(), planted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatStands, ACareerSavedAtItsSeasonsEndBeside,
+    testing::Values(NoFileCase{"fixture", "tenFixture.qzf", "FolderAsFixture", Planted::Folder},
+                    NoFileCase{"fixture", "tenFixture.qzf", "PipeAsFixture", Planted::Fifo},
+                    NoFileCase{"fixture", "tenFixture.qzf", "SocketAsFixture", Planted::Socket},
+                    NoFileCase{"results", "tenResults.qzr", "FolderAsResults", Planted::Folder},
+                    NoFileCase{"results", "tenResults.qzr", "PipeAsResults", Planted::Fifo}),
+    [](const testing::TestParamInfo<NoFileCase>& info) { return std::string(info.param.stands); });
+
+// A season under way writes its results at every round's Finish: something there that is no file would
+// stop the game at the next Finish and lose the week, so the load refuses it too, naming the file.
+TEST(ACareerSavedDuringASeason, IsRefusedBesideAFolderUnderItsResultsName) {
+    Files week;
+    {
+        Player player;
+        player.newCareer();
+        player.run("include setups/week.vsc");
+        week = Player::files();
+    }
+    ASSERT_EQ(week.erase("career1Results.qzr"), 1U);
+    Player player;
+    Player::put(week);
+    plant("career1Results.qzr", Planted::Folder);
+    player.load({});
+    player.run("expect message The career's results file career1Results.qzr is not a regular file: the career "
+               "cannot be loaded.");
+    player.run("expect shown frmStart");
+    player.run("expect not live frmMain");
+    EXPECT_EQ(Player::files(), week);
+    EXPECT_TRUE(fs::is_directory("career1Results.qzr"));
+}
+
+// A file under the fixture's name is the career's to replace, whatever it holds: at the first PLAY after
+// the signing the new season's fixture takes its place, and the last season's results go.
+class ACareerSavedAtItsSeasonsEndOver : public testing::TestWithParam<std::pair<const char*, Planted>> {};
+
+TEST_P(ACareerSavedAtItsSeasonsEndOver, AFileUnderItsFixturesNamePlaysOnAtTheFirstPlay) {
+    Player player;
+    player.run("auto yes");
+    storedSeasonsEnd(player);
+    plant("tenFixture.qzf", GetParam().second);
+    // Bound by the files' modes, as a player's game is: the fixture closed to reading cannot be read.
+    const testgame::BoundByFileModes bound;
+    for (const char* line : {"file ten.qzs", "click frmStart.cmdLoad", "expect shown frmMain",
+                             "click frmMain.cmdContract", "click frmContracts.grdContracts(1,3)", "click frmContracts.cmdSign",
+                             "when shown frmNewspaper: key frmNewspaper x", "click frmContracts.cmdOK",
+                             "click frmMain.cmdPlay", "expect frmMatchRound.lblTitle = ROUND ONE MATCHES"}) {
+        player.run(line);
+    }
+    EXPECT_EQ(testgame::slurp("tenFixture.qzf"), contracts::fixtureBody(app::slotOrder()));
+    EXPECT_FALSE(fs::exists("tenResults.qzr"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatItHolds, ACareerSavedAtItsSeasonsEndOver,
+                         testing::Values(std::pair{"LargerThanAnyGameFile", Planted::OversizedFile},
+                                         std::pair{"SomethingElse", Planted::OtherFile},
+                                         std::pair{"ClosedToThePlayer", Planted::ClosedFile}),
+                         [](const testing::TestParamInfo<std::pair<const char*, Planted>>& info) {
+                             return std::string(info.param.first);
+                         });
 
 }  // namespace

@@ -79,7 +79,9 @@ Program takeBytes(const Bytes& bytes) {
 
 void append(Program& program, const Program& piece) {
     if (program.size() + piece.size() > kMostSteps) {
-        throw PatternError("the pattern is too large once its repeats are spelled out");
+        throw PatternError("the pattern is too large: more than " + std::to_string(kMostSteps) +
+                           " steps, one for each byte it matches, each way it may go and each ^ or $, its repeats "
+                           "spelled out");
     }
     program.insert(program.end(), piece.begin(), piece.end());
 }

@@ -5,19 +5,24 @@
 #include "forms/control.h"
 #include "forms/controls.h"
 #include "forms/form.h"
-#include "forms/numtext.h"
-#include "forms/textfile.h"
+#include "forms/input.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <span>
 #include <sstream>
 #include <string_view>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace scenario {
 
@@ -27,13 +32,30 @@ using forms::ControlKind;
 
 namespace {
 
-std::string trim(const std::string& text) {
+// Scripts include scripts; deeper than this is a script that includes itself.
+constexpr std::size_t kMostNestedIncludes = 16;
+// A `when` runs one command, which may be a `when` again; a line nesting more is a generator's mistake, and
+// each level is read with the rest of its line.
+constexpr int kMostNestedWhens = 8;
+// What a script asks the runner to do, every include spelled out as often as it stands: the ten seasons
+// run about 40,000 lines. Each line read stays in memory until the script ends.
+constexpr std::size_t kMostLinesRun = 250'000;
+// A script is the runner's input, not a game file, so the game's cap on the files it reads is not its own;
+// a generated season is 0.3 MiB.
+constexpr std::size_t kMostScriptMebibytes = 16;
+
+// The text without the blanks at either end, as a view of it.
+std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) {
+    if (first == std::string_view::npos) {
         return {};
     }
     const auto last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
+}
+
+std::string trim(const std::string& text) {
+    return std::string(trimmed(text));
 }
 
 // Splits off the first word.
@@ -63,6 +85,25 @@ std::optional<T> digitsOnly(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A fraction written as digits, then a point with digits after it if it has one ("0", "0.25"): "+0.5",
+// ".5", "5." and "5e-1" are no fraction.
+std::optional<double> decimalFraction(const std::string& text) {
+    const std::size_t point = text.find('.');
+    const auto allDigits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view whole = std::string_view(text).substr(0, point);
+    if (!allDigits(whole) || (point != std::string::npos && !allDigits(std::string_view(text).substr(point + 1)))) {
+        return std::nullopt;
+    }
+    double value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || stop != text.data() + text.size()) {
         return std::nullopt;
     }
     return value;
@@ -238,7 +279,9 @@ FieldRef reference(const std::string& text, Names names, const std::string& comm
     if (control == nullptr) {
         // SCREEN.Caption is the window's caption, since no control is named so.
         if (names == Names::Read && ref.field == "Caption" && !ref.cell && ref.property.empty()) {
-            return ref;
+            FieldRef caption = ref;
+            caption.windowCaption = true;
+            return caption;
         }
         throw Stop{ref.screen + " has no " + std::string(wanted) + " " + ref.field};
     }
@@ -254,15 +297,106 @@ FieldRef reference(const std::string& text, Names names, const std::string& comm
     return ref;
 }
 
+// What the action can do to the control's kind, read from the screen's design: a line behind a `when` is
+// refused as it would be at the top.
+void refuseKind(const Control& control, forms::input::Action action) {
+    if (std::string why = forms::input::kindRefusal(control, action); !why.empty()) {
+        throw Stop{why};
+    }
+}
+
+// Whether a NAME stays inside the folder it is taken in and names a file there: relative, no "." or ".."
+// part, and no slash at its end (a folder's name).
+bool staysInside(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') {
+        return false;
+    }
+    const fs::path path(name);
+    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".." || part == "."; });
+}
+
 // A NAME of the working folder (or of the snaps folder, for `snap`), read whole.
 std::string fileName(const std::string& name, const std::string& usage) {
     if (name.empty()) {
         throw Stop{usage};
     }
     if (!staysInside(name)) {
-        throw Stop{"\"" + name + "\" is no file name inside its folder (no \"..\", and no \"/\" at either end)"};
+        throw Stop{"\"" + name + "\" is no file name inside its folder (no \".\" or \"..\" part, and no \"/\" at "
+                   "either end)"};
     }
     return name;
+}
+
+// The next line of a script's text, taken off it: "\n", "\r\n" and a lone "\r" each end one.
+std::string_view nextLine(std::string_view& text) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, end);
+    std::size_t ending = end == text.size() ? 0 : 1;
+    if (text.substr(end).starts_with("\r\n")) {
+        ending = 2;
+    }
+    text.remove_prefix(end + ending);
+    return line;
+}
+
+// The lines a line asks the runner to run: itself, and an included script's, behind a `when` too.
+std::size_t linesRunBy(const ReadLine& line) {
+    std::size_t lines = 1;
+    for (const ReadLine* at = &line; at != nullptr; at = at->then.get()) {
+        lines += at->included != nullptr ? at->included->linesRun : 0;
+    }
+    return lines;
+}
+
+// A script that opened but cannot be read, and why.
+Stop unreadable(const fs::path& path, const std::string& why) {
+    return Stop{"cannot read " + path.string() + ": " + why};
+}
+
+// A script's text, read with the system's calls alone: what stands at the path is looked at before it is
+// opened, and opened without waiting, so a pipe neither hangs the runner nor counts as a script.
+std::string scriptText(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        throw Stop{"cannot open " + path.string() + ": " + std::strerror(errno)};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw unreadable(path, "it is no file");
+    }
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        throw Stop{"cannot open " + path.string() + ": " + std::strerror(errno)};
+    }
+    // Closed on every way out.
+    const struct Closed {
+        int descriptor;
+        ~Closed() { ::close(descriptor); }
+    } closed{descriptor};
+    // Looked at again once open: the path may have been replaced in between.
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw unreadable(path, "it is no file");
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > kMostScriptMebibytes * 1024 * 1024) {
+        throw unreadable(path, "it is larger than the " + std::to_string(kMostScriptMebibytes) +
+                                   " MiB a script may be");
+    }
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ::ssize_t read = ::read(descriptor, text.data() + got, text.size() - got);
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read < 0) {
+            throw unreadable(path, std::strerror(errno));
+        }
+        if (read == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(read);
+    }
+    text.resize(got);
+    return text;
 }
 
 class Reader {
@@ -270,7 +404,8 @@ public:
     explicit Reader(std::vector<Place>& places) : m_places(places) {}
 
     std::shared_ptr<const Script> script(const fs::path& path);
-    std::optional<ReadLine> line(const std::string& text, const fs::path& base);
+    // Reads a line from a view of it: a `when` hands its command on without a copy.
+    std::optional<ReadLine> line(std::string_view text, const fs::path& base);
 
 private:
     using Read = void (Reader::*)(ReadLine& line, const std::string& rest);
@@ -310,6 +445,10 @@ private:
     // The command being read, for messages, and the folder its files are found in.
     std::string m_command;
     fs::path m_base;
+    // The `when`s the line being read stands behind.
+    int m_whens = 0;
+    // Every script read so far, by its path: a script included again is shared, not read again.
+    std::map<fs::path, std::shared_ptr<const Script>> m_read;
 };
 
 std::span<const Reader::Word> Reader::words() {
@@ -337,11 +476,13 @@ std::span<const Reader::Word> Reader::words() {
         {"snap",      Command::Snap,      &Reader::snap,         false},
         {"include",   Command::Include,   &Reader::include,      false},
     });
+    static_assert(oneRowEachCommand(kWords));
     return kWords;
 }
 
-std::optional<ReadLine> Reader::line(const std::string& text, const fs::path& base) {
-    const auto [name, rest] = firstWord(text);
+std::optional<ReadLine> Reader::line(std::string_view text, const fs::path& base) {
+    const std::string_view written = trimmed(text);
+    const std::string_view name = written.substr(0, std::min(written.find_first_of(" \t"), written.size()));
     if (name.empty() || name[0] == '#') {
         return std::nullopt;
     }
@@ -349,15 +490,15 @@ std::optional<ReadLine> Reader::line(const std::string& text, const fs::path& ba
         if (word.name == name) {
             ReadLine line;
             line.command = word.command;
-            line.text = trim(text);
+            line.text = written;
             line.actsOrChecks = word.acts;
             m_command = name;
             m_base = base;
-            (this->*word.read)(line, rest);
+            (this->*word.read)(line, std::string(trimmed(written.substr(name.size()))));
             return line;
         }
     }
-    throw Stop{"unknown command \"" + name + "\""};
+    throw Stop{"unknown command \"" + std::string(name) + "\""};
 }
 
 void Reader::seed(ReadLine& line, const std::string& rest) {
@@ -380,23 +521,28 @@ void Reader::draws(ReadLine& line, const std::string& rest) {
 
 void Reader::fractions(ReadLine& line, const std::string& rest) {
     line.numbers = everyWord(rest, "fractions takes one fraction or more", [](const std::string& word) {
-        const auto number = forms::parseNumber(word);
+        const auto number = decimalFraction(word);
         // The source's own fractions lie in [0, 1); one outside would draw a bucket no 1..N holds.
         if (!number || *number < 0 || *number >= 1) {
-            throw Stop{"a fraction is a number from 0 up to below 1, not \"" + word + "\""};
+            throw Stop{"a fraction is a decimal number from 0 up to below 1, not \"" + word + "\""};
         }
         return *number;
     });
 }
 
 void Reader::click(ReadLine& line, const std::string& rest) {
-    line.ref = reference(rest, Names::ControlOrCell, m_command);
+    const Control* control = nullptr;
+    line.ref = reference(rest, Names::ControlOrCell, m_command, &control);
+    if (!line.ref.cell) {
+        refuseKind(*control, forms::input::Action::Click);
+    }
 }
 
 void Reader::key(ReadLine& line, const std::string& rest) {
     const auto [target, key] = firstWord(rest);
     line.ref = reference(target, Names::Screen, m_command);
-    if (key.rfind("Alt+", 0) == 0 && key.size() == 5) {
+    // An access key is one letter or digit: the window takes Alt with no other key as one.
+    if (key.starts_with("Alt+") && key.size() == 5 && std::isalnum(static_cast<unsigned char>(key[4])) != 0) {
         line.accessKey = true;
         line.number = static_cast<unsigned char>(key[4]);
     } else if (key == "Enter") {
@@ -407,6 +553,9 @@ void Reader::key(ReadLine& line, const std::string& rest) {
         line.number = ' ';
     } else if (key.size() == 1) {
         line.number = static_cast<unsigned char>(key[0]);
+        if (!forms::input::keyboardGives(line.number)) {
+            throw Stop{"no key a player presses gives the character " + std::to_string(line.number)};
+        }
     } else {
         throw Stop{"unknown key \"" + key + "\""};
     }
@@ -414,25 +563,34 @@ void Reader::key(ReadLine& line, const std::string& rest) {
 
 void Reader::typeOrChoose(ReadLine& line, const std::string& rest) {
     const std::string target = firstWord(rest).first;
-    line.ref = reference(target, Names::Control, m_command);
+    const Control* control = nullptr;
+    line.ref = reference(target, Names::Control, m_command, &control);
+    refuseKind(*control, line.command == Command::Type ? forms::input::Action::Type : forms::input::Action::Choose);
     // The text runs to the end of the line, keeping inner spaces.
     line.words = afterOneSpace(trim(rest).substr(target.size()));
 }
 
 void Reader::value(ReadLine& line, const std::string& rest) {
     const auto [target, number] = firstWord(rest);
-    line.ref = reference(target, Names::Control, m_command);
+    const Control* control = nullptr;
+    line.ref = reference(target, Names::Control, m_command, &control);
+    refuseKind(*control, forms::input::Action::Step);
     // One written form, digits after an optional minus: "1e1", "11.0" and "+12" are not read.
     const auto wanted = digitsOnly<int>(number);
     if (!wanted) {
         throw Stop{"\"" + number + "\" is not a whole number a control can hold"};
+    }
+    if (std::string why = forms::input::valueRefusal(*control, *wanted); !why.empty()) {
+        throw Stop{why};
     }
     line.number = *wanted;
 }
 
 void Reader::step(ReadLine& line, const std::string& rest) {
     const auto [target, way] = firstWord(rest);
-    line.ref = reference(target, Names::Control, m_command);
+    const Control* control = nullptr;
+    line.ref = reference(target, Names::Control, m_command, &control);
+    refuseKind(*control, forms::input::Action::Step);
     if (way != "up" && way != "down") {
         throw Stop{"step SCREEN.CONTROL up|down"};
     }
@@ -466,8 +624,15 @@ void Reader::set(ReadLine& line, const std::string& rest) {
     if (equals == std::string::npos) {
         throw Stop{"set SCREEN.FIELD[.Property] = TEXT"};
     }
-    line.ref = reference(trim(rest.substr(0, equals)), Names::Field, m_command);
+    const Control* control = nullptr;
+    line.ref = reference(trim(rest.substr(0, equals)), Names::Field, m_command, &control);
     line.words = afterOneSpace(rest.substr(equals + 1));
+    // A property without a setter is read-only (a range's Min and Max); a cell is its grid's text.
+    const std::string_view property = line.ref.property.empty() ? control->mainProperty() : line.ref.property;
+    const forms::Property* written = line.ref.cell ? nullptr : findProperty(*control, property);
+    if (written != nullptr && written->set == nullptr) {
+        throw Stop{control->path() + "." + std::string(property) + " cannot be set"};
+    }
 }
 
 void Reader::answer(ReadLine& line, const std::string& rest) {
@@ -541,7 +706,7 @@ void Reader::expect(ReadLine& line, const std::string& rest) {
     const auto [kind, target] = negate ? firstWord(tail) : std::make_pair(word, tail);
     if (kind == "live" || kind == "shown" || kind == "enabled") {
         line.expectation = Expectation::State;
-        line.condition = condition(negate, kind, target);
+        line.condition = std::make_shared<const Condition>(condition(negate, kind, target));
         return;
     }
     expectField(line, rest);
@@ -600,16 +765,23 @@ void Reader::when(ReadLine& line, const std::string& rest) {
     if (colon == std::string::npos) {
         throw Stop{"when needs a colon before its command"};
     }
+    // Counted before the command is read, so a line of thousands of `when`s stops at once; each level
+    // copies only its own text, for the log, and what follows its command's first word.
+    if (m_whens == kMostNestedWhens) {
+        throw Stop{"a line holds more than " + std::to_string(kMostNestedWhens) + " whens, each behind the one before"};
+    }
     const auto [word, tail] = firstWord(rest.substr(0, colon));
     const bool negate = word == "not";
     const auto [kind, target] = negate ? firstWord(tail) : std::make_pair(word, tail);
-    const std::string command = trim(rest.substr(colon + 1));
+    const std::string_view command = trimmed(std::string_view(rest).substr(colon + 1));
     if (command.empty() || command.front() == '#') {
         throw Stop{"when needs a command after its colon"};
     }
-    line.condition = condition(negate, kind, trim(target));
+    line.condition = std::make_shared<const Condition>(condition(negate, kind, trim(target)));
     // The command is read whole now, whether or not the condition will hold.
+    ++m_whens;
     auto then = this->line(command, m_base);
+    --m_whens;
     line.actsOrChecks = then->actsOrChecks;
     line.then = std::make_shared<const ReadLine>(std::move(*then));
 }
@@ -631,33 +803,31 @@ void Reader::include(ReadLine& line, const std::string& rest) {
                    " (a script that includes itself?)"};
     }
     const fs::path base = m_base;
-    line.included = script(fs::absolute(base.parent_path() / rest));
+    const int whens = m_whens;
+    m_whens = 0;
+    const fs::path path = fs::absolute(base.parent_path() / rest).lexically_normal();
+    const auto read = m_read.find(path);
+    line.included = read != m_read.end() ? read->second : script(path);
     line.actsOrChecks = true;
     m_base = base;
+    m_whens = whens;
 }
 
 std::shared_ptr<const Script> Reader::script(const fs::path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) {
-        throw Stop{"cannot open " + path.string()};
-    }
-    // A folder, a device or a pipe holds no script: reading one would run nothing and pass.
-    if (!fs::is_regular_file(status)) {
-        throw Stop{"cannot read " + path.string() + ": it is no file"};
-    }
-    forms::Result<std::string> text = forms::readWholeFile(path);
-    if (!text) {
-        throw Stop{"cannot open " + path.string()};
-    }
+    const std::string text = scriptText(path);
     auto read = std::make_shared<Script>();
     read->path = path;
     m_places.push_back({path, 0});
     bool actsOrChecks = false;
-    for (const std::string& written : scriptLines(text.value())) {
+    for (std::string_view rest = text; !rest.empty();) {
         ++m_places.back().line;
-        if (std::optional<ReadLine> line = this->line(written, path)) {
+        if (std::optional<ReadLine> line = this->line(nextLine(rest), path)) {
             actsOrChecks = actsOrChecks || line->actsOrChecks;
+            read->linesRun += linesRunBy(*line);
+            if (read->linesRun > kMostLinesRun) {
+                throw Stop{"the script would run more than " + std::to_string(kMostLinesRun) +
+                           " lines, counting an included script's each time it is included"};
+            }
             read->lines.emplace_back(m_places.back().line, std::move(*line));
         }
     }
@@ -666,39 +836,11 @@ std::shared_ptr<const Script> Reader::script(const fs::path& path) {
         throw Stop{"the script neither acts nor checks anything"};
     }
     m_places.pop_back();
+    m_read.emplace(path, read);
     return read;
 }
 
 }  // namespace
-
-std::vector<std::string> scriptLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c != '\n' && c != '\r') {
-            line += c;
-            continue;
-        }
-        if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
-            ++at;
-        }
-        lines.push_back(std::move(line));
-        line.clear();
-    }
-    if (!line.empty()) {
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-bool staysInside(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.back() == '/') {
-        return false;
-    }
-    const fs::path path(name);
-    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
-}
 
 std::shared_ptr<const Script> readScript(const fs::path& path, std::vector<Place>& places) {
     return Reader(places).script(path);

@@ -7,7 +7,10 @@
 #include "forms/prompts.h"
 #include "pattern.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -35,6 +38,8 @@ struct FieldRef {
     std::string field;
     std::optional<std::pair<int, int>> cell;
     std::string property;  // empty: the main property
+    // SCREEN.Caption where the screen has no control so named: the window's caption.
+    bool windowCaption = false;
 };
 
 enum class Command {
@@ -59,8 +64,23 @@ enum class Command {
     Dump,
     Cat,
     Snap,
-    Include,
+    Include,  // the last: kCommands counts up to it
 };
+
+// The number of commands. Each table of them (the reader's words, the runner's handlers) holds one row a
+// command in the enum's order, so a command is found by its number, and the compiler checks that none is
+// missing, added twice or out of place.
+inline constexpr std::size_t kCommands = static_cast<std::size_t>(Command::Include) + 1;
+
+template <class Row, std::size_t N>
+constexpr bool oneRowEachCommand(const std::array<Row, N>& rows) {
+    for (std::size_t index = 0; index < N; ++index) {
+        if (rows[index].command != static_cast<Command>(index)) {
+            return false;
+        }
+    }
+    return N == kCommands;
+}
 
 // `live`, `shown` or `enabled`, as `expect` and `when` ask it.
 struct Condition {
@@ -112,8 +132,8 @@ struct ReadLine {
     // `expect REF OP TEXT`: "=", "!=" or "~", and the pattern of "~".
     std::string op;
     std::shared_ptr<const Pattern> pattern;
-    // `expect [not] STATE` and `when`.
-    Condition condition;
+    // `expect [not] STATE` and `when`; held apart, as few lines have one.
+    std::shared_ptr<const Condition> condition;
     // `when`'s command.
     std::shared_ptr<const ReadLine> then;
     // `include`'s script, read whole.
@@ -123,30 +143,23 @@ struct ReadLine {
     bool actsOrChecks = false;
 };
 
+// A script read once, however often it is included: each `include` of it shares it.
 struct Script {
     std::filesystem::path path;
     // Each line with its number in the file; blank lines and comments are left out.
-    std::vector<std::pair<int, ReadLine>> lines;
+    std::deque<std::pair<int, ReadLine>> lines;
+    // The lines a run of it reads, each include spelled out: what the script asks the runner to do.
+    std::size_t linesRun = 0;
 };
-
-// Scripts include scripts; deeper than this is a script that includes itself.
-inline constexpr std::size_t kMostNestedIncludes = 16;
 
 // Reads a script whole (the scripts it includes with it). `places` holds where the reading stands; a
 // line that cannot be read throws Stop, leaving `places` at that line for the report. A script that
-// neither acts nor checks anything is refused, as are a folder, a device and an empty file.
+// neither acts nor checks anything is refused, as are a folder, a device, a pipe and an empty file.
 std::shared_ptr<const Script> readScript(const std::filesystem::path& path, std::vector<Place>& places);
 
 // Reads one line as a line of the script whose folder is `base`'s (includes found beside it); nullopt
 // for a blank line or a comment.
 std::optional<ReadLine> readLine(const std::string& line, const std::filesystem::path& base,
                                  std::vector<Place>& places);
-
-// Cuts a script's text into lines: "\n", "\r\n" and a lone "\r" each end one.
-std::vector<std::string> scriptLines(const std::string& text);
-
-// Whether a NAME stays inside the folder it is taken in: relative, no "..", and no slash at its end
-// (a folder's name).
-bool staysInside(const std::string& name);
 
 }  // namespace scenario

@@ -399,12 +399,12 @@ Control& Runner::liveField(const FieldRef& ref) {
 }
 
 std::string Runner::read(const FieldRef& ref) {
-    // SCREEN.Caption is the window's caption, since no control is named so.
-    if (ref.field == "Caption" && !ref.cell && ref.property.empty()) {
-        forms::Form* form = liveForm(ref.screen);
-        if (form != nullptr && form->findField("Caption") == nullptr) {
-            return form->caption();
+    if (ref.windowCaption) {
+        const forms::Form* form = liveForm(ref.screen);
+        if (form == nullptr) {
+            throw Stop{ref.screen + " is not live"};
         }
+        return form->caption();
     }
     Control& control = liveField(ref);
     if (ref.cell) {
@@ -457,19 +457,17 @@ std::span<const Runner::Handled> Runner::handlers() {
         {Command::Snap,      &Runner::snap        },
         {Command::Include,   &Runner::include     },
     });
+    static_assert(oneRowEachCommand(kHandlers));
     return kHandlers;
 }
 
 void Runner::execute(const ReadLine& line) {
-    const auto handled = std::find_if(handlers().begin(), handlers().end(),
-                                      [&](const Handled& each) { return each.command == line.command; });
-    VELTRICK_ASSERT(handled != handlers().end());
     m_line = line.text;
     // A `when` and an include act or check through the lines they run, if any runs.
     if (line.command != Command::When && line.command != Command::Include) {
         m_actedOrChecked = m_actedOrChecked || line.actsOrChecks;
     }
-    (this->*handled->run)(line);
+    (this->*handlers()[static_cast<std::size_t>(line.command)].run)(line);
 }
 
 void Runner::seed(const ReadLine& line) {
@@ -644,7 +642,7 @@ void Runner::expect(const ReadLine& line) {
         expectFile(line);
         return;
     case Expectation::State:
-        check(holds(line.condition), line.condition.written);
+        check(holds(*line.condition), line.condition->written);
         return;
     case Expectation::Field:
         expectField(line);
@@ -693,7 +691,7 @@ void Runner::expectFile(const ReadLine& line) {
 }
 
 void Runner::when(const ReadLine& line) {
-    if (holds(line.condition)) {
+    if (holds(*line.condition)) {
         execute(*line.then);
     }
 }
@@ -838,10 +836,6 @@ bool Runner::runLine(const std::string& text) {
 }
 
 Outcome runScript(const fs::path& script, std::ostream& out, const Options& options) {
-    if (!std::ifstream(script)) {
-        out << script.string() << ": cannot open\n";
-        return {0, 1};
-    }
     std::optional<Runner> runner;
     try {
         runner.emplace(script, out, options);

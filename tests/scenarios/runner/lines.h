@@ -35,7 +35,7 @@ const std::vector<std::string> kEnded = {"click frmSplash.Picture2", "click frmS
 
 // What a NAME outside its folder stops with.
 inline std::string outsideItsFolder(const std::string& name) {
-    return "\"" + name + "\" is no file name inside its folder (no \"..\", and no \"/\" at either end)";
+    return "\"" + name + "\" is no file name inside its folder (no \".\" or \"..\" part, and no \"/\" at either end)";
 }
 
 struct LineCase {
@@ -51,6 +51,15 @@ struct LineCase {
 // A failing case names its line, not its bytes.
 inline void PrintTo(const LineCase& test, std::ostream* out) {
     *out << test.line.substr(0, 200);
+}
+
+// `when live frmSplash: ` written `count` times, each behind the one before.
+inline std::string nestedWhens(int count) {
+    std::string line;
+    for (int when = 0; when < count; ++when) {
+        line += "when live frmSplash: ";
+    }
+    return line;
 }
 
 // A line long enough that a reading which recursed once a character would overflow the stack.
@@ -95,10 +104,16 @@ const LineCase kLines[] = {
     {"DrawsFraction", {}, "draws 2.5", R"-(a draw is a bucket from 1 up, not "2.5")-"},
     {"DrawsPass", {}, "draws 1 6", ""},
     {"FractionsNothing", {}, "fractions", "fractions takes one fraction or more"},
-    {"FractionsOne", {}, "fractions 0.5 1", R"-(a fraction is a number from 0 up to below 1, not "1")-"},
+    {"FractionsOne", {}, "fractions 0.5 1", R"-(a fraction is a decimal number from 0 up to below 1, not "1")-"},
     {"FractionsNegative", {}, "fractions -0.1",
-     R"-(a fraction is a number from 0 up to below 1, not "-0.1")-"},
-    {"FractionsWord", {}, "fractions half", R"-(a fraction is a number from 0 up to below 1, not "half")-"},
+     R"-(a fraction is a decimal number from 0 up to below 1, not "-0.1")-"},
+    {"FractionsWord", {}, "fractions half", R"-(a fraction is a decimal number from 0 up to below 1, not "half")-"},
+    // One written form for a number: digits, and a point with digits on both sides for a fraction.
+    {"FractionsPlus", {}, "fractions +0.5", R"-(a fraction is a decimal number from 0 up to below 1, not "+0.5")-"},
+    {"FractionsNoWhole", {}, "fractions .5", R"-(a fraction is a decimal number from 0 up to below 1, not ".5")-"},
+    {"FractionsNoPart", {}, "fractions 0.", R"-(a fraction is a decimal number from 0 up to below 1, not "0.")-"},
+    {"FractionsExponent", {}, "fractions 5e-1",
+     R"-(a fraction is a decimal number from 0 up to below 1, not "5e-1")-"},
     {"FractionsPass", {}, "fractions 0 0.999", ""},
 
     // click: a control or a grid cell, on a screen the game has; nothing dropped.
@@ -126,6 +141,12 @@ const LineCase kLines[] = {
     {"KeyUnknownScreen", {}, "key frmNowhere a", "there is no screen frmNowhere"},
     {"KeyNotLive", {}, "key frmStart Enter", "refused: frmStart is not live"},
     {"KeyAccessNone", kStart, "key frmStart Alt+Q", "refused: frmStart has no usable button for Alt+Q"},
+    // Only keys a keyboard gives: no NUL, no DEL, and an access key of one letter or digit.
+    {"KeyNul", {}, std::string("key frmSplash \0", 15), "no key a player presses gives the character 0"},
+    {"KeyDelete", {}, "key frmSplash \x7f", "no key a player presses gives the character 127"},
+    {"KeyAccessTwoLetters", kStart, "key frmStart Alt+xy", R"-(unknown key "Alt+xy")-"},
+    {"KeyAccessPunctuation", kStart, "key frmStart Alt+!", R"-(unknown key "Alt+!")-"},
+    {"KeyControlCharacterPasses", {}, "key frmSplash \x01", ""},
     {"KeyAfterTheEnd", kEnded, "key frmStart Esc", "refused: the program has ended"},
 
     // type, choose, value, step: a control alone, never a cell or a property.
@@ -133,15 +154,14 @@ const LineCase kLines[] = {
      R"-(type takes SCREEN.CONTROL, not "frmSetup.txtName.Text")-"},
     {"TypeCell", kLadder, "type frmLadder.grdLadder(1,1) x",
      R"-(type takes SCREEN.CONTROL, not "frmLadder.grdLadder(1,1)")-"},
-    {"TypeLabel", {}, "type frmSplash.Label1 x", "refused: frmSplash.Label1 does not take typed text"},
+    {"TypeLabel", {}, "type frmSplash.Label1 x", "frmSplash.Label1 does not take typed text"},
     {"ChooseProperty", {}, "choose frmSetup.lstWeight.Text 80",
      R"-(choose takes SCREEN.CONTROL, not "frmSetup.lstWeight.Text")-"},
-    {"ChooseLabel", {}, "choose frmSplash.Label1 x", "refused: frmSplash.Label1 is not a list"},
-    {"ValueNothing", {}, "value frmSplash.Label1", R"-("" is not a whole number a control can hold)-"},
+    {"ChooseLabel", {}, "choose frmSplash.Label1 x", "frmSplash.Label1 is not a list"},
+    {"ValueNothing", {}, "value frmSetup.hsbKicking", R"-("" is not a whole number a control can hold)-"},
     {"ValueProperty", {}, "value frmSetup.hsbKicking.Value 5",
      R"-(value takes SCREEN.CONTROL, not "frmSetup.hsbKicking.Value")-"},
-    {"ValueLabel", {}, "value frmSplash.Label1 5",
-     "refused: frmSplash.Label1 has no value a player can step"},
+    {"ValueLabel", {}, "value frmSplash.Label1 5", "frmSplash.Label1 has no value a player can step"},
     {"StepCell", {}, "step frmSetup.hsbKicking(1,1) up",
      R"-(step takes SCREEN.CONTROL, not "frmSetup.hsbKicking(1,1)")-"},
     {"StepNothing", {}, "step frmSetup.hsbKicking", "step SCREEN.CONTROL up|down"},
@@ -192,7 +212,7 @@ const LineCase kLines[] = {
     {"CopyFolder", {}, "copy fixtures", "no fixture fixtures"},
     {"CatNothing", {}, "cat", "cat NAME"},
     {"CatMissing", {}, "cat none.txt", "no file none.txt"},
-    {"CatFolder", {}, "cat .", "no file ."},
+    {"CatFolder", {}, "cat .", outsideItsFolder(".")},
     {"SnapNothing", {}, "snap", "snap NAME"},
     {"SnapWithoutView", {}, "snap start", ""},
     {"IncludeNothing", {}, "include", "include FILE"},
@@ -216,8 +236,8 @@ const LineCase kLines[] = {
      R"-(expect takes SCREEN.CONTROL, not "frmSplash.Label1.Caption")-"},
     {"ExpectFileNothing", {}, "expect file", "expect file NAME = FIXTURE | exists | missing"},
     {"ExpectFileNoFixture", {}, "expect file x.txt = fixtures/none.txt", "no fixture fixtures/none.txt"},
-    {"ExpectFolderExists", {}, "expect file . exists", "file . exists"},
-    {"ExpectFolderMissing", {}, "expect file . missing", "file . missing"},
+    {"ExpectFolderExists", {}, "expect file . exists", outsideItsFolder(".")},
+    {"ExpectFolderMissing", {}, "expect file . missing", outsideItsFolder(".")},
     {"ExpectValueDiffers", {}, "expect frmSplash.Label1 = Nope",
      R"-(frmSplash.Label1 = "Nope", but it is "Click to Continue...")-"},
     {"ExpectCaptionPasses", {}, "expect frmSplash.Label1 = Click to Continue...", ""},
@@ -254,6 +274,28 @@ const LineCase kLines[] = {
     {"WhenFalseNested", {}, "when live frmStart: when live frmNowhere: show frmStart", "there is no screen frmNowhere"},
     {"WhenFalseMissingInclude", {}, "when live frmStart: include none.vsc", "cannot open "},
     {"WhenFalseNestedPasses", {}, "when live frmStart: when live frmSetup: show frmStart", ""},
+    // What a command can do to a control's kind, and a range's fixed ends, are read where the line stands.
+    {"WhenFalseTypeLabel", {}, "when live frmStart: type frmSplash.Label1 x", "frmSplash.Label1 does not take typed text"},
+    {"WhenFalseStepLabel", {}, "when live frmStart: step frmSplash.Label1 up",
+     "frmSplash.Label1 has no value a player can step"},
+    {"WhenFalseClickTextBox", {}, "when live frmStart: click frmSetup.txtName", "frmSetup.txtName cannot be clicked"},
+    {"WhenFalseValueOutOfRange", {}, "when live frmStart: value frmSetup.hsbKicking 1000",
+     "frmSetup.hsbKicking cannot reach 1000"},
+    {"WhenFalseSetReadOnly", {}, "when live frmStart: set frmSetup.hsbKicking.Min = 0",
+     "frmSetup.hsbKicking.Min cannot be set"},
+    {"ValueOutOfRange", {}, "value frmSetup.hsbKicking -1", "frmSetup.hsbKicking cannot reach -1"},
+    {"SetReadOnly", {}, "set frmSetup.hsbKicking.Max = 9", "frmSetup.hsbKicking.Max cannot be set"},
+    {"WhenFalseKindsPass", {}, "when live frmStart: type frmSetup.txtName Jack", ""},
+    // A `when` runs one command, which may be a `when`: a line holds eight at most, read without a copy a level.
+    {"WhenNestedEightPasses", {}, nestedWhens(8) + "expect shown frmSplash", ""},
+    {"WhenNestedNine", {}, nestedWhens(9) + "expect shown frmSplash",
+     "a line holds more than 8 whens, each behind the one before"},
+    {"WhenNestedThousands", {}, nestedWhens(12'000) + "expect shown frmSplash",
+     "a line holds more than 8 whens, each behind the one before"},
+    // SCREEN.Caption is the window's caption where `expect` reads, and no control anywhere else.
+    {"ClickWindowCaption", {}, "when live frmStart: click frmSplash.Caption", "frmSplash has no field Caption"},
+    {"ExpectWindowCaptionNotLive", {}, "expect frmStart.Caption = x", "frmStart is not live"},
+    {"ExpectWindowCaptionPasses", {}, "expect frmSplash.Caption = ", ""},
 
     // enabled: the control's name is read whether its screen is live or not; a timer is no control a
     // player uses, and whether it runs is its value.
@@ -311,6 +353,9 @@ const LineCase kLines[] = {
     {"ExpectFileParent", {}, "expect file ../fix.txt exists", outsideItsFolder("../fix.txt")},
     {"ExpectFileFolderName", {"copy runner/files/expected.txt fix.txt"}, "expect file fix.txt/ missing",
      outsideItsFolder("fix.txt/")},
+    {"ExpectFileDotPart", {"copy runner/files/expected.txt fix.txt"}, "expect file fix.txt/. missing",
+     outsideItsFolder("fix.txt/.")},
+    {"CopyToDotPart", {}, "copy runner/files/expected.txt ./x", outsideItsFolder("./x")},
     {"ExpectFilePasses", {"copy runner/files/expected.txt fix.txt"},
      "expect file fix.txt = runner/files/expected.txt", ""},
     {"SnapParent", {}, "snap ../x", outsideItsFolder("../x")},
@@ -383,6 +428,26 @@ inline void PrintTo(const ScriptCase& test, std::ostream* out) {
     *out << test.name;
 }
 
+// `count` scripts, 0.vsc to the last, each including the next three times; the last checks one thing.
+inline std::vector<std::pair<std::string, std::string>> includeChain(int count) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int file = 0; file + 1 < count; ++file) {
+        const std::string next = "include " + std::to_string(file + 1) + ".vsc\n";
+        files.emplace_back(std::to_string(file) + ".vsc", next + next + next);
+    }
+    files.emplace_back(std::to_string(count - 1) + ".vsc", "expect shown frmSplash\n");
+    return files;
+}
+
+// A script of `count` checks, one a line.
+inline std::string manyChecks(int count) {
+    std::string script;
+    for (int check = 0; check < count; ++check) {
+        script += "expect shown frmSplash\n";
+    }
+    return script;
+}
+
 const ScriptCase kScripts[] = {
     {"Passes", {{"main.vsc", "# a check\nexpect shown frmSplash\n"}}, "main.vsc", ""},
     {"Empty", {{"main.vsc", ""}}, "main.vsc", "main.vsc:0: FAILED the script neither acts nor checks anything"},
@@ -404,6 +469,15 @@ const ScriptCase kScripts[] = {
     // A line that cannot be read stops the script before its first line runs.
     {"BadLineLate", {{"main.vsc", "click frmSplash.Picture2\nexpect shown frmStart\nclikc frmStart.cmdNew\n"}},
      "main.vsc", "main.vsc:3: FAILED unknown command \"clikc\"\n0 passed, 1 failed"},
+    {"Missing", {}, "none.vsc", "none.vsc:0: FAILED cannot open "},
+    // A script is the runner's input, not a game file: one of 1.3 MB reads whole.
+    {"SixtyThousandChecks", {{"main.vsc", manyChecks(60'000)}}, "main.vsc", ""},
+    // Each script is read once, however often it is included; what a script runs, counted with every
+    // include spelled out, is bounded (5,466 lines here, over 250,000 with five scripts more).
+    {"IncludesSharedPass", includeChain(8), "0.vsc", ""},
+    {"IncludesMultiply", includeChain(14), "0.vsc",
+     "2.vsc:2: FAILED the script would run more than 250000 lines, counting an included script's each time it "
+     "is included (included at 1.vsc:1) (included at 0.vsc:1)\n0 passed, 1 failed"},
 };
 
 // Runs the case's script in a fresh folder, through `view` when there is one.

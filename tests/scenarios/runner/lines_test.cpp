@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace scenariolines;
@@ -25,5 +27,38 @@ TEST_P(ScenarioScript, FailsNamingWhatItCouldNotDoOrPasses) {
 
 INSTANTIATE_TEST_SUITE_P(Runner, ScenarioScript, testing::ValuesIn(kScripts),
                          [](const testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
+
+// What stands at a script's path is looked at before a byte is read: a named pipe with no writer is
+// refused at once (opening it to read would wait for one), and a file past the size a script may be is
+// refused unread.
+TEST(ScenarioScriptFile, RefusesAPipeOrAFileTooLargeWithoutReadingIt) {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "veltrick-lines-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const fs::path pipe = fs::path(folder) / "pipe.vsc";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path large = fs::path(folder) / "large.vsc";
+    // Sparse: the file stands at its size without the bytes being written.
+    std::ofstream(large, std::ios::binary).close();
+    fs::resize_file(large, 16 * 1024 * 1024 + 1);
+    const fs::path fits = fs::path(folder) / "fits.vsc";
+    std::ofstream(fits, std::ios::binary) << "expect shown frmSplash\n";
+    fs::resize_file(fits, 16 * 1024 * 1024);
+    const std::pair<fs::path, std::string> cases[] = {
+        {pipe, "pipe.vsc:0: FAILED cannot read " + pipe.string() + ": it is no file\n"},
+        {large, "large.vsc:0: FAILED cannot read " + large.string() + ": it is larger than the 16 MiB a script may be\n"},
+    };
+    for (const auto& [script, failure] : cases) {
+        std::ostringstream out;
+        const scenario::Outcome outcome = scenario::runScript(script, out, {});
+        EXPECT_EQ(outcome.failed, 1) << out.str();
+        EXPECT_EQ(out.str(), failure);
+    }
+    // The largest script read: its line of NULs after the check is no command.
+    std::ostringstream out;
+    scenario::runScript(fits, out, {});
+    EXPECT_NE(out.str().find("fits.vsc:2: FAILED unknown command"), std::string::npos) << out.str().substr(0, 300);
+    fs::remove_all(folder);
+}
 
 }  // namespace

@@ -66,6 +66,9 @@ const std::vector<Agreement> kAgreements = {
     {R"(\.\\\(\)\[\]\{\}\*\+\?\|\^\$\/\-\_\ )", {R"(.\()[]{}*+?|^$/-_ )"}, {R"(a\()[]{}*+?|^$/-_ )", ""}},
     {R"(\d\D\w\W\s\S)", {"1a_ \tx", "9-Z.\n!"}, {"a1_ \tx", "11_ \tx", "1a- \tx", "1a_a\tx", "1a_ \t "}},
     {R"(\t\n\r)", {"\t\n\r"}, {"tnr", "\t\n"}},
+    // Every byte std::regex takes as a space in the classic locale: tab, line feed, VT, FF, CR and space.
+    {R"(\s+)", {"\t\n\v\f\r ", "\v", "\f", "\r"}, {"\x1c", "\b", "\xA0", "\x85", "a"}},
+    {R"([^\s])", {"a", "\x1c", "\xA0"}, {"\v", "\f", "\r", " "}},
     // Classes: members, ranges, a dash at either end, escapes inside, negation, and the empty forms.
     {"[abc]", {"a", "c"}, {"d", "", "ab"}},
     {"[a-cx-z0-9]+", {"abz09", "y"}, {"d", "A", "-"}},
@@ -146,7 +149,8 @@ std::string randomPattern(std::mt19937& random, int depth) {
 
 TEST(ScenarioPattern, AnswersAsStdRegexMatchOnRandomPatterns) {
     std::mt19937 random(20261215);  // fixed, so a failure comes back on every run
-    const std::string kBytes = "abx1 .\n_";
+    // Every byte a piece tells apart from another: the line ends and the other spaces among them.
+    const std::string kBytes = "abx1 .\n_\r\v\f\t";
     constexpr int kPatterns = 3000;
     constexpr int kTextsEach = 12;
     for (int tried = 0; tried < kPatterns; ++tried) {
@@ -168,6 +172,10 @@ struct Refusal {
     std::string pattern;
     std::string reason;
 };
+
+const std::string kTooLarge =
+    "the pattern is too large: more than 20000 steps, one for each byte it matches, each way it may go and each ^ or "
+    "$, its repeats spelled out";
 
 const std::vector<Refusal> kRefusals = {
     {"(ab", "( is never closed"},
@@ -194,7 +202,8 @@ const std::vector<Refusal> kRefusals = {
     {"a{3,1}", "the repeat count {3,1} runs backwards"},
     {"a{1001}", "repeat counts stop at 1000"},
     {"a{0,99999999999999999999}", "repeat counts stop at 1000"},
-    {"(a{1000}){1000}", "the pattern is too large once its repeats are spelled out"},
+    {"(a{1000}){1000}", kTooLarge},
+    {std::string(20'001, 'a'), kTooLarge},
     {"[z-a]", "the range z-a runs backwards"},
     {R"([\d-z])", "a class escape cannot bound a range"},
     {R"([a-\w])", "a class escape cannot bound a range"},
@@ -210,6 +219,8 @@ const std::vector<Refusal> kRefusals = {
     {R"(\x41)", R"(\x is not an escape this reads)"},
     {R"(\u0041)", R"(\u is not an escape this reads)"},
     {R"(\f)", R"(\f is not an escape this reads)"},
+    {R"(\v)", R"(\v is not an escape this reads)"},
+    {R"(\cA)", R"(\c is not an escape this reads)"},
     {R"(\0)", R"(\0 is not an escape this reads)"},
     {"a\\", R"(\ ends the pattern)"},
 };

@@ -1,0 +1,70 @@
+// The setup's Start under the name of a career already in the folder, played as a player does it.
+#include "scenario.h"
+#include "support/planted.h"
+#include "support/scriptedGame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The scripts' folder: the set-ups and fixtures are found beside this (absent) script.
+const fs::path kScenarios = fs::path(VELTRICK_SCENARIOS) / "frmSetup.vsc";
+
+// The Start deletes the old career's file and results and writes the new fixture. Something under one of
+// those names that is no file would stop the game in the middle, the old career already gone: the Start
+// is refused before its question, naming it, and deletes nothing. Taken away, the Start goes on.
+struct NoFileCase {
+    const char* name;
+    testgame::Planted planted;
+    const char* stands;
+};
+
+class AStartBesideAnOldCareer : public testing::TestWithParam<NoFileCase> {};
+
+TEST_P(AStartBesideAnOldCareer, IsRefusedBeforeItsQuestionWhereACareerFilesNameHoldsNoFile) {
+    const std::string name = GetParam().name;
+    const std::vector<std::string> oldFiles = {"career1.qzs", "career1Results.qzr"};
+    testgame::ScriptedGame player(kScenarios, "yes");
+    for (const std::string& old : oldFiles) {
+        if (old != name) {
+            player.run("copy fixtures/old_career.qzs " + old);
+        }
+    }
+    testgame::plant(name, GetParam().planted);
+    const fs::file_type planted = fs::symlink_status(name).type();
+    for (const char* line : {"include setups/new_player.vsc", "choose frmSetup.lstPosition Centre",
+                             "type frmSetup.txtCareer career1", "key frmSetup Enter"}) {
+        player.run(line);
+    }
+    player.run("expect message The folder holds " + name +
+               ", which is not a regular file: please enter another career name.");
+    player.run("expect shown frmSetup");
+    player.run("expect not live frmContracts");
+    for (const std::string& old : oldFiles) {
+        if (old != name) {
+            player.run("expect file " + old + " = fixtures/old_career.qzs");
+        }
+    }
+    EXPECT_EQ(fs::symlink_status(name).type(), planted);
+
+    fs::remove_all(name);
+    player.run("key frmSetup Enter");
+    player.run("expect shown frmContracts");
+    player.run("expect file career1Fixture.qzf exists");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatStands, AStartBesideAnOldCareer,
+    testing::Values(NoFileCase{"career1.qzs", testgame::Planted::Folder, "FolderAsCareer"},
+                    NoFileCase{"career1Fixture.qzf", testgame::Planted::Folder, "FolderAsFixture"},
+                    NoFileCase{"career1Results.qzr", testgame::Planted::Folder, "FolderAsResults"},
+                    NoFileCase{"career1Fixture.qzf", testgame::Planted::Fifo, "PipeAsFixture"}),
+    [](const testing::TestParamInfo<NoFileCase>& info) { return std::string(info.param.stands); });
+
+}  // namespace
