@@ -176,51 +176,24 @@ std::string firstDifferingLine(std::string_view wanted, std::string_view actual)
 
 // The files a script compares, a stored one and one of the run's, are the runner's input rather than the
 // game's files, so the game's own limit does not hold them; this one keeps a comparison's memory bounded.
-constexpr std::size_t kMostComparedBytes = std::size_t{64} << 20;
-constexpr const char* kMostComparedWritten = "64 MiB";
+constexpr std::size_t kMostComparedMebibytes = 64;
 
-// Why no file stands at `path` to be read, or "" when one does. A pipe or a device is none: reading one
-// could wait for ever.
+// Why no file stands at `path` to be copied or printed, or "" when one does. A pipe or a device is none:
+// reading one could wait for ever.
 std::string whyNoFile(const fs::path& path) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
-        return "nothing stands there";
-    }
     if (error) {
         return error.message();
     }
-    if (fs::is_directory(status)) {
-        return "it is a folder";
-    }
-    return fs::is_regular_file(status) ? "" : "it is no regular file";
+    return fs::is_regular_file(status) ? "" : "it is no file";
 }
 
-// A file read whole for a comparison; nullopt, with `why`, when it cannot be. No more than its size when
-// asked is read, should it grow meanwhile.
+// A file read whole for a comparison; nullopt, with `why`, when it cannot be.
 std::optional<std::string> readCompared(const fs::path& path, std::string& why) {
-    why = whyNoFile(path);
-    std::error_code error;
-    const std::uintmax_t size = why.empty() ? fs::file_size(path, error) : 0;
-    if (why.empty() && error) {
-        why = error.message();
-    }
-    if (why.empty() && size > kMostComparedBytes) {
-        why = std::string("it is larger than the ") + kMostComparedWritten + " a compared file may be";
-    }
-    std::ifstream in;
-    if (why.empty()) {
-        in.open(path, std::ios::binary);
-        why = in ? "" : std::strerror(errno);
-    }
-    if (!why.empty()) {
-        return std::nullopt;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-        why = "it could not be read to its end";
-        return std::nullopt;
-    }
+    Unread unread;
+    std::optional<std::string> text = inputText(path, kMostComparedMebibytes, "a compared file", unread);
+    why = unread.why;
     return text;
 }
 

@@ -29,8 +29,8 @@ const LineCase kRunningLines[] = {
 
     // A stored file is found where it is not a file, and says so.
     {"ExpectFileFixtureFolder", {"copy runner/files/expected.txt x.txt"}, "expect file x.txt = runner",
-     "no fixture runner: it is a folder"},
-    {"CopyFixtureFolder", {}, "copy runner", "no fixture runner: it is a folder"},
+     "no fixture runner: it is no file"},
+    {"CopyFixtureFolder", {}, "copy runner", "no fixture runner: it is no file"},
 };
 
 // Over the game's own limit for its files (1 MiB): a fixture is the runner's input, not a game file.
@@ -128,8 +128,8 @@ inline void expectPipeFixtureRefused(scenario::ViewHooks* view) {
     scenario::Session session(folder.path() / "main.vsc", out, options);
     EXPECT_FALSE(session.run("copy pipe"));
     EXPECT_FALSE(session.run("expect file x.txt = pipe"));
-    EXPECT_EQ(out.str(), "main.vsc:0: FAILED no fixture pipe: it is no regular file\n"
-                         "main.vsc:0: FAILED no fixture pipe: it is no regular file\n");
+    EXPECT_EQ(out.str(), "main.vsc:0: FAILED no fixture pipe: it is no file\n"
+                         "main.vsc:0: FAILED no fixture pipe: it is no file\n");
 }
 
 // A stored file over the most a comparison reads is refused, saying so, before any of it is read.
