@@ -1,6 +1,6 @@
 // The scenario runner carrying out what it has read: lines and scripts that only a run can tell apart, and
-// sessions of several lines whose later lines must not inherit where an earlier one stopped. Shared by the
-// headless tests and the view's, as lines.h is.
+// sessions of several lines, each checked as a whole. Shared by the headless tests and the view's, as
+// lines.h is.
 #pragma once
 
 #include "lines.h"
@@ -164,5 +164,24 @@ inline void expectTabEscapedInTheLog(scenario::ViewHooks* view) {
     EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 10) << line;
     EXPECT_NE(line.find("\ttype frmSetup.txtName a\\tb\\\\t\t"), std::string::npos) << line;
 }
+
+// A session checked as a whole, through `view` when there is one.
+struct SessionCase {
+    std::string name;
+    void (*check)(scenario::ViewHooks* view);
+};
+
+inline void PrintTo(const SessionCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+const SessionCase kSessions[] = {
+    {"LeavesAFailedIncludeBehindForTheNextLine", expectNoPlaceAfterAFailedInclude},
+    {"TakesABaseWithItsSlashAsTheFolderItself", expectBaseWithItsSlash},
+    {"KeepsNamesInTheWorkingFolderAfterALoadElsewhere", expectNamesInTheWorkingFolderAfterALoad},
+    {"RefusesAPipeAsAFixture", expectPipeFixtureRefused},
+    {"RefusesAFixtureOverTheCompareLimit", expectFixtureOverTheCompareLimitRefused},
+    {"EscapesATabInTheLog", expectTabEscapedInTheLog},
+};
 
 }  // namespace scenariolines
