@@ -125,8 +125,10 @@ report=$(for area in $order; do
     find "$root/src/$area" -type f \( -name '*.h' -o -name '*.cpp' \) |
         sort |
         while IFS= read -r file; do
+            # A file awk could not read would otherwise pass with nothing reported.
             awk -v area="$area" -v file="${file#"$root"/}" -v folder="${file%/*}" -v src="$root/src" \
-                -v order="$order" -v folders="$folders" "$program" "$file"
+                -v order="$order" -v folders="$folders" "$program" "$file" ||
+                echo "${file#"$root"/}: could not be read, so its includes went unchecked"
         done
 done)
 if [ -n "$report" ]; then
