@@ -111,13 +111,24 @@ AWK
 )
 
 folders=$(find "$root/src" -mindepth 1 -maxdepth 1 -type d -exec basename {} \; | tr '\n' ' ')
+# A tree that holds none of the areas (a wrong root, an empty list of areas) would pass unchecked.
+found=""
+for area in $order; do
+    if [ -d "$root/src/$area" ]; then found=yes; fi
+done
+if [ -z "$found" ]; then
+    echo "$root/src holds none of the areas${order:+: $order}" >&2
+    exit 1
+fi
 report=$(for area in $order; do
     [ -d "$root/src/$area" ] || continue
     find "$root/src/$area" -type f \( -name '*.h' -o -name '*.cpp' \) |
         sort |
         while IFS= read -r file; do
+            # A file awk could not read would otherwise pass with nothing reported.
             awk -v area="$area" -v file="${file#"$root"/}" -v folder="${file%/*}" -v src="$root/src" \
-                -v order="$order" -v folders="$folders" "$program" "$file"
+                -v order="$order" -v folders="$folders" "$program" "$file" ||
+                echo "${file#"$root"/}: could not be read, so its includes went unchecked"
         done
 done)
 if [ -n "$report" ]; then

@@ -14,3 +14,7 @@ const char* text = "/*";
 #include "season/weekClose.h"
 /* a comment that ends
    on the directive's line */ #include "season/weekClose.h"
+// a line comment that holds /*
+#include "season/weekClose.h"
+const char* quoted = "\"/*";
+#include "season/weekClose.h"

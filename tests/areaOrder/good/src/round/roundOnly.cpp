@@ -4,6 +4,7 @@
 #include "app/shape.h"
 #include "forms/registry.h"
 #include "roundOnly.h"
+#include "empty.h"
 #include <round/roundOnly.h>
 
 #include <string>
@@ -15,4 +16,11 @@
 #include <season/weekClose.h> */
 const char* notADirective = "/* not a comment */";
 int notAComment = 1'000 /* a comment that ends here */;
+// A comment can open right after a literal and run on over the next line:
+const char* opener = "/*"/* a comment
+#include "season/weekClose.h" */;
+char quote = '"'; /* a comment
+#include "season/weekClose.h" */
+int thousand = 1'000; /* a comment
+#include "season/weekClose.h" */
 #include "forms/registry.h"

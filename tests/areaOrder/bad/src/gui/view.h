@@ -1,0 +1,1 @@
+// The view: a folder of src/ that is no area, which no area may include.

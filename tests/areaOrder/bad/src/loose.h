@@ -1,0 +1,1 @@
+// A header of src/ outside every folder, which is no area either.
