@@ -34,6 +34,13 @@ constexpr int kShortestTimerInterval = 16;
 // over it does under its lock.
 constexpr std::string_view kCareerScreen = "frmMain";
 
+// Whether the platform stacks windows at all: offscreen (and the minimal platform) there is no stacking
+// to do, and the platform says so on every raise.
+bool platformStacks() {
+    return QGuiApplication::platformName() != QLatin1String("offscreen") &&
+           QGuiApplication::platformName() != QLatin1String("minimal");
+}
+
 // The platform's code for a key down: a letter or digit is its upper-case character; 0 for a key the
 // game never asks about.
 int platformKeyCode(int key) {
@@ -222,9 +229,7 @@ void ScreenView::syncWindows() {
         order.emplace_back(m_registry.shownOrder(window->form()), window);
     }
     std::sort(order.begin(), order.end());
-    // Offscreen there is no stacking to do, and the platform says so on every try.
-    const bool stacks = QGuiApplication::platformName() != QLatin1String("offscreen") &&
-                        QGuiApplication::platformName() != QLatin1String("minimal");
+    const bool stacks = platformStacks();
     bool restacked = false;
     for (auto& [shownAt, window] : order) {
         if (remapped || window->stackedAt != shownAt || window->isHidden()) {
@@ -360,18 +365,22 @@ ScreenWindow* ScreenView::attention(const ScreenWindow& window) const {
 }
 
 void ScreenView::bringForward(ScreenWindow& window) {
+    const auto forward = [](QWidget& widget) {
+        if (platformStacks()) {
+            widget.raise();
+        }
+        widget.activateWindow();
+    };
     // A message box waiting for its answer holds every window.
     if (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->raise();
-        modal->activateWindow();
+        forward(*modal);
         return;
     }
     if (window.isEnabled()) {
         return;
     }
     if (ScreenWindow* target = attention(window)) {
-        target->raise();
-        target->activateWindow();
+        forward(*target);
     }
 }
 

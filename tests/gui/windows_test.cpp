@@ -109,6 +109,33 @@ TEST_F(GameWindows, APurchaseDialogBelongsToTheCareerScreenAndItsCloseIsCancel) 
     EXPECT_TRUE(errors.empty());
 }
 
+// Qt's messages on raising a window while a test runs, kept for it to look at.
+std::vector<std::string> g_qtMessages;
+
+TEST_F(GameWindows, AClickOnAWaitingScreenHandsOnWithoutAskingOffscreenToRaise) {
+    gui::ScreenWindow& main = career();
+    click("frmMain", "cmdTraining");
+    gui::ScreenWindow* training = view->window("frmTraining");
+    ASSERT_NE(training, nullptr);
+    g_qtMessages.clear();
+    // Qt's test library says the disabled window took no press: only the platform's word on raise counts.
+    const auto keep = [](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (text.contains(QLatin1String("raise"))) {
+            g_qtMessages.push_back(text.toStdString());
+        }
+    };
+    const QtMessageHandler before = qInstallMessageHandler(keep);
+    // The career screen waits for the dialog: a click on it hands the player on, once events run.
+    QTest::mousePress(&main, Qt::LeftButton);
+    QTest::mouseRelease(&main, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(before);
+    EXPECT_EQ(QApplication::activeWindow(), training);
+    EXPECT_TRUE(g_qtMessages.empty()) << g_qtMessages.front();
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(GameWindows, TheSponsorshipScreenHasNoCloseBoxAndItsCloseIsItsCloseButton) {
     gui::ScreenWindow& main = career();
     click("frmMain", "cmdSponsorship");

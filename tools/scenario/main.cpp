@@ -76,7 +76,12 @@ int main(int argc, char** argv) {
     }
 #ifdef VELTRICK_HAVE_GUI
     std::unique_ptr<scenario::ViewHooks> view;
-    if (gui) {
+    // Without a temporary folder no script has a working folder, and fails as it would headless, before
+    // anything is drawn; Qt would have nowhere to keep its runtime files either.
+    std::error_code noTemporaryFolder;
+    const bool temporaryFolder =
+        !std::filesystem::temp_directory_path(noTemporaryFolder).empty() && !noTemporaryFolder;
+    if (gui && temporaryFolder) {
         view = gui::makeScenarioView(argc, argv);
         options.view = view.get();
         std::error_code error;

@@ -353,50 +353,15 @@ Stop unreadable(const fs::path& path, const std::string& why) {
     return Stop{"cannot read " + path.string() + ": " + why};
 }
 
-// A script's text, read with the system's calls alone: what stands at the path is looked at before it is
-// opened, and opened without waiting, so a pipe neither hangs the runner nor counts as a script.
+// A script's text; a script that cannot be read stops the reading, saying why.
 std::string scriptText(const fs::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        throw Stop{"cannot open " + path.string() + ": " + std::strerror(errno)};
+    Unread unread;
+    std::optional<std::string> text = inputText(path, kMostScriptMebibytes, "a script", unread);
+    if (!text) {
+        throw unread.opened ? unreadable(path, unread.why)
+                            : Stop{"cannot open " + path.string() + ": " + unread.why};
     }
-    if (!S_ISREG(status.st_mode)) {
-        throw unreadable(path, "it is no file");
-    }
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        throw Stop{"cannot open " + path.string() + ": " + std::strerror(errno)};
-    }
-    // Closed on every way out.
-    const struct Closed {
-        int descriptor;
-        ~Closed() { ::close(descriptor); }
-    } closed{descriptor};
-    // Looked at again once open: the path may have been replaced in between.
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        throw unreadable(path, "it is no file");
-    }
-    if (static_cast<std::uintmax_t>(status.st_size) > kMostScriptMebibytes * 1024 * 1024) {
-        throw unreadable(path, "it is larger than the " + std::to_string(kMostScriptMebibytes) +
-                                   " MiB a script may be");
-    }
-    std::string text(static_cast<std::size_t>(status.st_size), '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ::ssize_t read = ::read(descriptor, text.data() + got, text.size() - got);
-        if (read < 0 && errno == EINTR) {
-            continue;
-        }
-        if (read < 0) {
-            throw unreadable(path, std::strerror(errno));
-        }
-        if (read == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(read);
-    }
-    text.resize(got);
-    return text;
+    return std::move(*text);
 }
 
 class Reader {
@@ -841,6 +806,56 @@ std::shared_ptr<const Script> Reader::script(const fs::path& path) {
 }
 
 }  // namespace
+
+std::optional<std::string> inputText(const fs::path& path, std::size_t mostMebibytes, std::string_view whatItIs,
+                                     Unread& unread) {
+    const auto refused = [&](bool opened, std::string why) {
+        unread = {opened, std::move(why)};
+        return std::nullopt;
+    };
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return refused(false, std::strerror(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return refused(true, "it is no file");
+    }
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return refused(false, std::strerror(errno));
+    }
+    // Closed on every way out.
+    const struct Closed {
+        int descriptor;
+        ~Closed() { ::close(descriptor); }
+    } closed{descriptor};
+    // Looked at again once open: the path may have been replaced in between.
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return refused(true, "it is no file");
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > mostMebibytes * 1024 * 1024) {
+        return refused(true, "it is larger than the " + std::to_string(mostMebibytes) + " MiB " +
+                                 std::string(whatItIs) + " may be");
+    }
+    // No more than its size when looked at is read, should it grow meanwhile.
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ::ssize_t read = ::read(descriptor, text.data() + got, text.size() - got);
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read < 0) {
+            return refused(true, std::strerror(errno));
+        }
+        if (read == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(read);
+    }
+    text.resize(got);
+    return text;
+}
 
 std::shared_ptr<const Script> readScript(const fs::path& path, std::vector<Place>& places) {
     return Reader(places).script(path);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,21 @@ struct Script {
     // The lines a run of it reads, each include spelled out: what the script asks the runner to do.
     std::size_t linesRun = 0;
 };
+
+// Why a file of the runner's input could not be read: at its opening (not there, or not to be opened), or
+// once it was found (no file, too large, a failed read).
+struct Unread {
+    bool opened = false;
+    std::string why;
+};
+
+// Reads a file of the runner's own input whole: a script, or a stored file a script compares. It is no
+// game file, so the game's file layer and its cap do not hold it; `mostMebibytes` does, and a refusal names
+// it with `whatItIs` ("a script"). What stands at the path is looked at before it is opened, and opened
+// without waiting, so a pipe neither hangs the runner nor counts as a file. nullopt, with `unread`, when it
+// cannot be read.
+std::optional<std::string> inputText(const std::filesystem::path& path, std::size_t mostMebibytes,
+                                     std::string_view whatItIs, Unread& unread);
 
 // Reads a script whole (the scripts it includes with it). `places` holds where the reading stands; a
 // line that cannot be read throws Stop, leaving `places` at that line for the report. A script that

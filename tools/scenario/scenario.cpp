@@ -17,6 +17,8 @@
 #include <cerrno>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -106,6 +108,8 @@ private:
     fs::path besideScript(const std::string& name) const {
         return (m_places.empty() ? m_script : m_places.back().script).parent_path() / name;
     }
+    // A NAME of the working folder: always that folder, wherever the game has moved the current one to.
+    fs::path inWorkingFolder(const std::string& name) const { return m_work / name; }
 
     fs::path m_script;
     std::ostream& m_out;
@@ -121,6 +125,9 @@ private:
     std::vector<Place> m_places;
     // The line being run, for the log.
     std::string m_line;
+    // Whether a line has acted on the game or checked it yet: a script whose every such line stood behind
+    // a `when` that did not hold has tested nothing.
+    bool m_actedOrChecked = false;
 };
 
 namespace {
@@ -167,10 +174,53 @@ std::string firstDifferingLine(std::string_view wanted, std::string_view actual)
     return "the files are the same";
 }
 
+// The files a script compares, a stored one and one of the run's, are the runner's input rather than the
+// game's files, so the game's own limit does not hold them; this one keeps a comparison's memory bounded.
+constexpr std::size_t kMostComparedMebibytes = 64;
+
+// Why no file stands at `path` to be copied or printed, or "" when one does. A pipe or a device is none:
+// reading one could wait for ever.
+std::string whyNoFile(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error) {
+        return error.message();
+    }
+    return fs::is_regular_file(status) ? "" : "it is no file";
+}
+
+// A file read whole for a comparison; nullopt, with `why`, when it cannot be.
+std::optional<std::string> readCompared(const fs::path& path, std::string& why) {
+    Unread unread;
+    std::optional<std::string> text = inputText(path, kMostComparedMebibytes, "a compared file", unread);
+    why = unread.why;
+    return text;
+}
+
+// The system's temporary folder as the library finds it, for a message: the first of the variables it
+// reads that is set, and its value, else /tmp.
+std::string temporaryFolderNamed() {
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
+        if (const char* value = std::getenv(variable)) {
+            return std::string(variable) + " \"" + value + "\"";
+        }
+    }
+    return "/tmp";
+}
+
 // A working folder made new for this run alone, never one that stood before it: a file planted in, or
-// left behind in, a folder of a guessable name would otherwise meet the script.
+// left behind in, a folder of a guessable name would otherwise meet the script. Its path is absolute, so
+// that it names the same folder wherever the game has moved the current folder to (a Load Career moves it
+// into the loaded file's).
 fs::path newWorkingFolder() {
-    std::string folder = (fs::temp_directory_path() / "veltrick-scenario-XXXXXX").string();
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    if (error) {
+        throw forms::FileError("cannot make a working folder: the system's temporary folder " +
+                                   temporaryFolderNamed() + " is no folder (" + error.message() + ")",
+                               error.value());
+    }
+    std::string folder = (fs::absolute(temporary) / "veltrick-scenario-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) {
         throw forms::FileError("cannot make a working folder " + folder, errno);
     }
@@ -193,6 +243,38 @@ double residentMebibytes() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// A script's name in messages and the log: its last part, a folder's written with its slash
+// ("tests/scenarios/") too.
+std::string scriptNamed(const fs::path& script) {
+    return (script.has_filename() ? script : script.parent_path()).filename().string();
+}
+
+// A text as one field of the log's tab-separated line: a tab, a line's end and the backslash that
+// escapes them are written as `\t`, `\n`, `\r` and `\\`, so every line keeps its columns.
+std::string escapedForLog(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\t':
+            escaped += "\\t";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        case '\\':
+            escaped += "\\\\";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 double milliseconds(std::chrono::nanoseconds time) {
     return std::chrono::duration<double, std::milli>(time).count();
 }
@@ -205,11 +287,11 @@ void Runner::check(bool ok, const std::string& what) {
     } else {
         ++m_outcome.failed;
         const Place place = m_places.empty() ? Place{m_script, 0} : m_places.back();
-        m_out << place.script.filename().string() << ":" << place.line << ": FAILED " << what;
+        m_out << scriptNamed(place.script) << ":" << place.line << ": FAILED " << what;
         // A line of an included script also names the lines that included it, innermost first.
         for (std::size_t outer = m_places.size(); outer-- > 1;) {
             const Place& from = m_places[outer - 1];
-            m_out << " (included at " << from.script.filename().string() << ":" << from.line << ")";
+            m_out << " (included at " << scriptNamed(from.script) << ":" << from.line << ")";
         }
         m_out << "\n";
     }
@@ -246,10 +328,11 @@ void Runner::logAction(std::chrono::steady_clock::duration wall, std::chrono::na
     std::ostream& log = *m_options.log;
     const ViewHooks::Costs after = m_view != nullptr ? m_view->costs() : ViewHooks::Costs{};
     const Place place = m_places.empty() ? Place{m_script, 0} : m_places.back();
-    log << place.script.filename().string() << ":" << place.line << "\t" << m_line << "\t"
-        << milliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(wall)) << "\t" << milliseconds(cpu)
-        << "\t" << milliseconds(after.sync - before.sync) << "\t" << milliseconds(after.paint - before.paint)
-        << "\t" << residentMebibytes() << "\t" << stateForLog() << "\n";
+    log << escapedForLog(scriptNamed(place.script)) << ":" << place.line << "\t" << escapedForLog(m_line)
+        << "\t" << milliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(wall))
+        << "\t" << milliseconds(cpu) << "\t" << milliseconds(after.sync - before.sync)
+        << "\t" << milliseconds(after.paint - before.paint) << "\t" << residentMebibytes() << "\t"
+        << stateForLog() << "\n";
 }
 
 // The career's league, age and rounds played, and the shown screens, newest last; read without
@@ -282,10 +365,9 @@ Control& Runner::liveField(const FieldRef& ref) {
     if (form == nullptr) {
         throw Stop{ref.screen + " is not live"};
     }
+    // The reader found the control in the screen's design, which every live screen is built from.
     Control* control = form->findField(ref.field);
-    if (control == nullptr) {
-        throw Stop{ref.screen + " has no field " + ref.field};
-    }
+    VELTRICK_ASSERT(control != nullptr);
     return *control;
 }
 
@@ -354,6 +436,10 @@ std::span<const Runner::Handled> Runner::handlers() {
 
 void Runner::execute(const ReadLine& line) {
     m_line = line.text;
+    // A `when` and an include act or check through the lines they run, if any runs.
+    if (line.command != Command::When && line.command != Command::Include) {
+        m_actedOrChecked = m_actedOrChecked || line.actsOrChecks;
+    }
     (this->*handlers()[static_cast<std::size_t>(line.command)].run)(line);
 }
 
@@ -431,6 +517,11 @@ void Runner::tick(const ReadLine& line) {
         perform(ref.screen, [&] { return forms::input::tick(reg, ref.screen, ref.field); });
     };
     if (line.number > 0) {
+        // As many ticks as `all` would tick at most: more would run for minutes on a timer that never fires.
+        if (line.number > m_options.mostTicksUntilStopped) {
+            throw Stop{"tick " + ref.written + " " + std::to_string(line.number) + ": more than the " +
+                       std::to_string(m_options.mostTicksUntilStopped) + " ticks a line runs at most"};
+        }
         // Every tick is a player's wait: one the screen or the program no longer allows is refused.
         for (int i = 0; i < line.number; ++i) {
             tickOnce();
@@ -492,12 +583,13 @@ void Runner::file(const ReadLine& line) {
 }
 
 void Runner::copy(const ReadLine& line) {
+    // A fixture is the runner's input, not a game file: copied whatever its size, a piece at a time.
     const fs::path from = besideScript(line.words);
-    if (!fs::is_regular_file(from)) {
-        throw Stop{"no fixture " + line.words};
+    if (const std::string why = whyNoFile(from); !why.empty()) {
+        throw Stop{"no fixture " + line.words + ": " + why};
     }
     std::error_code error;
-    fs::copy_file(from, fs::current_path() / line.name, fs::copy_options::overwrite_existing, error);
+    fs::copy_file(from, inWorkingFolder(line.name), fs::copy_options::overwrite_existing, error);
     if (error) {
         throw Stop{"cannot copy " + line.words + " to " + line.name + ": " + error.message()};
     }
@@ -540,7 +632,7 @@ void Runner::expectField(const ReadLine& line) {
 }
 
 void Runner::expectFile(const ReadLine& line) {
-    const fs::path path = fs::current_path() / line.name;
+    const fs::path path = inWorkingFolder(line.name);
     if (line.expectation != Expectation::FileEquals) {
         const bool exists = line.expectation == Expectation::FileExists;
         // A folder of that name is no file, yet something stands there: neither test holds.
@@ -548,19 +640,13 @@ void Runner::expectFile(const ReadLine& line) {
               "file " + line.name + (exists ? " exists" : " missing"));
         return;
     }
-    const auto readWhole = [](const fs::path& p) -> std::optional<std::string> {
-        forms::Result<std::string> contents = forms::readWholeFile(p);
-        if (!contents) {
-            return std::nullopt;
-        }
-        return std::move(contents.value());
-    };
     const std::string& fixture = line.words;
-    const auto wanted = readWhole(besideScript(fixture));
+    std::string why;
+    const auto wanted = readCompared(besideScript(fixture), why);
     if (!wanted) {
-        throw Stop{"no fixture " + fixture};
+        throw Stop{"no fixture " + fixture + ": " + why};
     }
-    const auto actual = readWhole(path);
+    const auto actual = readCompared(path, why);
     if (actual && *actual != *wanted && m_options.rewriteExpected) {
         // A change to the game's files made on purpose: the run's file becomes the stored one, and
         // the line says so, for the change to be read in the diff before it is committed.
@@ -571,8 +657,10 @@ void Runner::expectFile(const ReadLine& line) {
         m_out << "wrote " << fixture << " from the run's " << line.name << "\n";
     }
     const bool same = actual && (*actual == *wanted || m_options.rewriteExpected);
+    // Where nothing stands at NAME that is reason enough; anything else there is named.
+    const std::string noFile = "there is no file " + line.name + (fs::exists(path) ? ": " + why : "");
     check(same, "file " + line.name + " equals " + fixture + ", but " +
-                    (actual ? firstDifferingLine(*wanted, *actual) : "there is no file " + line.name));
+                    (actual ? firstDifferingLine(*wanted, *actual) : noFile));
 }
 
 void Runner::when(const ReadLine& line) {
@@ -602,11 +690,16 @@ void Runner::dump(const ReadLine& line) {
 }
 
 void Runner::cat(const ReadLine& line) {
-    // A folder opens as a stream that reads nothing: only a file is printed.
-    const fs::path path = fs::current_path() / line.words;
-    std::ifstream in(path, std::ios::binary);
-    if (!fs::is_regular_file(path) || !in) {
-        throw Stop{"no file " + line.words};
+    // Only a file is printed: a folder opens as a stream that reads nothing, and a pipe would wait for ever.
+    const fs::path path = inWorkingFolder(line.words);
+    std::string why = whyNoFile(path);
+    std::ifstream in;
+    if (why.empty()) {
+        in.open(path, std::ios::binary);
+        why = in ? "" : std::strerror(errno);
+    }
+    if (!why.empty()) {
+        throw Stop{"no file " + line.words + ": " + why};
     }
     m_out << in.rdbuf() << "\n";
 }
@@ -646,10 +739,6 @@ Runner::Runner(fs::path script, std::ostream& out, const Options& options)
       m_options(options),
       m_view(options.view),
       m_home(fs::current_path()) {
-    // A folder named with its slash ("tests/scenarios/") is still named by its last part in messages.
-    if (!m_script.has_filename()) {
-        m_script = m_script.parent_path();
-    }
     m_work = newWorkingFolder();
     fs::current_path(m_work);
     m_scope.emplace(m_registry);
@@ -681,6 +770,9 @@ Outcome Runner::run() {
         // wherever it stands, behind a `when` or after a failure alike.
         const std::shared_ptr<const Script> script = readScript(m_script, m_places);
         runScript(*script);
+        if (!m_actedOrChecked) {
+            throw Stop{"no line acted or checked: each stood behind a when whose condition did not hold"};
+        }
         // A draw or an answer queued for something that never came: the line that queued it did nothing.
         if (m_registry.random().hasQueued()) {
             throw Stop{"the script ended with queued draws or fractions never drawn"};

@@ -69,7 +69,8 @@ class Runner;
 // drives it: how a benchmark reaches a state the way a player would, then measures the next step.
 class Session {
 public:
-    // Lines with relative file names (include, copy, expect file) find them beside `base`.
+    // Lines with relative file names (include, copy, expect file) find them beside `base`: in its folder,
+    // which is `base` itself where it is written with its slash ("tests/scenarios/").
     Session(const std::filesystem::path& base, std::ostream& out, const Options& options);
     ~Session();
     Session(const Session&) = delete;

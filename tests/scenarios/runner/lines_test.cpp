@@ -1,6 +1,7 @@
-// The scenario runner's lines one at a time, and whole scripts, run headless: every form it cannot carry
-// out stops with a message naming what it could not do, and the forms it can carry out pass.
+// The scenario runner's lines one at a time, whole scripts and sessions, run headless: every form it cannot
+// carry out stops with a message naming what it could not do, and the forms it can carry out pass.
 #include "lines.h"
+#include "running.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,20 @@ TEST_P(ScenarioScript, FailsNamingWhatItCouldNotDoOrPasses) {
 
 INSTANTIATE_TEST_SUITE_P(Runner, ScenarioScript, testing::ValuesIn(kScripts),
                          [](const testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Running, ScenarioLine, testing::ValuesIn(kRunningLines),
+                         [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Running, ScenarioScript, testing::ValuesIn(kRunningScripts),
+                         [](const testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
+
+class ScenarioSession : public testing::TestWithParam<SessionCase> {};
+
+TEST_P(ScenarioSession, EndsAsItShould) {
+    GetParam().check(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Running, ScenarioSession, testing::ValuesIn(kSessions),
+                         [](const testing::TestParamInfo<SessionCase>& info) { return info.param.name; });
 
 // What stands at a script's path is looked at before a byte is read: a named pipe with no writer is
 // refused at once (opening it to read would wait for one), and a file past the size a script may be is

@@ -1,0 +1,187 @@
+// The scenario runner carrying out what it has read: lines and scripts that only a run can tell apart, and
+// sessions of several lines, each checked as a whole. Shared by the headless tests and the view's, as
+// lines.h is.
+#pragma once
+
+#include "lines.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <system_error>
+
+#include <sys/stat.h>
+
+namespace scenariolines {
+
+const LineCase kRunningLines[] = {
+    // A count is bounded as `all` is: a timer that never fires would otherwise tick for minutes.
+    {"TickMoreThanAll", kClock, "tick frmMatch.tmrMatch 6",
+     "tick frmMatch.tmrMatch 6: more than the 5 ticks a line runs at most"},
+    {"TickLargestCount", kClock, "tick frmMatch.tmrMatch 2147483647",
+     "tick frmMatch.tmrMatch 2147483647: more than the 5 ticks a line runs at most"},
+    {"TickAsManyAsAllPasses", kClock, "tick frmMatch.tmrMatch 5", ""},
+
+    // A screen hidden by its own OK stays live, and is not enabled: no player can use it.
+    {"HiddenScreenNotEnabledPasses", {"show frmLadder", "click frmLadder.cmdOK", "expect live frmLadder"},
+     "expect not enabled frmLadder", ""},
+    {"HiddenScreenEnabled", {"show frmLadder", "click frmLadder.cmdOK"}, "expect enabled frmLadder",
+     "enabled frmLadder"},
+
+    // A stored file is found where it is not a file, and says so.
+    {"ExpectFileFixtureFolder", {"copy runner/files/expected.txt x.txt"}, "expect file x.txt = runner",
+     "no fixture runner: it is no file"},
+    {"CopyFixtureFolder", {}, "copy runner", "no fixture runner: it is no file"},
+};
+
+// Over the game's own limit for its files (1 MiB): a fixture is the runner's input, not a game file.
+const std::string kLargeFixture(1'500'000, 'x');
+
+const ScriptCase kRunningScripts[] = {
+    // A script all of whose checks stood behind a `when` that did not hold has tested nothing.
+    {"NothingRan", {{"main.vsc", "when live frmStart: expect frmStart.cmdNew = Nonsense\n"}}, "main.vsc",
+     "main.vsc:0: FAILED no line acted or checked: each stood behind a when whose condition did not hold"},
+    {"WhenThatHoldsPasses", {{"main.vsc", "when live frmSplash: expect shown frmSplash\n"}}, "main.vsc", ""},
+    {"LargeFixturePasses",
+     {{"main.vsc", "copy big.txt\nexpect file big.txt = big.txt\n"}, {"big.txt", kLargeFixture}},
+     "main.vsc", ""},
+    {"LargeFixtureDiffers",
+     {{"main.vsc", "copy big.txt\nexpect file big.txt = other.txt\n"},
+      {"big.txt", kLargeFixture},
+      {"other.txt", kLargeFixture + "y"}},
+     "main.vsc", "main.vsc:2: FAILED file big.txt equals other.txt, but line 1: expected"},
+};
+
+// A folder of the test's own, taken away at its end.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string folder = (std::filesystem::temp_directory_path() / "veltrick-running-XXXXXX").string();
+        if (::mkdtemp(folder.data()) != nullptr) {
+            m_path = folder;
+        }
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// After a line fails inside an included script, the next line stands in the session's own script again:
+// it finds its files beside that script and is reported there.
+inline void expectNoPlaceAfterAFailedInclude(scenario::ViewHooks* view) {
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    scenario::Session session(kScript, out, options);
+    ASSERT_FALSE(session.run("include runner/included/refused.vsc"));
+    out.str("");
+    EXPECT_TRUE(session.run("copy runner/files/expected.txt copied.txt")) << out.str();
+    EXPECT_FALSE(session.run("click frmStart.cmdNew"));
+    EXPECT_EQ(out.str(), "lines.vsc:0: FAILED refused: frmStart is not live\n");
+}
+
+// A base written with its slash is the folder itself, where its files are found.
+inline void expectBaseWithItsSlash(scenario::ViewHooks* view) {
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    scenario::Session session(kDir + "/", out, options);
+    EXPECT_TRUE(session.run("copy runner/files/expected.txt copied.txt")) << out.str();
+    EXPECT_TRUE(session.run("expect file copied.txt = runner/files/expected.txt")) << out.str();
+}
+
+// A career loaded from another folder moves the game there; a NAME still means the working folder.
+inline void expectNamesInTheWorkingFolderAfterALoad(scenario::ViewHooks* view) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder elsewhere;
+    ASSERT_FALSE(elsewhere.path().empty());
+    const fs::path fixtures = fs::path(kDir) / "fixtures";
+    fs::copy_file(fixtures / "career_replay_round3.qzs", elsewhere.path() / "career1.qzs");
+    fs::copy_file(fixtures / "contracts_fixture_k9.qzf", elsewhere.path() / "career1Fixture.qzf");
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    scenario::Session session(kScript, out, options);
+    for (const std::string& line : std::vector<std::string>{"click frmSplash.Label1",
+             "file " + (elsewhere.path() / "career1.qzs").string(), "click frmStart.cmdLoad",
+             "expect shown frmMain", "copy runner/files/expected.txt copied.txt",
+             "expect file copied.txt = runner/files/expected.txt", "cat copied.txt"}) {
+        EXPECT_TRUE(session.run(line)) << line << ": " << out.str();
+    }
+    EXPECT_FALSE(fs::exists(elsewhere.path() / "copied.txt"));
+}
+
+// A fixture that is a named pipe is refused for what it is, never read: reading one waits for a writer.
+inline void expectPipeFixtureRefused(scenario::ViewHooks* view) {
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    scenario::Session session(folder.path() / "main.vsc", out, options);
+    EXPECT_FALSE(session.run("copy pipe"));
+    EXPECT_FALSE(session.run("expect file x.txt = pipe"));
+    EXPECT_EQ(out.str(), "main.vsc:0: FAILED no fixture pipe: it is no file\n"
+                         "main.vsc:0: FAILED no fixture pipe: it is no file\n");
+}
+
+// A stored file over the most a comparison reads is refused, saying so, before any of it is read.
+inline void expectFixtureOverTheCompareLimitRefused(scenario::ViewHooks* view) {
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    // Sparse: it takes no room on the disk.
+    std::ofstream(folder.path() / "huge.txt").close();
+    std::filesystem::resize_file(folder.path() / "huge.txt", (std::uintmax_t{64} << 20) + 1);
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    scenario::Session session(folder.path() / "main.vsc", out, options);
+    EXPECT_FALSE(session.run("expect file x.txt = huge.txt"));
+    EXPECT_EQ(out.str(),
+              "main.vsc:0: FAILED no fixture huge.txt: it is larger than the 64 MiB a compared file may be\n");
+}
+
+// The action log holds one field a column: a tab typed into a text is written escaped, as `\t`.
+inline void expectTabEscapedInTheLog(scenario::ViewHooks* view) {
+    std::ostringstream out;
+    std::ostringstream log;
+    scenario::Options options;
+    options.view = view;
+    options.log = &log;
+    scenario::Session session(kScript, out, options);
+    ASSERT_TRUE(session.run("click frmSplash.Picture2")) << out.str();
+    ASSERT_TRUE(session.run("click frmStart.cmdNew")) << out.str();
+    log.str("");
+    ASSERT_TRUE(session.run("type frmSetup.txtName a\tb\\t")) << out.str();
+    const std::string line = log.str();
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 10) << line;
+    EXPECT_NE(line.find("\ttype frmSetup.txtName a\\tb\\\\t\t"), std::string::npos) << line;
+}
+
+// A session checked as a whole, through `view` when there is one.
+struct SessionCase {
+    std::string name;
+    void (*check)(scenario::ViewHooks* view);
+};
+
+inline void PrintTo(const SessionCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+const SessionCase kSessions[] = {
+    {"LeavesAFailedIncludeBehindForTheNextLine", expectNoPlaceAfterAFailedInclude},
+    {"TakesABaseWithItsSlashAsTheFolderItself", expectBaseWithItsSlash},
+    {"KeepsNamesInTheWorkingFolderAfterALoadElsewhere", expectNamesInTheWorkingFolderAfterALoad},
+    {"RefusesAPipeAsAFixture", expectPipeFixtureRefused},
+    {"RefusesAFixtureOverTheCompareLimit", expectFixtureOverTheCompareLimitRefused},
+    {"EscapesATabInTheLog", expectTabEscapedInTheLog},
+};
+
+}  // namespace scenariolines
