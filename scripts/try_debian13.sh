@@ -309,9 +309,9 @@ inside() {
 echo "== The committed project, cloned"
 # Cloned as the user, who may read the checkout; then taken into the root through its standard input,
 # since the root's ids may not read the user's files.
-runStep git clone --quiet --no-local -- "$project" "$work/veltrick"
+runStep git -c advice.detachedHead=false clone --quiet --no-local -- "$project" "$work/veltrick"
 tar -C "$work/veltrick" -cf "$work/veltrick.tar" .
-inside 'tar -xf - --no-same-owner' < "$work/veltrick.tar"
+inside 'tar --no-same-owner -xf -' < "$work/veltrick.tar"
 
 echo "== bash scripts/setup.sh"
 inside 'bash scripts/setup.sh'
