@@ -26,12 +26,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export HOME="$work" PATH="$stubs:$PATH"
 
-# A project of one commit, holding the try, for the try to clone.
+# A project holding the try, for the try to clone.
 mkdir -p "$work/project/scripts"
 cp "$script" "$work/project/scripts/"
-git -C "$work/project" init --quiet
-git -C "$work/project" add .
-git -C "$work/project" -c user.name=test -c user.email=test@example.org commit --quiet -m project
 
 index=0
 failed=()
