@@ -6,8 +6,8 @@
 # before a change to the build, a dependency or the toolchain lands.
 #
 # Run it as yourself, an ordinary user: it needs neither root nor sudo, and run as root it refuses. It
-# makes the root with Debian's mmdebstrap in its unshare mode, the one tool Debian ships that makes a
-# Debian root without root: it runs apt and dpkg as root inside a user namespace whose ids are the user's
+# makes the root with Debian's mmdebstrap in its unshare mode, which Debian ships to make a Debian root as
+# an ordinary user: it runs apt and dpkg as root inside a user namespace whose ids are the user's
 # subordinate ones. Each later step (the clone copied in, the set-up, the tests, the optimised build) runs
 # there too, through util-linux's `unshare` with the same ids: root inside, in a PID namespace of its own
 # (so that when its first process ends, the kernel ends every process of the step) and a private mount
@@ -47,8 +47,9 @@
 # A TERM or an INT, a second one, or a Ctrl-C stops it within seconds at any step, and so does an INT to a
 # try started with & from a script (it restarts itself with INT's default action when started with it
 # ignored). Each step runs in a session of its own, and the clean-up kills that session's process group,
-# which holds the step's first process in its PID namespace: nothing it reads from the kernel names
-# what it kills. Then it removes the folder, which takes as long as the disk needs to delete a few GB.
+# which holds the first process of the step's PID namespace: it kills only what it started, by the pid
+# bash gave it, and reads neither /proc nor the mount table. Then it removes the folder, which takes as
+# long as the disk needs to delete a few GB.
 #
 #   VELTRICK_TRY_MIRROR   the archive to use, in place of the one apt's sources name
 #   VELTRICK_TRY_KEEP=1   keep the folder (the root and the logs) on failure, to look inside
@@ -102,7 +103,7 @@ findArchive() {
                 path="/${path#"${path%%[!/]*}"}"
                 path="${path%/}"
                 archive="$(mirrorListArchive "$path")" \
-                    || reasons+="  $uri: its list $path is no regular file that gives an http or https archive"$'\n' ;;
+                    || reasons+="  $uri: its list $path is no regular file giving an http(s) archive"$'\n' ;;
             mirror:* | mirror+*)
                 reasons+="  $uri: a mirror list fetched over the network, which is not read here"$'\n' ;;
             *)
@@ -165,7 +166,8 @@ if ! unshare --user --map-root-user true 2>/dev/null; then
 kernel.unprivileged_userns_clone=1 user.max_user_namespaces=15000 (on a kernel that has both)"
 fi
 # The ids mmdebstrap gives the root: 0 inside is the first subordinate id.
-asRoot=(unshare "--map-users=$uidFirst,0,$uidCount" "--map-groups=$gidFirst,0,$gidCount" --setuid 0 --setgid 0)
+asRoot=(unshare "--map-users=$uidFirst,0,$uidCount" "--map-groups=$gidFirst,0,$gidCount"
+        --setuid 0 --setgid 0)
 if ! "${asRoot[@]}" true 2>/dev/null; then
     missing "newuidmap or newgidmap does not map $user's subordinate ids; as root: apt-get install
 --reinstall uidmap, and check $user's lines in /etc/subuid and /etc/subgid"

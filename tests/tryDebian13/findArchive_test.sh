@@ -97,7 +97,7 @@ cases=(
     "cloudMirrors|on|0|https://cdn.example.net/debian|"
     "httpMirrorFirst|on|0|http://deb.example.org/debian|"
     "unusableMirrors|on|1||debian.list/: its list $work/unusableMirrors-on/mirrors/debian.list is no regular"
-    "namedPipeMirrors|on|1||debian.list/: its list $work/namedPipeMirrors-on/mirrors/debian.list is no regular"
+    "namedPipeMirrors|on|1||debian.list/: its list $work/namedPipeMirrors-on/mirrors/debian.list is no"
     "namedPipeMirrors|on|1||other.list/: its list $work/namedPipeMirrors-on/mirrors/other.list is no regular"
     "unusableMirrors|on|1||mirror+https://mirrors.example.org/debian.list/: a mirror list fetched over"
     "onlyVendorAndSecurity|on|1||packages.vendor.example/debian/: another vendor's archive (Origin: Vendor)"

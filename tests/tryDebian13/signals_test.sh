@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The Debian 13 try's signal path, with stubs (tests/tryDebian13/stubs) in place of its slow steps: a
 # step is held until a TERM or an INT (one, two 0.3 s apart, a burst of 50, or a Ctrl-C's INT to the
-# whole process group) reaches the try, which was started with & from this script. Each case must end the try within seconds
-# with the signal's status, end every process the stubs started, and leave TMPDIR as it was. Then a whole
-# run passes every step in order, a failing step leaves nothing, and one kept by VELTRICK_TRY_KEEP=1 is
-# named with the command that removes it. Needs neither root nor the network; as root it runs as nobody,
-# since the try refuses root.
+# whole process group) reaches the try, which was started with & from this script. Each case must end
+# the try within seconds with the signal's status, end every process the stubs started, and leave TMPDIR
+# as it was. Then a whole run passes every step in order, a failing step leaves nothing, and one kept by
+# VELTRICK_TRY_KEEP=1 is named with the command that removes it. Needs neither root nor the network; as
+# root it runs as nobody, since the try refuses root.
 # Run as: signals_test.sh scripts/try_debian13.sh
 set -euo pipefail
 if [ "$EUID" -eq 0 ]; then
@@ -124,8 +124,8 @@ startTry "$dir" STUB_FAIL=mmdebstrap VELTRICK_TRY_KEEP=1
 wait "$try" || :
 wait "$reader" || :
 removal="$(sed -n '/remove them with:$/{n;p}' "$dir/out")"
-if [ -z "$(ls -A "$dir/tmp")" ] || [[ "$removal" != "unshare --map-user=0 "*" rm -rf --one-file-system -- "* ]]
-then
+if [ -z "$(ls -A "$dir/tmp")" ] \
+    || [[ "$removal" != "unshare --map-user=0 "*" rm -rf --one-file-system -- "* ]]; then
     report "a kept folder" "$(cat "$dir/out")"
 else
     STUB_LOG="$dir/log" eval "$removal"
