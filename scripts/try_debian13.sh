@@ -1,55 +1,77 @@
 #!/usr/bin/env bash
-# Tries the committed project the way a new Debian 13 machine would: a fresh Debian 13 root made with
-# debootstrap, the project's committed HEAD cloned into it, then the README's set-up (scripts/setup.sh,
-# `make test`) and the game's optimised build, which must print no warning. Ends with status 0 only if all
-# of them pass. It takes long (the packages, then the whole sanitizer build and every test), so it stays
-# out of CI: run it by hand before a change to the build, a dependency or the toolchain lands.
+# Tries the committed project the way a new Debian 13 machine would: a fresh Debian 13 root, the project's
+# committed HEAD cloned into it, then the README's set-up (scripts/setup.sh, `make test`) and the game's
+# optimised build, which must print no warning. Ends with status 0 only if all of them pass. It takes long
+# (the packages, then the whole sanitizer build and every test), so it stays out of CI: run it by hand
+# before a change to the build, a dependency or the toolchain lands.
 #
-# Run it as root, or with sudo from your own checkout: the clone trusts that one checkout through a
-# throw-away git configuration, and changes neither your git configuration nor root's. It works in a
-# folder of its own under TMPDIR (/var/tmp if unset; a few GB), and removes that folder when it ends. It
-# keeps it with VELTRICK_TRY_KEEP=1 after a failure, or while something under it stays mounted. A TMPDIR
-# whose path holds a space or a backslash is refused before anything is made.
+# Run it as yourself, an ordinary user: it needs neither root nor sudo, and run as root it refuses. It
+# makes the root with Debian's mmdebstrap in its unshare mode, which Debian ships to make a Debian root as
+# an ordinary user: it runs apt and dpkg as root inside a user namespace whose ids are the user's
+# subordinate ones. Each later step (the clone copied in, the set-up, the tests, the optimised build) runs
+# there too, through util-linux's `unshare` with the same ids: root inside, in a PID namespace of its own
+# (so that when its first process ends, the kernel ends every process of the step) and a private mount
+# namespace (so that the proc, /dev/shm and the device nodes it mounts in the root are seen by no one
+# else and vanish with it). The steps do not run as mmdebstrap hooks, since mmdebstrap, given a TERM,
+# waits for the hook that runs.
 #
-# What the root can reach: this is a tool for a checkout you trust, since that checkout's code runs as
-# root. The root is a chroot, not a container. Root inside keeps every capability; the host's /proc is
-# mounted there, so what runs inside sees the host's processes and the kernel's settings; the device nodes
-# that debootstrap made in the root's /dev (console, tty, null, random and the like) open the host's own
-# devices of those numbers, and root inside could make any other. The network is the host's. Nothing of
-# the host's /dev is bound in, but that is no wall.
+# It needs mmdebstrap, uidmap (newuidmap, newgidmap, getsubids), a range of at least 65536 ids for the
+# user in /etc/subuid and in /etc/subgid (Debian gives every user made with adduser or useradd one), and a
+# kernel that lets an ordinary user make a user namespace; it names what is missing, with the command that
+# gives it, and installs nothing. The network is needed for the packages.
+#
+# It works in a folder of its own under TMPDIR (/var/tmp if unset; a few GB), which the subordinate root
+# must be able to reach, and removes that folder when it ends. A TMPDIR that is not an absolute path, or
+# whose path holds a double quote, a backslash or a control character (apt's configuration cannot hold
+# them), is refused before anything is made; the checkout's path may hold any character. The files of the
+# root belong to the subordinate ids, which the user cannot remove from outside, so the folder is removed
+# from inside a user namespace that maps both the user and those ids. VELTRICK_TRY_KEEP=1 keeps the folder
+# after a failure, to look inside; the script then prints the command that removes it, which is
+#   unshare --map-user=0 --map-group=0 --map-users=FIRST,1,COUNT --map-groups=FIRST,1,COUNT \
+#       rm -rf --one-file-system -- FOLDER
+# with the user's ranges as `getsubids USER` and `getsubids -g USER` print them.
+#
+# What a process inside can reach: it is root only over the namespace's own ids, so on the host it holds
+# no capability and acts as a user that owns nothing there; it sees the host's files as others may see
+# them, owned by nobody. Its /proc shows only its own step's processes. The network is the host's, so it
+# reaches what the user reaches; of the host's devices only null, zero, full, random and urandom are bound
+# in. This is still a tool for a checkout you trust.
 #
 # The Debian archive is the one this machine's apt already uses, as apt itself lists its enabled sources
 # (`apt-get indextargets`): the first whose Release file says Origin and Label Debian, so never another
 # vendor's archive nor the security one. A `mirror+file:` source stands for the first http or https
-# archive in its list; a mirror list that apt fetches over the network is not read. If none is found
-# while apt has not read some of its sources yet, `apt-get update` runs once and the search again. An
-# https archive brings ca-certificates into the root, and onto this machine if it lacks them, for
-# debootstrap.
+# archive in its list, which is read only if it is a regular file; a mirror list that apt fetches over the
+# network is not read. If none is found while apt has not read some of its sources yet, it says to run
+# `apt-get update` as root. An https archive brings ca-certificates into the root.
 #
-# A TERM or an INT stops it within seconds at any step: the clean-up kills the step running and everything
-# left inside the root, unmounts all that is mounted under its folder, then removes the folder, which takes
-# as long as the disk needs to delete up to a few GB. It acts on nothing outside that folder, and on
-# nothing at all before the folder is made. A second TERM or INT during the clean-up is ignored.
+# A TERM or an INT, a second one, or a Ctrl-C stops it within seconds at any step, and so does an INT to a
+# try started with & from a script (it restarts itself with INT's default action when started with it
+# ignored). Each step runs in a session of its own, and the clean-up kills that session's process group,
+# which holds the first process of the step's PID namespace: it kills only what it started, by the pid
+# bash gave it, and reads neither /proc nor the mount table. Then it removes the folder, which takes as
+# long as the disk needs to delete a few GB.
 #
 #   VELTRICK_TRY_MIRROR   the archive to use, in place of the one apt's sources name
-#   VELTRICK_TRY_KEEP=1   keep the folder (the root and the logs) on failure, to look inside; it is still
-#                         unmounted
+#   VELTRICK_TRY_KEEP=1   keep the folder (the root and the logs) on failure, to look inside
 #   --find-archive [APT-GET OPTION]...
 #                         prints the archive it would use and does nothing else; it needs neither root nor
 #                         the network, and the options go to apt-get (`-o Dir::Etc::sourcelist=...`)
-#   --under FOLDER        prints what the clean-up would kill (`process PID`) and unmount (`mount PATH`)
-#                         for a work folder FOLDER, and does nothing else; it needs neither root nor the
-#                         network
 # shellcheck disable=SC2016 # Single-quoted $(...) is meant for apt's formats and the shell in the root.
 set -euo pipefail
 
 release=trixie
 me=scripts/try_debian13.sh
-project="$(cd "$(dirname "$0")/.." && pwd -P)"
+
+# A background job of a shell without job control starts with INT ignored, which a trap cannot undo.
+if [ "$(trap -p INT)" = "trap -- '' SIGINT" ]; then
+    exec env --default-signal=INT bash -- "$0" "$@"
+fi
 
 # The first http or https archive that a mirror list (apt-transport-mirror's format: one URI a line, then
-# tags after a tab; # starts a comment) names.
+# tags after a tab; # starts a comment) names. Anything but a regular file (a named pipe would never end)
+# is not read.
 mirrorListArchive() {
+    [ -f "$1" ] || return 1
     awk '$1 ~ /^https?:\/\// { print $1; found = 1; exit } END { exit !found }' "$1" 2>/dev/null
 }
 
@@ -81,11 +103,11 @@ findArchive() {
                 path="/${path#"${path%%[!/]*}"}"
                 path="${path%/}"
                 archive="$(mirrorListArchive "$path")" \
-                    || reasons+="  $uri: its list $path gives no http or https archive"$'\n' ;;
+                    || reasons+="  $uri: its list $path is no regular file giving an http(s) archive"$'\n' ;;
             mirror:* | mirror+*)
                 reasons+="  $uri: a mirror list fetched over the network, which is not read here"$'\n' ;;
             *)
-                reasons+="  $uri: neither http nor https, which both debootstrap and the root reach"$'\n' ;;
+                reasons+="  $uri: neither http nor https, which both mmdebstrap and the root reach"$'\n' ;;
         esac
         if [ -n "$archive" ]; then
             echo "${archive%/}"
@@ -95,7 +117,7 @@ findArchive() {
     local unread=0
     while IFS= read -r uri; do
         if [ -n "$uri" ] && ! cut -d "$sep" -f 1 <<< "$fetched" | grep -qxF "$uri"; then
-            reasons+="  $uri: not read yet (\`apt-get update\` reads it)"$'\n'
+            reasons+="  $uri: not read yet (\`apt-get update\`, as root, reads it)"$'\n'
             unread=1
         fi
     done <<< "$listed"
@@ -104,118 +126,112 @@ findArchive() {
     return $((1 + unread))
 }
 
-# Succeeds if $1 is a folder under which the clean-up may look for processes and mounts: an absolute path
-# other than /, to a folder that exists, written as the kernel's tables write it (no symbolic link, no
-# repeated or trailing slash) and without the characters that they escape. Every search below starts with
-# it, so an empty or half-known folder names no process and no mount.
-searchable() {
-    [[ "$1" == /?* && ! "$1" =~ [[:space:]\\] ]] && [ -d "$1" ] && [ "$(realpath -e -- "$1")" = "$1" ]
-}
-
-# The pids of the processes whose root is at or under the folder $1. One find reads every process's root:
-# a readlink for each would cost a fork apiece, seconds on a loaded machine.
-processesUnder() {
-    searchable "$1" || return 0
-    # Find fails on the processes that end while it reads, and on those it may not read (as a user).
-    { find /proc -mindepth 2 -maxdepth 2 -path '/proc/[0-9]*/root' -printf '%h %l\n' 2>/dev/null || :; } \
-        | awk -v folder="$1" '{ target = substr($0, length($1) + 2) }
-                              target == folder || index(target, folder "/") == 1 { print substr($1, 7) }'
-}
-
-# Everything mounted at or under the folder $1, deepest first, read from the kernel's own table
-# (debootstrap mounts proc and sys in the root too, and an interrupted one leaves them).
-mountsUnder() {
-    searchable "$1" || return 0
-    awk -v folder="$1" '$2 == folder || index($2, folder "/") == 1 { print $2 }' /proc/self/mounts \
-        | LC_ALL=C sort -r
-}
-
 if [ "${1:-}" = --find-archive ]; then
     shift
     findArchive "$@"
-    exit 0
-elif [ "${1:-}" = --under ] && [ "$#" -eq 2 ]; then
-    processesUnder "$2" | sed 's/^/process /'
-    mountsUnder "$2" | sed 's/^/mount /'
     exit 0
 elif [ "$#" -ne 0 ]; then
     echo "$me: unknown arguments: $*" >&2
     exit 2
 fi
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "$me: debootstrap and chroot need root: run this script as root or with sudo." >&2
+if [ "$EUID" -eq 0 ]; then
+    echo "$me: run it as an ordinary user, not as root nor with sudo: it makes the root in a user" \
+         "namespace of that user's own." >&2
     exit 1
 fi
 
-# The script's own output, kept aside: a trap runs with the redirections of the step it interrupts, and the
-# clean-up must not write into a log it is about to remove.
-exec 3>&1 4>&2
-# The folder this run works in, set once it is made and never changed: the clean-up acts only under it.
-work=""
-# The pid of the step running now, which leads a process group of its own; empty between steps.
-step=""
+# The prerequisites, each named with what gives it; nothing is made before all are there.
+missing() {
+    echo "$me: $1" >&2
+    exit 1
+}
+command -v mmdebstrap >/dev/null || missing "mmdebstrap is missing; as root: apt-get install mmdebstrap"
+for tool in newuidmap newgidmap getsubids; do
+    command -v "$tool" >/dev/null || missing "$tool is missing; as root: apt-get install uidmap"
+done
+user="$(id -un)"
+# The user's first range of subordinate ids, as "FIRST COUNT" (getsubids prints "0: USER FIRST COUNT").
+subordinate() {
+    getsubids "$@" "$user" 2>/dev/null | awk 'NR == 1 && $4 >= 65536 { print $3, $4 }'
+}
+read -r uidFirst uidCount <<< "$(subordinate)" || :
+read -r gidFirst gidCount <<< "$(subordinate -g)" || :
+give="as root: usermod --add-subuids FIRST-LAST --add-subgids FIRST-LAST $user, with a range of 65536 ids"
+give+=" that no other user's range in /etc/subuid and /etc/subgid overlaps"
+[ -n "${uidCount:-}" ] || missing "$user has no range of 65536 subordinate user ids in /etc/subuid; $give"
+[ -n "${gidCount:-}" ] || missing "$user has no range of 65536 subordinate group ids in /etc/subgid; $give"
+if ! unshare --user --map-root-user true 2>/dev/null; then
+    missing "the kernel lets no ordinary user make a user namespace; as root: sysctl -w
+kernel.unprivileged_userns_clone=1 user.max_user_namespaces=15000 (on a kernel that has both)"
+fi
+# The ids mmdebstrap gives the root: 0 inside is the first subordinate id.
+asRoot=(unshare "--map-users=$uidFirst,0,$uidCount" "--map-groups=$gidFirst,0,$gidCount"
+        --setuid 0 --setgid 0)
+if ! "${asRoot[@]}" true 2>/dev/null; then
+    missing "newuidmap or newgidmap does not map $user's subordinate ids; as root: apt-get install
+--reinstall uidmap, and check $user's lines in /etc/subuid and /etc/subgid"
+fi
+# The removal's ids: the user, whose files the folder is, and the subordinate ones, whose the root is.
+asBoth=(unshare --map-user=0 --map-group=0 "--map-users=$uidFirst,1,$uidCount"
+        "--map-groups=$gidFirst,1,$gidCount" --setuid 0 --setgid 0)
 
-# Runs a step in the background, in a session (and so a process group) of its own, and waits for it: bash
-# holds a trap until a foreground command ends, but runs it at once during `wait`, and the clean-up can
-# then end the step with all its children. A session of its own also keeps a Ctrl-C at the terminal from
-# reaching the step before the clean-up does.
+# The checkout's path, any character kept: command substitution drops trailing newlines, so a dot ends it.
+project="$(cd -- "$(dirname -- "$0")/.." && pwd -P && echo .)"
+project="${project%$'\n.'}"
+parent="${TMPDIR:-/var/tmp}"
+unwritable=$'["\\\\[:cntrl:]]'
+if [[ "$parent" != /* || "$parent" =~ $unwritable ]]; then
+    missing "TMPDIR must be an absolute path without a double quote, a backslash or a control character,
+which apt's configuration cannot hold; set TMPDIR to another folder."
+fi
+# Tried as the root's ids themselves, after unshare has changed to them (its --wd changes before).
+if ! "${asRoot[@]}" env --chdir="$parent" true 2>/dev/null; then
+    missing "the root's ids cannot reach TMPDIR ($parent), which all users must be able to search;
+set TMPDIR to another folder."
+fi
+
+# The script's own output, kept aside: a trap runs with the redirections of the step it interrupts. No
+# step reads the terminal.
+exec 3>&1 4>&2 0</dev/null
+# The folder this run works in, set once it is made and never changed.
+work=""
+# Set while a step runs; $! is then the step, which leads a session and a process group of its own.
+stepping=""
+
+# Runs a step in the background in a session of its own, and waits for it: bash holds a trap until a
+# foreground command ends, but runs it at once during `wait`. A session of its own also keeps a Ctrl-C at
+# the terminal from reaching the step before the clean-up does.
 runStep() {
     local status=0
-    setsid "$@" 3>&- 4>&- &
-    step=$!
-    wait "$step" || status=$?
-    step=""
+    stepping=1
+    setsid "$@" 0<&0 3>&- 4>&- &
+    wait "$!" || status=$?
+    stepping=""
     return "$status"
 }
 
-# Prints the pids of the process group $1 that have not ended (a zombie has).
-groupAlive() {
-    local stat line fields
-    for stat in /proc/[0-9]*/stat; do
-        { read -r line < "$stat"; } 2>/dev/null || continue
-        # The command's name, in parentheses, may hold spaces; the fields after it are fixed: state, parent,
-        # process group.
-        read -r -a fields <<< "${line##*) }"
-        if [ "${fields[2]}" = "$1" ] && [ "${fields[0]}" != Z ]; then
-            stat="${stat%/stat}"
-            echo "${stat#/proc/}"
-        fi
-    done
-}
-
-# Ends the running step: TERM first, so that apt, dpkg or git can stop cleanly, then KILL for what has not
-# stopped within five seconds.
+# Ends the running step and all it started. The process group holds mmdebstrap's processes and the first
+# process of its PID namespace, or `unshare` and the first process of the step's; killing that first
+# process ends every process of the namespace, whichever group a daemon among them moved to. The step's
+# own pid is killed as well for the moment before it has made its session.
 stopStep() {
-    [ -n "$step" ] || return 0
-    kill -TERM -- "-$step" 2>/dev/null
-    local deadline=$((SECONDS + 5))
-    while [ "$SECONDS" -lt "$deadline" ] && [ -n "$(groupAlive "$step")" ]; do
-        sleep 0.1
-    done
-    kill -KILL -- "-$step" 2>/dev/null
-    wait "$step" 2>/dev/null
-    step=""
+    [ -n "$stepping" ] || return 0
+    kill -KILL -- "-$!" 2>/dev/null
+    kill -KILL "$!" 2>/dev/null
+    wait "$!" 2>/dev/null
+    stepping=""
 }
 
-# Kills every process whose root lies under the folder $1: a daemon started in the root (gpg-agent, for
-# apt's keys) has left the step's process group. Again until none is left, since a build can start a
-# compiler while its parent is being killed.
-killUnder() {
-    local _ pids
-    for _ in $(seq 10); do
-        mapfile -t pids < <(processesUnder "$1")
-        [ "${#pids[@]}" -ne 0 ] || break
-        kill -KILL "${pids[@]}" 2>/dev/null
-        sleep 0.5
-    done
+# The command that removes the folder $1, written so that it can be pasted into a shell.
+removal() {
+    printf '%q ' "${asBoth[@]}" rm -rf --one-file-system --
+    printf '%q\n' "$1"
 }
 
 cleanUp() {
     local status=$?
     set +e
-    # A second INT or TERM must not cut the clean-up short and leave mounts and the root behind, nor a PIPE
-    # when a Ctrl-C has also ended the `tee` that this script's output goes through.
     trap '' INT TERM PIPE
     trap - EXIT
     exec 1>&3 2>&4
@@ -223,125 +239,82 @@ cleanUp() {
         echo "$me: stopped by a signal" >&2
     fi
     stopStep
-    if [ -z "$work" ]; then
+    [ -n "$work" ] || exit "$status"
+    if [ "$status" -ne 0 ] && [ "${VELTRICK_TRY_KEEP:-}" = 1 ]; then
+        echo "$me: the root and the logs are kept in $work; remove them with:" >&2
+        removal "$work" >&2
         exit "$status"
     fi
-    if ! searchable "$work"; then
-        echo "$me: $work is no folder to clean up, so it is left as it is" >&2
-        exit 1
-    fi
-    killUnder "$work"
-    local mountPoint
-    while IFS= read -r mountPoint; do
-        [ -n "$mountPoint" ] || continue
-        umount "$mountPoint" || umount --lazy "$mountPoint"
-    done <<< "$(mountsUnder "$work")"
-    if [ -n "$(mountsUnder "$work")" ]; then
-        # Removing the folder now would reach through a mount into whatever it shows.
-        echo "$me: still mounted, so $work is left in place:" >&2
-        mountsUnder "$work" >&2
-        exit 1
-    fi
-    if [ "$status" -ne 0 ] && [ "${VELTRICK_TRY_KEEP:-}" = 1 ]; then
-        echo "$me: the root and the logs are kept in $work" >&2
-    else
-        [ "$status" -eq 0 ] || echo "$me: removing $work" >&2
-        rm -rf --one-file-system -- "$work"
-    fi
+    [ "$status" -eq 0 ] || echo "$me: removing $work" >&2
+    # In a PID namespace of its own too, so that a KILL to the script ends the removal with it.
+    "${asBoth[@]}" --pid --fork --kill-child rm -rf --one-file-system -- "$work" \
+        || { echo "$me: $work could not be removed; remove it with:" >&2; removal "$work" >&2; status=1; }
     exit "$status"
 }
-# The kernel's tables (mounts, each process's root) name the folder by its canonical path, with no symbolic
-# link nor repeated slash, and escape spaces and backslashes: the folder's parent is checked before
-# anything is made, so that a refused one leaves nothing behind.
-parent="$(realpath -e -- "${TMPDIR:-/var/tmp}")"
-if [[ "$parent" =~ [[:space:]\\] ]]; then
-    echo "$me: the path of TMPDIR ($parent) holds a space or a backslash; set TMPDIR to another folder." >&2
-    exit 1
-fi
-# Until the folder and its root are known, an INT or TERM is only noted, then acted on at once: the
-# clean-up can neither run with a folder half known nor miss one just made.
+# A second INT or TERM must not cut the clean-up short, so each trap first ignores both. Until the folder
+# is known, a signal is only noted, then acted on at once: the clean-up cannot miss a folder just made.
 signalled=""
 trap 'signalled=130' INT
 trap 'signalled=143' TERM
-work="$(mktemp -d -- "$parent/veltrick-debian13-XXXXXX")"
-root="$work/root"
+work="$(mktemp -d -- "${parent%/}/veltrick-debian13-XXXXXX" && echo .)"
+work="${work%$'\n.'}"
 trap cleanUp EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+trap 'trap "" INT TERM; exit 130' INT
+trap 'trap "" INT TERM; exit 143' TERM
 [ -z "$signalled" ] || exit "$signalled"
-# As the new system's /, the root must be open to its other users (apt downloads as _apt).
-mkdir -m 755 "$root"
+# The root's ids must pass through the folder to reach the root in it.
+chmod 755 "$work"
+root="$work/root"
 
-updated=0
 mirror="${VELTRICK_TRY_MIRROR:-}"
 if [ -z "$mirror" ]; then
     found=0
-    mirror="$(findArchive 2>"$work/archive.log")" || found=$?
-    if [ "$found" -eq 2 ]; then
-        echo "== apt-get update, since apt has read none of its Debian sources yet"
-        runStep apt-get update -qq
-        updated=1
-        found=0
-        mirror="$(findArchive 2>"$work/archive.log")" || found=$?
-    fi
-    if [ "$found" -ne 0 ]; then
+    runStep bash -- "$0" --find-archive > "$work/archive" 2> "$work/archive.log" || found=$?
+    mirror="$(cat "$work/archive")"
+    if [ -z "$mirror" ]; then
         cat "$work/archive.log" >&2
+        [ "$found" -ne 2 ] || echo "$me: as root, run \`apt-get update\` first." >&2
         exit 1
     fi
 fi
-
-packages=()
-command -v debootstrap >/dev/null 2>&1 || packages+=(debootstrap)
 include=()
-if [[ "$mirror" == https:* ]]; then
-    include=(--include=ca-certificates)
-    [ -e /etc/ssl/certs/ca-certificates.crt ] || packages+=(ca-certificates)
-fi
-if [ "${#packages[@]}" -ne 0 ]; then
-    echo "== Installing ${packages[*]}"
-    [ "$updated" -eq 1 ] || runStep apt-get update -qq
-    runStep env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${packages[@]}"
-fi
+[[ "$mirror" != https:* ]] || include=(--include=ca-certificates)
 
 echo "== A fresh Debian 13 root from $mirror in $root"
-runStep debootstrap --variant=minbase "${include[@]}" "$release" "$root" "$mirror" \
-        > "$work/debootstrap.log" 2>&1 \
-    || { tail -n 20 "$work/debootstrap.log" >&2; exit 1; }
-# The sources a new Debian 13 machine has: the release and its updates.
-echo "deb $mirror $release main" > "$root/etc/apt/sources.list"
-echo "deb $mirror $release-updates main" >> "$root/etc/apt/sources.list"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The sources a new Debian 13 machine has: the release and its updates. mmdebstrap's own temporary files
+# go into the folder, and so go with it.
+runStep env TMPDIR="$work" mmdebstrap --mode=unshare --variant=minbase "${include[@]}" "$release" "$root" \
+        "deb $mirror $release main" "deb $mirror $release-updates main" > "$work/mmdebstrap.log" 2>&1 \
+    || { tail -n 20 "$work/mmdebstrap.log" >&2; exit 1; }
+
+# Runs the shell command $2 in the root's /root/veltrick as root of the root's ids, in a PID and a mount
+# namespace of its own, with what the tests need mounted: the namespace's own process table, shared memory
+# for Qt's offscreen platform, a few of the host's device nodes, and the host's resolv.conf for apt.
+inside() {
+    runStep "${asRoot[@]}" --pid --fork --kill-child --mount --propagation private --uts --ipc \
+        bash -c 'set -e
+            root="$1"
+            mount -t proc proc "$root/proc"
+            mkdir -p "$root/dev/shm"
+            mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
+            for device in null zero full random urandom; do
+                [ -e "$root/dev/$device" ] || touch "$root/dev/$device"
+                mount --bind "/dev/$device" "$root/dev/$device"
+            done
+            rm -f "$root/etc/resolv.conf"
+            cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+            mkdir -p "$root/root/veltrick"
+            exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+                PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+                bash -c "cd /root/veltrick && $2"' veltrick-try "$root" "$1"
+}
 
 echo "== The committed project, cloned"
-# Git refuses a repository that another user owns (the checkout of whoever runs this with sudo) unless a
-# protected configuration names it safe. A `-c safe.directory` does not reach the upload-pack that a clone
-# starts, so a throw-away global configuration names the checkout and its git folders: git 2.39 checks the
-# git folder, later versions the checkout.
-gitDir="$project/.git"
-if [ -f "$gitDir" ]; then
-    # A linked worktree: .git names its own git folder, whose commondir names the repository's.
-    gitDir="$(sed -n 's/^gitdir: //p' "$gitDir")"
-    gitDir="$(cd "$project" && realpath -e "$gitDir")"
-fi
-{
-    echo "[safe]"
-    printf '\tdirectory = %s\n' "$project" "$gitDir"
-    if [ -f "$gitDir/commondir" ]; then
-        printf '\tdirectory = %s\n' "$(cd "$gitDir" && realpath -e "$(cat commondir)")"
-    fi
-} > "$work/gitconfig"
-runStep env GIT_CONFIG_GLOBAL="$work/gitconfig" git clone --quiet --no-local "$project" "$root/root/veltrick"
-
-# Only what the tests need: the process table, and shared memory for Qt's offscreen platform.
-mount -t proc proc "$root/proc"
-mkdir -p "$root/dev/shm"
-mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
-
-inside() {
-    runStep chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        bash -c "cd /root/veltrick && $1"
-}
+# Cloned as the user, who may read the checkout; then taken into the root through its standard input,
+# since the root's ids may not read the user's files.
+runStep git -c advice.detachedHead=false clone --quiet --no-local -- "$project" "$work/veltrick"
+tar -C "$work/veltrick" -cf "$work/veltrick.tar" .
+inside 'tar --no-same-owner -xf -' < "$work/veltrick.tar"
 
 echo "== bash scripts/setup.sh"
 inside 'bash scripts/setup.sh'

@@ -74,6 +74,14 @@ unusableMirrors() {
     { stanza "mirror+file://$dir/mirrors/debian.list" bookworm
       stanza "mirror+https://mirrors.example.org/debian.list" bookworm; } > "$dir/parts/debian.sources"
 }
+# A mirror list that is a named pipe would hold a reader for ever, and a folder holds no list.
+namedPipeMirrors() {
+    rm -rf "$dir/mirrors/debian.list" "$dir/mirrors/other.list"
+    mkfifo "$dir/mirrors/debian.list"
+    mkdir "$dir/mirrors/other.list"
+    { stanza "mirror+file://$dir/mirrors/debian.list" bookworm
+      stanza "mirror+file://$dir/mirrors/other.list" bookworm-updates; } > "$dir/parts/debian.sources"
+}
 onlyVendorAndSecurity() {
     echo "deb https://packages.vendor.example/debian stable main" > "$dir/sources.list"
     stanza http://deb.example.org/debian-security bookworm-security > "$dir/parts/debian.sources"
@@ -88,13 +96,15 @@ cases=(
     "disabledStanza|off|0|http://deb.example.org/debian|"
     "cloudMirrors|on|0|https://cdn.example.net/debian|"
     "httpMirrorFirst|on|0|http://deb.example.org/debian|"
-    "unusableMirrors|on|1||debian.list/: its list $work/unusableMirrors-on/mirrors/debian.list gives no"
+    "unusableMirrors|on|1||debian.list/: its list $work/unusableMirrors-on/mirrors/debian.list is no regular"
+    "namedPipeMirrors|on|1||debian.list/: its list $work/namedPipeMirrors-on/mirrors/debian.list is no"
+    "namedPipeMirrors|on|1||other.list/: its list $work/namedPipeMirrors-on/mirrors/other.list is no regular"
     "unusableMirrors|on|1||mirror+https://mirrors.example.org/debian.list/: a mirror list fetched over"
     "onlyVendorAndSecurity|on|1||packages.vendor.example/debian/: another vendor's archive (Origin: Vendor)"
     "onlyVendorAndSecurity|on|1||debian-security/: not Debian's main archive (Label: Debian-Security)"
     "onlyVendorAndSecurity|on|1||none of apt's sources is a Debian archive to use; set VELTRICK_TRY_MIRROR."
     # Without the update's files apt gives no Release fields, and the try must say that an update is missing.
-    "notUpdated|on|2||  http://deb.example.org/debian/: not read yet (\`apt-get update\` reads it)"
+    "notUpdated|on|2||  http://deb.example.org/debian/: not read yet (\`apt-get update\`, as root, reads it)"
 )
 
 failures=0
@@ -114,7 +124,8 @@ for row in "${cases[@]}"; do
     fi
     status=0
     # shellcheck disable=SC2046 # The options are words without spaces.
-    out="$(bash "$script" --find-archive $(aptOptions "$dir") 2> "$dir/reasons")" || status=$?
+    # Bounded, so that a search that hangs on a list fails here rather than holding the suite.
+    out="$(timeout 20 bash "$script" --find-archive $(aptOptions "$dir") 2> "$dir/reasons")" || status=$?
     if [ "$status" != "$wanted" ] || [ "$out" != "$printed" ] \
         || { [ -n "$reason" ] && ! grep -qF -- "$reason" "$dir/reasons"; }; then
         echo "FAILED $config ($setting): status $status, printed '$out', wanted status $wanted, '$printed'"
