@@ -125,18 +125,41 @@ std::optional<std::string> noFileRefusal(const fs::path& folder, const std::stri
     return std::nullopt;
 }
 
+// A round's Finish reads the season's results file before it adds the round's to it: what the game cannot
+// read there (no file, one closed to the player, one larger than any game file) would stop the game at the
+// Finish and lose the week.
+std::optional<std::string> resultsUnreadRefusal(const fs::path& folder, const std::string& career) {
+    const std::string file = app::gameFileName(app::GameFile::Results, career);
+    const forms::Result<std::string> held = forms::readWholeFileOrNothing(folder / file);
+    if (held) {
+        return std::nullopt;
+    }
+    if (held.error().systemError() != 0) {
+        return fileRefusal("results", file, unreadable(held.error().systemError()));
+    }
+    // Without an error of the system's the read refuses only a file larger than any game file, or what is
+    // no file by the time it looks.
+    std::error_code error;
+    return fileRefusal("results", file,
+                       fs::is_regular_file(folder / file, error)
+                           ? "is larger than any game file (over " + std::to_string(forms::kMaxGameFileBytes) + " bytes)"
+                           : std::string("is not a regular file"));
+}
+
 // Why the career cannot be loaded beside the files that stand in its folder, if it cannot. A season's end
 // needs no fixture: the next PLAY (or, for a player sent to the draft, the draft's opening) writes the new
 // season's from the slots over whatever file stands under its name, so only something there that is no
-// file refuses it. The results file is written at every round's Finish, and deleted at a season's first
-// PLAY.
+// file refuses it, and only that refuses the results file, which the season's first PLAY deletes. A season
+// under way reads and writes its results at every round's Finish.
 std::optional<std::string> filesRefusal(const fs::path& folder, const std::vector<forms::RecordValue>& values) {
     const std::string& career = valueIn(values, ValueRule::CareerName);
     const std::optional<double> rounds = forms::parseNumber(valueIn(values, ValueRule::RoundsCompleted));
-    std::optional<std::string> refusal = rounds == app::kRounds
-                                             ? noFileRefusal(folder, career, app::GameFile::Fixture, "fixture")
-                                             : seasonUnderWayRefusal(folder, values, static_cast<int>(*rounds));
-    return refusal ? refusal : noFileRefusal(folder, career, app::GameFile::Results, "results");
+    if (rounds == app::kRounds) {
+        std::optional<std::string> refusal = noFileRefusal(folder, career, app::GameFile::Fixture, "fixture");
+        return refusal ? refusal : noFileRefusal(folder, career, app::GameFile::Results, "results");
+    }
+    std::optional<std::string> refusal = seasonUnderWayRefusal(folder, values, static_cast<int>(*rounds));
+    return refusal ? refusal : resultsUnreadRefusal(folder, career);
 }
 
 // "a", "a and b", "a, b and c".

@@ -419,9 +419,18 @@ INSTANTIATE_TEST_SUITE_P(
                     NoFileCase{"results", "tenResults.qzr", "PipeAsResults", Planted::Fifo}),
     [](const testing::TestParamInfo<NoFileCase>& info) { return std::string(info.param.stands); });
 
-// A season under way writes its results at every round's Finish: something there that is no file would
-// stop the game at the next Finish and lose the week, so the load refuses it too, naming the file.
-TEST(ACareerSavedDuringASeason, IsRefusedBesideAFolderUnderItsResultsName) {
+// A season under way reads and writes its results at every round's Finish: what stands under their name
+// that the game cannot read would stop the game at the next Finish and lose the week, so the load refuses
+// it too, naming the file, and leaves the folder as it was.
+struct UnreadResultsCase {
+    const char* name;
+    Planted planted;
+    const char* why;
+};
+
+class ACareerSavedDuringASeasonBeside : public testing::TestWithParam<UnreadResultsCase> {};
+
+TEST_P(ACareerSavedDuringASeasonBeside, ResultsItCannotReadIsRefused) {
     Files week;
     {
         Player player;
@@ -432,15 +441,30 @@ TEST(ACareerSavedDuringASeason, IsRefusedBesideAFolderUnderItsResultsName) {
     ASSERT_EQ(week.erase("career1Results.qzr"), 1U);
     Player player;
     Player::put(week);
-    plant("career1Results.qzr", Planted::Folder);
+    plant("career1Results.qzr", GetParam().planted);
+    const fs::file_type planted = fs::symlink_status("career1Results.qzr").type();
+    // Bound by the files' modes, as a player's game is: a file closed to reading cannot be read.
+    const testgame::BoundByFileModes bound;
     player.load({});
-    player.run("expect message The career's results file career1Results.qzr is not a regular file: the career "
-               "cannot be loaded.");
+    player.run("expect message The career's results file career1Results.qzr " + std::string(GetParam().why) +
+               ": the career cannot be loaded.");
     player.run("expect shown frmStart");
     player.run("expect not live frmMain");
+    // The planted file, which the game could not read, is put aside before the folder's files are read.
+    fs::create_directory("aside");
+    fs::rename("career1Results.qzr", "aside/planted");
     EXPECT_EQ(Player::files(), week);
-    EXPECT_TRUE(fs::is_directory("career1Results.qzr"));
+    EXPECT_EQ(fs::symlink_status("aside/planted").type(), planted);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatStands, ACareerSavedDuringASeasonBeside,
+    testing::Values(UnreadResultsCase{"Folder", Planted::Folder, "is not a regular file"},
+                    UnreadResultsCase{"Pipe", Planted::Fifo, "is not a regular file"},
+                    UnreadResultsCase{"LargerThanAnyGameFile", Planted::OversizedFile,
+                                      "is larger than any game file (over 1048576 bytes)"},
+                    UnreadResultsCase{"ClosedToThePlayer", Planted::ClosedFile, "cannot be read (Permission denied)"}),
+    [](const testing::TestParamInfo<UnreadResultsCase>& info) { return std::string(info.param.name); });
 
 // A file under the fixture's name is the career's to replace, whatever it holds: at the first PLAY after
 // the signing the new season's fixture takes its place, and the last season's results go.
