@@ -1,5 +1,6 @@
 // Reading a script whole before it runs: each line's command, numbers and names, the included scripts with it.
 #include "reader.h"
+#include "scenario.h"
 
 #include "screens/screens.h"
 #include "forms/control.h"
@@ -41,7 +42,8 @@ constexpr int kMostNestedWhens = 8;
 // run about 40,000 lines. Each line read stays in memory until the script ends.
 constexpr std::size_t kMostLinesRun = 250'000;
 // A script is the runner's input, not a game file, so the game's cap on the files it reads is not its own;
-// a generated season is 0.3 MiB.
+// a generated season is 0.3 MiB. The cap holds for a script and all it includes together, each read once
+// (a script reached by two paths, through a link, is read under each).
 constexpr std::size_t kMostScriptMebibytes = 16;
 
 // The text without the blanks at either end, as a view of it.
@@ -414,6 +416,8 @@ private:
     int m_whens = 0;
     // Every script read so far, by its path: a script included again is shared, not read again.
     std::map<fs::path, std::shared_ptr<const Script>> m_read;
+    // The bytes of every script read so far.
+    std::size_t m_bytesRead = 0;
 };
 
 std::span<const Reader::Word> Reader::words() {
@@ -573,7 +577,13 @@ void Reader::tick(ReadLine& line, const std::string& rest) {
         line.number = 0;
         return;
     }
+    const bool digits =
+        !count.empty() && std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
     const auto times = digitsOnly<int>(count);
+    if (digits && (!times || *times > kMostTicks)) {
+        throw Stop{"tick " + line.ref.written + " " + count + ": more than the " + std::to_string(kMostTicks) +
+                   " ticks a line runs at most"};
+    }
     if (!times || *times < 1) {
         throw Stop{"tick SCREEN.TIMER takes a count from 1 up or all, not \"" + count + "\""};
     }
@@ -780,6 +790,11 @@ void Reader::include(ReadLine& line, const std::string& rest) {
 
 std::shared_ptr<const Script> Reader::script(const fs::path& path) {
     const std::string text = scriptText(path);
+    m_bytesRead += text.size();
+    if (m_bytesRead > kMostScriptMebibytes * 1024 * 1024) {
+        throw Stop{"the script and the scripts it includes would read more than the " +
+                   std::to_string(kMostScriptMebibytes) + " MiB a script may be, each script counted once"};
+    }
     auto read = std::make_shared<Script>();
     read->path = path;
     m_places.push_back({path, 0});

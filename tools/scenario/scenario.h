@@ -42,6 +42,9 @@ struct Outcome {
     int failed = 0;
 };
 
+// The most ticks one `tick` line runs, counted or `all`.
+inline constexpr int kMostTicks = 1'000'000;
+
 struct Options {
     ViewHooks* view = nullptr;
     // Where `snap` saves its pictures, through the view; an absolute path, since the script runs in a
@@ -57,7 +60,8 @@ struct Options {
     std::ostream* log = nullptr;
     // `tick ... all` on a timer still enabled after this many ticks stops the script: the timer would
     // never stop itself. The game's own timers stop far sooner (a quarter of a match is thirty ticks).
-    int mostTicksUntilStopped = 1'000'000;
+    // A `tick T N` asking more is refused; past kMostTicks it is refused when read.
+    int mostTicksUntilStopped = kMostTicks;
 };
 
 // Runs one script in a fresh temporary working folder, reporting to `out`.

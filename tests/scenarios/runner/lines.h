@@ -177,6 +177,13 @@ const LineCase kLines[] = {
      R"-(tick SCREEN.TIMER takes a count from 1 up or all, not "0")-"},
     {"TickTrailing", kClock, "tick frmMatch.tmrMatch 2x",
      R"-(tick SCREEN.TIMER takes a count from 1 up or all, not "2x")-"},
+    // Past the most any run allows, a count is refused when read, wherever it stands.
+    {"TickLargestCount", kClock, "tick frmMatch.tmrMatch 2147483647",
+     "tick frmMatch.tmrMatch 2147483647: more than the 1000000 ticks a line runs at most"},
+    {"TickPastAnyNumber", kClock, "tick frmMatch.tmrMatch 99999999999",
+     "tick frmMatch.tmrMatch 99999999999: more than the 1000000 ticks a line runs at most"},
+    {"WhenFalseTickPastTheMost", {}, "when live frmMatch: tick frmMatch.tmrMatch 1000001",
+     "tick frmMatch.tmrMatch 1000001: more than the 1000000 ticks a line runs at most"},
     {"TickProperty", kClock, "tick frmMatch.tmrMatch.Enabled 1",
      R"-(tick takes SCREEN.CONTROL, not "frmMatch.tmrMatch.Enabled")-"},
     {"TickNeverStops", kClock, "tick frmMatch.tmrMatch all", "frmMatch.tmrMatch still runs after 5 ticks"},

@@ -76,4 +76,31 @@ TEST(ScenarioScriptFile, RefusesAPipeOrAFileTooLargeWithoutReadingIt) {
     fs::remove_all(folder);
 }
 
+// A script included again is the script already read, so its bytes count once toward the cap on all a
+// script reads; the same file reached by another path (a link) is read again and counts again.
+TEST(ScenarioScriptFile, ReadsAScriptIncludedTwiceOnceAndBoundsAllItReads) {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "veltrick-lines-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const fs::path base(folder);
+    // Ten MiB of blank lines before one check: more than half of what a script may read.
+    std::ofstream(base / "half.vsc", std::ios::binary) << std::string(10 * 1024 * 1024, '\n')
+                                                       << "expect shown frmSplash\n";
+    fs::create_symlink("half.vsc", base / "link.vsc");
+    std::ofstream(base / "twice.vsc", std::ios::binary) << "include half.vsc\ninclude half.vsc\n";
+    std::ofstream(base / "both.vsc", std::ios::binary) << "include half.vsc\ninclude link.vsc\n";
+
+    std::ostringstream twice;
+    const scenario::Outcome read = scenario::runScript(base / "twice.vsc", twice, {});
+    EXPECT_EQ(read.passed, 2) << twice.str();
+    EXPECT_EQ(read.failed, 0) << twice.str();
+
+    std::ostringstream both;
+    const scenario::Outcome refused = scenario::runScript(base / "both.vsc", both, {});
+    EXPECT_EQ(refused.failed, 1) << both.str();
+    EXPECT_EQ(both.str(), "both.vsc:2: FAILED the script and the scripts it includes would read more than the 16 "
+                          "MiB a script may be, each script counted once\n");
+    fs::remove_all(folder);
+}
+
 }  // namespace

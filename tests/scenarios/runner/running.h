@@ -17,8 +17,6 @@ const LineCase kRunningLines[] = {
     // A count is bounded as `all` is: a timer that never fires would otherwise tick for minutes.
     {"TickMoreThanAll", kClock, "tick frmMatch.tmrMatch 6",
      "tick frmMatch.tmrMatch 6: more than the 5 ticks a line runs at most"},
-    {"TickLargestCount", kClock, "tick frmMatch.tmrMatch 2147483647",
-     "tick frmMatch.tmrMatch 2147483647: more than the 5 ticks a line runs at most"},
     {"TickAsManyAsAllPasses", kClock, "tick frmMatch.tmrMatch 5", ""},
 
     // A screen hidden by its own OK stays live, and is not enabled: no player can use it.
