@@ -32,10 +32,13 @@
 # with the user's ranges as `getsubids USER` and `getsubids -g USER` print them.
 #
 # What a process inside can reach: it is root only over the namespace's own ids, so on the host it holds
-# no capability and acts as a user that owns nothing there; it sees the host's files as others may see
-# them, owned by nobody. Its /proc shows only its own step's processes. The network is the host's, so it
-# reaches what the user reaches; of the host's devices only null, zero, full, random and urandom are bound
-# in. This is still a tool for a checkout you trust.
+# no capability and acts as a user whose ids are the subordinate ones: it sees the host's files as others
+# may see them, owned by nobody, and can write only where anyone may (where what it leaves belongs to
+# those ids, which the user cannot remove). The root is a chroot, not a container: root inside may chroot
+# again and leave it, and then sees the host's files so, and the host's processes in the host's /proc,
+# though it can signal none of them. The network is the host's, so it reaches what the user reaches; of
+# the host's devices only null, zero, full, random and urandom are bound in. This is still a tool for a
+# checkout you trust.
 #
 # The Debian archive is the one this machine's apt already uses, as apt itself lists its enabled sources
 # (`apt-get indextargets`): the first whose Release file says Origin and Label Debian, so never another
@@ -48,8 +51,9 @@
 # try started with & from a script (it restarts itself with INT's default action when started with it
 # ignored). Each step runs in a session of its own, and the clean-up kills that session's process group,
 # which holds the first process of the step's PID namespace: it kills only what it started, by the pid
-# bash gave it, and reads neither /proc nor the mount table. Then it removes the folder, which takes as
-# long as the disk needs to delete a few GB.
+# bash gave it, and only until it has waited for that step; it reads neither /proc nor the mount table.
+# Then it removes the folder, which takes as long as the disk needs to delete a few GB. A KILL, which no
+# script can catch, leaves the step running and its folder behind, to remove as VELTRICK_TRY_KEEP's is.
 #
 #   VELTRICK_TRY_MIRROR   the archive to use, in place of the one apt's sources name
 #   VELTRICK_TRY_KEEP=1   keep the folder (the root and the logs) on failure, to look inside
@@ -196,18 +200,37 @@ fi
 exec 3>&1 4>&2 0</dev/null
 # The folder this run works in, set once it is made and never changed.
 work=""
-# Set while a step runs; $! is then the step, which leads a session and a process group of its own.
-stepping=""
+# The step running, by the pid bash gave it when it started it: it leads a session and a process group of
+# its own. Empty before the step has a pid, and again once it has been waited for.
+step=""
+
+# A signal noted, for a moment when the clean-up could not yet act on it; then acted on. A second INT or
+# TERM must not cut the clean-up short, so each trap that acts first ignores both.
+signalled=""
+noteSignals() {
+    trap 'signalled=130' INT
+    trap 'signalled=143' TERM
+}
+actOnSignals() {
+    trap 'trap "" INT TERM; exit 130' INT
+    trap 'trap "" INT TERM; exit 143' TERM
+    [ -z "$signalled" ] || exit "$signalled"
+}
 
 # Runs a step in the background in a session of its own, and waits for it: bash holds a trap until a
 # foreground command ends, but runs it at once during `wait`. A session of its own also keeps a Ctrl-C at
 # the terminal from reaching the step before the clean-up does.
 runStep() {
     local status=0
-    stepping=1
+    # While the step starts a signal is only noted, then acted on once its pid is known: the clean-up
+    # neither misses a step just started nor kills by the pid of one waited for long ago, which may be
+    # another process's by now.
+    noteSignals
     setsid "$@" 0<&0 3>&- 4>&- &
-    wait "$!" || status=$?
-    stepping=""
+    step=$!
+    actOnSignals
+    wait "$step" || status=$?
+    step=""
     return "$status"
 }
 
@@ -216,11 +239,11 @@ runStep() {
 # process ends every process of the namespace, whichever group a daemon among them moved to. The step's
 # own pid is killed as well for the moment before it has made its session.
 stopStep() {
-    [ -n "$stepping" ] || return 0
-    kill -KILL -- "-$!" 2>/dev/null
-    kill -KILL "$!" 2>/dev/null
-    wait "$!" 2>/dev/null
-    stepping=""
+    [ -n "$step" ] || return 0
+    kill -KILL -- "-$step" 2>/dev/null
+    kill -KILL "$step" 2>/dev/null
+    wait "$step" 2>/dev/null
+    step=""
 }
 
 # The command that removes the folder $1, written so that it can be pasted into a shell.
@@ -246,22 +269,18 @@ cleanUp() {
         exit "$status"
     fi
     [ "$status" -eq 0 ] || echo "$me: removing $work" >&2
-    # In a PID namespace of its own too, so that a KILL to the script ends the removal with it.
+    # In a PID namespace of its own too, so that nothing the removal starts outlives it.
     "${asBoth[@]}" --pid --fork --kill-child rm -rf --one-file-system -- "$work" \
         || { echo "$me: $work could not be removed; remove it with:" >&2; removal "$work" >&2; status=1; }
     exit "$status"
 }
-# A second INT or TERM must not cut the clean-up short, so each trap first ignores both. Until the folder
-# is known, a signal is only noted, then acted on at once: the clean-up cannot miss a folder just made.
-signalled=""
-trap 'signalled=130' INT
-trap 'signalled=143' TERM
+# Until the folder is known, a signal is only noted, then acted on at once: the clean-up cannot miss a
+# folder just made.
+noteSignals
 work="$(mktemp -d -- "${parent%/}/veltrick-debian13-XXXXXX" && echo .)"
 work="${work%$'\n.'}"
 trap cleanUp EXIT
-trap 'trap "" INT TERM; exit 130' INT
-trap 'trap "" INT TERM; exit 143' TERM
-[ -z "$signalled" ] || exit "$signalled"
+actOnSignals
 # The root's ids must pass through the folder to reach the root in it.
 chmod 755 "$work"
 root="$work/root"
@@ -293,6 +312,8 @@ runStep env TMPDIR="$work" mmdebstrap --mode=unshare --variant=minbase "${includ
 inside() {
     runStep "${asRoot[@]}" --pid --fork --kill-child --mount --propagation private --uts --ipc \
         bash -c 'set -e
+            # chroot is in /usr/sbin, which an ordinary user'\''s PATH may lack.
+            PATH=/usr/sbin:/usr/bin:/sbin:/bin
             root="$1"
             mount -t proc proc "$root/proc"
             mkdir -p "$root/dev/shm"
