@@ -473,7 +473,7 @@ std::optional<ReadLine> Reader::line(std::string_view text, const fs::path& base
 void Reader::seed(ReadLine& line, const std::string& rest) {
     const auto value = digitsOnly<std::uint64_t>(rest);
     if (!value) {
-        throw Stop{"seed takes a whole number from 0 up, not \"" + rest + "\""};
+        throw Stop{"seed takes a whole number from 0 to 18446744073709551615, not \"" + rest + "\""};
     }
     line.seed = *value;
 }
@@ -482,7 +482,7 @@ void Reader::draws(ReadLine& line, const std::string& rest) {
     line.numbers = everyWord(rest, "draws takes one draw or more", [](const std::string& word) {
         const auto bucket = digitsOnly<int>(word);
         if (!bucket || *bucket < 1) {
-            throw Stop{"a draw is a bucket from 1 up, not \"" + word + "\""};
+            throw Stop{"a draw is a bucket from 1 to 2147483647, not \"" + word + "\""};
         }
         return static_cast<double>(*bucket);
     });

@@ -222,7 +222,10 @@ fs::path newWorkingFolder() {
     }
     std::string folder = (fs::absolute(temporary) / "veltrick-scenario-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) {
-        throw forms::FileError("cannot make a working folder " + folder, errno);
+        const int why = errno;
+        throw forms::FileError("cannot make a working folder in " + fs::absolute(temporary).string() + ": " +
+                                   std::strerror(why),
+                               why);
     }
     return folder;
 }
@@ -644,7 +647,10 @@ void Runner::expectFile(const ReadLine& line) {
     std::string why;
     const auto wanted = readCompared(besideScript(fixture), why);
     if (!wanted) {
-        throw Stop{"no fixture " + fixture + ": " + why};
+        // A stored file that stands there but cannot be compared (too large, closed) is no missing one.
+        std::error_code error;
+        throw Stop{(fs::is_regular_file(besideScript(fixture), error) ? "cannot compare fixture " : "no fixture ") +
+                   fixture + ": " + why};
     }
     const auto actual = readCompared(path, why);
     if (actual && *actual != *wanted && m_options.rewriteExpected) {
@@ -771,7 +777,7 @@ Outcome Runner::run() {
         const std::shared_ptr<const Script> script = readScript(m_script, m_places);
         runScript(*script);
         if (!m_actedOrChecked) {
-            throw Stop{"no line acted or checked: each stood behind a when whose condition did not hold"};
+            throw Stop{"no line acted or checked: each that would stood behind a when whose condition did not hold"};
         }
         // A draw or an answer queued for something that never came: the line that queued it did nothing.
         if (m_registry.random().hasQueued()) {

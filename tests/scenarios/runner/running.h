@@ -37,7 +37,7 @@ const std::string kLargeFixture(1'500'000, 'x');
 const ScriptCase kRunningScripts[] = {
     // A script all of whose checks stood behind a `when` that did not hold has tested nothing.
     {"NothingRan", {{"main.vsc", "when live frmStart: expect frmStart.cmdNew = Nonsense\n"}}, "main.vsc",
-     "main.vsc:0: FAILED no line acted or checked: each stood behind a when whose condition did not hold"},
+     "main.vsc:0: FAILED no line acted or checked: each that would stood behind a when whose condition did not hold"},
     {"WhenThatHoldsPasses", {{"main.vsc", "when live frmSplash: expect shown frmSplash\n"}}, "main.vsc", ""},
     {"LargeFixturePasses",
      {{"main.vsc", "copy big.txt\nexpect file big.txt = big.txt\n"}, {"big.txt", kLargeFixture}},
@@ -143,7 +143,8 @@ inline void expectFixtureOverTheCompareLimitRefused(scenario::ViewHooks* view) {
     scenario::Session session(folder.path() / "main.vsc", out, options);
     EXPECT_FALSE(session.run("expect file x.txt = huge.txt"));
     EXPECT_EQ(out.str(),
-              "main.vsc:0: FAILED no fixture huge.txt: it is larger than the 64 MiB a compared file may be\n");
+              "main.vsc:0: FAILED cannot compare fixture huge.txt: it is larger than the 64 MiB a compared file "
+              "may be\n");
 }
 
 // The action log holds one field a column: a tab typed into a text is written escaped, as `\t`.
