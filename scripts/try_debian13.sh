@@ -189,6 +189,9 @@ if [[ "$parent" != /* || "$parent" =~ $unwritable ]]; then
     missing "TMPDIR must be an absolute path without a double quote, a backslash or a control character,
 which apt's configuration cannot hold; set TMPDIR to another folder."
 fi
+if [ ! -d "$parent" ]; then
+    missing "TMPDIR ($parent) is no folder; set TMPDIR to another folder."
+fi
 # Tried as the root's ids themselves, after unshare has changed to them (its --wd changes before).
 if ! "${asRoot[@]}" env --chdir="$parent" true 2>/dev/null; then
     missing "the root's ids cannot reach TMPDIR ($parent), which all users must be able to search;

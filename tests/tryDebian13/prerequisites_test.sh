@@ -53,6 +53,7 @@ cases=(
     "no user namespaces||STUB_FAIL=userns|tmp|lets no ordinary user make a user namespace; as root:"
     "ids that newuidmap refuses||STUB_FAIL=map|tmp|newuidmap or newgidmap does not map"
     "a TMPDIR the root's ids cannot reach||STUB_FAIL=reach|tmp|the root's ids cannot reach TMPDIR"
+    "a TMPDIR that is no folder|||tmp/none|/tmp/none) is no folder; set TMPDIR to another folder"
     "a relative TMPDIR|||relative|TMPDIR must be an absolute path"
     "a TMPDIR with a double quote|||tmp/a\"b|TMPDIR must be an absolute path without a double quote"
     "a TMPDIR with a backslash|||tmp/a\\b|TMPDIR must be an absolute path without a double quote"
