@@ -125,9 +125,9 @@ std::optional<std::string> noFileRefusal(const fs::path& folder, const std::stri
     return std::nullopt;
 }
 
-// A round's Finish reads the season's results file before it adds the round's to it: what the game cannot
-// read there (no file, one closed to the player, one larger than any game file) would stop the game at the
-// Finish and lose the week.
+// A round's Finish reads the season's results file before it adds the round's to it: a file there that the
+// game cannot read (one closed to the player, one larger than any game file) would stop the game at the
+// Finish and lose the week. Something that is no file is refused before this is asked.
 std::optional<std::string> resultsUnreadRefusal(const fs::path& folder, const std::string& career) {
     const std::string file = app::gameFileName(app::GameFile::Results, career);
     const forms::Result<std::string> held = forms::readWholeFileOrNothing(folder / file);
@@ -137,13 +137,9 @@ std::optional<std::string> resultsUnreadRefusal(const fs::path& folder, const st
     if (held.error().systemError() != 0) {
         return fileRefusal("results", file, unreadable(held.error().systemError()));
     }
-    // Without an error of the system's the read refuses only a file larger than any game file, or what is
-    // no file by the time it looks.
-    std::error_code error;
+    // Without an error of the system's the read of a regular file refuses only one too large.
     return fileRefusal("results", file,
-                       fs::is_regular_file(folder / file, error)
-                           ? "is larger than any game file (over " + std::to_string(forms::kMaxGameFileBytes) + " bytes)"
-                           : std::string("is not a regular file"));
+                       "is larger than any game file (over " + std::to_string(forms::kMaxGameFileBytes) + " bytes)");
 }
 
 // Why the career cannot be loaded beside the files that stand in its folder, if it cannot. A season's end
@@ -154,12 +150,17 @@ std::optional<std::string> resultsUnreadRefusal(const fs::path& folder, const st
 std::optional<std::string> filesRefusal(const fs::path& folder, const std::vector<forms::RecordValue>& values) {
     const std::string& career = valueIn(values, ValueRule::CareerName);
     const std::optional<double> rounds = forms::parseNumber(valueIn(values, ValueRule::RoundsCompleted));
-    if (rounds == app::kRounds) {
-        std::optional<std::string> refusal = noFileRefusal(folder, career, app::GameFile::Fixture, "fixture");
-        return refusal ? refusal : noFileRefusal(folder, career, app::GameFile::Results, "results");
+    const bool seasonEnd = rounds == app::kRounds;
+    std::optional<std::string> refusal = seasonEnd
+                                             ? noFileRefusal(folder, career, app::GameFile::Fixture, "fixture")
+                                             : seasonUnderWayRefusal(folder, values, static_cast<int>(*rounds));
+    if (!refusal) {
+        refusal = noFileRefusal(folder, career, app::GameFile::Results, "results");
     }
-    std::optional<std::string> refusal = seasonUnderWayRefusal(folder, values, static_cast<int>(*rounds));
-    return refusal ? refusal : resultsUnreadRefusal(folder, career);
+    if (!refusal && !seasonEnd) {
+        refusal = resultsUnreadRefusal(folder, career);
+    }
+    return refusal;
 }
 
 // "a", "a and b", "a, b and c".
