@@ -581,8 +581,7 @@ void Reader::tick(ReadLine& line, const std::string& rest) {
         !count.empty() && std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
     const auto times = digitsOnly<int>(count);
     if (digits && (!times || *times > kMostTicks)) {
-        throw Stop{"tick " + line.ref.written + " " + count + ": more than the " + std::to_string(kMostTicks) +
-                   " ticks a line runs at most"};
+        throw tooManyTicks(line.ref, count, kMostTicks);
     }
     if (!times || *times < 1) {
         throw Stop{"tick SCREEN.TIMER takes a count from 1 up or all, not \"" + count + "\""};

@@ -173,6 +173,13 @@ std::optional<std::string> inputText(const std::filesystem::path& path, std::siz
 // neither acts nor checks anything is refused, as are a folder, a device, a pipe and an empty file.
 std::shared_ptr<const Script> readScript(const std::filesystem::path& path, std::vector<Place>& places);
 
+// Why a `tick TIMER COUNT` line is refused for asking more than `most` ticks: said alike when the line is
+// read (past the most any run allows) and when it runs (past a run's own lower bound).
+inline Stop tooManyTicks(const FieldRef& timer, std::string_view count, int most) {
+    return Stop{"tick " + timer.written + " " + std::string(count) + ": more than the " + std::to_string(most) +
+                " ticks a line runs at most"};
+}
+
 // Reads one line as a line of the script whose folder is `base`'s (includes found beside it); nullopt
 // for a blank line or a comment.
 std::optional<ReadLine> readLine(const std::string& line, const std::filesystem::path& base,

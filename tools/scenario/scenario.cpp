@@ -522,8 +522,7 @@ void Runner::tick(const ReadLine& line) {
     if (line.number > 0) {
         // As many ticks as `all` would tick at most: more would run for minutes on a timer that never fires.
         if (line.number > m_options.mostTicksUntilStopped) {
-            throw Stop{"tick " + ref.written + " " + std::to_string(line.number) + ": more than the " +
-                       std::to_string(m_options.mostTicksUntilStopped) + " ticks a line runs at most"};
+            throw tooManyTicks(ref, std::to_string(line.number), m_options.mostTicksUntilStopped);
         }
         // Every tick is a player's wait: one the screen or the program no longer allows is refused.
         for (int i = 0; i < line.number; ++i) {
