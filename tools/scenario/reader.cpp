@@ -92,13 +92,15 @@ std::optional<T> digitsOnly(const std::string& text) {
     return value;
 }
 
+// Whether a text is one digit or more and nothing else.
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A fraction written as digits, then a point with digits after it if it has one ("0", "0.25"): "+0.5",
 // ".5", "5." and "5e-1" are no fraction.
 std::optional<double> decimalFraction(const std::string& text) {
     const std::size_t point = text.find('.');
-    const auto allDigits = [](std::string_view part) {
-        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
     const std::string_view whole = std::string_view(text).substr(0, point);
     if (!allDigits(whole) || (point != std::string::npos && !allDigits(std::string_view(text).substr(point + 1)))) {
         return std::nullopt;
@@ -577,10 +579,8 @@ void Reader::tick(ReadLine& line, const std::string& rest) {
         line.number = 0;
         return;
     }
-    const bool digits =
-        !count.empty() && std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
     const auto times = digitsOnly<int>(count);
-    if (digits && (!times || *times > kMostTicks)) {
+    if (allDigits(count) && (!times || *times > kMostTicks)) {
         throw tooManyTicks(line.ref, count, kMostTicks);
     }
     if (!times || *times < 1) {
