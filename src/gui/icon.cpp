@@ -43,7 +43,7 @@ QImage drawIcon(int size) {
 
 QIcon gameIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64, 128}) {
         icon.addPixmap(QPixmap::fromImage(drawIcon(size)));
     }
     return icon;
