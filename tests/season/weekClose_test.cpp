@@ -619,19 +619,30 @@ std::string closeWithTheNotedTemporaryClosed(Player& player, const Files& noted,
 }
 
 // The attempt's own temporary closed to reading may still hold the noted history: the look finds a
-// regular file, its open fails, and the close stops before it writes anything, so the attempt's evidence
-// stands for the next replay.
-TEST(GrandFinalReplay, ARegularFileUnderTheNotedTemporarysNameThatCannotBeReadStopsTheCloseNamingIt) {
+// regular file it cannot open, and the Finish is refused naming it before anything changes, so the
+// attempt's evidence stands. Once it can be read, the same Finish closes the season once.
+TEST(GrandFinalReplay, ARegularFileUnderTheNotedTemporarysNameThatCannotBeReadRefusesTheFinishNamingIt) {
     const Files noted =
         stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
     ASSERT_FALSE(noted.empty());
     const std::string temporary = notedTemporary(noted.at("career1.qzs"));
     ASSERT_TRUE(noted.contains(temporary));
     Player player;
-    const std::string stopped = closeWithTheNotedTemporaryClosed(player, noted, temporary, false);
-    const std::string message = "cannot open " + temporary + ": " + std::strerror(EACCES);
-    EXPECT_NE(stopped.find(message), std::string::npos) << stopped;
+    player.load(noted);
+    player.playToFinish();
+    fs::permissions(temporary, fs::perms::none);
+    {
+        const testgame::BoundByFileModes bound;
+        player.run("click frmMatchRound.cmdOK");
+    }
+    fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write);
+    player.run("expect last message The season history's temporary file " + temporary + " cannot be read (" +
+               std::strerror(EACCES) + "): the round cannot be finished.");
+    player.run("expect shown frmMatchRound");
+    EXPECT_EQ(player.rounds(), app::kRounds - 1);
     EXPECT_EQ(folderFiles(), noted);
+    player.finish();
+    expectClosed(folderFiles(), finalSection());
 }
 
 // A folder under that name closed alike is nobody's temporary: the replay never opens it and goes on
