@@ -674,3 +674,143 @@ INSTANTIATE_TEST_SUITE_P(EveryStepAndKind, ANameInTheWay, testing::Combine(testi
                          });
 
 }  // namespace
+
+namespace {
+
+// A career's files as saved at three points: after its first week, before its grand final, and at the
+// end of the stored ten seasons (the contract over, the offers to come).
+enum class Saved { AfterAWeek, BeforeTheGrandFinal, AtTheSeasonsEnd };
+
+const Files& savedFiles(Saved saved) {
+    static std::map<Saved, Files> made;
+    if (!made.contains(saved)) {
+        Player player;
+        switch (saved) {
+        case Saved::AfterAWeek:
+            player.newCareer();
+            player.run("include setups/week.vsc");
+            break;
+        case Saved::BeforeTheGrandFinal:
+            player.newCareer();
+            player.beforeGrandFinal("Local Reserves", "Gisborne", "4.0", "10", "14", "27");
+            EXPECT_TRUE(files::Save());
+            break;
+        case Saved::AtTheSeasonsEnd:
+            storedSeasonsEnd(player);
+            break;
+        }
+        made[saved] = Player::files();
+    }
+    return made.at(saved);
+}
+
+struct LoadCase {
+    const char* name;
+    Saved saved;
+    const char* loaded;  // the file chosen: the career's own, or a copy of it under this name
+    const char* file;    // where something is planted
+    Planted planted;
+    std::string message;  // the refusal, or "" when the career loads
+};
+
+const std::string kSeasonHistoryFile = "The player's season history file Jack Smith Season History.txt ";
+
+const LoadCase kLoads[] = {
+    // A dangling link where a round's Finish reads the results.
+    {"DanglingResultsDuringASeason", Saved::AfterAWeek, "career1.qzs", "career1Results.qzr", Planted::DanglingLink,
+     "The career's results file career1Results.qzr cannot be read (No such file or directory): the career cannot be "
+     "loaded."},
+    // Each kind under the season history, which the grand final's Finish reads and replaces.
+    {"FolderAsSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
+     Planted::Folder, kSeasonHistoryFile + "is not a regular file: the career cannot be loaded."},
+    {"PipeAsSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
+     Planted::Fifo, kSeasonHistoryFile + "is not a regular file: the career cannot be loaded."},
+    {"SocketAsSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
+     Planted::Socket, kSeasonHistoryFile + "is not a regular file: the career cannot be loaded."},
+    {"DeviceAsSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
+     Planted::DeviceLink, kSeasonHistoryFile + "is not a regular file: the career cannot be loaded."},
+    {"LinkLoopAsSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
+     Planted::LinkLoop, kSeasonHistoryFile + "cannot be read (Too many levels of symbolic links): the career cannot be loaded."},
+    {"DanglingSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
+     Planted::DanglingLink, kSeasonHistoryFile + "cannot be read (No such file or directory): the career cannot be loaded."},
+    {"ClosedSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
+     Planted::ClosedFile, kSeasonHistoryFile + "cannot be read (Permission denied): the career cannot be loaded."},
+    {"OversizedSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
+     Planted::OversizedFile,
+     kSeasonHistoryFile + "is larger than any game file (over 1048576 bytes): the career cannot be loaded."},
+    // The career history is replaced whole, never read.
+    {"FolderAsCareerHistory", Saved::AfterAWeek, "career1.qzs", "Jack Smith Career History.txt", Planted::Folder,
+     "The player's career history file Jack Smith Career History.txt is not a regular file: the career cannot be "
+     "loaded."},
+    {"ClosedCareerHistory", Saved::AfterAWeek, "career1.qzs", "Jack Smith Career History.txt", Planted::ClosedFile,
+     ""},
+    // A copy under another name writes the career's own file at its next save, or its note before.
+    {"CopyBesideAFolderAsItsOwnFileBeforeTheGrandFinal", Saved::BeforeTheGrandFinal, "career1 backup.qzs",
+     "career1.qzs", Planted::Folder,
+     "The career's own file career1.qzs is not a regular file: the career cannot be loaded."},
+    {"CopyBesideAFolderAsItsOwnFileAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten backup.qzs", "ten.qzs",
+     Planted::Folder, "The career's own file ten.qzs is not a regular file: the career cannot be loaded."},
+    {"CopyBesideALinkLoopAsItsOwnFile", Saved::AfterAWeek, "career1 backup.qzs", "career1.qzs", Planted::LinkLoop,
+     "The career's own file career1.qzs cannot be read (Too many levels of symbolic links): the career cannot be "
+     "loaded."},
+    // The career file itself closed to the player: the system's reason.
+    {"ClosedCareerFile", Saved::AfterAWeek, "career1.qzs", "career1.qzs", Planted::ClosedFile,
+     "The career file career1.qzs cannot be read (Permission denied): the career cannot be loaded."},
+    // A season's end deletes its results at the next PLAY, so only what it cannot delete refuses it.
+    {"LinkLoopAsResultsAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten.qzs", "tenResults.qzr", Planted::LinkLoop,
+     "The career's results file tenResults.qzr cannot be read (Too many levels of symbolic links): the career "
+     "cannot be loaded."},
+    {"OversizedResultsAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten.qzs", "tenResults.qzr", Planted::OversizedFile,
+     ""},
+    {"ClosedResultsAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten.qzs", "tenResults.qzr", Planted::ClosedFile, ""},
+};
+
+class LoadingACareerBeside : public testing::TestWithParam<LoadCase> {};
+
+// Load Career looks at every name the loaded career's next steps touch, and refuses before anything is
+// asked, with nothing written, what would stop one of them; once it is moved away the same career loads.
+TEST_P(LoadingACareerBeside, SomethingItsNextStepsCannotReadOrReplaceIsRefused) {
+    const LoadCase& c = GetParam();
+    Player player;
+    player.run("auto yes");
+    const Files& saved = savedFiles(c.saved);
+    Player::put(saved);
+    const std::string own = c.saved == Saved::AtTheSeasonsEnd ? "ten.qzs" : "career1.qzs";
+    if (c.loaded != own) {
+        fs::copy_file(own, c.loaded);
+    }
+    fs::remove(c.file);
+    plant(c.file, c.planted);
+    const Files before = entries();
+    player.run("click frmSplash.Label1");
+    player.run("file " + std::string(c.loaded));
+    {
+        // Bound by the files' modes, as a player's game is: a file closed to reading cannot be read.
+        const testgame::BoundByFileModes bound;
+        player.run("click frmStart.cmdLoad");
+    }
+    if (c.message.empty()) {
+        player.run("expect shown frmMain");
+        return;
+    }
+    player.run("expect message " + c.message);
+    player.run("expect shown frmStart");
+    player.run("expect not live frmMain");
+    EXPECT_EQ(entries(), before);
+
+    if (c.planted == Planted::ClosedFile) {
+        fs::permissions(c.file, fs::perms::owner_all);
+    }
+    fs::remove_all(c.file);
+    if (saved.contains(c.file)) {
+        std::ofstream(c.file, std::ios::binary) << saved.at(c.file);
+    }
+    player.run("file " + std::string(c.loaded));
+    player.run("click frmStart.cmdLoad");
+    player.run("expect shown frmMain");
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatStands, LoadingACareerBeside, testing::ValuesIn(kLoads),
+                         [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
