@@ -36,15 +36,18 @@ inline constexpr auto kFileNames = std::to_array<FileNaming>({
     {GameFile::CareerHistory, true,  " Career History.txt"},
 });
 
-constexpr bool oneRowPerFile() {
-    for (std::size_t row = 0; row < kFileNames.size(); ++row) {
-        if (kFileNames[row].file != static_cast<GameFile>(row)) {
+// Whether a table holds one row for each enumerator up to the last, in the enumerators' order, so that an
+// enumerator is its row's index.
+template <auto Key, class Row, std::size_t Rows, class Enum>
+constexpr bool oneRowEach(const std::array<Row, Rows>& rows, Enum last) {
+    for (std::size_t row = 0; row < Rows; ++row) {
+        if (rows[row].*Key != static_cast<Enum>(row)) {
             return false;
         }
     }
-    return kFileNames.size() == static_cast<std::size_t>(GameFile::CareerHistory) + 1;
+    return Rows == static_cast<std::size_t>(last) + 1;
 }
-static_assert(oneRowPerFile());
+static_assert(oneRowEach<&FileNaming::file>(kFileNames, GameFile::CareerHistory));
 
 struct CodeRange {
     char32_t first;
@@ -249,15 +252,7 @@ inline constexpr auto kStepFiles = std::to_array<StepFiles>({
     {FileStep::Save, 0, 0, named(Career), 0},
 });
 
-constexpr bool oneRowPerStep() {
-    for (std::size_t row = 0; row < kStepFiles.size(); ++row) {
-        if (kStepFiles[row].step != static_cast<FileStep>(row)) {
-            return false;
-        }
-    }
-    return kStepFiles.size() == static_cast<std::size_t>(FileStep::Save) + 1;
-}
-static_assert(oneRowPerStep());
+static_assert(oneRowEach<&StepFiles::step>(kStepFiles, FileStep::Save));
 
 inline constexpr auto kNames = std::to_array<CareerFileName>({Career, Fixture, Results, SeasonHistory, CareerHistory,
                                                               NotedTemporary});

@@ -705,7 +705,7 @@ const Files& savedFiles(Saved saved) {
 }
 
 struct LoadCase {
-    const char* name;
+    std::string name;
     Saved saved;
     const char* loaded;  // the file chosen: the career's own, or a copy of it under this name
     const char* file;    // where something is planted
@@ -713,31 +713,11 @@ struct LoadCase {
     std::string message;  // the refusal, or "" when the career loads
 };
 
-const std::string kSeasonHistoryFile = "The player's season history file Jack Smith Season History.txt ";
-
 const LoadCase kLoads[] = {
     // A dangling link where a round's Finish reads the results.
     {"DanglingResultsDuringASeason", Saved::AfterAWeek, "career1.qzs", "career1Results.qzr", Planted::DanglingLink,
      "The career's results file career1Results.qzr cannot be read (No such file or directory): the career cannot be "
      "loaded."},
-    // Each kind under the season history, which the grand final's Finish reads and replaces.
-    {"FolderAsSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
-     Planted::Folder, kSeasonHistoryFile + "is not a regular file: the career cannot be loaded."},
-    {"PipeAsSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
-     Planted::Fifo, kSeasonHistoryFile + "is not a regular file: the career cannot be loaded."},
-    {"SocketAsSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
-     Planted::Socket, kSeasonHistoryFile + "is not a regular file: the career cannot be loaded."},
-    {"DeviceAsSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
-     Planted::DeviceLink, kSeasonHistoryFile + "is not a regular file: the career cannot be loaded."},
-    {"LinkLoopAsSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
-     Planted::LinkLoop, kSeasonHistoryFile + "cannot be read (Too many levels of symbolic links): the career cannot be loaded."},
-    {"DanglingSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
-     Planted::DanglingLink, kSeasonHistoryFile + "cannot be read (No such file or directory): the career cannot be loaded."},
-    {"ClosedSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
-     Planted::ClosedFile, kSeasonHistoryFile + "cannot be read (Permission denied): the career cannot be loaded."},
-    {"OversizedSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs", "Jack Smith Season History.txt",
-     Planted::OversizedFile,
-     kSeasonHistoryFile + "is larger than any game file (over 1048576 bytes): the career cannot be loaded."},
     // The career history is replaced whole, never read.
     {"FolderAsCareerHistory", Saved::AfterAWeek, "career1.qzs", "Jack Smith Career History.txt", Planted::Folder,
      "The player's career history file Jack Smith Career History.txt is not a regular file: the career cannot be "
@@ -810,7 +790,20 @@ TEST_P(LoadingACareerBeside, SomethingItsNextStepsCannotReadOrReplaceIsRefused) 
     player.run("expect shown frmMain");
 }
 
-INSTANTIATE_TEST_SUITE_P(WhatStands, LoadingACareerBeside, testing::ValuesIn(kLoads),
-                         [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+// The cases above, and each kind under the season history, which the grand final's Finish reads and
+// replaces.
+std::vector<LoadCase> loadCases() {
+    std::vector<LoadCase> cases(std::begin(kLoads), std::end(kLoads));
+    for (const Kind& kind : kKinds) {
+        cases.push_back({std::string(kind.name) + "AsSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs",
+                         "Jack Smith Season History.txt", kind.planted,
+                         "The player's season history file Jack Smith Season History.txt " + std::string(kind.whenRead) +
+                             ": the career cannot be loaded."});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatStands, LoadingACareerBeside, testing::ValuesIn(loadCases()),
+                         [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
 
 }  // namespace
