@@ -135,15 +135,15 @@ std::optional<std::string> filesRefusal(const fs::path& file, std::string_view n
         .notedTemporary = app::upcalls().notedTemporary != nullptr ? app::upcalls().notedTemporary(note) : "",
     };
     using enum app::FileStep;
+    // The file loaded is read already; a copy's career writes its own file at its next save. A season
+    // under way goes on at PLAY, a season's end at a new season.
+    const bool loadedOwn = file.filename() == app::gameFileName(app::GameFile::Career, career->text());
     std::vector<app::FileStep> steps;
-    // The file loaded is read already; a copy's career writes its own file at its next save.
-    if (file.filename() == app::gameFileName(app::GameFile::Career, career->text())) {
-        steps.push_back(LoadCareer);
+    for (app::FileStep step : {LoadCareer, NewSeason, Play, RoundFinish, FinalsDraw, SeasonEnd, Save}) {
+        if ((step != LoadCareer || loadedOwn) && (step != NewSeason || seasonEnd)) {
+            steps.push_back(step);
+        }
     }
-    if (seasonEnd) {
-        steps.push_back(NewSeason);
-    }
-    steps.insert(steps.end(), {Play, RoundFinish, FinalsDraw, SeasonEnd, Save});
     const std::optional<app::InTheWay> inTheWay = app::inTheWay(steps, files);
     if (inTheWay) {
         return app::refusalText(*inTheWay, kNotLoaded);

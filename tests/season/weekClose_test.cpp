@@ -2,6 +2,7 @@
 // weeks and at the season's end: the files left load and play on to the files of a close that never stopped.
 #include "support/boundByFileModes.h"
 #include "support/careerLines.h"
+#include "support/planted.h"
 #include "support/plantedFault.h"
 #include "support/scriptedGame.h"
 #include "support/socket.h"
@@ -657,6 +658,42 @@ TEST(GrandFinalReplay, AFolderUnderTheNotedTemporarysNameThatCannotBeReadIsPasse
     EXPECT_TRUE(fs::is_directory(temporary));
     expectClosed(folderFiles(), finalSection());
 }
+
+// Anything but a regular file under that name, or one too large to hold the noted history, is nobody's
+// temporary either: the replay passes it over unopened, leaves it standing and puts the season in the
+// history once.
+class ANotedTemporarysNameHolding : public testing::TestWithParam<std::pair<const char*, testgame::Planted>> {};
+
+TEST_P(ANotedTemporarysNameHolding, SomethingThatIsNoTemporaryThatTheReplayPassesOver) {
+    const Files noted =
+        stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
+    ASSERT_FALSE(noted.empty());
+    const std::string temporary = notedTemporary(noted.at("career1.qzs"));
+    Player player;
+    player.load(noted);
+    player.playToFinish();
+    fs::remove(temporary);
+    testgame::plant(temporary, GetParam().second);
+    const fs::file_type planted = fs::symlink_status(temporary).type();
+    {
+        const testgame::BoundByFileModes bound;
+        player.finish();
+    }
+    EXPECT_EQ(fs::symlink_status(temporary).type(), planted);
+    fs::remove(temporary);
+    expectClosed(folderFiles(), finalSection());
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatStands, ANotedTemporarysNameHolding,
+                         testing::Values(std::pair{"Pipe", testgame::Planted::Fifo},
+                                         std::pair{"Socket", testgame::Planted::Socket},
+                                         std::pair{"LinkToADevice", testgame::Planted::DeviceLink},
+                                         std::pair{"LinkLoop", testgame::Planted::LinkLoop},
+                                         std::pair{"DanglingLink", testgame::Planted::DanglingLink},
+                                         std::pair{"OversizedFile", testgame::Planted::OversizedFile}),
+                         [](const testing::TestParamInfo<std::pair<const char*, testgame::Planted>>& info) {
+                             return std::string(info.param.first);
+                         });
 
 // A season's end renames the career file that holds its note, then the history: the note goes to disk
 // first, so a power cut cannot keep the history's new section without it. Every other week's close
