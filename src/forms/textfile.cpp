@@ -543,6 +543,10 @@ Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_vi
     return true;
 }
 
+bool isTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName) {
+    return temporaryOwner(temporaryName, nameOf(path)).has_value();
+}
+
 Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path,
                                                    std::string_view temporaryName) {
     if (!temporaryOwner(temporaryName, nameOf(path))) {

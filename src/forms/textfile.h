@@ -181,6 +181,9 @@ Result<void> removeFileIfPresent(const std::filesystem::path& path);
 // the file); whether one stood there. A name that is no temporary of this file deletes nothing.
 Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName);
 
+// Whether this is the name of a temporary that a write of the file makes ("NAME.PID-N.tmp", beside it).
+bool isTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName);
+
 // The contents of a temporary of the file (by its file name, as removeTemporaryOf takes it), or none
 // when no regular file of at most kMaxGameFileBytes stands there: a missing name, a folder, a link, a
 // pipe, a socket or a device is nobody's temporary and is left unopened, unless it is put there while
