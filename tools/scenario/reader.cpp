@@ -7,6 +7,7 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/input.h"
+#include "forms/textfile.h"
 
 #include <algorithm>
 #include <array>
@@ -20,10 +21,6 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace scenario {
 
@@ -823,52 +820,26 @@ std::shared_ptr<const Script> Reader::script(const fs::path& path) {
 
 std::optional<std::string> inputText(const fs::path& path, std::size_t mostMebibytes, std::string_view whatItIs,
                                      Unread& unread) {
-    const auto refused = [&](bool opened, std::string why) {
-        unread = {opened, std::move(why)};
-        return std::nullopt;
-    };
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        return refused(false, std::strerror(errno));
+    forms::WholeRead read = forms::readFileUpTo(path, mostMebibytes * 1024 * 1024);
+    switch (read.found) {
+    case forms::WholeRead::Found::Contents:
+        return std::move(read.contents);
+    case forms::WholeRead::Found::Missing:
+    case forms::WholeRead::Found::Unopened:
+        unread = {false, std::strerror(read.systemError)};
+        break;
+    case forms::WholeRead::Found::NotRegular:
+        unread = {true, "it is no file"};
+        break;
+    case forms::WholeRead::Found::TooLarge:
+        unread = {true, "it is larger than the " + std::to_string(mostMebibytes) + " MiB " + std::string(whatItIs) +
+                            " may be"};
+        break;
+    case forms::WholeRead::Found::Unread:
+        unread = {true, std::strerror(read.systemError)};
+        break;
     }
-    if (!S_ISREG(status.st_mode)) {
-        return refused(true, "it is no file");
-    }
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return refused(false, std::strerror(errno));
-    }
-    // Closed on every way out.
-    const struct Closed {
-        int descriptor;
-        ~Closed() { ::close(descriptor); }
-    } closed{descriptor};
-    // Looked at again once open: the path may have been replaced in between.
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return refused(true, "it is no file");
-    }
-    if (static_cast<std::uintmax_t>(status.st_size) > mostMebibytes * 1024 * 1024) {
-        return refused(true, "it is larger than the " + std::to_string(mostMebibytes) + " MiB " +
-                                 std::string(whatItIs) + " may be");
-    }
-    // No more than its size when looked at is read, should it grow meanwhile.
-    std::string text(static_cast<std::size_t>(status.st_size), '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ::ssize_t read = ::read(descriptor, text.data() + got, text.size() - got);
-        if (read < 0 && errno == EINTR) {
-            continue;
-        }
-        if (read < 0) {
-            return refused(true, std::strerror(errno));
-        }
-        if (read == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(read);
-    }
-    text.resize(got);
-    return text;
+    return std::nullopt;
 }
 
 std::shared_ptr<const Script> readScript(const fs::path& path, std::vector<Place>& places) {

@@ -161,10 +161,10 @@ struct Unread {
 };
 
 // Reads a file of the runner's own input whole: a script, or a stored file a script compares. It is no
-// game file, so the game's file layer and its cap do not hold it; `mostMebibytes` does, and a refusal names
-// it with `whatItIs` ("a script"). What stands at the path is looked at before it is opened, and opened
-// without waiting, so a pipe neither hangs the runner nor counts as a file. nullopt, with `unread`, when it
-// cannot be read.
+// game file, so the game's cap does not hold it; `mostMebibytes` does, and a refusal names it with
+// `whatItIs` ("a script"). The file is read as the game reads its own (forms::readFileUpTo): looked at
+// before it is opened, and opened without waiting, so a pipe neither hangs the runner nor counts as a file,
+// and read to its end should it grow meanwhile. nullopt, with `unread`, when it cannot be read.
 std::optional<std::string> inputText(const std::filesystem::path& path, std::size_t mostMebibytes,
                                      std::string_view whatItIs, Unread& unread);
 

@@ -29,6 +29,11 @@ const LineCase kRunningLines[] = {
     {"ExpectFileFixtureFolder", {"copy runner/files/expected.txt x.txt"}, "expect file x.txt = runner",
      "no fixture runner: it is no file"},
     {"CopyFixtureFolder", {}, "copy runner", "no fixture runner: it is no file"},
+
+    // A stored file that holds more than its size said when looked at, as one that grows between the look
+    // and the read does, is read to its end as the game reads its own: the kernel's files say size 0.
+    {"FixtureGrownSinceItsSizePasses", {"copy runner/files/ostype.txt"},
+     "expect file ostype.txt = /proc/sys/kernel/ostype", ""},
 };
 
 // Over the game's own limit for its files (1 MiB): a fixture is the runner's input, not a game file.
