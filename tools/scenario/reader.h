@@ -173,6 +173,10 @@ std::optional<std::string> inputText(const std::filesystem::path& path, std::siz
 // neither acts nor checks anything is refused, as are a folder, a device, a pipe and an empty file.
 std::shared_ptr<const Script> readScript(const std::filesystem::path& path, std::vector<Place>& places);
 
+// The most ticks one `tick` line runs, counted or `all`: a count past it is refused when read, and the
+// runner's own bound (Options::mostTicksUntilStopped) lies at or below it.
+inline constexpr int kMostTicks = 1'000'000;
+
 // Why a `tick TIMER COUNT` line is refused for asking more than `most` ticks: said alike when the line is
 // read (past the most any run allows) and when it runs (past a run's own lower bound).
 inline Stop tooManyTicks(const FieldRef& timer, std::string_view count, int most) {
