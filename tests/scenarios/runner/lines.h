@@ -349,7 +349,11 @@ const LineCase kLines[] = {
     // After `=` one space parts the text from it, in `set` and `expect` alike; a tab is the text's own.
     {"TabAfterEqualsPasses", {"set frmSplash.Label1 =\tx"}, "expect frmSplash.Label1 =\tx", ""},
     {"TabAfterEqualsIsText", {"set frmSplash.Label1 =\tx"}, "expect frmSplash.Label1 = x",
-     "frmSplash.Label1 = \"x\", but it is \"\tx\""},
+     R"-(frmSplash.Label1 = "x", but it is "\tx")-"},
+    // A message shows what it echoes escaped, every control byte and a backslash alike: none stands in it
+    // unseen, and none breaks its line.
+    {"ControlBytesShownEscaped", {"set frmSplash.Label1 = a\x01\x7f\r\n\\"}, "expect frmSplash.Label1 = x",
+     R"-(frmSplash.Label1 = "x", but it is "a\x01\x7F\r\n\\")-"},
 
     // A NAME stays inside its folder: the working folder's, or the snaps folder's for `snap`.
     {"CopyToAbsolute", {}, "copy runner/files/expected.txt /tmp/x", outsideItsFolder("/tmp/x")},
@@ -391,7 +395,7 @@ const LineCase kLines[] = {
      "expect frmSplash.Label1 ~ (x|y)*", ""},
     {"LongTextPatternDiffers", {"set frmSplash.Label1 = " + std::string(20'000, 'x')},
      "expect frmSplash.Label1 ~ (x|y)*z", "frmSplash.Label1 ~ \"(x|y)*z\", but it is \"xxxx"},
-    {"PatternBackReference", {}, "expect frmSplash.Label1 ~ (a)\\1", "cannot read the pattern \"(a)\\1\": "},
+    {"PatternBackReference", {}, "expect frmSplash.Label1 ~ (a)\\1", R"-(cannot read the pattern "(a)\\1": )-"},
     {"LongTextPasses", {"set frmSplash.Label1 = " + std::string(20'000, 'x')},
      "expect frmSplash.Label1 = " + std::string(20'000, 'x'), ""},
 };
@@ -476,6 +480,9 @@ const ScriptCase kScripts[] = {
     {"MixedLineEnds", {{"main.vsc", "# one\r\n# two\rexpect shown frmSplash\nexpect frmSplash.Label1 = Nope"}},
      "main.vsc", "main.vsc:4: FAILED frmSplash.Label1 = \"Nope\""},
     {"CarriageReturnLineFeedsPass", {{"main.vsc", "# a comment\r\nexpect shown frmSplash\r\n"}}, "main.vsc", ""},
+    // A byte-order mark is no blank: it stands in the first word, and the message shows it.
+    {"ByteOrderMarkShownEscaped", {{"main.vsc", "\xEF\xBB\xBF" "expect shown frmSplash\n"}}, "main.vsc",
+     R"-(main.vsc:1: FAILED unknown command "\xEF\xBB\xBFexpect")-"},
     // A line that cannot be read stops the script before its first line runs.
     {"BadLineLate", {{"main.vsc", "click frmSplash.Picture2\nexpect shown frmStart\nclikc frmStart.cmdNew\n"}},
      "main.vsc", "main.vsc:3: FAILED unknown command \"clikc\"\n0 passed, 1 failed"},
