@@ -2,6 +2,7 @@
 #include "reader.h"
 
 #include "screens/screens.h"
+#include "forms/assert.h"
 #include "forms/control.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -13,6 +14,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -75,10 +77,43 @@ std::string afterOneSpace(std::string text) {
     return text;
 }
 
-// A whole number written in digits alone (after a minus sign where T takes one): "5x", "2.0", "+1", "1e1",
-// a number T cannot hold or nothing at all is no number, never the part of it that reads.
+// Whether a text is one digit or more and nothing else.
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Each number has one written form: no 0 before the first digit but in 0 itself, no 0 ending the digits
+// after a point, and no minus before 0. A number in digits written another way ("07", "-0", "0.50", "0.0")
+// stops the line, naming its form; any other text is left to the reading of its command.
+void refuseAnotherForm(const std::string& text) {
+    std::string_view rest = text;
+    const bool minus = rest.starts_with('-');
+    rest.remove_prefix(minus ? 1 : 0);
+    const std::size_t point = rest.find('.');
+    const std::string_view whole = rest.substr(0, point);
+    std::string_view part = point == std::string_view::npos ? std::string_view() : rest.substr(point + 1);
+    if (!allDigits(whole) || (point != std::string_view::npos && !allDigits(part))) {
+        return;
+    }
+    std::string form(whole.substr(std::min(whole.find_first_not_of('0'), whole.size() - 1)));
+    part = part.substr(0, part.find_last_not_of('0') + 1);
+    if (!part.empty()) {
+        form += "." + std::string(part);
+    }
+    if (minus && form != "0") {
+        form.insert(0, "-");
+    }
+    if (form != text) {
+        throw Stop{"\"" + text + "\" is " + form + " written another way: a number has one written form"};
+    }
+}
+
+// A whole number written in digits alone (after a minus sign where T takes one), in its one form: "5x",
+// "2.0", "+1", "1e1", a number T cannot hold or nothing at all is no number, never the part of it that
+// reads, and "07" or "-0" stops the line.
 template <class T>
 std::optional<T> digitsOnly(const std::string& text) {
+    refuseAnotherForm(text);
     T value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -88,23 +123,27 @@ std::optional<T> digitsOnly(const std::string& text) {
     return value;
 }
 
-// Whether a text is one digit or more and nothing else.
-bool allDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A fraction written as digits, then a point with digits after it if it has one ("0", "0.25"): "+0.5",
-// ".5", "5." and "5e-1" are no fraction.
-std::optional<double> decimalFraction(const std::string& text) {
+// A fraction as the random source draws it, from 0 up to below 1, written as 0 or as 0, a point and digits
+// in its one form ("0", "0.25"): "+0.5", ".5", "5.", "5e-1" and one of 1 or more are no fraction. The
+// source holds it as a double, so one written below 1 that a double holds as 1, or above 0 that a double
+// cannot hold, is refused for that.
+double decimalFraction(const std::string& text) {
+    refuseAnotherForm(text);
     const std::size_t point = text.find('.');
-    const std::string_view whole = std::string_view(text).substr(0, point);
-    if (!allDigits(whole) || (point != std::string::npos && !allDigits(std::string_view(text).substr(point + 1)))) {
-        return std::nullopt;
+    if (text.substr(0, point) != "0" || (point != std::string::npos && !allDigits(text.substr(point + 1)))) {
+        throw Stop{"a fraction is a decimal number from 0 up to below 1, not \"" + text + "\""};
     }
     double value = 0;
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || stop != text.data() + text.size()) {
-        return std::nullopt;
+    VELTRICK_ASSERT(stop == text.data() + text.size());
+    if (error == std::errc::result_out_of_range) {
+        throw Stop{"\"" + text + "\" is above 0, but too small for a double, which holds fractions: it would be 0"};
+    }
+    if (value >= 1) {
+        std::array<char, 32> largest{};
+        const auto written = std::to_chars(largest.data(), largest.data() + largest.size(), std::nextafter(1.0, 0.0));
+        throw Stop{"\"" + text + "\" is below 1, but a double, which holds fractions, would make it 1; the " +
+                   "largest fraction a double holds is " + std::string(largest.data(), written.ptr)};
     }
     return value;
 }
@@ -152,7 +191,8 @@ std::optional<int> cellNumberAt(const std::string& text, std::size_t& at) {
     while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) {
         ++at;
     }
-    if (at == start || at - start > 9) {
+    // A number in its one form: no 0 before its first digit but in 0 itself.
+    if (at == start || at - start > 9 || (at - start > 1 && text[start] == '0')) {
         return std::nullopt;
     }
     return std::stoi(text.substr(start, at - start));
@@ -487,14 +527,8 @@ void Reader::draws(ReadLine& line, const std::string& rest) {
 }
 
 void Reader::fractions(ReadLine& line, const std::string& rest) {
-    line.numbers = everyWord(rest, "fractions takes one fraction or more", [](const std::string& word) {
-        const auto number = decimalFraction(word);
-        // The source's own fractions lie in [0, 1); one outside would draw a bucket no 1..N holds.
-        if (!number || *number < 0 || *number >= 1) {
-            throw Stop{"a fraction is a decimal number from 0 up to below 1, not \"" + word + "\""};
-        }
-        return *number;
-    });
+    // The source's own fractions lie in [0, 1); one outside would draw a bucket no 1..N holds.
+    line.numbers = everyWord(rest, "fractions takes one fraction or more", decimalFraction);
 }
 
 void Reader::click(ReadLine& line, const std::string& rest) {

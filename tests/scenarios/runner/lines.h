@@ -38,6 +38,11 @@ inline std::string outsideItsFolder(const std::string& name) {
     return "\"" + name + "\" is no file name inside its folder (no \".\" or \"..\" part, and no \"/\" at either end)";
 }
 
+// What a number written another way than its one form stops with.
+inline std::string anotherForm(const std::string& written, const std::string& form) {
+    return "\"" + written + "\" is " + form + " written another way: a number has one written form";
+}
+
 struct LineCase {
     std::string name;
     std::vector<std::string> before;  // lines that must pass first
@@ -118,6 +123,27 @@ const LineCase kLines[] = {
     {"FractionsExponent", {}, "fractions 5e-1",
      R"-(a fraction is a decimal number from 0 up to below 1, not "5e-1")-"},
     {"FractionsPass", {}, "fractions 0 0.999", ""},
+    // Each number in its one form: no 0 before the first digit but in 0 itself, none ending the digits after
+    // the point, no minus before 0.
+    {"SeedLeadingZero", {}, "seed 07", anotherForm("07", "7")},
+    {"SeedMinusZero", {}, "seed -0", anotherForm("-0", "0")},
+    {"DrawsLeadingZero", {}, "draws 1 02", anotherForm("02", "2")},
+    {"FractionsLeadingZero", {}, "fractions 00.5", anotherForm("00.5", "0.5")},
+    {"FractionsTrailingZero", {}, "fractions 0.50", anotherForm("0.50", "0.5")},
+    {"FractionsPointZero", {}, "fractions 0.0", anotherForm("0.0", "0")},
+    {"ValueMinusZero", {}, "value frmSetup.hsbKicking -0", anotherForm("-0", "0")},
+    {"ValueLeadingZero", {}, "value frmSetup.hsbKicking 012", anotherForm("012", "12")},
+    {"TickLeadingZero", kClock, "tick frmMatch.tmrMatch 010", anotherForm("010", "10")},
+    {"CellLeadingZero", kLadder, "click frmLadder.grdLadder(1,00)", R"-(cannot read the reference "frmLadder.grdLadder(1,00)")-"},
+    {"CellZeroPasses", kLadder, "click frmLadder.grdLadder(1,0)", ""},
+    // The source holds a fraction as a double: one written below 1 that a double makes 1, or above 0 that it
+    // cannot hold, is refused for what it is.
+    {"FractionsRoundedToOne", {}, "fractions 0.99999999999999999999",
+     R"-("0.99999999999999999999" is below 1, but a double, which holds fractions, would make it 1; the largest )-"
+     "fraction a double holds is 0.9999999999999999"},
+    {"FractionsTooSmall", {}, "fractions 0." + std::string(400, '0') + "1",
+     "\"0." + std::string(400, '0') + "1\" is above 0, but too small for a double, which holds fractions: it would be 0"},
+    {"FractionsLargestPasses", {}, "fractions 0.9999999999999999 0." + std::string(300, '0') + "1", ""},
 
     // click: a control or a grid cell, on a screen the game has; nothing dropped.
     {"ClickScreen", {}, "click frmSplash",
@@ -342,7 +368,7 @@ const LineCase kLines[] = {
 
     // value: a number in one written form, digits after an optional minus sign.
     {"ValueExponent", {}, "value frmSetup.hsbKicking 1e1", R"-("1e1" is not a whole number a control can hold)-"},
-    {"ValuePoint", {}, "value frmSetup.hsbKicking 11.0", R"-("11.0" is not a whole number a control can hold)-"},
+    {"ValuePoint", {}, "value frmSetup.hsbKicking 11.0", anotherForm("11.0", "11")},
     {"ValuePlus", {}, "value frmSetup.hsbKicking +12", R"-("+12" is not a whole number a control can hold)-"},
     {"ValueDigitsRead", {}, "value frmSetup.hsbKicking 12", "refused: frmSetup is not live"},
 
