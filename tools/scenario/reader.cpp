@@ -355,12 +355,21 @@ bool staysInside(const std::string& name) {
     return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".." || part == "."; });
 }
 
+// A path a line names (a NAME, a FIXTURE, an included FILE, a `file` answer), read whole: the system ends a
+// path at its first NUL, so one holding a NUL would name another file, cut short there.
+const std::string& wholePath(const std::string& path) {
+    if (path.find('\0') != std::string::npos) {
+        throw Stop{"\"" + path + "\" holds a NUL, which ends a path: no file has that name"};
+    }
+    return path;
+}
+
 // A NAME of the working folder (or of the snaps folder, for `snap`), read whole.
 std::string fileName(const std::string& name, const std::string& usage) {
     if (name.empty()) {
         throw Stop{usage};
     }
-    if (!staysInside(name)) {
+    if (!staysInside(wholePath(name))) {
         throw Stop{"\"" + name + "\" is no file name inside its folder (no \".\" or \"..\" part, and no \"/\" at "
                    "either end)"};
     }
@@ -648,7 +657,7 @@ void Reader::file(ReadLine& line, const std::string& rest) {
         throw Stop{"file PATH|cancel"};
     }
     line.cancel = rest == "cancel";
-    line.words = rest;
+    line.words = wholePath(rest);
 }
 
 void Reader::copy(ReadLine& line, const std::string& rest) {
@@ -656,7 +665,7 @@ void Reader::copy(ReadLine& line, const std::string& rest) {
     if (fixture.empty()) {
         throw Stop{"copy FIXTURE [NAME]"};
     }
-    line.words = fixture;
+    line.words = wholePath(fixture);
     line.name = name.empty() ? fs::path(fixture).filename().string() : fileName(name, "copy FIXTURE [NAME]");
 }
 
@@ -750,7 +759,7 @@ void Reader::expectFile(ReadLine& line, const std::string& rest) {
     if (const auto equals = rest.rfind(" = "); equals != std::string::npos) {
         line.expectation = Expectation::FileEquals;
         line.name = fileName(trim(rest.substr(0, equals)), usage);
-        line.words = trim(rest.substr(equals + 3));
+        line.words = wholePath(trim(rest.substr(equals + 3)));
         return;
     }
     for (const auto& [test, expectation] : {std::pair{std::string(" exists"), Expectation::FileExists},
@@ -809,7 +818,7 @@ void Reader::include(ReadLine& line, const std::string& rest) {
     const fs::path base = m_base;
     const int whens = m_whens;
     m_whens = 0;
-    const fs::path path = fs::absolute(base.parent_path() / rest).lexically_normal();
+    const fs::path path = besideScript(base, wholePath(rest));
     const auto read = m_read.find(path);
     line.included = read != m_read.end() ? read->second : script(path);
     line.actsOrChecks = true;
@@ -873,6 +882,10 @@ std::optional<std::string> inputText(const fs::path& path, std::size_t mostMebib
         break;
     }
     return std::nullopt;
+}
+
+fs::path besideScript(const fs::path& script, const std::string& name) {
+    return script.parent_path() / name;
 }
 
 std::shared_ptr<const Script> readScript(const fs::path& path, std::vector<Place>& places) {

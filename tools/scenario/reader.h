@@ -168,6 +168,11 @@ struct Unread {
 std::optional<std::string> inputText(const std::filesystem::path& path, std::size_t mostMebibytes,
                                      std::string_view whatItIs, Unread& unread);
 
+// A file a script names beside itself, whichever command names it (`include`, `copy`, `expect file`): the
+// name joined to the folder of the script as written, never tidied by its spelling, so the file system
+// resolves each part, a ".." after a link to a folder too, as it does for any path.
+std::filesystem::path besideScript(const std::filesystem::path& script, const std::string& name);
+
 // Reads a script whole (the scripts it includes with it). `places` holds where the reading stands; a
 // line that cannot be read throws Stop, leaving `places` at that line for the report. A script that
 // neither acts nor checks anything is refused, as are a folder, a device, a pipe and an empty file.

@@ -106,7 +106,7 @@ private:
     std::string read(const FieldRef& ref);
     // A file named relative to the script being run (an included script's own folder for its lines).
     fs::path besideScript(const std::string& name) const {
-        return (m_places.empty() ? m_script : m_places.back().script).parent_path() / name;
+        return scenario::besideScript(m_places.empty() ? m_script : m_places.back().script, name);
     }
     // A NAME of the working folder: always that folder, wherever the game has moved the current one to.
     fs::path inWorkingFolder(const std::string& name) const { return m_work / name; }

@@ -43,6 +43,16 @@ inline std::string anotherForm(const std::string& written, const std::string& fo
     return "\"" + written + "\" is " + form + " written another way: a number has one written form";
 }
 
+// `before`, a NUL, then `after`: a path the system would cut short at the NUL.
+inline std::string withNul(const std::string& before, const std::string& after) {
+    return before + std::string(1, '\0') + after;
+}
+
+// What a path holding a NUL stops with, the NUL shown escaped.
+inline std::string holdsNul(const std::string& before, const std::string& after) {
+    return "\"" + before + "\\x00" + after + "\" holds a NUL, which ends a path: no file has that name";
+}
+
 struct LineCase {
     std::string name;
     std::vector<std::string> before;  // lines that must pass first
@@ -398,6 +408,18 @@ const LineCase kLines[] = {
     {"CopyToDotPart", {}, "copy runner/files/expected.txt ./x", outsideItsFolder("./x")},
     {"ExpectFilePasses", {"copy runner/files/expected.txt fix.txt"},
      "expect file fix.txt = runner/files/expected.txt", ""},
+    // A path holding a NUL would name the file it cuts short to: every path a line names is refused so.
+    {"CopyNameNul", {}, "copy runner/files/expected.txt " + withNul("x", ".txt"), holdsNul("x", ".txt")},
+    {"CopyFixtureNul", {}, "copy " + withNul("runner/files/expected.txt", "x"),
+     holdsNul("runner/files/expected.txt", "x")},
+    {"CatNul", {"copy runner/files/expected.txt x"}, "cat " + withNul("x", "y"), holdsNul("x", "y")},
+    {"ExpectFileNameNul", {"copy runner/files/expected.txt x"}, "expect file " + withNul("x", "y") + " exists",
+     holdsNul("x", "y")},
+    {"ExpectFileFixtureNul", {"copy runner/files/expected.txt x"},
+     "expect file x = " + withNul("runner/files/expected.txt", "y"), holdsNul("runner/files/expected.txt", "y")},
+    {"SnapNul", {}, "snap " + withNul("x", "y"), holdsNul("x", "y")},
+    {"IncludeNul", {}, "include " + withNul("setups/new_player.vsc", "y"), holdsNul("setups/new_player.vsc", "y")},
+    {"FileNul", {}, "file " + withNul("x", "y"), holdsNul("x", "y")},
     {"SnapParent", {}, "snap ../x", outsideItsFolder("../x")},
     {"SnapAbsolute", {}, "snap /x", outsideItsFolder("/x")},
 
