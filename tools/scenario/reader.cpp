@@ -68,13 +68,19 @@ std::pair<std::string, std::string> firstWord(const std::string& text) {
     return {t.substr(0, space), trim(t.substr(space + 1))};
 }
 
-// The text after a separator (a command's target, or `=`): one space parts them and is dropped; a tab
-// or a second space is the text's own.
+// The text after a separator (a command's target, `message`, or `=`): one space parts them and is
+// dropped; a tab or a second space is the text's own. The one rule for where every TEXT starts.
 std::string afterOneSpace(std::string text) {
     if (!text.empty() && text.front() == ' ') {
         text.erase(0, 1);
     }
     return text;
+}
+
+// The TEXT after the first word of `text` (the control of `type` and `choose`, the `message` of `expect`),
+// which ends at a space or a tab, by the one rule.
+std::string textAfterWord(std::string_view text) {
+    return afterOneSpace(std::string(text.substr(std::min(text.find_first_of(" \t"), text.size()))));
 }
 
 // Whether a text is one digit or more and nothing else.
@@ -577,7 +583,7 @@ void Reader::typeOrChoose(ReadLine& line, const std::string& rest) {
     line.ref = reference(target, Names::Control, m_command, &control);
     refuseKind(*control, line.command == Command::Type ? forms::input::Action::Type : forms::input::Action::Choose);
     // The text runs to the end of the line, keeping inner spaces.
-    line.words = afterOneSpace(trim(rest).substr(target.size()));
+    line.words = textAfterWord(rest);
 }
 
 void Reader::value(ReadLine& line, const std::string& rest) {
@@ -705,10 +711,11 @@ void Reader::expect(ReadLine& line, const std::string& rest) {
     }
     // `last message`: a long run shows boxes (milestones, awards) whose number follows the draws; the
     // box a step ends with is checked without the ones before it.
-    const bool last = word == "last" && tail.starts_with("message ");
+    const bool last = word == "last" && firstWord(tail).first == "message";
     if (word == "message" || last) {
         line.expectation = last ? Expectation::LastMessage : Expectation::Message;
-        line.words = last ? tail.substr(std::string_view("message ").size()) : tail;
+        // TEXT after `message` by the one rule, the word `last` before it or not.
+        line.words = textAfterWord(last ? trimmed(std::string_view(rest).substr(word.size())) : rest);
         return;
     }
     if (word == "file") {

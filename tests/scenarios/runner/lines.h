@@ -30,6 +30,8 @@ const std::vector<std::string> kStart = {"click frmSplash.Picture2"};
 const std::vector<std::string> kLadder = {"show frmLadder"};
 // The match screen live, its clock running (a quarter runs thirty ticks before the clock stops itself).
 const std::vector<std::string> kClock = {"show frmMatch", "set frmMatch.tmrMatch = True"};
+// A question asked and answered, for `expect message` to check.
+const std::vector<std::string> kQuestion = {"show frmMain", "answer no", "click frmMain.cmdExit"};
 // Exit Game pressed: the program has ended.
 const std::vector<std::string> kEnded = {"click frmSplash.Picture2", "click frmStart.cmdExit"};
 
@@ -386,6 +388,17 @@ const LineCase kLines[] = {
     {"TabAfterEqualsPasses", {"set frmSplash.Label1 =\tx"}, "expect frmSplash.Label1 =\tx", ""},
     {"TabAfterEqualsIsText", {"set frmSplash.Label1 =\tx"}, "expect frmSplash.Label1 = x",
      R"-(frmSplash.Label1 = "x", but it is "\tx")-"},
+    // After `message` the same: `expect message` and `expect last message` read TEXT alike.
+    {"MessagePasses", kQuestion, "expect message Are you sure you want to quit ?", ""},
+    {"LastMessagePasses", kQuestion, "expect last message Are you sure you want to quit ?", ""},
+    {"MessageSecondSpaceIsText", kQuestion, "expect message  Are you sure you want to quit ?",
+     R"-(message " Are you sure you want to quit ?", but it was "Are you sure you want to quit ?")-"},
+    {"LastMessageSecondSpaceIsText", kQuestion, "expect last message  Are you sure you want to quit ?",
+     R"-(last message " Are you sure you want to quit ?", but it was "Are you sure you want to quit ?")-"},
+    {"MessageTabIsText", kQuestion, "expect message\tAre you sure you want to quit ?",
+     R"-(message "\tAre you sure you want to quit ?", but it was "Are you sure you want to quit ?")-"},
+    {"LastMessageTabIsText", kQuestion, "expect last message\tAre you sure you want to quit ?",
+     R"-(last message "\tAre you sure you want to quit ?", but it was "Are you sure you want to quit ?")-"},
     // A message shows what it echoes escaped, every control byte and a backslash alike: none stands in it
     // unseen, and none breaks its line.
     {"ControlBytesShownEscaped", {"set frmSplash.Label1 = a\x01\x7f\r\n\\"}, "expect frmSplash.Label1 = x",
