@@ -32,6 +32,8 @@ void setUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("Veltrick"));
     // Every window carries the icon the desktop shows for the game, from a checkout as from a package.
     QApplication::setWindowIcon(gameIcon());
+    // A Wayland desktop matches the windows to the menu's entry by its name, as X11 does by the class.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELTRICK_ID));
     // Screens come and go between windows; the game ends when the screens say so, not with a window.
     application.setQuitOnLastWindowClosed(false);
     applyClassicLook(application);
