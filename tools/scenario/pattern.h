@@ -22,6 +22,8 @@ class Pattern {
 public:
     explicit Pattern(std::string_view source);       // throws PatternError
     bool matchesWhole(std::string_view text) const;  // the whole text, as std::regex_match would
+    // The steps of the compiled program: a match visits each at most once a byte of the text, and once more.
+    std::size_t steps() const { return m_steps.size(); }
 
     // One step of the compiled program. Jumps count from the step itself, so a piece of program can be
     // copied whole where a counted repeat spells it out.

@@ -1,5 +1,6 @@
 // Reading a script whole before it runs: each line's command, numbers and names, the included scripts with it.
 #include "reader.h"
+#include "pattern.h"
 #include "scenario.h"
 
 #include "screens/screens.h"
@@ -706,7 +707,7 @@ void Reader::expectField(ReadLine& line, const std::string& rest) {
     }
     if (line.op == "~") {
         try {
-            line.pattern = std::make_shared<const Pattern>(line.words);
+            static_cast<void>(Pattern(line.words));
         } catch (const PatternError& error) {
             throw Stop{"cannot read the pattern \"" + line.words + "\": " + error.what()};
         }

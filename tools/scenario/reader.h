@@ -5,7 +5,6 @@
 #pragma once
 
 #include "forms/prompts.h"
-#include "pattern.h"
 
 #include <array>
 #include <cstddef>
@@ -130,9 +129,9 @@ struct ReadLine {
     // `file cancel`
     bool cancel = false;
     Expectation expectation = Expectation::Field;
-    // `expect REF OP TEXT`: "=", "!=" or "~", and the pattern of "~".
+    // `expect REF OP TEXT`: "=", "!=" or "~". The pattern of "~" is read here and again when the line runs,
+    // held only while it runs: a compiled pattern can take a mebibyte, a script hundreds of thousands of lines.
     std::string op;
-    std::shared_ptr<const Pattern> pattern;
     // `expect [not] STATE` and `when`; held apart, as few lines have one.
     std::shared_ptr<const Condition> condition;
     // `when`'s command.

@@ -2,7 +2,9 @@
 // state and expectations, against the headless game.
 #include "scenario.h"
 
+#include "pattern.h"
 #include "reader.h"
+#include "app/gameFiles.h"
 #include "screens/screens.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
@@ -23,6 +25,7 @@
 #include <iostream>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -96,6 +99,8 @@ private:
     std::string stateForLog() const;
 
     void expectField(const ReadLine& line);
+    // Whether the pattern `~ source` matches the whole text; a match that would cost too much stops the line.
+    bool matchesWhole(const std::string& source, const std::string& text) const;
     void expectFile(const ReadLine& line);
     void check(bool ok, const std::string& what);
     void act(const std::string& refusal);
@@ -128,6 +133,9 @@ private:
     // Whether a line has acted on the game or checked it yet: a script whose every such line stood behind
     // a `when` that did not hold has tested nothing.
     bool m_actedOrChecked = false;
+    // The actions taken and the bytes logged so far, each against its bound in the options.
+    std::int64_t m_actions = 0;
+    std::int64_t m_logBytes = 0;
 };
 
 namespace {
@@ -178,15 +186,22 @@ std::string firstDifferingLine(std::string_view wanted, std::string_view actual)
 // game's files, so the game's own limit does not hold them; this one keeps a comparison's memory bounded.
 constexpr std::size_t kMostComparedMebibytes = 64;
 
-// Why no file stands at `path` to be copied or printed, or "" when one does. A pipe or a device is none:
-// reading one could wait for ever.
+// Why no file stands at `path` to be copied or printed, or "" when one does, looked at as the game looks
+// at its own files. A pipe or a device is none: reading one could wait for ever.
 std::string whyNoFile(const fs::path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (error) {
-        return error.message();
+    const forms::Result<app::Standing> standing = app::standingAt(path);
+    if (!standing) {
+        return std::strerror(standing.error().systemError());
     }
-    return fs::is_regular_file(status) ? "" : "it is no file";
+    switch (*standing) {
+    case app::Standing::Nothing:
+        return std::strerror(ENOENT);
+    case app::Standing::NoFile:
+        return "it is no file";
+    case app::Standing::File:
+        break;
+    }
+    return "";
 }
 
 // A file read whole for a comparison; nullopt, with `why`, when it cannot be.
@@ -229,6 +244,12 @@ fs::path newWorkingFolder() {
     }
     return folder;
 }
+
+// The most a `~` line may cost: the pattern's steps times the text's bytes (and one), as every step may be
+// followed at every byte. A step followed takes a few nanoseconds, so this holds a line to about a second
+// (docs/scenarios.md gives it measured); the longest text a 20,000-step pattern may run over is 6 KiB, and
+// one of a single step 128 MiB.
+constexpr std::uint64_t kMostPatternWork = std::uint64_t{1} << 27;
 
 // CPU time of the whole process: the view's work runs on this thread too.
 std::chrono::nanoseconds cpuNow() {
@@ -311,6 +332,14 @@ void Runner::perform(const std::string& screen, const std::function<std::string(
     if (m_registry.ended()) {
         throw Stop{"refused: the program has ended"};
     }
+    // A line may take a million actions: each is a point where the run can end early.
+    if (m_options.checkpoint) {
+        m_options.checkpoint();
+    }
+    if (++m_actions > m_options.mostActions) {
+        throw Stop{"the script would take more than the " + std::to_string(m_options.mostActions) +
+                   " actions a script takes at most"};
+    }
     std::string refusal;
     const auto run = [&] { refusal = action(); };
     if (m_options.log == nullptr) {
@@ -328,23 +357,35 @@ void Runner::perform(const std::string& screen, const std::function<std::string(
 
 void Runner::logAction(std::chrono::steady_clock::duration wall, std::chrono::nanoseconds cpu,
                        const ViewHooks::Costs& before) {
-    std::ostream& log = *m_options.log;
     const ViewHooks::Costs after = m_view != nullptr ? m_view->costs() : ViewHooks::Costs{};
     const Place place = m_places.empty() ? Place{m_script, 0} : m_places.back();
-    log << escapedForLog(scriptNamed(place.script)) << ":" << place.line << "\t" << escapedForLog(m_line)
-        << "\t" << milliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(wall))
-        << "\t" << milliseconds(cpu) << "\t" << milliseconds(after.sync - before.sync)
-        << "\t" << milliseconds(after.paint - before.paint) << "\t" << residentMebibytes() << "\t"
-        << stateForLog() << "\n";
+    std::ostringstream line;
+    line << escapedForLog(scriptNamed(place.script)) << ":" << place.line << "\t" << escapedForLog(m_line)
+         << "\t" << milliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(wall))
+         << "\t" << milliseconds(cpu) << "\t" << milliseconds(after.sync - before.sync)
+         << "\t" << milliseconds(after.paint - before.paint) << "\t" << residentMebibytes() << "\t"
+         << stateForLog() << "\n";
+    const std::string written = std::move(line).str();
+    m_logBytes += static_cast<std::int64_t>(written.size());
+    if (m_logBytes > m_options.mostLogBytes) {
+        throw Stop{"the log would hold more than the " + std::to_string(m_options.mostLogBytes) +
+                   " bytes a script writes to it at most"};
+    }
+    std::ostream& log = *m_options.log;
+    log << written;
+    // A log that lost a line (a full disk) would be taken for a whole one: the run stops instead.
+    if (!log) {
+        throw Stop{"the log could not be written"};
+    }
 }
 
 // The career's league, age and rounds played, and the shown screens, newest last; read without
-// creating a screen.
+// creating a screen. The fields are the game's, and each is escaped as any other text of the log.
 std::string Runner::stateForLog() const {
     std::string state;
     for (const char* path : {"frmMain.lblLeague", "frmMain.lblAge", "frmMain.lblMatches"}) {
         const Control* field = m_registry.findField(path);
-        state += (field != nullptr ? field->value() : std::string("-")) + "\t";
+        state += (field != nullptr ? escapedForLog(field->value()) : std::string("-")) + "\t";
     }
     std::vector<std::pair<std::uint64_t, std::string>> shown;
     for (const forms::Form* form : m_registry.liveForms()) {
@@ -438,6 +479,9 @@ std::span<const Runner::Handled> Runner::handlers() {
 }
 
 void Runner::execute(const ReadLine& line) {
+    if (m_options.checkpoint) {
+        m_options.checkpoint();
+    }
     m_line = line.text;
     // A `when` and an include act or check through the lines they run, if any runs.
     if (line.command != Command::When && line.command != Command::Include) {
@@ -629,8 +673,20 @@ void Runner::expectField(const ReadLine& line) {
     const std::string actual = read(line.ref);
     const bool ok = line.op == "=" ? actual == line.words
                     : line.op == "!=" ? actual != line.words
-                                      : line.pattern->matchesWhole(actual);
+                                      : matchesWhole(line.words, actual);
     check(ok, line.ref.written + " " + line.op + " \"" + line.words + "\", but it is \"" + actual + "\"");
+}
+
+bool Runner::matchesWhole(const std::string& source, const std::string& text) const {
+    // Compiled again here, as the reader compiled it once to read it, and dropped once matched.
+    const Pattern pattern(source);
+    const std::uint64_t work = pattern.steps() * (std::uint64_t{text.size()} + 1);
+    if (work > kMostPatternWork) {
+        throw Stop{"the pattern \"" + source + "\" of " + std::to_string(pattern.steps()) + " steps over a text of " +
+                   std::to_string(text.size()) + " bytes would follow more than the " +
+                   std::to_string(kMostPatternWork) + " steps a line follows at most"};
+    }
+    return pattern.matchesWhole(text);
 }
 
 void Runner::expectFile(const ReadLine& line) {
@@ -652,6 +708,11 @@ void Runner::expectFile(const ReadLine& line) {
                    fixture + ": " + why};
     }
     const auto actual = readCompared(path, why);
+    // Nor is a file of the run's that stands there too large to compare: the comparison cannot be made,
+    // which is no failed one.
+    if (std::error_code error; !actual && fs::is_regular_file(path, error)) {
+        throw Stop{"cannot compare file " + line.name + ": " + why};
+    }
     if (actual && *actual != *wanted && m_options.rewriteExpected) {
         // A change to the game's files made on purpose: the run's file becomes the stored one, and
         // the line says so, for the change to be read in the diff before it is committed.
@@ -706,7 +767,12 @@ void Runner::cat(const ReadLine& line) {
     if (!why.empty()) {
         throw Stop{"no file " + line.words + ": " + why};
     }
-    m_out << in.rdbuf() << "\n";
+    // A piece at a time: `<< rdbuf()` of an empty file would mark the output failed, and silence the run.
+    std::array<char, 64 * 1024> piece{};
+    while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+        m_out.write(piece.data(), in.gcount());
+    }
+    m_out << "\n";
 }
 
 void Runner::snap(const ReadLine& line) {

@@ -29,6 +29,14 @@ const LineCase kRunningLines[] = {
     {"ExpectFileFixtureFolder", {"copy runner/files/expected.txt x.txt"}, "expect file x.txt = runner",
      "no fixture runner: it is no file"},
     {"CopyFixtureFolder", {}, "copy runner", "no fixture runner: it is no file"},
+
+    // A `~` line costs the pattern's steps times the text's bytes: past the most a line may cost, it stops
+    // rather than run for minutes. The same pattern passes over a text within the bound.
+    {"PatternTooCostly", {"set frmSplash.Label1 = " + std::string(7'000, 'x')}, "expect frmSplash.Label1 ~ (.{999}){20}",
+     "the pattern \"(.{999}){20}\" of 19981 steps over a text of 7000 bytes would follow more than the 134217728 "
+     "steps a line follows at most"},
+    {"PatternWithinItsCostPasses", {"set frmSplash.Label1 = " + std::string(6'000, 'x')},
+     "expect frmSplash.Label1 ~ (x{999}){6}x*", ""},
 };
 
 // Over the game's own limit for its files (1 MiB): a fixture is the runner's input, not a game file.
@@ -47,6 +55,10 @@ const ScriptCase kRunningScripts[] = {
       {"big.txt", kLargeFixture},
       {"other.txt", kLargeFixture + "y"}},
      "main.vsc", "main.vsc:2: FAILED file big.txt equals other.txt, but line 1: expected"},
+    // An empty file printed leaves the output as it was: the next failure and the closing count still show.
+    {"CatOfAnEmptyFileKeepsTheOutput",
+     {{"main.vsc", "copy empty.txt\ncat empty.txt\nexpect shown frmStart\n"}, {"empty.txt", ""}}, "main.vsc",
+     "main.vsc:3: FAILED shown frmStart\n0 passed, 1 failed\n"},
 };
 
 // A folder of the test's own, taken away at its end.
@@ -147,6 +159,67 @@ inline void expectFixtureOverTheCompareLimitRefused(scenario::ViewHooks* view) {
               "may be\n");
 }
 
+// A file of the run's over the most a comparison reads stands there, yet cannot be compared: that stops the
+// script, as a stored file over it does, rather than pass it as missing.
+inline void expectRunsFileOverTheCompareLimitRefused(scenario::ViewHooks* view) {
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    scenario::Session session(kScript, out, options);
+    // The session's working folder is the current one; sparse, the file takes no room on the disk.
+    std::ofstream("huge.txt").close();
+    std::filesystem::resize_file("huge.txt", (std::uintmax_t{64} << 20) + 1);
+    EXPECT_FALSE(session.run("expect file huge.txt = runner/files/expected.txt"));
+    EXPECT_EQ(out.str(),
+              "lines.vsc:0: FAILED cannot compare file huge.txt: it is larger than the 64 MiB a compared file may "
+              "be\n");
+}
+
+// Every column of the log goes through the one escape: the game's league, age and rounds too.
+inline void expectEveryColumnEscapedInTheLog(scenario::ViewHooks* view) {
+    std::ostringstream out;
+    std::ostringstream log;
+    scenario::Options options;
+    options.view = view;
+    options.log = &log;
+    scenario::Session session(kScript, out, options);
+    ASSERT_TRUE(session.run("set frmMain.lblLeague = VFL\tU18")) << out.str();
+    ASSERT_TRUE(session.run("set frmMain.lblAge = 17\\18")) << out.str();
+    log.str("");
+    ASSERT_TRUE(session.run("set frmMain.lblMatches = 1\t2")) << out.str();
+    const std::string line = log.str();
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 10) << line;
+    EXPECT_NE(line.find("\tVFL\\tU18\t17\\\\18\t1\\t2\t"), std::string::npos) << line;
+}
+
+// A script's actions, and the bytes of its log, have their bounds: the line that would pass one stops.
+inline void expectActionsAndLogBounded(scenario::ViewHooks* view) {
+    std::ostringstream out;
+    std::ostringstream log;
+    scenario::Options options;
+    options.view = view;
+    options.mostActions = 10;
+    {
+        // A view draws one session at a time: this one ends before the next starts.
+        scenario::Session actions(kScript, out, options);
+        ASSERT_TRUE(actions.run("show frmMatch")) << out.str();
+        ASSERT_TRUE(actions.run("tick frmMatch.tmrMatch 9")) << out.str();
+        EXPECT_FALSE(actions.run("tick frmMatch.tmrMatch 1"));
+        EXPECT_EQ(out.str(),
+                  "lines.vsc:0: FAILED the script would take more than the 10 actions a script takes at most\n");
+    }
+    out.str("");
+    options.mostActions = scenario::kMostActions;
+    options.log = &log;
+    options.mostLogBytes = 1000;
+    scenario::Session logged(kScript, out, options);
+    ASSERT_TRUE(logged.run("show frmMatch")) << out.str();
+    EXPECT_FALSE(logged.run("tick frmMatch.tmrMatch 100"));
+    EXPECT_EQ(out.str(),
+              "lines.vsc:0: FAILED the log would hold more than the 1000 bytes a script writes to it at most\n");
+    EXPECT_LE(log.str().size(), 1000U);
+}
+
 // The action log holds one field a column: a tab typed into a text is written escaped, as `\t`.
 inline void expectTabEscapedInTheLog(scenario::ViewHooks* view) {
     std::ostringstream out;
@@ -181,6 +254,9 @@ const SessionCase kSessions[] = {
     {"RefusesAPipeAsAFixture", expectPipeFixtureRefused},
     {"RefusesAFixtureOverTheCompareLimit", expectFixtureOverTheCompareLimitRefused},
     {"EscapesATabInTheLog", expectTabEscapedInTheLog},
+    {"RefusesARunsFileOverTheCompareLimit", expectRunsFileOverTheCompareLimitRefused},
+    {"EscapesEveryColumnOfTheLog", expectEveryColumnEscapedInTheLog},
+    {"BoundsTheActionsAndTheLog", expectActionsAndLogBounded},
 };
 
 }  // namespace scenariolines

@@ -1,0 +1,47 @@
+#!/bin/bash
+# A TERM, an INT or a HUP sent to the runner in the middle of a long script ends it as that signal would,
+# once it has taken its working folder away (and Qt's runtime folder with --gui, when no XDG_RUNTIME_DIR
+# is set), as a normal end does: nothing is left in the temporary folder. Run as:
+# signals.sh RUNNER [--gui] (offscreen).
+set -eu
+# Job control: a job sent to the background keeps INT, which a shell without it would have it ignore.
+set -m
+runner=$1
+shift
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/tmp"
+# Hours of ticks: only a signal ends it within the test's time.
+{
+    echo "show frmMatch"
+    for _ in $(seq 1000); do echo "tick frmMatch.tmrMatch 1000000"; done
+} >"$work/long.vsc"
+
+fail() { echo "signals: $1"; exit 1; }
+for signal in TERM INT HUP; do
+    env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$runner" "$@" "$work/long.vsc" >"$work/out" 2>&1 &
+    pid=$!
+    # Sent once the script runs: its working folder stands.
+    for _ in $(seq 300); do
+        if ls "$work/tmp" | grep -q '^veltrick-scenario-'; then break; fi
+        sleep 0.1
+    done
+    ls "$work/tmp" | grep -q '^veltrick-scenario-' || fail "the script never started: $(cat "$work/out")"
+    kill -s "$signal" "$pid"
+    # A runner that did not end on the signal is ended here, and the test fails.
+    for _ in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -s KILL "$pid"
+        fail "$signal did not end the run"
+    fi
+    status=0
+    wait "$pid" || status=$?
+    left=$(ls -A "$work/tmp")
+    [ -z "$left" ] || fail "$signal left $left in the temporary folder"
+    [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$signal ended the run with status $status"
+    grep -qx "veltrick-scenario: stopped by SIG$signal" "$work/out" || fail "$signal: the run said $(cat "$work/out")"
+done
+echo "signals: passed"
