@@ -100,7 +100,7 @@ private:
 
     void expectField(const ReadLine& line);
     // Whether the pattern `~ source` matches the whole text; a match that would cost too much stops the line.
-    bool matchesWhole(const std::string& source, const std::string& text) const;
+    bool matchesWhole(const std::string& source, const std::string& text);
     void expectFile(const ReadLine& line);
     void check(bool ok, const std::string& what);
     void act(const std::string& refusal);
@@ -133,31 +133,34 @@ private:
     // Whether a line has acted on the game or checked it yet: a script whose every such line stood behind
     // a `when` that did not hold has tested nothing.
     bool m_actedOrChecked = false;
-    // The actions taken and the bytes logged so far, each against its bound in the options.
+    // The actions taken, the bytes logged and the pattern steps followed so far, each against its bound in
+    // the options.
     std::int64_t m_actions = 0;
     std::int64_t m_logBytes = 0;
+    std::int64_t m_patternWork = 0;
 };
 
 namespace {
 
 // Where a file parts from the one expected, as a reader compares them: the first line that differs,
-// with both texts. A line's ending ("\r", "\n") is shown only where it is the difference.
+// with both texts. A line's ending ("\r", "\n") is shown only where it is the difference. The lines are
+// looked at where they stand, so a comparison of two 64 MiB files copies only the two lines it shows.
 std::string firstDifferingLine(std::string_view wanted, std::string_view actual) {
     // The next line with its ending, taken off the text.
     const auto nextLine = [](std::string_view& text) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end == std::string_view::npos ? end : end + 1);
         text.remove_prefix(line.size());
-        return std::string(line);
+        return line;
     };
-    const auto withoutEnding = [](std::string line) {
+    const auto withoutEnding = [](std::string_view line) {
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
-            line.pop_back();
+            line.remove_suffix(1);
         }
         return line;
     };
-    const auto endingShown = [&](const std::string& line) {
-        std::string shown = withoutEnding(line);
+    const auto endingShown = [&](std::string_view line) {
+        std::string shown(withoutEnding(line));
         for (std::size_t at = shown.size(); at < line.size(); ++at) {
             shown += line[at] == '\r' ? "\\r" : "\\n";
         }
@@ -166,15 +169,15 @@ std::string firstDifferingLine(std::string_view wanted, std::string_view actual)
     for (int number = 1; !wanted.empty() || !actual.empty(); ++number) {
         const bool wantedEnded = wanted.empty();
         const bool actualEnded = actual.empty();
-        const std::string expectedLine = nextLine(wanted);
-        const std::string actualLine = nextLine(actual);
+        const std::string_view expectedLine = nextLine(wanted);
+        const std::string_view actualLine = nextLine(actual);
         if (expectedLine == actualLine) {
             continue;
         }
         const bool onlyEndings = withoutEnding(expectedLine) == withoutEnding(actualLine);
-        const auto shown = [&](bool ended, const std::string& line) {
+        const auto shown = [&](bool ended, std::string_view line) {
             return ended ? std::string("the end of the file")
-                         : "\"" + (onlyEndings ? endingShown(line) : withoutEnding(line)) + "\"";
+                         : "\"" + (onlyEndings ? endingShown(line) : std::string(withoutEnding(line))) + "\"";
         };
         return "line " + std::to_string(number) + ": expected " + shown(wantedEnded, expectedLine) + ", actual " +
                shown(actualEnded, actualLine);
@@ -244,12 +247,6 @@ fs::path newWorkingFolder() {
     }
     return folder;
 }
-
-// The most a `~` line may cost: the pattern's steps times the text's bytes (and one), as every step may be
-// followed at every byte. A step followed takes a few nanoseconds, so this holds a line to about a second
-// (docs/scenarios.md gives it measured); the longest text a 20,000-step pattern may run over is 6 KiB, and
-// one of a single step 128 MiB.
-constexpr std::uint64_t kMostPatternWork = std::uint64_t{1} << 27;
 
 // CPU time of the whole process: the view's work runs on this thread too.
 std::chrono::nanoseconds cpuNow() {
@@ -395,7 +392,7 @@ std::string Runner::stateForLog() const {
     }
     std::sort(shown.begin(), shown.end());
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        state += (i == 0 ? "" : ",") + shown[i].second;
+        state += (i == 0 ? "" : ",") + escapedForLog(shown[i].second);
     }
     return state;
 }
@@ -677,14 +674,16 @@ void Runner::expectField(const ReadLine& line) {
     check(ok, line.ref.written + " " + line.op + " \"" + line.words + "\", but it is \"" + actual + "\"");
 }
 
-bool Runner::matchesWhole(const std::string& source, const std::string& text) const {
+bool Runner::matchesWhole(const std::string& source, const std::string& text) {
     // Compiled again here, as the reader compiled it once to read it, and dropped once matched.
     const Pattern pattern(source);
-    const std::uint64_t work = pattern.steps() * (std::uint64_t{text.size()} + 1);
-    if (work > kMostPatternWork) {
+    // A pattern has at most 20,000 steps and a text far fewer than 2^40 bytes, and the sum stops once past
+    // its bound, so nothing overflows.
+    m_patternWork += static_cast<std::int64_t>(pattern.steps()) * (static_cast<std::int64_t>(text.size()) + 1);
+    if (m_patternWork > m_options.mostPatternWork) {
         throw Stop{"the pattern \"" + source + "\" of " + std::to_string(pattern.steps()) + " steps over a text of " +
-                   std::to_string(text.size()) + " bytes would follow more than the " +
-                   std::to_string(kMostPatternWork) + " steps a line follows at most"};
+                   std::to_string(text.size()) + " bytes would take the script's patterns past the " +
+                   std::to_string(m_options.mostPatternWork) + " steps they follow at most"};
     }
     return pattern.matchesWhole(text);
 }

@@ -45,11 +45,6 @@ struct Outcome {
 
 // The most ticks one `tick` line runs, counted or `all`.
 inline constexpr int kMostTicks = 1'000'000;
-// The most actions of a player's one script takes, and the most bytes of the log it writes: what bounds its
-// time and its log however its lines are written (a line of a million ticks, a line padded with blanks that
-// each tick's log line repeats). The ten seasons take 40,047 actions and write 4.4 MiB of log.
-inline constexpr std::int64_t kMostActions = 4'000'000;
-inline constexpr std::int64_t kMostLogBytes = std::int64_t{1} << 30;
 
 struct Options {
     ViewHooks* view = nullptr;
@@ -68,9 +63,16 @@ struct Options {
     // never stop itself. The game's own timers stop far sooner (a quarter of a match is thirty ticks).
     // A `tick T N` asking more is refused; past kMostTicks it is refused when read.
     int mostTicksUntilStopped = kMostTicks;
-    // A script stops at the action past the first, or at the log line that would pass the second.
-    std::int64_t mostActions = kMostActions;
-    std::int64_t mostLogBytes = kMostLogBytes;
+    // The most of a player's actions one script takes, and the most bytes of the log it writes: what bounds
+    // its time and its log however its lines are written (a line of a million ticks, a line padded with
+    // blanks that each tick's log line repeats). The ten seasons take 40,047 actions and write 4.4 MiB of
+    // log. The action past the first, or the log line past the second, stops the script.
+    std::int64_t mostActions = 4'000'000;
+    std::int64_t mostLogBytes = std::int64_t{1} << 30;
+    // The most steps the `~` lines of one script follow together: a pattern's steps times the bytes of the
+    // text it runs over (and one), as every step may be followed at every byte. A step followed takes a few
+    // nanoseconds, so this holds a script's patterns to seconds; the line that would pass it stops.
+    std::int64_t mostPatternWork = std::int64_t{1} << 30;
     // Called before each line and each action of a player's: a run that must end early throws from it
     // (the program's ending signals), and the working folder goes with the unwinding. None: never.
     std::function<void()> checkpoint;

@@ -19,6 +19,13 @@ const LineCase kRunningLines[] = {
      "tick frmMatch.tmrMatch 6: more than the 5 ticks a line runs at most"},
     {"TickAsManyAsAllPasses", kClock, "tick frmMatch.tmrMatch 5", ""},
 
+    // A `~` line costs the pattern's steps times the text's bytes: one that would take the script's
+    // patterns past their bound stops, before it runs for minutes.
+    {"PatternTooCostly", {"set frmSplash.Label1 = " + std::string(60'000, 'x')},
+     "expect frmSplash.Label1 ~ (.{999}){20}",
+     "the pattern \"(.{999}){20}\" of 19981 steps over a text of 60000 bytes would take the script's patterns "
+     "past the 1073741824 steps they follow at most"},
+
     // A screen hidden by its own OK stays live, and is not enabled: no player can use it.
     {"HiddenScreenNotEnabledPasses", {"show frmLadder", "click frmLadder.cmdOK", "expect live frmLadder"},
      "expect not enabled frmLadder", ""},
@@ -29,14 +36,6 @@ const LineCase kRunningLines[] = {
     {"ExpectFileFixtureFolder", {"copy runner/files/expected.txt x.txt"}, "expect file x.txt = runner",
      "no fixture runner: it is no file"},
     {"CopyFixtureFolder", {}, "copy runner", "no fixture runner: it is no file"},
-
-    // A `~` line costs the pattern's steps times the text's bytes: past the most a line may cost, it stops
-    // rather than run for minutes. The same pattern passes over a text within the bound.
-    {"PatternTooCostly", {"set frmSplash.Label1 = " + std::string(7'000, 'x')}, "expect frmSplash.Label1 ~ (.{999}){20}",
-     "the pattern \"(.{999}){20}\" of 19981 steps over a text of 7000 bytes would follow more than the 134217728 "
-     "steps a line follows at most"},
-    {"PatternWithinItsCostPasses", {"set frmSplash.Label1 = " + std::string(6'000, 'x')},
-     "expect frmSplash.Label1 ~ (x{999}){6}x*", ""},
 };
 
 // Over the game's own limit for its files (1 MiB): a fixture is the runner's input, not a game file.
@@ -209,7 +208,7 @@ inline void expectActionsAndLogBounded(scenario::ViewHooks* view) {
                   "lines.vsc:0: FAILED the script would take more than the 10 actions a script takes at most\n");
     }
     out.str("");
-    options.mostActions = scenario::kMostActions;
+    options.mostActions = scenario::Options().mostActions;
     options.log = &log;
     options.mostLogBytes = 1000;
     scenario::Session logged(kScript, out, options);
@@ -218,6 +217,49 @@ inline void expectActionsAndLogBounded(scenario::ViewHooks* view) {
     EXPECT_EQ(out.str(),
               "lines.vsc:0: FAILED the log would hold more than the 1000 bytes a script writes to it at most\n");
     EXPECT_LE(log.str().size(), 1000U);
+}
+
+// The steps the `~` lines follow add up over the script: each line within the bound passes until the sum
+// would pass it.
+inline void expectPatternWorkAddedUp(scenario::ViewHooks* view) {
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    options.mostPatternWork = 10'000;
+    scenario::Session session(kScript, out, options);
+    ASSERT_TRUE(session.run("set frmSplash.Label1 = " + std::string(999, 'x'))) << out.str();
+    // Four steps (a split, a byte, a jump back, the match) over 999 bytes and the end: 4,000 a line.
+    EXPECT_TRUE(session.run("expect frmSplash.Label1 ~ x*")) << out.str();
+    EXPECT_TRUE(session.run("expect frmSplash.Label1 ~ x*")) << out.str();
+    EXPECT_FALSE(session.run("expect frmSplash.Label1 ~ x*"));
+    EXPECT_EQ(out.str(), "lines.vsc:0: FAILED the pattern \"x*\" of 4 steps over a text of 999 bytes would take the "
+                         "script's patterns past the 10000 steps they follow at most\n");
+}
+
+// The options' checkpoint runs before each line and each action of a line, and what it throws (the
+// runner's signals) passes through the runner as no failure of the script's.
+inline void expectCheckpointAtEachAction(scenario::ViewHooks* view) {
+    struct Ended {};
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    int calls = 0;
+    int endAt = 3;
+    options.checkpoint = [&] {
+        if (++calls == endAt) {
+            throw Ended{};
+        }
+    };
+    scenario::Session session(kScript, out, options);
+    // The show's line and its action, then the next line.
+    ASSERT_TRUE(session.run("show frmMatch")) << out.str();
+    EXPECT_THROW(session.run("expect shown frmMatch"), Ended);
+    // The tick's line, then seven of its ticks.
+    calls = 0;
+    endAt = 8;
+    EXPECT_THROW(session.run("tick frmMatch.tmrMatch 100"), Ended);
+    EXPECT_EQ(calls, 8);
+    EXPECT_EQ(out.str(), "");
 }
 
 // The action log holds one field a column: a tab typed into a text is written escaped, as `\t`.
@@ -257,6 +299,8 @@ const SessionCase kSessions[] = {
     {"RefusesARunsFileOverTheCompareLimit", expectRunsFileOverTheCompareLimitRefused},
     {"EscapesEveryColumnOfTheLog", expectEveryColumnEscapedInTheLog},
     {"BoundsTheActionsAndTheLog", expectActionsAndLogBounded},
+    {"AddsUpThePatternsSteps", expectPatternWorkAddedUp},
+    {"RunsTheCheckpointAtEachAction", expectCheckpointAtEachAction},
 };
 
 }  // namespace scenariolines

@@ -18,16 +18,17 @@ mkdir "$work/tmp"
 } >"$work/long.vsc"
 
 fail() { echo "signals: $1"; exit 1; }
-for signal in TERM INT HUP; do
-    env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$runner" "$@" "$work/long.vsc" >"$work/out" 2>&1 &
-    pid=$!
-    # Sent once the script runs: its working folder stands.
+# Waits until the script runs: its working folder stands.
+started() {
     for _ in $(seq 300); do
-        if ls "$work/tmp" | grep -q '^veltrick-scenario-'; then break; fi
+        if ls "$work/tmp" | grep -q '^veltrick-scenario-'; then return; fi
         sleep 0.1
     done
-    ls "$work/tmp" | grep -q '^veltrick-scenario-' || fail "the script never started: $(cat "$work/out")"
-    kill -s "$signal" "$pid"
+    fail "the script never started: $(cat "$work/out")"
+}
+# Checks that the run at $pid ends by the signal $1, leaving nothing behind.
+ended() {
+    local signal=$1
     # A runner that did not end on the signal is ended here, and the test fails.
     for _ in $(seq 300); do
         kill -0 "$pid" 2>/dev/null || break
@@ -43,5 +44,24 @@ for signal in TERM INT HUP; do
     [ -z "$left" ] || fail "$signal left $left in the temporary folder"
     [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$signal ended the run with status $status"
     grep -qx "veltrick-scenario: stopped by SIG$signal" "$work/out" || fail "$signal: the run said $(cat "$work/out")"
+}
+
+for signal in TERM INT HUP; do
+    env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$runner" "$@" "$work/long.vsc" >"$work/out" 2>&1 &
+    pid=$!
+    started
+    kill -s "$signal" "$pid"
+    ended "$signal"
 done
+
+# An INT the runner was started ignoring, as a background job of a shell without job control is, stays
+# ignored: the TERM after it ends the run. Both wait together at the next checkpoint, the INT taken first
+# were it held back too.
+set +m
+env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$runner" "$@" "$work/long.vsc" >"$work/out" 2>&1 &
+pid=$!
+started
+kill -s INT "$pid"
+kill -s TERM "$pid"
+ended TERM
 echo "signals: passed"
