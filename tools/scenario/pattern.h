@@ -30,12 +30,15 @@ public:
     struct Step {
         enum class Kind : std::uint8_t { Byte, Split, Jump, Start, End, Match };
         Kind kind;
-        std::bitset<256> bytes{};  // Byte: the bytes it takes
-        int jump = 0;              // Split: the second way on (the first is the next step); Jump: the way on
+        std::uint16_t bytes = 0;  // Byte: the bytes it takes, as their place in the pattern's table of them
+        int jump = 0;             // Split: the second way on (the first is the next step); Jump: the way on
     };
 
 private:
     std::vector<Step> m_steps;
+    // Each set of bytes a step takes, once: a pattern of 20,000 steps takes only a few, so a step stays
+    // eight bytes where a set is 32.
+    std::vector<std::bitset<256>> m_byteSets;
 };
 
 }  // namespace scenario

@@ -141,8 +141,10 @@ inline void expectPipeFixtureRefused(scenario::ViewHooks* view) {
                          "main.vsc:0: FAILED no fixture pipe: it is no file\n");
 }
 
-// A stored file over the most a comparison reads is refused, saying so, before any of it is read.
-inline void expectFixtureOverTheCompareLimitRefused(scenario::ViewHooks* view) {
+// A file over the most a comparison reads is refused, saying so, before any of it is read: a stored one,
+// and one of the run's, which stands there yet cannot be compared (it stops the script, not passed as
+// missing).
+inline void expectFileOverTheCompareLimitRefused(scenario::ViewHooks* view) {
     const TemporaryFolder folder;
     ASSERT_FALSE(folder.path().empty());
     // Sparse: it takes no room on the disk.
@@ -153,42 +155,16 @@ inline void expectFixtureOverTheCompareLimitRefused(scenario::ViewHooks* view) {
     options.view = view;
     scenario::Session session(folder.path() / "main.vsc", out, options);
     EXPECT_FALSE(session.run("expect file x.txt = huge.txt"));
-    EXPECT_EQ(out.str(),
-              "main.vsc:0: FAILED cannot compare fixture huge.txt: it is larger than the 64 MiB a compared file "
-              "may be\n");
-}
-
-// A file of the run's over the most a comparison reads stands there, yet cannot be compared: that stops the
-// script, as a stored file over it does, rather than pass it as missing.
-inline void expectRunsFileOverTheCompareLimitRefused(scenario::ViewHooks* view) {
-    std::ostringstream out;
-    scenario::Options options;
-    options.view = view;
-    scenario::Session session(kScript, out, options);
-    // The session's working folder is the current one; sparse, the file takes no room on the disk.
+    // The session's working folder is the current one.
     std::ofstream("huge.txt").close();
     std::filesystem::resize_file("huge.txt", (std::uintmax_t{64} << 20) + 1);
-    EXPECT_FALSE(session.run("expect file huge.txt = runner/files/expected.txt"));
+    std::ofstream(folder.path() / "small.txt") << "small\n";
+    EXPECT_FALSE(session.run("expect file huge.txt = small.txt"));
     EXPECT_EQ(out.str(),
-              "lines.vsc:0: FAILED cannot compare file huge.txt: it is larger than the 64 MiB a compared file may "
+              "main.vsc:0: FAILED cannot compare fixture huge.txt: it is larger than the 64 MiB a compared file "
+              "may be\n"
+              "main.vsc:0: FAILED cannot compare file huge.txt: it is larger than the 64 MiB a compared file may "
               "be\n");
-}
-
-// Every column of the log goes through the one escape: the game's league, age and rounds too.
-inline void expectEveryColumnEscapedInTheLog(scenario::ViewHooks* view) {
-    std::ostringstream out;
-    std::ostringstream log;
-    scenario::Options options;
-    options.view = view;
-    options.log = &log;
-    scenario::Session session(kScript, out, options);
-    ASSERT_TRUE(session.run("set frmMain.lblLeague = VFL\tU18")) << out.str();
-    ASSERT_TRUE(session.run("set frmMain.lblAge = 17\\18")) << out.str();
-    log.str("");
-    ASSERT_TRUE(session.run("set frmMain.lblMatches = 1\t2")) << out.str();
-    const std::string line = log.str();
-    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 10) << line;
-    EXPECT_NE(line.find("\tVFL\\tU18\t17\\\\18\t1\\t2\t"), std::string::npos) << line;
 }
 
 // A script's actions, and the bytes of its log, have their bounds: the line that would pass one stops.
@@ -262,8 +238,9 @@ inline void expectCheckpointAtEachAction(scenario::ViewHooks* view) {
     EXPECT_EQ(out.str(), "");
 }
 
-// The action log holds one field a column: a tab typed into a text is written escaped, as `\t`.
-inline void expectTabEscapedInTheLog(scenario::ViewHooks* view) {
+// The action log holds one field a column: a tab or a backslash is written escaped (`\t`, `\\`) in every
+// column alike, the line typed and the game's league, age and rounds.
+inline void expectEveryColumnEscapedInTheLog(scenario::ViewHooks* view) {
     std::ostringstream out;
     std::ostringstream log;
     scenario::Options options;
@@ -272,11 +249,15 @@ inline void expectTabEscapedInTheLog(scenario::ViewHooks* view) {
     scenario::Session session(kScript, out, options);
     ASSERT_TRUE(session.run("click frmSplash.Picture2")) << out.str();
     ASSERT_TRUE(session.run("click frmStart.cmdNew")) << out.str();
+    ASSERT_TRUE(session.run("set frmMain.lblLeague = VFL\tU18")) << out.str();
+    ASSERT_TRUE(session.run("set frmMain.lblAge = 17\\18")) << out.str();
+    ASSERT_TRUE(session.run("set frmMain.lblMatches = 1\t2")) << out.str();
     log.str("");
     ASSERT_TRUE(session.run("type frmSetup.txtName a\tb\\t")) << out.str();
     const std::string line = log.str();
     EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 10) << line;
     EXPECT_NE(line.find("\ttype frmSetup.txtName a\\tb\\\\t\t"), std::string::npos) << line;
+    EXPECT_NE(line.find("\tVFL\\tU18\t17\\\\18\t1\\t2\t"), std::string::npos) << line;
 }
 
 // A session checked as a whole, through `view` when there is one.
@@ -294,9 +275,7 @@ const SessionCase kSessions[] = {
     {"TakesABaseWithItsSlashAsTheFolderItself", expectBaseWithItsSlash},
     {"KeepsNamesInTheWorkingFolderAfterALoadElsewhere", expectNamesInTheWorkingFolderAfterALoad},
     {"RefusesAPipeAsAFixture", expectPipeFixtureRefused},
-    {"RefusesAFixtureOverTheCompareLimit", expectFixtureOverTheCompareLimitRefused},
-    {"EscapesATabInTheLog", expectTabEscapedInTheLog},
-    {"RefusesARunsFileOverTheCompareLimit", expectRunsFileOverTheCompareLimitRefused},
+    {"RefusesAFileOverTheCompareLimit", expectFileOverTheCompareLimitRefused},
     {"EscapesEveryColumnOfTheLog", expectEveryColumnEscapedInTheLog},
     {"BoundsTheActionsAndTheLog", expectActionsAndLogBounded},
     {"AddsUpThePatternsSteps", expectPatternWorkAddedUp},
