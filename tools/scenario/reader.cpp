@@ -1,6 +1,5 @@
 // Reading a script whole before it runs: each line's command, numbers and names, the included scripts with it.
 #include "reader.h"
-#include "pattern.h"
 #include "scenario.h"
 
 #include "screens/screens.h"

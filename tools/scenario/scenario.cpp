@@ -2,7 +2,6 @@
 // state and expectations, against the headless game.
 #include "scenario.h"
 
-#include "pattern.h"
 #include "reader.h"
 #include "app/gameFiles.h"
 #include "screens/screens.h"

@@ -144,7 +144,7 @@ inline void expectPipeFixtureRefused(scenario::ViewHooks* view) {
 // A file over the most a comparison reads is refused, saying so, before any of it is read: a stored one,
 // and one of the run's, which stands there yet cannot be compared (it stops the script, not passed as
 // missing).
-inline void expectFileOverTheCompareLimitRefused(scenario::ViewHooks* view) {
+inline void expectFixtureOverTheCompareLimitRefused(scenario::ViewHooks* view) {
     const TemporaryFolder folder;
     ASSERT_FALSE(folder.path().empty());
     // Sparse: it takes no room on the disk.
@@ -240,7 +240,7 @@ inline void expectCheckpointAtEachAction(scenario::ViewHooks* view) {
 
 // The action log holds one field a column: a tab or a backslash is written escaped (`\t`, `\\`) in every
 // column alike, the line typed and the game's league, age and rounds.
-inline void expectEveryColumnEscapedInTheLog(scenario::ViewHooks* view) {
+inline void expectTabEscapedInTheLog(scenario::ViewHooks* view) {
     std::ostringstream out;
     std::ostringstream log;
     scenario::Options options;
@@ -271,15 +271,15 @@ inline void PrintTo(const SessionCase& test, std::ostream* out) {
 }
 
 const SessionCase kSessions[] = {
+    {"BoundsTheActionsAndTheLog", expectActionsAndLogBounded},
+    {"AddsUpThePatternsSteps", expectPatternWorkAddedUp},
+    {"RunsTheCheckpointAtEachAction", expectCheckpointAtEachAction},
     {"LeavesAFailedIncludeBehindForTheNextLine", expectNoPlaceAfterAFailedInclude},
     {"TakesABaseWithItsSlashAsTheFolderItself", expectBaseWithItsSlash},
     {"KeepsNamesInTheWorkingFolderAfterALoadElsewhere", expectNamesInTheWorkingFolderAfterALoad},
     {"RefusesAPipeAsAFixture", expectPipeFixtureRefused},
-    {"RefusesAFileOverTheCompareLimit", expectFileOverTheCompareLimitRefused},
-    {"EscapesEveryColumnOfTheLog", expectEveryColumnEscapedInTheLog},
-    {"BoundsTheActionsAndTheLog", expectActionsAndLogBounded},
-    {"AddsUpThePatternsSteps", expectPatternWorkAddedUp},
-    {"RunsTheCheckpointAtEachAction", expectCheckpointAtEachAction},
+    {"RefusesAFixtureOverTheCompareLimit", expectFixtureOverTheCompareLimitRefused},
+    {"EscapesATabInTheLog", expectTabEscapedInTheLog},
 };
 
 }  // namespace scenariolines
