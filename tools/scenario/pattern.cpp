@@ -368,13 +368,19 @@ private:
         return value;
     }
 
-    // A step that takes one of the bytes, their set entered in the table once.
+    // A step that takes one of the bytes, their set entered in the table once. A step repeated no times
+    // (`[ab]{0}`) leaves its set in the table and no step in the program, so the table has a bound of its
+    // own, which keeps each place within a step's 16 bits.
     Program takeBytes(const Bytes& bytes) {
+        static_assert(kMostSteps <= std::numeric_limits<std::uint16_t>::max());
         auto [entry, added] = m_setPlaces.try_emplace(bytes, m_byteSets.size());
+        if (added && m_byteSets.size() == kMostSteps) {
+            throw PatternError("the pattern is too large: more than " + std::to_string(kMostSteps) +
+                               " different sets of bytes to take");
+        }
         if (added) {
             m_byteSets.push_back(bytes);
         }
-        // A set has its own step, and the steps are far fewer than 65,536: its place fits.
         return {Step{.kind = Kind::Byte, .bytes = static_cast<std::uint16_t>(entry->second)}};
     }
 
