@@ -131,7 +131,7 @@ struct ReadLine {
     bool cancel = false;
     Expectation expectation = Expectation::Field;
     // `expect REF OP TEXT`: "=", "!=" or "~". The pattern of "~" is read here and again when the line runs,
-    // held only while it runs: a compiled pattern takes up to 160 KiB, and a script holds up to 250,000 lines.
+    // held only while it runs: a compiled pattern takes up to a mebibyte, and a script holds 250,000 lines.
     std::string op;
     // `expect [not] STATE` and `when`; held apart, as few lines have one.
     std::shared_ptr<const Condition> condition;
