@@ -28,10 +28,14 @@ void keep(const T& value) {
 // outside the timed part.
 bool holds(benchmark::State& state, const std::string& failure);
 
-// Checks what a benchmark's first iteration did, once, with Google Benchmark's timer paused around the
-// check: a pause reads the clocks, which in every iteration would weigh on one this short. Under manual
-// time, where a pause does nothing, check outside the measured stretch with holds() instead.
-class FirstIteration {
+// Checks what a benchmark's first and last iterations did, with Google Benchmark's timer paused around each
+// check: a pause reads the clocks, which in every iteration would weigh on one this short. The last is
+// checked as well as the first, so that an iteration that leaves the next one nothing to do (a load that
+// is refused because the one before was never undone) fails the benchmark instead of timing a refusal.
+// Call it once in every iteration. Under manual time, where a pause does nothing, check every iteration
+// outside the measured stretch with holds() instead; where an iteration pauses the timer anyway, check
+// every iteration inside that pause.
+class FirstAndLastIteration {
 public:
     // `check` gives what went wrong, empty when nothing did. Whether the benchmark may go on.
     template <class Check>
@@ -39,10 +43,10 @@ public:
         if (state.error_occurred()) {
             return false;
         }
-        if (m_checked) {
+        ++m_done;
+        if (m_done != 1 && m_done != state.max_iterations) {
             return true;
         }
-        m_checked = true;
         state.PauseTiming();
         // Google Benchmark refuses a resume after an error, which ends the timing itself.
         if (!bench::holds(state, check())) {
@@ -53,7 +57,7 @@ public:
     }
 
 private:
-    bool m_checked = false;
+    benchmark::IterationCount m_done = 0;
 };
 
 }  // namespace bench

@@ -48,22 +48,37 @@ BENCHMARK(FailsItsCheck);
 
 // The same check made on the first iteration: it must run, and stop the benchmark.
 void FailsItsFirstIterationsCheck(benchmark::State& state) {
-    bench::FirstIteration first;
+    bench::FirstAndLastIteration ends;
     for (auto _ : state) {
-        if (!first.holds(state, [] { return std::string("checked and found wrong"); })) {
+        if (!ends.holds(state, [] { return std::string("checked and found wrong"); })) {
             break;
         }
     }
 }
 BENCHMARK(FailsItsFirstIterationsCheck);
 
-// A first iteration's check that holds runs once, however many iterations follow, and lets them all run.
-void ChecksItsFirstIterationOnce(benchmark::State& state) {
-    bench::FirstIteration first;
+// A check that holds until the last iteration, as one whose iterations leave each other less to do: the
+// last's check must run too, and stop the benchmark.
+void FailsItsLastIterationsCheck(benchmark::State& state) {
+    bench::FirstAndLastIteration ends;
+    int ran = 0;
+    for (auto _ : state) {
+        ++ran;
+        if (!ends.holds(state, [&] { return ran < state.max_iterations ? "" : std::string("the last went wrong"); })) {
+            break;
+        }
+    }
+}
+BENCHMARK(FailsItsLastIterationsCheck)->Iterations(3);
+
+// Checks that hold run at the first and the last iteration only, once for a single one, however many
+// iterations there are, and let them all run.
+void ChecksItsFirstAndLastIterations(benchmark::State& state) {
+    bench::FirstAndLastIteration ends;
     int checks = 0;
     int ran = 0;
     for (auto _ : state) {
-        if (!first.holds(state, [&checks] {
+        if (!ends.holds(state, [&checks] {
                 ++checks;
                 return std::string();
             })) {
@@ -71,13 +86,15 @@ void ChecksItsFirstIterationOnce(benchmark::State& state) {
         }
         ++ran;
     }
-    if (checks != 1 || ran != 3) {
+    const int wanted = state.max_iterations == 1 ? 1 : 2;
+    if (checks != wanted || ran != state.max_iterations) {
         state.SkipWithError(("checked " + std::to_string(checks) + " times in " + std::to_string(ran) +
                              " iterations")
                                 .c_str());
     }
 }
-BENCHMARK(ChecksItsFirstIterationOnce)->Iterations(3);
+BENCHMARK(ChecksItsFirstAndLastIterations)->Iterations(1);
+BENCHMARK(ChecksItsFirstAndLastIterations)->Iterations(5);
 
 // Stops with an error unless it runs in a new, empty folder that TMPDIR and XDG_RUNTIME_DIR (which the
 // test leaves unset) both name; leaves a file there and shows the folder, for the test to look for both.

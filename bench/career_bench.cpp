@@ -115,18 +115,26 @@ BENCHMARK(saveToDisk);
 
 // Each load starts from the start screen with no career, as after the career screen's Exit: the timer
 // is paused around the exit, which leaves the clock readings of a pause and a resume in each iteration.
+// Every load is checked in that pause, at no cost to the figure: a load the last one was not undone for
+// is refused, which would otherwise be timed as a load.
 void loadFromDisk(benchmark::State& state) {
     SavedCareer career;
-    bench::FirstIteration first;
     for (auto _ : state) {
         const std::string refusal = career.load();
-        if (!first.holds(state, [&] { return career.loaded(refusal); })) {
+        state.PauseTiming();
+        // Google Benchmark refuses a resume after an error, which ends the timing itself.
+        if (!bench::holds(state, career.loaded(refusal))) {
             break;
         }
-        state.PauseTiming();
         career.exit();
         state.ResumeTiming();
     }
+    if (state.error_occurred()) {
+        return;
+    }
+    // One more load, untimed, after the last iteration's exit: a run of a single iteration (as the tests
+    // make) checks the exit too.
+    bench::holds(state, career.loaded(career.load()));
 }
 BENCHMARK(loadFromDisk);
 

@@ -70,13 +70,13 @@ void wholeFinish(benchmark::State& state) {
         }
         return {};
     };
-    bench::FirstIteration first;
+    bench::FirstAndLastIteration ends;
     for (auto _ : state) {
         set("frmMain.lblInjury", "-3");
         set("frmMain.lblSuspension", "-3");
         registry.show("frmMatch");
         const std::string refused = forms::input::click(registry, "frmMatch", "cmdOK");
-        if (!first.holds(state, [&] { return finished(refused); })) {
+        if (!ends.holds(state, [&] { return finished(refused); })) {
             break;
         }
     }

@@ -63,10 +63,10 @@ BENCHMARK(ParseNumber);
 void CreateAndDestroyScreen(benchmark::State& state) {
     Game game;
     const auto created = [&] { return game.registry.find("frmStart") ? "" : "frmStart not created"; };
-    bench::FirstIteration first;
+    bench::FirstAndLastIteration ends;
     for (auto _ : state) {
         game.registry.create("frmStart");
-        if (!first.holds(state, created)) {
+        if (!ends.holds(state, created)) {
             break;
         }
         game.registry.destroy("frmStart");

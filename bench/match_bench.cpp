@@ -88,10 +88,10 @@ void oneQuarter(benchmark::State& state, const char* position) {
     match.lblTeamTwo.setCaption("Rosebud");
     registry.show("frmMatch");
 
-    bench::FirstIteration first;
+    bench::FirstAndLastIteration ends;
     for (auto _ : state) {
         std::string refused = playQuarter(registry, match);
-        if (!first.holds(state, [&] { return quarterPlayed(match, refused); })) {
+        if (!ends.holds(state, [&] { return quarterPlayed(match, refused); })) {
             break;
         }
     }

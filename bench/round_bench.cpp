@@ -78,12 +78,11 @@ std::string sevenPlayed(rounds::FrmMatchRound& screen) {
 
 // The round screen's load and its seven Starts. Each iteration needs a new screen, so the timer is paused
 // around the destroy of the last one, which leaves the clock readings of a pause and a resume in each
-// iteration. The destroy comes after the handler, since inside one the registry deletes a destroyed
-// screen only once the handler has returned, which would be inside the timed part.
+// iteration; every iteration's seven Starts are checked in that pause, at no cost to the figure. The destroy
+// comes after the handler, since inside one the registry deletes a destroyed screen only once the handler
+// has returned, which would be inside the timed part.
 void RoundOfSevenSimulatedMatches(benchmark::State& state) {
     Round round;
-    bench::FirstIteration first;
-    bool going = true;
     for (auto _ : state) {
         round.registry.dispatch([&] {
             forms::registry().show("frmMatchRound");
@@ -92,12 +91,12 @@ void RoundOfSevenSimulatedMatches(benchmark::State& state) {
                 screen.cmdStart.press();
             }
             bench::keep(screen.row(7).lblPointsOne.caption());
-            going = first.holds(state, [&] { return sevenPlayed(screen); });
         });
-        if (!going) {
+        state.PauseTiming();
+        // Google Benchmark refuses a resume after an error, which ends the timing itself.
+        if (!bench::holds(state, sevenPlayed(rounds::frmMatchRound()))) {
             break;
         }
-        state.PauseTiming();
         round.registry.destroy("frmMatchRound");
         state.ResumeTiming();
     }

@@ -5,11 +5,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -30,15 +36,18 @@ inline constexpr auto kFileNames = std::to_array<FileNaming>({
     {GameFile::CareerHistory, true,  " Career History.txt"},
 });
 
-constexpr bool oneRowPerFile() {
-    for (std::size_t row = 0; row < kFileNames.size(); ++row) {
-        if (kFileNames[row].file != static_cast<GameFile>(row)) {
+// Whether a table holds one row for each enumerator up to the last, in the enumerators' order, so that an
+// enumerator is its row's index.
+template <auto Key, class Row, std::size_t Rows, class Enum>
+constexpr bool oneRowEach(const std::array<Row, Rows>& rows, Enum last) {
+    for (std::size_t row = 0; row < Rows; ++row) {
+        if (rows[row].*Key != static_cast<Enum>(row)) {
             return false;
         }
     }
-    return kFileNames.size() == static_cast<std::size_t>(GameFile::CareerHistory) + 1;
+    return Rows == static_cast<std::size_t>(last) + 1;
 }
-static_assert(oneRowPerFile());
+static_assert(oneRowEach<&FileNaming::file>(kFileNames, GameFile::CareerHistory));
 
 struct CodeRange {
     char32_t first;
@@ -198,6 +207,193 @@ forms::Result<Standing> standingAt(const std::filesystem::path& path) {
         return forms::FileError("cannot look at " + path.filename().string() + ": " + error.message(), error.value());
     }
     return status.type() == std::filesystem::file_type::regular ? Standing::File : Standing::NoFile;
+}
+
+namespace {
+
+using Names = unsigned;
+constexpr Names named(CareerFileName name) {
+    return 1u << static_cast<unsigned>(name);
+}
+template <class... More>
+constexpr Names named(CareerFileName name, More... more) {
+    return named(name) | named(more...);
+}
+using enum CareerFileName;
+
+// What each step does with the names it touches. A step that reads a name must find it there; one
+// that reads a name if it is there takes nothing there as empty; a name written over or deleted is
+// never read by that step. Every step asks this table (through inTheWay) before it changes anything.
+struct StepFiles {
+    FileStep step;
+    Names reads;
+    Names readsIfThere;
+    Names writesOver;
+    Names deletes;
+};
+inline constexpr auto kStepFiles = std::to_array<StepFiles>({
+    // The old career's file and results go; the contract screen's load writes the first fixture.
+    {FileStep::NewCareerStart, 0, 0, named(Fixture), named(Career, Results)},
+    // The chosen file, which is the career's own or a copy of it under another name.
+    {FileStep::LoadCareer, named(Career), 0, 0, 0},
+    // The season's fixture written from its slots (kept when it holds them already), last season's results gone.
+    {FileStep::NewSeason, 0, 0, named(Fixture), named(Results)},
+    {FileStep::Play, named(Fixture), 0, 0, 0},
+    // The season's results so far, with the round's added.
+    {FileStep::RoundFinish, 0, named(Results), named(Results), 0},
+    // The finals week's pairings go behind the body and the weeks before.
+    {FileStep::FinalsDraw, 0, named(Fixture), named(Fixture), 0},
+    // The season history gets this season's section, the career history is replaced, and the career file
+    // takes the note first; the temporary an earlier attempt noted is read when it is a regular file and
+    // deleted when it was that attempt's own. The next season's fixture follows the save.
+    {FileStep::SeasonEnd, 0, named(SeasonHistory, NotedTemporary),
+     named(SeasonHistory, CareerHistory, Career, Fixture), named(NotedTemporary)},
+    {FileStep::DraftOpening, 0, 0, named(Fixture), 0},
+    {FileStep::Save, 0, 0, named(Career), 0},
+});
+
+static_assert(oneRowEach<&StepFiles::step>(kStepFiles, FileStep::Save));
+
+inline constexpr auto kNames = std::to_array<CareerFileName>({Career, Fixture, Results, SeasonHistory, CareerHistory,
+                                                              NotedTemporary});
+
+// How a step meets a name.
+enum class Touch { None, Read, ReadIfThere, Replace };
+
+Touch touchOf(const StepFiles& row, CareerFileName name) {
+    const Names bit = named(name);
+    if ((row.reads & bit) != 0) {
+        return Touch::Read;
+    }
+    if ((row.readsIfThere & bit) != 0) {
+        return Touch::ReadIfThere;
+    }
+    return ((row.writesOver | row.deletes) & bit) != 0 ? Touch::Replace : Touch::None;
+}
+
+// How a message names the file: "The career's fixture file".
+std::string_view describe(CareerFileName name) {
+    switch (name) {
+    case Career:
+        return "The career's own file";
+    case Fixture:
+        return "The career's fixture file";
+    case Results:
+        return "The career's results file";
+    case SeasonHistory:
+        return "The player's season history file";
+    case CareerHistory:
+        return "The player's career history file";
+    case NotedTemporary:
+        return "The season history's temporary file";
+    }
+    return {};
+}
+
+// The path of a name, or none when the step has no such name.
+std::optional<std::filesystem::path> pathOf(CareerFileName name, const CareerFiles& files) {
+    const auto inFolder = [&files](const std::string& file) {
+        return files.folder.empty() ? forms::gamePath(file) : files.folder / file;
+    };
+    switch (name) {
+    case Career:
+    case Fixture:
+    case Results:
+        return inFolder(gameFileName(static_cast<GameFile>(name), files.career.text()));
+    case SeasonHistory:
+    case CareerHistory:
+        if (!files.player) {
+            return std::nullopt;
+        }
+        return inFolder(gameFileName(static_cast<GameFile>(name), files.player->text()));
+    case NotedTemporary: {
+        if (!files.player || files.notedTemporary.empty()) {
+            return std::nullopt;
+        }
+        const std::filesystem::path history = inFolder(gameFileName(GameFile::SeasonHistory, files.player->text()));
+        if (!forms::isTemporaryOf(history, files.notedTemporary)) {
+            return std::nullopt;
+        }
+        return history.parent_path() / files.notedTemporary;
+    }
+    }
+    return std::nullopt;
+}
+static_assert(static_cast<int>(Career) == static_cast<int>(GameFile::Career) &&
+              static_cast<int>(CareerHistory) == static_cast<int>(GameFile::CareerHistory));
+
+// Why the name is in the way of a step that meets it so, if it is. The noted temporary is looked at
+// without following a link: anything there but a regular file is nobody's temporary, which the season's
+// end passes over unopened.
+std::optional<std::string> whyInTheWay(const std::filesystem::path& path, Touch touch, bool temporary) {
+    const bool reads = touch == Touch::Read || touch == Touch::ReadIfThere;
+    struct stat found {};
+    if ((temporary ? ::lstat(path.c_str(), &found) : ::stat(path.c_str(), &found)) != 0) {
+        const int error = errno;
+        if (error != ENOENT) {
+            return unreadable(error);
+        }
+        // A link to nothing is read as the file it names, which is not there.
+        struct stat link {};
+        if (reads && ::lstat(path.c_str(), &link) == 0) {
+            return unreadable(ENOENT);
+        }
+        return touch == Touch::Read ? std::optional<std::string>("is missing") : std::nullopt;
+    }
+    if (!S_ISREG(found.st_mode)) {
+        return temporary ? std::nullopt : std::optional<std::string>("is not a regular file");
+    }
+    if (!reads) {
+        return std::nullopt;
+    }
+    // The read of a temporary passes over one too large to be the noted history.
+    if (!temporary && static_cast<std::uintmax_t>(found.st_size) > forms::kMaxGameFileBytes) {
+        return "is larger than any game file (over " + std::to_string(forms::kMaxGameFileBytes) + " bytes)";
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (temporary ? O_NOFOLLOW : 0));
+    if (fd < 0) {
+        return unreadable(errno);
+    }
+    ::close(fd);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<InTheWay> inTheWay(std::initializer_list<FileStep> steps, const CareerFiles& files) {
+    return inTheWay(std::span<const FileStep>(steps.begin(), steps.size()), files);
+}
+
+std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFiles& files) {
+    for (CareerFileName name : kNames) {
+        Touch touch = Touch::None;
+        for (FileStep step : steps) {
+            if ((touch = touchOf(kStepFiles[static_cast<std::size_t>(step)], name)) != Touch::None) {
+                break;
+            }
+        }
+        const std::optional<std::filesystem::path> path = pathOf(name, files);
+        if (touch == Touch::None || !path) {
+            continue;
+        }
+        if (std::optional<std::string> why = whyInTheWay(*path, touch, name == NotedTemporary)) {
+            return InTheWay{.name = name, .file = path->filename().string(), .why = std::move(*why)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string refusalText(std::string_view what, std::string_view file, std::string_view why,
+                        std::string_view consequence) {
+    return std::string(what) + " " + std::string(file) + " " + std::string(why) + ": " + std::string(consequence) + ".";
+}
+
+std::string refusalText(const InTheWay& inTheWay, std::string_view consequence) {
+    return refusalText(describe(inTheWay.name), inTheWay.file, inTheWay.why, consequence);
+}
+
+std::string unreadable(int systemError) {
+    return "cannot be read (" + std::string(std::strerror(systemError)) + ")";
 }
 
 }  // namespace app

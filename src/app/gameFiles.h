@@ -4,7 +4,9 @@
 #include "forms/textfile.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,5 +73,59 @@ std::filesystem::path gameFilePath(GameFile file, const PlayerName& player);
 enum class Standing { Nothing, File, NoFile };
 // A look that the system refuses is the error, with its error number.
 forms::Result<Standing> standingAt(const std::filesystem::path& path);
+
+// The names a step of a career touches: the career's three files, the player's two histories, and the
+// temporary that a season's end, stopped before its history went in place, noted in the career file.
+enum class CareerFileName { Career, Fixture, Results, SeasonHistory, CareerHistory, NotedTemporary };
+
+// The steps of a career that touch its files. Which names each reads, writes over and deletes is one
+// table, in gameFiles.cpp; every step asks it before it changes anything.
+enum class FileStep {
+    NewCareerStart,  // the setup's Start
+    LoadCareer,      // Load Career's read of the chosen file
+    NewSeason,       // PLAY after a season's end, or the draft's opening: the season's files anew
+    Play,            // PLAY: the round's pairings
+    RoundFinish,     // a round's Finish: the round's results
+    FinalsDraw,      // the Finish of a week before the finals: the next finals week's pairings
+    SeasonEnd,       // the grand final's Finish: the histories and the note before them
+    DraftOpening,    // Go to Draft!: the AFL season's fixture
+    Save,            // the career's save, at every round's Finish and at the draft's Finish
+};
+
+// Where a step's names stand: the career's name, and the player's and the noted temporary's where the
+// step has them (a temporary's name that no write of the season history would make is none).
+struct CareerFiles {
+    std::filesystem::path folder;  // empty for the current folder
+    CareerName career;
+    std::optional<PlayerName> player;
+    std::string notedTemporary;
+};
+
+// A name in a step's way: the file as a message names it ("The career's results file
+// career1Results.qzr") and why ("is not a regular file", "cannot be read (Permission denied)").
+struct InTheWay {
+    CareerFileName name;
+    std::string file;
+    std::string why;
+};
+
+// The first name in the way of these steps, taken in turn: each name is looked at for the first of them
+// that touches it, since what that one writes or deletes is the game's own file for those after it.
+// Something stands in the way when the step cannot read or replace it: a folder, a named pipe, a socket
+// or a device (or a link to one), a name the system will not look at (a link to itself, a folder closed
+// to the player) and, where the step reads, a link to nothing, a file the player may not read or one
+// larger than any game file; where the step must read, nothing at all. The look opens nothing but a
+// regular file, and changes nothing.
+std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFiles& files);
+std::optional<InTheWay> inTheWay(std::initializer_list<FileStep> steps, const CareerFiles& files);
+
+// The message for a name in the way: "The career's results file NAMEResults.qzr is not a regular file:
+// the round cannot be finished."
+std::string refusalText(const InTheWay& inTheWay, std::string_view consequence);
+// A file's refusal in the same words: "WHAT FILE WHY: CONSEQUENCE."
+std::string refusalText(std::string_view what, std::string_view file, std::string_view why,
+                        std::string_view consequence);
+// Why a file cannot be read, in the game's words: "cannot be read (REASON)".
+std::string unreadable(int systemError);
 
 }  // namespace app

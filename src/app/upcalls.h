@@ -1,6 +1,9 @@
 // The few calls that run upward, from an area to one above it, as one table of named routines.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace app {
 
 // Each member is filled in by the screens table (screens/screens.cpp), the one place that knows every area,
@@ -30,6 +33,9 @@ struct Upcalls {
     void (*forgetCareerFile)() = nullptr;
     // After a career load: a sponsorship window still open when the career was saved gets its cue back.
     void (*resumeSponsorshipWindow)() = nullptr;
+    // The name of the temporary that a note after a career file's values names (season), empty for none:
+    // a career's load looks at it before the season's end that reads it.
+    std::string (*notedTemporary)(std::string_view note) = nullptr;
 };
 
 // The one table of the program.

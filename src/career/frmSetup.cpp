@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace career {
@@ -175,17 +176,18 @@ void FrmSetup::skillChanged(const forms::ScrollBar& bar, forms::Label& label) {
 
 bool FrmSetup::clearOldCareer(const app::CareerName& career) {
     // The Start deletes the old career and results and writes the new fixture: something under one of
-    // those names that is no file would stop the game there, after the old career had gone. It is
-    // found before the question, and nothing is deleted.
-    for (app::GameFile file : {app::GameFile::Career, app::GameFile::Fixture, app::GameFile::Results}) {
-        if (app::standingAt(app::gameFilePath(file, career)).value() == app::Standing::NoFile) {
-            forms::messageBox("The folder holds " + app::gameFileName(file, career.text()) +
-                              ", which is not a regular file: please enter another career name.");
-            return false;
-        }
+    // those names that it can neither delete nor write over would stop the game there, after the old
+    // career had gone. It is found before the question, and nothing is deleted.
+    if (const std::optional<app::InTheWay> inTheWay =
+            app::inTheWay({app::FileStep::NewCareerStart},
+                          {.folder = {}, .career = career, .player = std::nullopt, .notedTemporary = {}})) {
+        forms::messageBox("The folder holds " + inTheWay->file + ", which " + inTheWay->why +
+                          ": please enter another career name.");
+        return false;
     }
     const std::filesystem::path careerFile = app::gameFilePath(app::GameFile::Career, career);
-    if (std::filesystem::exists(careerFile) &&
+    std::error_code unknown;
+    if (std::filesystem::exists(careerFile, unknown) &&
         forms::ask("A career named " + career.text() + " already exists. Replace it?", "Veltrick", forms::Icon::Question,
                    forms::Answer::No) == forms::Answer::No) {
         return false;

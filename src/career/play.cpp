@@ -17,6 +17,7 @@
 #include "forms/textfile.h"
 
 #include <array>
+#include <optional>
 
 namespace career {
 
@@ -116,6 +117,17 @@ void OutCounterCountDown() {
     countDown(OutKind::Suspension, suspension);
 }
 
+// What stands in the way of the round PLAY opens, if anything; nothing for a career not yet named,
+// whose round reads no file of its own.
+std::optional<app::InTheWay> playInTheWay() {
+    if (!careerNamed()) {
+        return std::nullopt;
+    }
+    const app::CareerFiles files{.folder = {}, .career = careerName(), .player = std::nullopt, .notedTemporary = {}};
+    return roundsCompleted() == kSeasonOverRounds ? app::inTheWay({app::FileStep::NewSeason, app::FileStep::Play}, files)
+                                                  : app::inTheWay({app::FileStep::Play}, files);
+}
+
 }  // namespace
 
 bool gearQuestionNeeded(int gearOverall) {
@@ -147,6 +159,13 @@ std::optional<std::string> outMessage(OutKind kind, double counter, std::string_
 }
 
 void Play() {
+    // The round reads its pairings from the fixture, and a new season first writes the fixture anew and
+    // deletes the last season's results: what stands in the way of either stops PLAY before it changes
+    // anything, and the same PLAY goes on once it is moved away.
+    if (const std::optional<app::InTheWay> inTheWay = playInTheWay()) {
+        forms::messageBox(app::refusalText(*inTheWay, "the round cannot be played"));
+        return;
+    }
     auto& screens = forms::registry();
     // The club screen's Details refreshes its fields; the career screen stays the one on show.
     frmMain().cmdTeamDetails.press();

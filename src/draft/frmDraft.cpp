@@ -1,9 +1,11 @@
 // The draft screen: the AFL season formed at its load, the picks, the drafted contract and the story.
 #include "draft/frmDraft.h"
 
+#include "app/gameFiles.h"
 #include "app/league.h"
 #include "app/palette.h"
 #include "app/shape.h"
+#include "career/careerFields.h"
 #include "career/frmMain.h"
 #include "career/frmNewspaper.h"
 #include "career/skills.h"
@@ -20,6 +22,7 @@
 #include "round/frmLadderStats.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace draft {
@@ -153,6 +156,15 @@ void FrmDraft::Form_Load() {
 }
 
 void FrmDraft::cmdPick_Click() {
+    // Any pick may be the player's, and the draft's Finish that follows it at once saves the career: what
+    // stands in the way of its file keeps the draft as it is, and the same button goes on once it is
+    // moved away.
+    if (const std::optional<app::InTheWay> inTheWay = app::inTheWay(
+            {app::FileStep::Save},
+            {.folder = {}, .career = career::careerName(), .player = std::nullopt, .notedTemporary = {}})) {
+        forms::messageBox(app::refusalText(*inTheWay, "the draft cannot go on"));
+        return;
+    }
     // The coin is drawn at every press, also where the pick's window does not look at it.
     forms::random().reseed();
     const int coin = forms::random().drawZero(2);

@@ -2,13 +2,17 @@
 #include "draft/frmDraftCamp.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "app/gameFiles.h"
 #include "app/palette.h"
+#include "career/careerFields.h"
 #include "career/frmMain.h"
 #include "draft/campTest.h"
 #include "draft/constants.h"
 #include "forms/numtext.h"
+#include "forms/prompts.h"
 #include "forms/registry.h"
 
 namespace draft {
@@ -123,6 +127,14 @@ void FrmDraftCamp::Form_Load() {
 }
 
 void FrmDraftCamp::cmdOK_Click() {
+    // The draft's opening writes the AFL season's fixture: what stands in its way keeps the camp as it
+    // is, and the same button opens the draft once it is moved away.
+    if (const std::optional<app::InTheWay> inTheWay = app::inTheWay(
+            {app::FileStep::DraftOpening},
+            {.folder = {}, .career = career::careerName(), .player = std::nullopt, .notedTemporary = {}})) {
+        forms::messageBox(app::refusalText(*inTheWay, "the draft cannot be opened"));
+        return;
+    }
     // Hidden, not destroyed: the draft reads the camp rank from it.
     forms::registry().hide(name());
     forms::registry().show("frmDraft");

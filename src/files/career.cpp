@@ -11,6 +11,7 @@
 #include "career/frmMain.h"
 #include "contracts/frmContracts.h"
 #include "files/careerFile.h"
+#include "forms/assert.h"
 #include "forms/numtext.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
@@ -78,15 +79,12 @@ const std::string& valueIn(const std::vector<forms::RecordValue>& values, ValueR
     return values[static_cast<std::size_t>(entry - entries.begin())].text;
 }
 
+inline constexpr std::string_view kNotLoaded = "the career cannot be loaded";
+
 // Why the career cannot be loaded, for a file of the career's beside it: "The career's fixture file
 // NAMEFixture.qzf does not fit the career: ...".
 std::string fileRefusal(std::string_view what, const std::string& file, std::string_view why) {
-    return "The career's " + std::string(what) + " file " + file + " " + std::string(why) +
-           ": the career cannot be loaded.";
-}
-
-std::string unreadable(int systemError) {
-    return "cannot be read (" + std::string(std::strerror(systemError)) + ")";
+    return app::refusalText("The career's " + std::string(what) + " file", file, why, kNotLoaded);
 }
 
 // A season under way plays its rounds from the fixture file beside the career, and only from the one
@@ -101,7 +99,7 @@ std::optional<std::string> seasonUnderWayRefusal(const fs::path& folder, const s
         return fileRefusal("fixture", fixture, "is missing");
     }
     if (!carries) {
-        return fileRefusal("fixture", fixture, unreadable(carries.error().systemError()));
+        return fileRefusal("fixture", fixture, app::unreadable(carries.error().systemError()));
     }
     if (!carries.value()) {
         return fileRefusal("fixture", fixture, "does not fit the career");
@@ -109,58 +107,48 @@ std::optional<std::string> seasonUnderWayRefusal(const fs::path& folder, const s
     return std::nullopt;
 }
 
-// Something that is no file under the name of one of the career's files would stop the game at the step
-// that writes over or deletes it, and the player would lose what he did since the load (a week's play, a
-// signing): why the career cannot be loaded beside it, if it cannot.
-std::optional<std::string> noFileRefusal(const fs::path& folder, const std::string& career, app::GameFile kind,
-                                         std::string_view what) {
-    const std::string file = app::gameFileName(kind, career);
-    const forms::Result<app::Standing> standing = app::standingAt(folder / file);
-    if (!standing) {
-        return fileRefusal(what, file, unreadable(standing.error().systemError()));
-    }
-    if (standing.value() == app::Standing::NoFile) {
-        return fileRefusal(what, file, "is not a regular file");
-    }
-    return std::nullopt;
-}
-
-// A round's Finish reads the season's results file before it adds the round's to it: a file there that the
-// game cannot read (one closed to the player, one larger than any game file) would stop the game at the
-// Finish and lose the week. Something that is no file is refused before this is asked.
-std::optional<std::string> resultsUnreadRefusal(const fs::path& folder, const std::string& career) {
-    const std::string file = app::gameFileName(app::GameFile::Results, career);
-    const forms::Result<std::string> held = forms::readWholeFileOrNothing(folder / file);
-    if (held) {
-        return std::nullopt;
-    }
-    if (held.error().systemError() != 0) {
-        return fileRefusal("results", file, unreadable(held.error().systemError()));
-    }
-    // Without an error of the system's the read of a regular file refuses only one too large.
-    return fileRefusal("results", file,
-                       "is larger than any game file (over " + std::to_string(forms::kMaxGameFileBytes) + " bytes)");
-}
-
-// Why the career cannot be loaded beside the files that stand in its folder, if it cannot. A season's end
+// Why the career cannot be loaded beside the files that stand in its folder, if it cannot. The career's
+// next steps must each find their names as they need them: what stands in their way would stop the game
+// there, and the player would lose what he did since the load (a week's play, a signing). A season's end
 // needs no fixture: the next PLAY (or, for a player sent to the draft, the draft's opening) writes the new
-// season's from the slots over whatever file stands under its name, so only something there that is no
-// file refuses it, and only that refuses the results file, which the season's first PLAY deletes. A season
-// under way reads and writes its results at every round's Finish.
-std::optional<std::string> filesRefusal(const fs::path& folder, const std::vector<forms::RecordValue>& values) {
-    const std::string& career = valueIn(values, ValueRule::CareerName);
+// season's from the slots over whatever file stands under its name, and deletes the results file, so only
+// something there that is no file refuses either. A season under way reads and writes its results at
+// every round's Finish, and its fixture must carry it. Every load looks at the histories, which the
+// season's end reads and writes, at the temporary the career's note names, and at the career's own file
+// when the file loaded is a copy under another name.
+std::optional<std::string> filesRefusal(const fs::path& file, std::string_view note,
+                                        const std::vector<forms::RecordValue>& values) {
+    const fs::path folder = file.parent_path();
     const std::optional<double> rounds = forms::parseNumber(valueIn(values, ValueRule::RoundsCompleted));
     const bool seasonEnd = rounds == app::kRounds;
-    std::optional<std::string> refusal = seasonEnd
-                                             ? noFileRefusal(folder, career, app::GameFile::Fixture, "fixture")
-                                             : seasonUnderWayRefusal(folder, values, static_cast<int>(*rounds));
-    if (!refusal) {
-        refusal = noFileRefusal(folder, career, app::GameFile::Results, "results");
+    if (!seasonEnd) {
+        if (std::optional<std::string> refusal = seasonUnderWayRefusal(folder, values, static_cast<int>(*rounds))) {
+            return refusal;
+        }
     }
-    if (!refusal && !seasonEnd) {
-        refusal = resultsUnreadRefusal(folder, career);
+    const std::optional<app::CareerName> career = app::CareerName::from(valueIn(values, ValueRule::CareerName));
+    VELTRICK_ASSERT(career.has_value());
+    const app::CareerFiles files{
+        .folder = folder,
+        .career = *career,
+        .player = app::PlayerName::from(valueIn(values, ValueRule::PlayerName)),
+        .notedTemporary = app::upcalls().notedTemporary != nullptr ? app::upcalls().notedTemporary(note) : "",
+    };
+    using enum app::FileStep;
+    // The file loaded is read already; a copy's career writes its own file at its next save. A season
+    // under way goes on at PLAY, a season's end at a new season.
+    const bool loadedOwn = file.filename() == app::gameFileName(app::GameFile::Career, career->text());
+    std::vector<app::FileStep> steps;
+    for (app::FileStep step : {LoadCareer, NewSeason, Play, RoundFinish, FinalsDraw, SeasonEnd, Save}) {
+        if ((step != LoadCareer || loadedOwn) && (step != NewSeason || seasonEnd)) {
+            steps.push_back(step);
+        }
     }
-    return refusal;
+    const std::optional<app::InTheWay> inTheWay = app::inTheWay(steps, files);
+    if (inTheWay) {
+        return app::refusalText(*inTheWay, kNotLoaded);
+    }
+    return std::nullopt;
 }
 
 // "a", "a and b", "a, b and c".
@@ -238,7 +226,9 @@ CareerFileOnRecord careerFile() {
     if (g_careerFileOnRecord && g_careerFileOnRecord->path == path) {
         return *g_careerFileOnRecord;
     }
-    return onRecord(path, forms::readWholeFileOrNothing(path).value());
+    // A file the game cannot read holds no whole career for a note to follow.
+    const forms::Result<std::string> onDisk = forms::readWholeFileOrNothing(path);
+    return onRecord(path, onDisk ? onDisk.value() : std::string());
 }
 
 }  // namespace
@@ -299,11 +289,19 @@ void LoadCareer() {
     }
     const fs::path file = fs::absolute(*chosen);
     const forms::Result<std::string> contents = forms::readWholeFile(file);
+    // A file the system will not read (one closed to the player, a link to itself) is refused with the
+    // system's reason; one that is not there, no file at all or not a career is not a valid career.
+    if (!contents && contents.error().systemError() != 0 && contents.error().systemError() != ENOENT) {
+        forms::messageBox(app::refusalText("The career file", file.filename().string(),
+                                           app::unreadable(contents.error().systemError()), kNotLoaded));
+        return;
+    }
     const std::optional<std::vector<forms::RecordValue>> values =
         contents ? readCareer(*contents, file) : std::nullopt;
-    // Beside files that would stop it at the next PLAY a career is refused before anything is asked.
+    // Beside files that would stop one of its next steps a career is refused before anything is asked.
     if (values) {
-        if (const std::optional<std::string> refusal = filesRefusal(file.parent_path(), *values)) {
+        const std::string_view note = std::string_view(*contents).substr(careerLines(*contents).size());
+        if (const std::optional<std::string> refusal = filesRefusal(file, note, *values)) {
             forms::messageBox(*refusal);
             return;
         }

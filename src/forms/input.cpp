@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 #include <vector>
 
 namespace forms::input {
@@ -63,18 +62,59 @@ std::string run(ScreenRegistry& registry, const std::function<void()>& handler) 
     return {};
 }
 
+// What a player's click does to a control of the kind, or nullptr for a kind that takes no click: the one
+// list of the clickable kinds, read by kindRefusal and click() alike. The switch names every kind and has
+// no default, and a kind it misses is an error however the game is built, so a kind added to ControlKind
+// stops the build here until its click is decided.
+using ClickAction = void (*)(Control& control);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+ClickAction clickAction(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Button:
+        return [](Control& control) { as<Button>(control).press(); };
+    case ControlKind::Label:
+        return [](Control& control) {
+            if (as<Label>(control).onClick) {
+                as<Label>(control).onClick();
+            }
+        };
+    case ControlKind::OptionButton:
+        return [](Control& control) { as<OptionButton>(control).setValue(true); };
+    case ControlKind::Frame:
+        return [](Control& control) {
+            if (as<Frame>(control).onClick) {
+                as<Frame>(control).onClick();
+            }
+        };
+    case ControlKind::Picture:
+        return [](Control& control) {
+            if (as<Picture>(control).onClick) {
+                as<Picture>(control).onClick();
+            }
+        };
+    case ControlKind::Grid:  // a click on one of its cells: clickCell
+    case ControlKind::TextBox:
+    case ControlKind::ChoiceList:
+    case ControlKind::ScrollBar:
+    case ControlKind::Spinner:
+    case ControlKind::ProgressBar:
+    case ControlKind::Timer:
+    case ControlKind::Line:
+    case ControlKind::Shape:
+        return nullptr;
+    }
+    return nullptr;  // not reached: the switch names every kind
+}
+#pragma GCC diagnostic pop
+
 }  // namespace
 
 std::string kindRefusal(const Control& control, Action action) {
     const ControlKind kind = control.kind();
     switch (action) {
-    case Action::Click: {
-        constexpr ControlKind kClicked[] = {ControlKind::Button, ControlKind::Label, ControlKind::OptionButton,
-                                            ControlKind::Frame, ControlKind::Picture};
-        return std::find(std::begin(kClicked), std::end(kClicked), kind) != std::end(kClicked)
-                   ? std::string()
-                   : control.path() + " cannot be clicked";
-    }
+    case Action::Click:
+        return clickAction(kind) != nullptr ? std::string() : control.path() + " cannot be clicked";
     case Action::Type:
         return kind == ControlKind::TextBox || (kind == ControlKind::ChoiceList && as<ChoiceList>(control).editable())
                    ? std::string()
@@ -123,32 +163,8 @@ std::string click(ScreenRegistry& registry, std::string_view screen, std::string
     if (std::string why = kindRefusal(*field, Action::Click); !why.empty()) {
         return why;
     }
-    switch (field->kind()) {
-    case ControlKind::Button:
-        return run(registry, [field] { as<Button>(*field).press(); });
-    case ControlKind::Label:
-        return run(registry, [field] {
-            if (as<Label>(*field).onClick) {
-                as<Label>(*field).onClick();
-            }
-        });
-    case ControlKind::OptionButton:
-        return run(registry, [field] { as<OptionButton>(*field).setValue(true); });
-    case ControlKind::Frame:
-        return run(registry, [field] {
-            if (as<Frame>(*field).onClick) {
-                as<Frame>(*field).onClick();
-            }
-        });
-    case ControlKind::Picture:
-        return run(registry, [field] {
-            if (as<Picture>(*field).onClick) {
-                as<Picture>(*field).onClick();
-            }
-        });
-    default:  // every other kind was refused above
-        return {};
-    }
+    const ClickAction action = clickAction(field->kind());
+    return run(registry, [field, action] { action(*field); });
 }
 
 std::string clickCell(ScreenRegistry& registry, std::string_view screen, std::string_view grid, int row, int col) {

@@ -159,102 +159,46 @@ int syncFolder(const std::filesystem::path& folder) {
     return fd.close();
 }
 
-// What a look at a file found: its contents, or why there are none.
-enum class Found { Contents, Missing, NotRegular, TooLarge };
-struct FileRead {
-    Found found = Found::Contents;
-    std::string contents;
-};
-
-// The whole file opened with these extra flags. Only a regular file of at most kMaxGameFileBytes is
-// read; anything else is said, and only a failure of the system's calls is an error.
-Result<FileRead> readFile(const std::filesystem::path& path, int openFlags) {
+// The whole game file opened with these extra flags, as readFileUpTo reads it at the cap of a game file,
+// counted as one file call; a refusal by the system is an error naming the file.
+Result<WholeRead> readFile(const std::filesystem::path& path, int openFlags) {
     if (int error = faultAtNextCall("read", path)) {
         return systemError("cannot open", path, error);
     }
-    // Only what the look finds a regular file is opened: a socket or a device that no driver serves
-    // cannot be (the system says no such device), and a device that one serves may act on the open
-    // itself. The look and the open count as the read's one file call, but nothing holds the name
-    // between them. A socket put there in between fails the open with "No such device or address",
-    // an error for the caller, and a device put there is opened before the fstat below refuses it; a
-    // folder, a pipe or a link not to be followed is refused as not regular, and a name gone is missing.
-    struct stat found {};
-    const bool follow = (openFlags & O_NOFOLLOW) == 0;
-    if ((follow ? ::stat(path.c_str(), &found) : ::lstat(path.c_str(), &found)) != 0) {
-        if (errno == ENOENT) {
-            return FileRead{.found = Found::Missing, .contents = {}};
-        }
-        return systemError("cannot open", path, errno);
-    }
-    if (!S_ISREG(found.st_mode)) {
-        return FileRead{.found = Found::NotRegular, .contents = {}};
-    }
-    // Without O_NONBLOCK, opening a named pipe put there since the look would wait for a writer for ever.
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | openFlags));
-    if (fd.get() < 0) {
-        if (errno == ENOENT) {
-            return FileRead{.found = Found::Missing, .contents = {}};
-        }
-        // O_NOFOLLOW refuses a link with ELOOP: it is no file of the game's.
-        if ((openFlags & O_NOFOLLOW) != 0 && errno == ELOOP) {
-            return FileRead{.found = Found::NotRegular, .contents = {}};
-        }
-        return systemError("cannot open", path, errno);
-    }
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0) {
-        return systemError("cannot read", path, errno);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return FileRead{.found = Found::NotRegular, .contents = {}};
-    }
-    if (static_cast<std::uintmax_t>(status.st_size) > kMaxGameFileBytes) {
-        return FileRead{.found = Found::TooLarge, .contents = {}};
-    }
-    // Room for the size seen and one byte more: a file that grew since the look at its size gets
-    // room up to the limit and one byte more, so it is still read to its end or found too large.
-    std::string contents(static_cast<std::size_t>(status.st_size) + 1, '\0');
-    std::size_t got = 0;
-    while (got < contents.size()) {
-        const ssize_t result = ::read(fd.get(), contents.data() + got, contents.size() - got);
-        if (result < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return systemError("cannot read", path, errno);
-        }
-        if (result == 0) {
+    WholeRead read = readFileUpTo(path, kMaxGameFileBytes, openFlags);
+    switch (read.found) {
+        case WholeRead::Found::Unopened:
+            return systemError("cannot open", path, read.systemError);
+        case WholeRead::Found::Unread:
+            return systemError("cannot read", path, read.systemError);
+        case WholeRead::Found::Contents:
+        case WholeRead::Found::Missing:
+        case WholeRead::Found::NotRegular:
+        case WholeRead::Found::TooLarge:
             break;
-        }
-        got += static_cast<std::size_t>(result);
-        if (got == contents.size() && contents.size() <= kMaxGameFileBytes) {
-            contents.resize(kMaxGameFileBytes + 1);
-        }
     }
-    if (got > kMaxGameFileBytes) {
-        return FileRead{.found = Found::TooLarge, .contents = {}};
-    }
-    contents.resize(got);
-    return FileRead{.found = Found::Contents, .contents = std::move(contents)};
+    return read;
 }
 
 // The whole file, or nothing when `missingIsEmpty` and there is no file at all.
 Result<std::string> readRegularFile(const std::filesystem::path& path, bool missingIsEmpty) {
-    Result<FileRead> read = readFile(path, 0);
+    Result<WholeRead> read = readFile(path, 0);
     if (!read) {
         return read.error();
     }
     switch (read->found) {
-        case Found::Contents:
+        case WholeRead::Found::Contents:
             return std::move(read->contents);
-        case Found::Missing:
+        case WholeRead::Found::Missing:
             if (missingIsEmpty) {
                 return std::string();
             }
             return systemError("cannot open", path, ENOENT);
-        case Found::NotRegular:
+        case WholeRead::Found::NotRegular:
             return FileError("cannot read " + nameOf(path) + ": not a regular file");
-        case Found::TooLarge:
+        case WholeRead::Found::TooLarge:
+        case WholeRead::Found::Unopened:
+        case WholeRead::Found::Unread:
             break;
     }
     return FileError("cannot read " + nameOf(path) + ": larger than any game file (over " +
@@ -543,20 +487,96 @@ Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_vi
     return true;
 }
 
+bool isTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName) {
+    return temporaryOwner(temporaryName, nameOf(path)).has_value();
+}
+
 Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path,
                                                    std::string_view temporaryName) {
     if (!temporaryOwner(temporaryName, nameOf(path))) {
         return std::optional<std::string>();
     }
-    Result<FileRead> read =
+    Result<WholeRead> read =
         readFile(folderOf(path) / std::filesystem::path(std::string(temporaryName)), O_NOFOLLOW);
     if (!read) {
         return read.error();
     }
-    if (read->found != Found::Contents) {
+    if (read->found != WholeRead::Found::Contents) {
         return std::optional<std::string>();
     }
     return std::optional<std::string>(std::move(read->contents));
+}
+
+// The least room a read adds once a file has filled what its size said.
+constexpr std::size_t kFirstGrowth = 64 * 1024;
+
+WholeRead readFileUpTo(const std::filesystem::path& path, std::size_t mostBytes, int openFlags) {
+    const auto refused = [](WholeRead::Found found, int error = 0) {
+        return WholeRead{.found = found, .contents = {}, .systemError = error};
+    };
+    // Only what the look finds a regular file is opened: a socket or a device that no driver serves
+    // cannot be (the system says no such device), and a device that one serves may act on the open
+    // itself. Nothing holds the name between the look and the open. A socket put there in between
+    // fails the open with "No such device or address", and a device put there is opened before the
+    // fstat below refuses it; a folder, a pipe or a link not to be followed is refused as not regular,
+    // and a name gone is missing.
+    struct stat found {};
+    const bool follow = (openFlags & O_NOFOLLOW) == 0;
+    if ((follow ? ::stat(path.c_str(), &found) : ::lstat(path.c_str(), &found)) != 0) {
+        return refused(errno == ENOENT ? WholeRead::Found::Missing : WholeRead::Found::Unopened, errno);
+    }
+    if (!S_ISREG(found.st_mode)) {
+        return refused(WholeRead::Found::NotRegular);
+    }
+    // Without O_NONBLOCK, opening a named pipe put there since the look would wait for a writer for ever.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | openFlags));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) {
+            return refused(WholeRead::Found::Missing, errno);
+        }
+        // O_NOFOLLOW refuses a link with ELOOP: it is no file of the caller's.
+        if ((openFlags & O_NOFOLLOW) != 0 && errno == ELOOP) {
+            return refused(WholeRead::Found::NotRegular);
+        }
+        return refused(WholeRead::Found::Unopened, errno);
+    }
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) {
+        return refused(WholeRead::Found::Unread, errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return refused(WholeRead::Found::NotRegular);
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
+        return refused(WholeRead::Found::TooLarge);
+    }
+    // Room for the size seen and one byte more: a file that grew since the look at its size gets more
+    // room, twice as much each time it fills, up to the limit and one byte more, so it is still read to
+    // its end or found too large. A growth by steps keeps a read of a small file small, whatever the
+    // limit (the system refuses a read of the kernel's own files into a buffer of many MiB).
+    std::string contents(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t got = 0;
+    while (got < contents.size()) {
+        const ssize_t result = ::read(fd.get(), contents.data() + got, contents.size() - got);
+        if (result < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return refused(WholeRead::Found::Unread, errno);
+        }
+        if (result == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(result);
+        if (got == contents.size() && contents.size() <= mostBytes) {
+            contents.resize(std::min(mostBytes + 1, std::max(contents.size() * 2, kFirstGrowth)));
+        }
+    }
+    if (got > mostBytes) {
+        return refused(WholeRead::Found::TooLarge);
+    }
+    contents.resize(got);
+    return WholeRead{.found = WholeRead::Found::Contents, .contents = std::move(contents), .systemError = 0};
 }
 
 Result<std::string> readWholeFile(const std::filesystem::path& path) {

@@ -181,13 +181,36 @@ Result<void> removeFileIfPresent(const std::filesystem::path& path);
 // the file); whether one stood there. A name that is no temporary of this file deletes nothing.
 Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName);
 
+// Whether this is the name of a temporary that a write of the file makes ("NAME.PID-N.tmp", beside it).
+bool isTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName);
+
 // The contents of a temporary of the file (by its file name, as removeTemporaryOf takes it), or none
 // when no regular file of at most kMaxGameFileBytes stands there: a missing name, a folder, a link, a
 // pipe, a socket or a device is nobody's temporary and is left unopened, unless it is put there while
-// the read looks (readFile in textfile.cpp tells what then). A name that is no temporary of this file
+// the read looks (readFileUpTo tells what then). A name that is no temporary of this file
 // reads nothing. A regular file that cannot be read is an error.
 Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path,
                                                    std::string_view temporaryName);
+// What a read of a whole regular file found: its contents, or why there are none.
+struct WholeRead {
+    enum class Found {
+        Contents,
+        Missing,     // nothing stands at the path
+        NotRegular,  // a folder, a pipe, a device, a socket, or a link not to be followed
+        TooLarge,    // more bytes than the read takes, when looked at or once read
+        Unopened,    // the system refused the look or the open: systemError says why
+        Unread,      // the system refused a look at the open file or a read of it: systemError says why
+    };
+    Found found = Found::Contents;
+    std::string contents;
+    int systemError = 0;
+};
+// Reads a whole regular file of at most `mostBytes`, through a link to what it names unless `openFlags`
+// holds O_NOFOLLOW (then a link is not regular). What stands at the path is looked at before it is opened,
+// and opened without waiting, so a pipe neither hangs the read nor counts as a file, and looked at again
+// once open. A file that grows after the look is read to its end, or found too large past `mostBytes`.
+// The one reader of whole files: the game's own (at kMaxGameFileBytes, below) and the tools'.
+WholeRead readFileUpTo(const std::filesystem::path& path, std::size_t mostBytes, int openFlags = 0);
 // The whole of a game file, through a link to the file it names. Only a regular file (never a pipe or
 // a device, which could block or never end) of at most kMaxGameFileBytes is read.
 Result<std::string> readWholeFile(const std::filesystem::path& path);

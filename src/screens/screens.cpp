@@ -32,6 +32,7 @@
 #include "season/frmRegionalAwards.h"
 #include "season/frmSponsorship.h"
 #include "season/frmStateAwards.h"
+#include "season/historyFiles.h"
 #include "season/sponsorOfferScreen.h"
 #include "season/sponsors.h"
 #include "season/sponsorshipCommand.h"
@@ -116,6 +117,7 @@ void fillUpcalls() {
     calls.forgetCareerFile = &files::forgetCareerFile;
     calls.openSponsorship = &season::openSponsorship;
     calls.startSeasonFixture = &contracts::startSeasonFixture;
+    calls.notedTemporary = &season::notedTemporary;
 }
 
 void registerScreens(forms::ScreenRegistry& registry) {

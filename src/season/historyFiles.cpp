@@ -304,6 +304,11 @@ std::optional<SeasonNote> readSeasonNote(std::string_view text) {
     return note;
 }
 
+std::string notedTemporary(std::string_view note) {
+    const std::optional<SeasonNote> read = readSeasonNote(note);
+    return read ? read->temporary : std::string();
+}
+
 bool isNotedHistory(const SeasonNote& note, std::string_view contents) {
     // Compared without adding: a note's figures come from a file, and their sum could wrap round.
     return note.section.offset <= contents.size() &&

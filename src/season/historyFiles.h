@@ -61,6 +61,9 @@ SeasonHistoryWrite seasonHistoryWrite(std::string_view held, const std::optional
                                       bool earlierTemporaryIsItsOwn, std::uint64_t season,
                                       std::string_view section);
 
+// The temporary that a note names, as it stands in the note; empty for text that is no note.
+std::string notedTemporary(std::string_view note);
+
 // The season end's history step: the season's section appended once, the career file rewritten.
 void WriteHistoryFiles();
 

@@ -1,6 +1,7 @@
 // The week close: the round's counters, the season's end, the weekly steps, the files, and the round ended.
 #include "season/weekClose.h"
 
+#include "app/gameFiles.h"
 #include "app/lifecycle.h"
 #include "career/careerFields.h"
 #include "career/frmMain.h"
@@ -8,19 +9,24 @@
 #include "files/career.h"
 #include "files/resultsFile.h"
 #include "forms/controls.h"
+#include "forms/prompts.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
+#include "round/fixture.h"
 #include "round/roundClose.h"
 #include "season/ageDecline.h"
 #include "season/constants.h"
 #include "season/contractReview.h"
+#include "season/historyFiles.h"
 #include "season/seasonEnd.h"
 #include "season/sponsorPerk.h"
 #include "season/sponsors.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace season {
 
@@ -40,9 +46,43 @@ void writeBarCaptions() {
     }
 }
 
+// What stands in the way of this close's files, if anything: the round's results, the finals week's
+// pairings before the finals, the season's end with its histories after the grand final, and the save.
+std::optional<app::InTheWay> closeInTheWay() {
+    using enum app::FileStep;
+    const double rounds = career::roundsCompleted();
+    std::vector<app::FileStep> steps = {RoundFinish};
+    if (rounds::finalsGroupSize(rounds) != 0) {
+        steps.push_back(FinalsDraw);
+    }
+    const bool seasonEnds = rounds + 1 == kSeasonRounds;
+    if (seasonEnds) {
+        steps.push_back(SeasonEnd);
+    }
+    steps.push_back(Save);
+    app::CareerFiles files{.folder = {},
+                           .career = career::careerName(),
+                           .player = seasonEnds ? std::optional(career::historyName()) : std::nullopt,
+                           .notedTemporary = {}};
+    std::optional<app::InTheWay> found = app::inTheWay(steps, files);
+    // The note that names the earlier attempt's temporary is read from the career file, once that is
+    // known to be no obstacle.
+    if (!found && seasonEnds) {
+        files.notedTemporary = notedTemporary(files::careerFileNote());
+        found = app::inTheWay({SeasonEnd}, files);
+    }
+    return found;
+}
+
 }  // namespace
 
 void WeekClose() {
+    // Nothing changes, no file and no screen, while a name the close needs is in its way: the player is
+    // told which and why, and the same Finish closes the week once it is moved away.
+    if (const std::optional<app::InTheWay> inTheWay = closeInTheWay()) {
+        forms::messageBox(app::refusalText(*inTheWay, "the round cannot be finished"));
+        return;
+    }
     // Every file step can run again from the last career file saved: the finals group replaces what an
     // earlier run of this close wrote, the season's history takes back the section its note in the career
     // file names, the results file is cut back to the round's blocks, and the next season's fixture

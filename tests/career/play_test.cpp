@@ -4,9 +4,11 @@
 #include "forms/errors.h"
 #include "forms/textfile.h"
 #include "round/roundGame.h"
+#include "support/plantedFault.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 namespace {
@@ -134,9 +136,13 @@ TEST(Play, TheRolloverWritesTheFixtureBeforeItDeletesTheResults) {
     Play game;
     game.set("frmMain.lblMatches", "26");
     std::ofstream("TestResults.qzr") << "last season";
-    std::filesystem::remove("TestFixture.qzf");
-    std::filesystem::create_directory("TestFixture.qzf");
-    EXPECT_THROW(game.press(), forms::FileError);
+    // The fixture held is last season's, so the rollover writes it anew: a disk error at the write's
+    // first call stops the rollover before the results go.
+    std::ofstream("TestFixture.qzf", std::ios::binary) << "\"Last season\"\r\n";
+    {
+        const testgame::PlantedFault fault({.call = 2, .kind = forms::FileFault::Kind::Error, .error = EIO});
+        EXPECT_THROW(game.press(), forms::FileError);
+    }
     EXPECT_EQ(testgame::slurp("TestResults.qzr"), "last season");
 }
 

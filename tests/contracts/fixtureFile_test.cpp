@@ -5,10 +5,12 @@
 #include "forms/errors.h"
 #include "forms/textfile.h"
 #include "game.h"
+#include "support/planted.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace contracts;
 using contracts_test::expectedFile;
@@ -49,3 +51,17 @@ TEST(FixtureFile, ARewriteReplacesTheFinalsOfTheSeasonBefore) {
     EXPECT_EQ(written, fixtureBody(slots));
 }
 
+
+// A new season writes its fixture over any file under the name, but never over what is no file: a named
+// pipe there, which a rename would replace, is left standing and the write is an error.
+TEST(FixtureFile, ANewSeasonLeavesWhatIsNoFileUnderItsNameStanding) {
+    contracts_test::InTemporaryFolder folder;
+    const SlotOrder slots = rotateClubs(kLocalReservesClubs, 16);
+    for (const testgame::Planted planted : {testgame::Planted::Fifo, testgame::Planted::Socket}) {
+        testgame::plant("AlphaFixture.qzf", planted);
+        const std::filesystem::file_type stands = std::filesystem::symlink_status("AlphaFixture.qzf").type();
+        EXPECT_FALSE(restoreSeasonFixture(*app::CareerName::from("Alpha"), slots).ok());
+        EXPECT_EQ(std::filesystem::symlink_status("AlphaFixture.qzf").type(), stands);
+        std::filesystem::remove("AlphaFixture.qzf");
+    }
+}

@@ -220,6 +220,19 @@ TEST_F(InTemporaryFolder, NoFileLargerThanAGameFileIsReadOrWritten) {
     EXPECT_FALSE(fs::exists("Big.qzr"));
 }
 
+// A file that holds more than its size said when looked at, as one that grows between the look and the
+// read does (the kernel's files say size 0 and hold their text), is read to its end within the reader's
+// cap and found too large past it: the game's cap and a tool's alike.
+TEST(WholeFile, AFileThatGrowsAfterTheLookIsReadToItsEndOrFoundTooLarge) {
+    const fs::path grows = "/proc/sys/kernel/ostype";
+    ASSERT_EQ(fs::file_size(grows), 0u);
+    const WholeRead whole = readFileUpTo(grows, 6);
+    EXPECT_EQ(whole.found, WholeRead::Found::Contents);
+    EXPECT_EQ(whole.contents, "Linux\n");
+    EXPECT_EQ(readFileUpTo(grows, 5).found, WholeRead::Found::TooLarge);
+    EXPECT_EQ(readWholeFile(grows).value(), "Linux\n");
+}
+
 TEST_F(InTemporaryFolder, ReadsBackWhatWasWritten) {
     RecordWriter writer;
     writer.quoted("Rover").number("-12.5").flag(true);

@@ -289,6 +289,19 @@ TEST_F(CheckedCareer, ACareerLoadedAtItsSeasonEndGetsPlayTheFocusAtTheSigning) {
     enterStartsTheNextSeason();
 }
 
+// A visit to the club screen counts as a move of the focus: the career screen comes back from it on TEAM
+// DETAILS, the first stop of a window shown again, and the signing after it leaves the focus there.
+TEST_F(CheckedCareer, AVisitToTheClubScreenBeforeTheSigningLeavesTheFocusOnTeamDetails) {
+    loadStored("ten");
+    ASSERT_EQ(focusedName("frmMain"), "cmdTeamDetails");
+    press("frmMain", Qt::Key_Space);
+    ASSERT_TRUE(shown("frmTeam"));
+    run("click frmTeam.cmdCareerDetails");
+    ASSERT_TRUE(shown("frmMain"));
+    signFirstOfferByKeys();
+    EXPECT_EQ(focusedName("frmMain"), "cmdTeamDetails");
+}
+
 TEST_F(CheckedCareer, ACareerLoadedAfterItsDraftOpensOnPlay) {
     loadStored("draft_ten");
     run("expect frmMain.lblMatches = 26");

@@ -496,3 +496,314 @@ INSTANTIATE_TEST_SUITE_P(WhatItHolds, ACareerSavedAtItsSeasonsEndOver,
                          });
 
 }  // namespace
+
+namespace {
+
+// ---- A name in a step's way ----
+
+// Every entry of the working folder: a file the game can read with its contents, anything else by what
+// it is, so that a folder holding a name the game cannot read is compared all the same.
+Files entries() {
+    Files all;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::current_path())) {
+        const forms::Result<std::string> read = forms::readWholeFile(entry.path());
+        all[entry.path().filename().string()] =
+            read ? read.value() : "(entry of type " + std::to_string(static_cast<int>(entry.symlink_status().type())) + ")";
+    }
+    return all;
+}
+
+// The live screens, each with whether it is shown and enabled.
+std::vector<std::string> screensOnShow() {
+    std::vector<std::string> screens;
+    for (const forms::Form* form : forms::registry().liveForms()) {
+        screens.push_back(form->name() + (form->shown() ? " shown" : "") + (form->enabled() ? "" : " disabled"));
+    }
+    std::sort(screens.begin(), screens.end());
+    return screens;
+}
+
+// Why each thing planted stands in the way of a step that reads the name, and of one that only writes
+// it over or deletes it ("" where that step goes on).
+struct Kind {
+    const char* name;
+    Planted planted;
+    const char* whenRead;
+    const char* whenReplaced;
+};
+constexpr std::string_view kNoFile = "is not a regular file";
+const Kind kKinds[] = {
+    {"Folder", Planted::Folder, kNoFile.data(), kNoFile.data()},
+    {"Pipe", Planted::Fifo, kNoFile.data(), kNoFile.data()},
+    {"Socket", Planted::Socket, kNoFile.data(), kNoFile.data()},
+    {"LinkToADevice", Planted::DeviceLink, kNoFile.data(), kNoFile.data()},
+    {"LinkLoop", Planted::LinkLoop, "cannot be read (Too many levels of symbolic links)",
+     "cannot be read (Too many levels of symbolic links)"},
+    {"DanglingLink", Planted::DanglingLink, "cannot be read (No such file or directory)", ""},
+    {"ClosedFile", Planted::ClosedFile, "cannot be read (Permission denied)", ""},
+    {"OversizedFile", Planted::OversizedFile, "is larger than any game file (over 1048576 bytes)", ""},
+};
+
+// Where the career stands when the step is taken, and the button that takes it.
+enum class Stage { Start, Play, NewSeasonPlay, Finish, GrandFinalFinish, DraftOpening };
+
+struct StepCase {
+    const char* name;
+    Stage stage;
+    const char* file;
+    const char* described;  // how the message names the file
+    bool read;              // whether the step reads it
+};
+
+const StepCase kSteps[] = {
+    {"StartCareer", Stage::Start, "career1.qzs", "", false},
+    {"StartFixture", Stage::Start, "career1Fixture.qzf", "", false},
+    {"StartResults", Stage::Start, "career1Results.qzr", "", false},
+    {"PlayFixture", Stage::Play, "career1Fixture.qzf", "The career's fixture file", true},
+    {"NewSeasonFixture", Stage::NewSeasonPlay, "tenFixture.qzf", "The career's fixture file", false},
+    {"NewSeasonResults", Stage::NewSeasonPlay, "tenResults.qzr", "The career's results file", false},
+    {"FinishResults", Stage::Finish, "career1Results.qzr", "The career's results file", true},
+    {"FinishCareer", Stage::Finish, "career1.qzs", "The career's own file", false},
+    {"GrandFinalSeasonHistory", Stage::GrandFinalFinish, "Jack Smith Season History.txt",
+     "The player's season history file", true},
+    {"GrandFinalCareerHistory", Stage::GrandFinalFinish, "Jack Smith Career History.txt",
+     "The player's career history file", false},
+    {"DraftFixture", Stage::DraftOpening, "campFixture.qzf", "The career's fixture file", false},
+};
+
+struct Reached {
+    std::string button;
+    std::string consequence;
+    std::string goneOn;  // a line that holds once the step has gone on
+};
+
+// The career brought to the stage, with nothing in the way yet.
+Reached reach(Player& player, Stage stage) {
+    switch (stage) {
+    case Stage::Start:
+        // An old career's file is replaced once the player says so.
+        for (const char* line : {"auto yes", "seed 4242", "include setups/new_player.vsc", "choose frmSetup.lstPosition Centre",
+                                 "value frmSetup.hsbKicking 60", "type frmSetup.txtCareer career1"}) {
+            player.run(line);
+        }
+        return {"key frmSetup Enter", "", "expect shown frmContracts"};
+    case Stage::Play:
+        player.newCareer();
+        return {"click frmMain.cmdPlay", "the round cannot be played", "expect shown frmMatchRound"};
+    case Stage::NewSeasonPlay:
+        player.run("auto yes");
+        storedSeasonsEnd(player);
+        for (const char* line : {"file ten.qzs", "click frmStart.cmdLoad", "click frmMain.cmdContract",
+                                 "click frmContracts.grdContracts(1,3)", "click frmContracts.cmdSign",
+                                 "when shown frmNewspaper: key frmNewspaper x", "click frmContracts.cmdOK"}) {
+            player.run(line);
+        }
+        return {"click frmMain.cmdPlay", "the round cannot be played", "expect shown frmMatchRound"};
+    case Stage::Finish:
+        player.newCareer();
+        player.run("include setups/week_play.vsc");
+        return {"click frmMatchRound.cmdOK", "the round cannot be finished", "expect not live frmMatchRound"};
+    case Stage::GrandFinalFinish:
+        player.newCareer();
+        player.beforeGrandFinal("Local Reserves", "Gisborne", "4.0", "10", "14", "27");
+        player.run("show frmMatchRound");
+        player.run("click frmMatchRound.cmdStart");
+        player.run("when enabled frmMatchRound.cmdStart: click frmMatchRound.cmdStart");
+        return {"click frmMatchRound.cmdOK", "the round cannot be finished", "expect not live frmMatchRound"};
+    case Stage::DraftOpening:
+        for (const char* line : {"click frmSplash.Label1", "set frmSetup.txtCareer = camp",
+                                 "set frmMain.lblName = Jack Smith", "show frmDraftCamp"}) {
+            player.run(line);
+        }
+        for (int press = 0; press < 10 && !forms::fieldAs<forms::Button>("frmDraftCamp.cmdOK").visible(); ++press) {
+            player.run("click frmDraftCamp.cmdStart");
+        }
+        return {"click frmDraftCamp.cmdOK", "the draft cannot be opened", "expect shown frmDraft"};
+    }
+    return {};
+}
+
+class ANameInTheWay : public testing::TestWithParam<std::tuple<StepCase, Kind>> {};
+
+// Something under a name that a step reads, writes over or deletes, and cannot: the step does nothing
+// but say which file and why, the game goes on, and the same button takes the step once it is moved
+// away. What the step can write over or delete, it does.
+TEST_P(ANameInTheWay, StopsTheStepBeforeItChangesAnythingUntilItIsMovedAway) {
+    const auto& [step, kind] = GetParam();
+    Player player;
+    const Reached reached = reach(player, step.stage);
+    const bool keptAside = fs::exists(fs::symlink_status(step.file));
+    if (keptAside) {
+        fs::rename(step.file, "aside");
+    }
+    plant(step.file, kind.planted);
+    const std::string why = step.read ? kind.whenRead : kind.whenReplaced;
+    const Files before = entries();
+    const std::vector<std::string> screens = screensOnShow();
+    {
+        // Bound by the files' modes, as a player's game is: a file closed to reading cannot be read.
+        const testgame::BoundByFileModes bound;
+        player.run(reached.button);
+    }
+    if (why.empty()) {
+        player.run(reached.goneOn);
+        return;
+    }
+    const std::string message =
+        step.stage == Stage::Start
+            ? "The folder holds " + std::string(step.file) + ", which " + why + ": please enter another career name."
+            : std::string(step.described) + " " + step.file + " " + why + ": " + reached.consequence + ".";
+    player.run("expect last message " + message);
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(screensOnShow(), screens);
+
+    if (kind.planted == Planted::ClosedFile) {
+        fs::permissions(step.file, fs::perms::owner_all);
+    }
+    fs::remove_all(step.file);
+    if (keptAside) {
+        fs::rename("aside", step.file);
+    }
+    player.run(reached.button);
+    player.run(reached.goneOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStepAndKind, ANameInTheWay, testing::Combine(testing::ValuesIn(kSteps), testing::ValuesIn(kKinds)),
+                         [](const testing::TestParamInfo<std::tuple<StepCase, Kind>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+
+namespace {
+
+// A career's files as saved at three points: after its first week, before its grand final, and at the
+// end of the stored ten seasons (the contract over, the offers to come).
+enum class Saved { AfterAWeek, BeforeTheGrandFinal, AtTheSeasonsEnd };
+
+const Files& savedFiles(Saved saved) {
+    static std::map<Saved, Files> made;
+    if (!made.contains(saved)) {
+        Player player;
+        switch (saved) {
+        case Saved::AfterAWeek:
+            player.newCareer();
+            player.run("include setups/week.vsc");
+            break;
+        case Saved::BeforeTheGrandFinal:
+            player.newCareer();
+            player.beforeGrandFinal("Local Reserves", "Gisborne", "4.0", "10", "14", "27");
+            EXPECT_TRUE(files::Save());
+            break;
+        case Saved::AtTheSeasonsEnd:
+            storedSeasonsEnd(player);
+            break;
+        }
+        made[saved] = Player::files();
+    }
+    return made.at(saved);
+}
+
+struct LoadCase {
+    std::string name;
+    Saved saved;
+    const char* loaded;  // the file chosen: the career's own, or a copy of it under this name
+    const char* file;    // where something is planted
+    Planted planted;
+    std::string message;  // the refusal, or "" when the career loads
+};
+
+const LoadCase kLoads[] = {
+    // A dangling link where a round's Finish reads the results.
+    {"DanglingResultsDuringASeason", Saved::AfterAWeek, "career1.qzs", "career1Results.qzr", Planted::DanglingLink,
+     "The career's results file career1Results.qzr cannot be read (No such file or directory): the career cannot be "
+     "loaded."},
+    // The career history is replaced whole, never read.
+    {"FolderAsCareerHistory", Saved::AfterAWeek, "career1.qzs", "Jack Smith Career History.txt", Planted::Folder,
+     "The player's career history file Jack Smith Career History.txt is not a regular file: the career cannot be "
+     "loaded."},
+    {"ClosedCareerHistory", Saved::AfterAWeek, "career1.qzs", "Jack Smith Career History.txt", Planted::ClosedFile,
+     ""},
+    // A copy under another name writes the career's own file at its next save, or its note before.
+    {"CopyBesideAFolderAsItsOwnFileBeforeTheGrandFinal", Saved::BeforeTheGrandFinal, "career1 backup.qzs",
+     "career1.qzs", Planted::Folder,
+     "The career's own file career1.qzs is not a regular file: the career cannot be loaded."},
+    {"CopyBesideAFolderAsItsOwnFileAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten backup.qzs", "ten.qzs",
+     Planted::Folder, "The career's own file ten.qzs is not a regular file: the career cannot be loaded."},
+    {"CopyBesideALinkLoopAsItsOwnFile", Saved::AfterAWeek, "career1 backup.qzs", "career1.qzs", Planted::LinkLoop,
+     "The career's own file career1.qzs cannot be read (Too many levels of symbolic links): the career cannot be "
+     "loaded."},
+    // The career file itself closed to the player: the system's reason.
+    {"ClosedCareerFile", Saved::AfterAWeek, "career1.qzs", "career1.qzs", Planted::ClosedFile,
+     "The career file career1.qzs cannot be read (Permission denied): the career cannot be loaded."},
+    // A season's end deletes its results at the next PLAY, so only what it cannot delete refuses it.
+    {"LinkLoopAsResultsAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten.qzs", "tenResults.qzr", Planted::LinkLoop,
+     "The career's results file tenResults.qzr cannot be read (Too many levels of symbolic links): the career "
+     "cannot be loaded."},
+    {"OversizedResultsAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten.qzs", "tenResults.qzr", Planted::OversizedFile,
+     ""},
+    {"ClosedResultsAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten.qzs", "tenResults.qzr", Planted::ClosedFile, ""},
+};
+
+class LoadingACareerBeside : public testing::TestWithParam<LoadCase> {};
+
+// Load Career looks at every name the loaded career's next steps touch, and refuses before anything is
+// asked, with nothing written, what would stop one of them; once it is moved away the same career loads.
+TEST_P(LoadingACareerBeside, SomethingItsNextStepsCannotReadOrReplaceIsRefused) {
+    const LoadCase& c = GetParam();
+    Player player;
+    player.run("auto yes");
+    const Files& saved = savedFiles(c.saved);
+    Player::put(saved);
+    const std::string own = c.saved == Saved::AtTheSeasonsEnd ? "ten.qzs" : "career1.qzs";
+    if (c.loaded != own) {
+        fs::copy_file(own, c.loaded);
+    }
+    fs::remove(c.file);
+    plant(c.file, c.planted);
+    const Files before = entries();
+    player.run("click frmSplash.Label1");
+    player.run("file " + std::string(c.loaded));
+    {
+        // Bound by the files' modes, as a player's game is: a file closed to reading cannot be read.
+        const testgame::BoundByFileModes bound;
+        player.run("click frmStart.cmdLoad");
+    }
+    if (c.message.empty()) {
+        player.run("expect shown frmMain");
+        return;
+    }
+    player.run("expect message " + c.message);
+    player.run("expect shown frmStart");
+    player.run("expect not live frmMain");
+    EXPECT_EQ(entries(), before);
+
+    if (c.planted == Planted::ClosedFile) {
+        fs::permissions(c.file, fs::perms::owner_all);
+    }
+    fs::remove_all(c.file);
+    if (saved.contains(c.file)) {
+        std::ofstream(c.file, std::ios::binary) << saved.at(c.file);
+    }
+    player.run("file " + std::string(c.loaded));
+    player.run("click frmStart.cmdLoad");
+    player.run("expect shown frmMain");
+}
+
+// The cases above, and each kind under the season history, which the grand final's Finish reads and
+// replaces.
+std::vector<LoadCase> loadCases() {
+    std::vector<LoadCase> cases(std::begin(kLoads), std::end(kLoads));
+    for (const Kind& kind : kKinds) {
+        cases.push_back({std::string(kind.name) + "AsSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs",
+                         "Jack Smith Season History.txt", kind.planted,
+                         "The player's season history file Jack Smith Season History.txt " + std::string(kind.whenRead) +
+                             ": the career cannot be loaded."});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatStands, LoadingACareerBeside, testing::ValuesIn(loadCases()),
+                         [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+
+}  // namespace

@@ -2,6 +2,7 @@
 // weeks and at the season's end: the files left load and play on to the files of a close that never stopped.
 #include "support/boundByFileModes.h"
 #include "support/careerLines.h"
+#include "support/planted.h"
 #include "support/plantedFault.h"
 #include "support/scriptedGame.h"
 #include "support/socket.h"
@@ -619,19 +620,30 @@ std::string closeWithTheNotedTemporaryClosed(Player& player, const Files& noted,
 }
 
 // The attempt's own temporary closed to reading may still hold the noted history: the look finds a
-// regular file, its open fails, and the close stops before it writes anything, so the attempt's evidence
-// stands for the next replay.
-TEST(GrandFinalReplay, ARegularFileUnderTheNotedTemporarysNameThatCannotBeReadStopsTheCloseNamingIt) {
+// regular file it cannot open, and the Finish is refused naming it before anything changes, so the
+// attempt's evidence stands. Once it can be read, the same Finish closes the season once.
+TEST(GrandFinalReplay, ARegularFileUnderTheNotedTemporarysNameThatCannotBeReadRefusesTheFinishNamingIt) {
     const Files noted =
         stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
     ASSERT_FALSE(noted.empty());
     const std::string temporary = notedTemporary(noted.at("career1.qzs"));
     ASSERT_TRUE(noted.contains(temporary));
     Player player;
-    const std::string stopped = closeWithTheNotedTemporaryClosed(player, noted, temporary, false);
-    const std::string message = "cannot open " + temporary + ": " + std::strerror(EACCES);
-    EXPECT_NE(stopped.find(message), std::string::npos) << stopped;
+    player.load(noted);
+    player.playToFinish();
+    fs::permissions(temporary, fs::perms::none);
+    {
+        const testgame::BoundByFileModes bound;
+        player.run("click frmMatchRound.cmdOK");
+    }
+    fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write);
+    player.run("expect last message The season history's temporary file " + temporary + " cannot be read (" +
+               std::strerror(EACCES) + "): the round cannot be finished.");
+    player.run("expect shown frmMatchRound");
+    EXPECT_EQ(player.rounds(), app::kRounds - 1);
     EXPECT_EQ(folderFiles(), noted);
+    player.finish();
+    expectClosed(folderFiles(), finalSection());
 }
 
 // A folder under that name closed alike is nobody's temporary: the replay never opens it and goes on
@@ -646,6 +658,42 @@ TEST(GrandFinalReplay, AFolderUnderTheNotedTemporarysNameThatCannotBeReadIsPasse
     EXPECT_TRUE(fs::is_directory(temporary));
     expectClosed(folderFiles(), finalSection());
 }
+
+// Anything but a regular file under that name, or one too large to hold the noted history, is nobody's
+// temporary either: the replay passes it over unopened, leaves it standing and puts the season in the
+// history once.
+class ANotedTemporarysNameHolding : public testing::TestWithParam<std::pair<const char*, testgame::Planted>> {};
+
+TEST_P(ANotedTemporarysNameHolding, SomethingThatIsNoTemporaryThatTheReplayPassesOver) {
+    const Files noted =
+        stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
+    ASSERT_FALSE(noted.empty());
+    const std::string temporary = notedTemporary(noted.at("career1.qzs"));
+    Player player;
+    player.load(noted);
+    player.playToFinish();
+    fs::remove(temporary);
+    testgame::plant(temporary, GetParam().second);
+    const fs::file_type planted = fs::symlink_status(temporary).type();
+    {
+        const testgame::BoundByFileModes bound;
+        player.finish();
+    }
+    EXPECT_EQ(fs::symlink_status(temporary).type(), planted);
+    fs::remove(temporary);
+    expectClosed(folderFiles(), finalSection());
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatStands, ANotedTemporarysNameHolding,
+                         testing::Values(std::pair{"Pipe", testgame::Planted::Fifo},
+                                         std::pair{"Socket", testgame::Planted::Socket},
+                                         std::pair{"LinkToADevice", testgame::Planted::DeviceLink},
+                                         std::pair{"LinkLoop", testgame::Planted::LinkLoop},
+                                         std::pair{"DanglingLink", testgame::Planted::DanglingLink},
+                                         std::pair{"OversizedFile", testgame::Planted::OversizedFile}),
+                         [](const testing::TestParamInfo<std::pair<const char*, testgame::Planted>>& info) {
+                             return std::string(info.param.first);
+                         });
 
 // A season's end renames the career file that holds its note, then the history: the note goes to disk
 // first, so a power cut cannot keep the history's new section without it. Every other week's close

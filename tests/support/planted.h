@@ -14,7 +14,17 @@
 
 namespace testgame {
 
-enum class Planted { Folder, Fifo, Socket, OversizedFile, OtherFile, ClosedFile };
+enum class Planted {
+    Folder,
+    Fifo,
+    Socket,
+    OversizedFile,
+    OtherFile,
+    ClosedFile,
+    DeviceLink,    // a link to /dev/zero, a device every system has
+    LinkLoop,      // a link to itself
+    DanglingLink,  // a link to nothing
+};
 
 // Puts one at this name, relative to the working folder.
 inline void plant(const std::filesystem::path& name, Planted what) {
@@ -41,6 +51,15 @@ inline void plant(const std::filesystem::path& name, Planted what) {
     case Planted::ClosedFile:
         std::ofstream(name, std::ios::binary) << otherValue;
         fs::permissions(name, fs::perms::none);
+        break;
+    case Planted::DeviceLink:
+        fs::create_symlink("/dev/zero", name);
+        break;
+    case Planted::LinkLoop:
+        fs::create_symlink(name.filename(), name);
+        break;
+    case Planted::DanglingLink:
+        fs::create_symlink("gone", name);
         break;
     }
 }

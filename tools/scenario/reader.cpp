@@ -1,18 +1,19 @@
 // Reading a script whole before it runs: each line's command, numbers and names, the included scripts with it.
 #include "reader.h"
-#include "scenario.h"
 
 #include "screens/screens.h"
+#include "forms/assert.h"
 #include "forms/control.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/input.h"
+#include "forms/textfile.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -20,10 +21,6 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace scenario {
 
@@ -70,8 +67,8 @@ std::pair<std::string, std::string> firstWord(const std::string& text) {
     return {t.substr(0, space), trim(t.substr(space + 1))};
 }
 
-// The text after a separator (a command's target, or `=`): one space parts them and is dropped; a tab
-// or a second space is the text's own.
+// The text after a separator (a command's target, `message`, or `=`): one space parts them and is
+// dropped; a tab or a second space is the text's own. The one rule for where every TEXT starts.
 std::string afterOneSpace(std::string text) {
     if (!text.empty() && text.front() == ' ') {
         text.erase(0, 1);
@@ -79,10 +76,49 @@ std::string afterOneSpace(std::string text) {
     return text;
 }
 
-// A whole number written in digits alone (after a minus sign where T takes one): "5x", "2.0", "+1", "1e1",
-// a number T cannot hold or nothing at all is no number, never the part of it that reads.
+// The TEXT after the first word of `text` (the control of `type` and `choose`, the `message` of `expect`),
+// which ends at a space or a tab, by the one rule.
+std::string textAfterWord(std::string_view text) {
+    return afterOneSpace(std::string(text.substr(std::min(text.find_first_of(" \t"), text.size()))));
+}
+
+// Whether a text is one digit or more and nothing else.
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Each number has one written form: no 0 before the first digit but in 0 itself, no 0 ending the digits
+// after a point, and no minus before 0. A number in digits written another way ("07", "-0", "0.50", "0.0")
+// stops the line, naming its form; any other text is left to the reading of its command.
+void refuseAnotherForm(const std::string& text) {
+    std::string_view rest = text;
+    const bool minus = rest.starts_with('-');
+    rest.remove_prefix(minus ? 1 : 0);
+    const std::size_t point = rest.find('.');
+    const std::string_view whole = rest.substr(0, point);
+    std::string_view part = point == std::string_view::npos ? std::string_view() : rest.substr(point + 1);
+    if (!allDigits(whole) || (point != std::string_view::npos && !allDigits(part))) {
+        return;
+    }
+    std::string form(whole.substr(std::min(whole.find_first_not_of('0'), whole.size() - 1)));
+    part = part.substr(0, part.find_last_not_of('0') + 1);
+    if (!part.empty()) {
+        form += "." + std::string(part);
+    }
+    if (minus && form != "0") {
+        form.insert(0, "-");
+    }
+    if (form != text) {
+        throw Stop{"\"" + text + "\" is " + form + " written another way: a number has one written form"};
+    }
+}
+
+// A whole number written in digits alone (after a minus sign where T takes one), in its one form: "5x",
+// "2.0", "+1", "1e1", a number T cannot hold or nothing at all is no number, never the part of it that
+// reads, and "07" or "-0" stops the line.
 template <class T>
 std::optional<T> digitsOnly(const std::string& text) {
+    refuseAnotherForm(text);
     T value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -92,23 +128,27 @@ std::optional<T> digitsOnly(const std::string& text) {
     return value;
 }
 
-// Whether a text is one digit or more and nothing else.
-bool allDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A fraction written as digits, then a point with digits after it if it has one ("0", "0.25"): "+0.5",
-// ".5", "5." and "5e-1" are no fraction.
-std::optional<double> decimalFraction(const std::string& text) {
+// A fraction as the random source draws it, from 0 up to below 1, written as 0 or as 0, a point and digits
+// in its one form ("0", "0.25"): "+0.5", ".5", "5.", "5e-1" and one of 1 or more are no fraction. The
+// source holds it as a double, so one written below 1 that a double holds as 1, or above 0 that a double
+// cannot hold, is refused for that.
+double decimalFraction(const std::string& text) {
+    refuseAnotherForm(text);
     const std::size_t point = text.find('.');
-    const std::string_view whole = std::string_view(text).substr(0, point);
-    if (!allDigits(whole) || (point != std::string::npos && !allDigits(std::string_view(text).substr(point + 1)))) {
-        return std::nullopt;
+    if (text.substr(0, point) != "0" || (point != std::string::npos && !allDigits(text.substr(point + 1)))) {
+        throw Stop{"a fraction is a decimal number from 0 up to below 1, not \"" + text + "\""};
     }
     double value = 0;
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || stop != text.data() + text.size()) {
-        return std::nullopt;
+    VELTRICK_ASSERT(stop == text.data() + text.size());
+    if (error == std::errc::result_out_of_range) {
+        throw Stop{"\"" + text + "\" is above 0, but too small for a double, which holds fractions: it would be 0"};
+    }
+    if (value >= 1) {
+        std::array<char, 32> largest{};
+        const auto written = std::to_chars(largest.data(), largest.data() + largest.size(), std::nextafter(1.0, 0.0));
+        throw Stop{"\"" + text + "\" is below 1, but a double, which holds fractions, would make it 1; the " +
+                   "largest fraction a double holds is " + std::string(largest.data(), written.ptr)};
     }
     return value;
 }
@@ -156,7 +196,8 @@ std::optional<int> cellNumberAt(const std::string& text, std::size_t& at) {
     while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) {
         ++at;
     }
-    if (at == start || at - start > 9) {
+    // A number in its one form: no 0 before its first digit but in 0 itself.
+    if (at == start || at - start > 9 || (at - start > 1 && text[start] == '0')) {
         return std::nullopt;
     }
     return std::stoi(text.substr(start, at - start));
@@ -319,12 +360,21 @@ bool staysInside(const std::string& name) {
     return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".." || part == "."; });
 }
 
+// A path a line names (a NAME, a FIXTURE, an included FILE, a `file` answer), read whole: the system ends a
+// path at its first NUL, so one holding a NUL would name another file, cut short there.
+const std::string& wholePath(const std::string& path) {
+    if (path.find('\0') != std::string::npos) {
+        throw Stop{"\"" + path + "\" holds a NUL, which ends a path: no file has that name"};
+    }
+    return path;
+}
+
 // A NAME of the working folder (or of the snaps folder, for `snap`), read whole.
 std::string fileName(const std::string& name, const std::string& usage) {
     if (name.empty()) {
         throw Stop{usage};
     }
-    if (!staysInside(name)) {
+    if (!staysInside(wholePath(name))) {
         throw Stop{"\"" + name + "\" is no file name inside its folder (no \".\" or \"..\" part, and no \"/\" at "
                    "either end)"};
     }
@@ -491,14 +541,8 @@ void Reader::draws(ReadLine& line, const std::string& rest) {
 }
 
 void Reader::fractions(ReadLine& line, const std::string& rest) {
-    line.numbers = everyWord(rest, "fractions takes one fraction or more", [](const std::string& word) {
-        const auto number = decimalFraction(word);
-        // The source's own fractions lie in [0, 1); one outside would draw a bucket no 1..N holds.
-        if (!number || *number < 0 || *number >= 1) {
-            throw Stop{"a fraction is a decimal number from 0 up to below 1, not \"" + word + "\""};
-        }
-        return *number;
-    });
+    // The source's own fractions lie in [0, 1); one outside would draw a bucket no 1..N holds.
+    line.numbers = everyWord(rest, "fractions takes one fraction or more", decimalFraction);
 }
 
 void Reader::click(ReadLine& line, const std::string& rest) {
@@ -538,7 +582,7 @@ void Reader::typeOrChoose(ReadLine& line, const std::string& rest) {
     line.ref = reference(target, Names::Control, m_command, &control);
     refuseKind(*control, line.command == Command::Type ? forms::input::Action::Type : forms::input::Action::Choose);
     // The text runs to the end of the line, keeping inner spaces.
-    line.words = afterOneSpace(trim(rest).substr(target.size()));
+    line.words = textAfterWord(rest);
 }
 
 void Reader::value(ReadLine& line, const std::string& rest) {
@@ -618,7 +662,7 @@ void Reader::file(ReadLine& line, const std::string& rest) {
         throw Stop{"file PATH|cancel"};
     }
     line.cancel = rest == "cancel";
-    line.words = rest;
+    line.words = wholePath(rest);
 }
 
 void Reader::copy(ReadLine& line, const std::string& rest) {
@@ -626,7 +670,7 @@ void Reader::copy(ReadLine& line, const std::string& rest) {
     if (fixture.empty()) {
         throw Stop{"copy FIXTURE [NAME]"};
     }
-    line.words = fixture;
+    line.words = wholePath(fixture);
     line.name = name.empty() ? fs::path(fixture).filename().string() : fileName(name, "copy FIXTURE [NAME]");
 }
 
@@ -666,10 +710,11 @@ void Reader::expect(ReadLine& line, const std::string& rest) {
     }
     // `last message`: a long run shows boxes (milestones, awards) whose number follows the draws; the
     // box a step ends with is checked without the ones before it.
-    const bool last = word == "last" && tail.starts_with("message ");
+    const bool last = word == "last" && firstWord(tail).first == "message";
     if (word == "message" || last) {
         line.expectation = last ? Expectation::LastMessage : Expectation::Message;
-        line.words = last ? tail.substr(std::string_view("message ").size()) : tail;
+        // TEXT after `message` by the one rule, the word `last` before it or not.
+        line.words = textAfterWord(last ? trimmed(std::string_view(rest).substr(word.size())) : rest);
         return;
     }
     if (word == "file") {
@@ -720,7 +765,7 @@ void Reader::expectFile(ReadLine& line, const std::string& rest) {
     if (const auto equals = rest.rfind(" = "); equals != std::string::npos) {
         line.expectation = Expectation::FileEquals;
         line.name = fileName(trim(rest.substr(0, equals)), usage);
-        line.words = trim(rest.substr(equals + 3));
+        line.words = wholePath(trim(rest.substr(equals + 3)));
         return;
     }
     for (const auto& [test, expectation] : {std::pair{std::string(" exists"), Expectation::FileExists},
@@ -779,7 +824,7 @@ void Reader::include(ReadLine& line, const std::string& rest) {
     const fs::path base = m_base;
     const int whens = m_whens;
     m_whens = 0;
-    const fs::path path = fs::absolute(base.parent_path() / rest).lexically_normal();
+    const fs::path path = besideScript(base, wholePath(rest));
     const auto read = m_read.find(path);
     line.included = read != m_read.end() ? read->second : script(path);
     line.actsOrChecks = true;
@@ -823,52 +868,30 @@ std::shared_ptr<const Script> Reader::script(const fs::path& path) {
 
 std::optional<std::string> inputText(const fs::path& path, std::size_t mostMebibytes, std::string_view whatItIs,
                                      Unread& unread) {
-    const auto refused = [&](bool opened, std::string why) {
-        unread = {opened, std::move(why)};
-        return std::nullopt;
-    };
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        return refused(false, std::strerror(errno));
+    forms::WholeRead read = forms::readFileUpTo(path, mostMebibytes * 1024 * 1024);
+    switch (read.found) {
+    case forms::WholeRead::Found::Contents:
+        return std::move(read.contents);
+    case forms::WholeRead::Found::Missing:
+    case forms::WholeRead::Found::Unopened:
+        unread = {false, std::strerror(read.systemError)};
+        break;
+    case forms::WholeRead::Found::NotRegular:
+        unread = {true, "it is no file"};
+        break;
+    case forms::WholeRead::Found::TooLarge:
+        unread = {true, "it is larger than the " + std::to_string(mostMebibytes) + " MiB " + std::string(whatItIs) +
+                            " may be"};
+        break;
+    case forms::WholeRead::Found::Unread:
+        unread = {true, std::strerror(read.systemError)};
+        break;
     }
-    if (!S_ISREG(status.st_mode)) {
-        return refused(true, "it is no file");
-    }
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return refused(false, std::strerror(errno));
-    }
-    // Closed on every way out.
-    const struct Closed {
-        int descriptor;
-        ~Closed() { ::close(descriptor); }
-    } closed{descriptor};
-    // Looked at again once open: the path may have been replaced in between.
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return refused(true, "it is no file");
-    }
-    if (static_cast<std::uintmax_t>(status.st_size) > mostMebibytes * 1024 * 1024) {
-        return refused(true, "it is larger than the " + std::to_string(mostMebibytes) + " MiB " +
-                                 std::string(whatItIs) + " may be");
-    }
-    // No more than its size when looked at is read, should it grow meanwhile.
-    std::string text(static_cast<std::size_t>(status.st_size), '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ::ssize_t read = ::read(descriptor, text.data() + got, text.size() - got);
-        if (read < 0 && errno == EINTR) {
-            continue;
-        }
-        if (read < 0) {
-            return refused(true, std::strerror(errno));
-        }
-        if (read == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(read);
-    }
-    text.resize(got);
-    return text;
+    return std::nullopt;
+}
+
+fs::path besideScript(const fs::path& script, const std::string& name) {
+    return script.parent_path() / name;
 }
 
 std::shared_ptr<const Script> readScript(const fs::path& path, std::vector<Place>& places) {

@@ -161,17 +161,26 @@ struct Unread {
 };
 
 // Reads a file of the runner's own input whole: a script, or a stored file a script compares. It is no
-// game file, so the game's file layer and its cap do not hold it; `mostMebibytes` does, and a refusal names
-// it with `whatItIs` ("a script"). What stands at the path is looked at before it is opened, and opened
-// without waiting, so a pipe neither hangs the runner nor counts as a file. nullopt, with `unread`, when it
-// cannot be read.
+// game file, so the game's cap does not hold it; `mostMebibytes` does, and a refusal names it with
+// `whatItIs` ("a script"). The file is read as the game reads its own (forms::readFileUpTo): looked at
+// before it is opened, and opened without waiting, so a pipe neither hangs the runner nor counts as a file,
+// and read to its end should it grow meanwhile. nullopt, with `unread`, when it cannot be read.
 std::optional<std::string> inputText(const std::filesystem::path& path, std::size_t mostMebibytes,
                                      std::string_view whatItIs, Unread& unread);
+
+// A file a script names beside itself, whichever command names it (`include`, `copy`, `expect file`): the
+// name joined to the folder of the script as written, never tidied by its spelling, so the file system
+// resolves each part, a ".." after a link to a folder too, as it does for any path.
+std::filesystem::path besideScript(const std::filesystem::path& script, const std::string& name);
 
 // Reads a script whole (the scripts it includes with it). `places` holds where the reading stands; a
 // line that cannot be read throws Stop, leaving `places` at that line for the report. A script that
 // neither acts nor checks anything is refused, as are a folder, a device, a pipe and an empty file.
 std::shared_ptr<const Script> readScript(const std::filesystem::path& path, std::vector<Place>& places);
+
+// The most ticks one `tick` line runs, counted or `all`: a count past it is refused when read, and the
+// runner's own bound (Options::mostTicksUntilStopped) lies at or below it.
+inline constexpr int kMostTicks = 1'000'000;
 
 // Why a `tick TIMER COUNT` line is refused for asking more than `most` ticks: said alike when the line is
 // read (past the most any run allows) and when it runs (past a run's own lower bound).

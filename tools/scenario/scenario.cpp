@@ -110,7 +110,7 @@ private:
     std::string read(const FieldRef& ref);
     // A file named relative to the script being run (an included script's own folder for its lines).
     fs::path besideScript(const std::string& name) const {
-        return (m_places.empty() ? m_script : m_places.back().script).parent_path() / name;
+        return scenario::besideScript(m_places.empty() ? m_script : m_places.back().script, name);
     }
     // A NAME of the working folder: always that folder, wherever the game has moved the current one to.
     fs::path inWorkingFolder(const std::string& name) const { return m_work / name; }
@@ -142,8 +142,9 @@ private:
 namespace {
 
 // Where a file parts from the one expected, as a reader compares them: the first line that differs,
-// with both texts. A line's ending ("\r", "\n") is shown only where it is the difference. The lines are
-// looked at where they stand, so a comparison of two 64 MiB files copies only the two lines it shows.
+// with both texts. A line's ending is kept only where it is the difference (the message shows it escaped,
+// "\r", "\n"). The lines are looked at where they stand, so a comparison of two 64 MiB files copies only
+// the two lines it shows.
 std::string firstDifferingLine(std::string_view wanted, std::string_view actual) {
     // The next line with its ending, taken off the text.
     const auto nextLine = [](std::string_view& text) {
@@ -158,13 +159,6 @@ std::string firstDifferingLine(std::string_view wanted, std::string_view actual)
         }
         return line;
     };
-    const auto endingShown = [&](std::string_view line) {
-        std::string shown(withoutEnding(line));
-        for (std::size_t at = shown.size(); at < line.size(); ++at) {
-            shown += line[at] == '\r' ? "\\r" : "\\n";
-        }
-        return shown;
-    };
     for (int number = 1; !wanted.empty() || !actual.empty(); ++number) {
         const bool wantedEnded = wanted.empty();
         const bool actualEnded = actual.empty();
@@ -176,7 +170,7 @@ std::string firstDifferingLine(std::string_view wanted, std::string_view actual)
         const bool onlyEndings = withoutEnding(expectedLine) == withoutEnding(actualLine);
         const auto shown = [&](bool ended, std::string_view line) {
             return ended ? std::string("the end of the file")
-                         : "\"" + (onlyEndings ? endingShown(line) : std::string(withoutEnding(line))) + "\"";
+                         : "\"" + std::string(onlyEndings ? line : withoutEnding(line)) + "\"";
         };
         return "line " + std::to_string(number) + ": expected " + shown(wantedEnded, expectedLine) + ", actual " +
                shown(actualEnded, actualLine);
@@ -269,27 +263,39 @@ std::string scriptNamed(const fs::path& script) {
     return (script.has_filename() ? script : script.parent_path()).filename().string();
 }
 
-// A text as one field of the log's tab-separated line: a tab, a line's end and the backslash that
-// escapes them are written as `\t`, `\n`, `\r` and `\\`, so every line keeps its columns.
+// A text as the runner shows it, in a message or as one field of the log's tab-separated line: a tab, a
+// line's end and the backslash that escapes them are written `\t`, `\n`, `\r` and `\\`, and every other
+// control byte and a byte-order mark `\xHH` a byte, so that no byte a reader cannot see stands in a
+// message as written, and every line of the log keeps its columns.
 std::string escapedForLog(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string escaped;
     escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '\t':
+    const auto hex = [&escaped](unsigned char byte) {
+        constexpr std::string_view kDigits = "0123456789ABCDEF";
+        escaped += "\\x";
+        escaped += kDigits[byte >> 4];
+        escaped += kDigits[byte & 0xF];
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (text.substr(at).starts_with(kByteOrderMark)) {
+            for (const char mark : kByteOrderMark) {
+                hex(static_cast<unsigned char>(mark));
+            }
+            at += kByteOrderMark.size() - 1;
+        } else if (byte == '\t') {
             escaped += "\\t";
-            break;
-        case '\n':
+        } else if (byte == '\n') {
             escaped += "\\n";
-            break;
-        case '\r':
+        } else if (byte == '\r') {
             escaped += "\\r";
-            break;
-        case '\\':
+        } else if (byte == '\\') {
             escaped += "\\\\";
-            break;
-        default:
-            escaped += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            hex(byte);
+        } else {
+            escaped += static_cast<char>(byte);
         }
     }
     return escaped;
@@ -307,13 +313,15 @@ void Runner::check(bool ok, const std::string& what) {
     } else {
         ++m_outcome.failed;
         const Place place = m_places.empty() ? Place{m_script, 0} : m_places.back();
-        m_out << scriptNamed(place.script) << ":" << place.line << ": FAILED " << what;
+        std::string failure = scriptNamed(place.script) + ":" + std::to_string(place.line) + ": FAILED " + what;
         // A line of an included script also names the lines that included it, innermost first.
         for (std::size_t outer = m_places.size(); outer-- > 1;) {
             const Place& from = m_places[outer - 1];
-            m_out << " (included at " << scriptNamed(from.script) << ":" << from.line << ")";
+            failure += " (included at " + scriptNamed(from.script) + ":" + std::to_string(from.line) + ")";
         }
-        m_out << "\n";
+        // What a message echoes from a script, a file or the game (a typed text, a name) is shown escaped: a
+        // control byte or a byte-order mark would otherwise stand in it unseen, or break its line.
+        m_out << escapedForLog(failure) << "\n";
     }
 }
 
@@ -718,7 +726,7 @@ void Runner::expectFile(const ReadLine& line) {
         if (!(stored << *actual) || !stored.flush()) {
             throw Stop{"cannot write " + fixture};
         }
-        m_out << "wrote " << fixture << " from the run's " << line.name << "\n";
+        m_out << escapedForLog("wrote " + fixture + " from the run's " + line.name) << "\n";
     }
     const bool same = actual && (*actual == *wanted || m_options.rewriteExpected);
     // Where nothing stands at NAME that is reason enough; anything else there is named.
@@ -882,7 +890,7 @@ Outcome runScript(const fs::path& script, std::ostream& out, const Options& opti
     try {
         runner.emplace(script, out, options);
     } catch (const forms::FileError& error) {
-        out << script.string() << ": " << error.what() << "\n";
+        out << escapedForLog(script.string() + ": " + error.what()) << "\n";
         return {0, 1};
     }
     return runner->run();

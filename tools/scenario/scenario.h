@@ -1,6 +1,8 @@
 // The scenario runner: plays a text script of a player's actions against the headless game.
 #pragma once
 
+#include "reader.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -42,9 +44,6 @@ struct Outcome {
     int passed = 0;
     int failed = 0;
 };
-
-// The most ticks one `tick` line runs, counted or `all`.
-inline constexpr int kMostTicks = 1'000'000;
 
 struct Options {
     ViewHooks* view = nullptr;

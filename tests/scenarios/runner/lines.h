@@ -30,12 +30,29 @@ const std::vector<std::string> kStart = {"click frmSplash.Picture2"};
 const std::vector<std::string> kLadder = {"show frmLadder"};
 // The match screen live, its clock running (a quarter runs thirty ticks before the clock stops itself).
 const std::vector<std::string> kClock = {"show frmMatch", "set frmMatch.tmrMatch = True"};
+// A question asked and answered, for `expect message` to check.
+const std::vector<std::string> kQuestion = {"show frmMain", "answer no", "click frmMain.cmdExit"};
 // Exit Game pressed: the program has ended.
 const std::vector<std::string> kEnded = {"click frmSplash.Picture2", "click frmStart.cmdExit"};
 
 // What a NAME outside its folder stops with.
 inline std::string outsideItsFolder(const std::string& name) {
     return "\"" + name + "\" is no file name inside its folder (no \".\" or \"..\" part, and no \"/\" at either end)";
+}
+
+// What a number written another way than its one form stops with.
+inline std::string anotherForm(const std::string& written, const std::string& form) {
+    return "\"" + written + "\" is " + form + " written another way: a number has one written form";
+}
+
+// `before`, a NUL, then `after`: a path the system would cut short at the NUL.
+inline std::string withNul(const std::string& before, const std::string& after) {
+    return before + std::string(1, '\0') + after;
+}
+
+// What a path holding a NUL stops with, the NUL shown escaped.
+inline std::string holdsNul(const std::string& before, const std::string& after) {
+    return "\"" + before + "\\x00" + after + "\" holds a NUL, which ends a path: no file has that name";
 }
 
 struct LineCase {
@@ -118,6 +135,27 @@ const LineCase kLines[] = {
     {"FractionsExponent", {}, "fractions 5e-1",
      R"-(a fraction is a decimal number from 0 up to below 1, not "5e-1")-"},
     {"FractionsPass", {}, "fractions 0 0.999", ""},
+    // Each number in its one form: no 0 before the first digit but in 0 itself, none ending the digits after
+    // the point, no minus before 0.
+    {"SeedLeadingZero", {}, "seed 07", anotherForm("07", "7")},
+    {"SeedMinusZero", {}, "seed -0", anotherForm("-0", "0")},
+    {"DrawsLeadingZero", {}, "draws 1 02", anotherForm("02", "2")},
+    {"FractionsLeadingZero", {}, "fractions 00.5", anotherForm("00.5", "0.5")},
+    {"FractionsTrailingZero", {}, "fractions 0.50", anotherForm("0.50", "0.5")},
+    {"FractionsPointZero", {}, "fractions 0.0", anotherForm("0.0", "0")},
+    {"ValueMinusZero", {}, "value frmSetup.hsbKicking -0", anotherForm("-0", "0")},
+    {"ValueLeadingZero", {}, "value frmSetup.hsbKicking 012", anotherForm("012", "12")},
+    {"TickLeadingZero", kClock, "tick frmMatch.tmrMatch 010", anotherForm("010", "10")},
+    {"CellLeadingZero", kLadder, "click frmLadder.grdLadder(1,00)", R"-(cannot read the reference "frmLadder.grdLadder(1,00)")-"},
+    {"CellZeroPasses", kLadder, "click frmLadder.grdLadder(1,0)", ""},
+    // The source holds a fraction as a double: one written below 1 that a double makes 1, or above 0 that it
+    // cannot hold, is refused for what it is.
+    {"FractionsRoundedToOne", {}, "fractions 0.99999999999999999999",
+     R"-("0.99999999999999999999" is below 1, but a double, which holds fractions, would make it 1; the largest )-"
+     "fraction a double holds is 0.9999999999999999"},
+    {"FractionsTooSmall", {}, "fractions 0." + std::string(400, '0') + "1",
+     "\"0." + std::string(400, '0') + "1\" is above 0, but too small for a double, which holds fractions: it would be 0"},
+    {"FractionsLargestPasses", {}, "fractions 0.9999999999999999 0." + std::string(300, '0') + "1", ""},
 
     // click: a control or a grid cell, on a screen the game has; nothing dropped.
     {"ClickScreen", {}, "click frmSplash",
@@ -342,14 +380,29 @@ const LineCase kLines[] = {
 
     // value: a number in one written form, digits after an optional minus sign.
     {"ValueExponent", {}, "value frmSetup.hsbKicking 1e1", R"-("1e1" is not a whole number a control can hold)-"},
-    {"ValuePoint", {}, "value frmSetup.hsbKicking 11.0", R"-("11.0" is not a whole number a control can hold)-"},
+    {"ValuePoint", {}, "value frmSetup.hsbKicking 11.0", anotherForm("11.0", "11")},
     {"ValuePlus", {}, "value frmSetup.hsbKicking +12", R"-("+12" is not a whole number a control can hold)-"},
     {"ValueDigitsRead", {}, "value frmSetup.hsbKicking 12", "refused: frmSetup is not live"},
 
     // After `=` one space parts the text from it, in `set` and `expect` alike; a tab is the text's own.
     {"TabAfterEqualsPasses", {"set frmSplash.Label1 =\tx"}, "expect frmSplash.Label1 =\tx", ""},
     {"TabAfterEqualsIsText", {"set frmSplash.Label1 =\tx"}, "expect frmSplash.Label1 = x",
-     "frmSplash.Label1 = \"x\", but it is \"\tx\""},
+     R"-(frmSplash.Label1 = "x", but it is "\tx")-"},
+    // After `message` the same: `expect message` and `expect last message` read TEXT alike.
+    {"MessagePasses", kQuestion, "expect message Are you sure you want to quit ?", ""},
+    {"LastMessagePasses", kQuestion, "expect last message Are you sure you want to quit ?", ""},
+    {"MessageSecondSpaceIsText", kQuestion, "expect message  Are you sure you want to quit ?",
+     R"-(message " Are you sure you want to quit ?", but it was "Are you sure you want to quit ?")-"},
+    {"LastMessageSecondSpaceIsText", kQuestion, "expect last message  Are you sure you want to quit ?",
+     R"-(last message " Are you sure you want to quit ?", but it was "Are you sure you want to quit ?")-"},
+    {"MessageTabIsText", kQuestion, "expect message\tAre you sure you want to quit ?",
+     R"-(message "\tAre you sure you want to quit ?", but it was "Are you sure you want to quit ?")-"},
+    {"LastMessageTabIsText", kQuestion, "expect last message\tAre you sure you want to quit ?",
+     R"-(last message "\tAre you sure you want to quit ?", but it was "Are you sure you want to quit ?")-"},
+    // A message shows what it echoes escaped, every control byte and a backslash alike: none stands in it
+    // unseen, and none breaks its line.
+    {"ControlBytesShownEscaped", {"set frmSplash.Label1 = a\x01\x7f\r\n\\"}, "expect frmSplash.Label1 = x",
+     R"-(frmSplash.Label1 = "x", but it is "a\x01\x7F\r\n\\")-"},
 
     // A NAME stays inside its folder: the working folder's, or the snaps folder's for `snap`.
     {"CopyToAbsolute", {}, "copy runner/files/expected.txt /tmp/x", outsideItsFolder("/tmp/x")},
@@ -368,6 +421,18 @@ const LineCase kLines[] = {
     {"CopyToDotPart", {}, "copy runner/files/expected.txt ./x", outsideItsFolder("./x")},
     {"ExpectFilePasses", {"copy runner/files/expected.txt fix.txt"},
      "expect file fix.txt = runner/files/expected.txt", ""},
+    // A path holding a NUL would name the file it cuts short to: every path a line names is refused so.
+    {"CopyNameNul", {}, "copy runner/files/expected.txt " + withNul("x", ".txt"), holdsNul("x", ".txt")},
+    {"CopyFixtureNul", {}, "copy " + withNul("runner/files/expected.txt", "x"),
+     holdsNul("runner/files/expected.txt", "x")},
+    {"CatNul", {"copy runner/files/expected.txt x"}, "cat " + withNul("x", "y"), holdsNul("x", "y")},
+    {"ExpectFileNameNul", {"copy runner/files/expected.txt x"}, "expect file " + withNul("x", "y") + " exists",
+     holdsNul("x", "y")},
+    {"ExpectFileFixtureNul", {"copy runner/files/expected.txt x"},
+     "expect file x = " + withNul("runner/files/expected.txt", "y"), holdsNul("runner/files/expected.txt", "y")},
+    {"SnapNul", {}, "snap " + withNul("x", "y"), holdsNul("x", "y")},
+    {"IncludeNul", {}, "include " + withNul("setups/new_player.vsc", "y"), holdsNul("setups/new_player.vsc", "y")},
+    {"FileNul", {}, "file " + withNul("x", "y"), holdsNul("x", "y")},
     {"SnapParent", {}, "snap ../x", outsideItsFolder("../x")},
     {"SnapAbsolute", {}, "snap /x", outsideItsFolder("/x")},
 
@@ -391,7 +456,7 @@ const LineCase kLines[] = {
      "expect frmSplash.Label1 ~ (x|y)*", ""},
     {"LongTextPatternDiffers", {"set frmSplash.Label1 = " + std::string(20'000, 'x')},
      "expect frmSplash.Label1 ~ (x|y)*z", "frmSplash.Label1 ~ \"(x|y)*z\", but it is \"xxxx"},
-    {"PatternBackReference", {}, "expect frmSplash.Label1 ~ (a)\\1", "cannot read the pattern \"(a)\\1\": "},
+    {"PatternBackReference", {}, "expect frmSplash.Label1 ~ (a)\\1", R"-(cannot read the pattern "(a)\\1": )-"},
     {"LongTextPasses", {"set frmSplash.Label1 = " + std::string(20'000, 'x')},
      "expect frmSplash.Label1 = " + std::string(20'000, 'x'), ""},
 };
@@ -476,6 +541,9 @@ const ScriptCase kScripts[] = {
     {"MixedLineEnds", {{"main.vsc", "# one\r\n# two\rexpect shown frmSplash\nexpect frmSplash.Label1 = Nope"}},
      "main.vsc", "main.vsc:4: FAILED frmSplash.Label1 = \"Nope\""},
     {"CarriageReturnLineFeedsPass", {{"main.vsc", "# a comment\r\nexpect shown frmSplash\r\n"}}, "main.vsc", ""},
+    // A byte-order mark is no blank: it stands in the first word, and the message shows it.
+    {"ByteOrderMarkShownEscaped", {{"main.vsc", "\xEF\xBB\xBF" "expect shown frmSplash\n"}}, "main.vsc",
+     R"-(main.vsc:1: FAILED unknown command "\xEF\xBB\xBFexpect")-"},
     // A line that cannot be read stops the script before its first line runs.
     {"BadLineLate", {{"main.vsc", "click frmSplash.Picture2\nexpect shown frmStart\nclikc frmStart.cmdNew\n"}},
      "main.vsc", "main.vsc:3: FAILED unknown command \"clikc\"\n0 passed, 1 failed"},

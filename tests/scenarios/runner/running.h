@@ -36,6 +36,11 @@ const LineCase kRunningLines[] = {
     {"ExpectFileFixtureFolder", {"copy runner/files/expected.txt x.txt"}, "expect file x.txt = runner",
      "no fixture runner: it is no file"},
     {"CopyFixtureFolder", {}, "copy runner", "no fixture runner: it is no file"},
+
+    // A stored file that holds more than its size said when looked at, as one that grows between the look
+    // and the read does, is read to its end as the game reads its own: the kernel's files say size 0.
+    {"FixtureGrownSinceItsSizePasses", {"copy runner/files/ostype.txt"},
+     "expect file ostype.txt = /proc/sys/kernel/ostype", ""},
 };
 
 // Over the game's own limit for its files (1 MiB): a fixture is the runner's input, not a game file.
@@ -260,6 +265,30 @@ inline void expectTabEscapedInTheLog(scenario::ViewHooks* view) {
     EXPECT_NE(line.find("\tVFL\\tU18\t17\\\\18\t1\\t2\t"), std::string::npos) << line;
 }
 
+// A path beside a script goes to the file system as written, whichever line names it: a ".." after a link
+// to a folder leaves the folder the link names, for `include`, `copy` and `expect file` alike.
+inline void expectOneRuleForAPathBesideAScript(scenario::ViewHooks* view) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    fs::create_directories(folder.path() / "real" / "sub");
+    fs::create_directory_symlink(folder.path() / "real" / "sub", folder.path() / "link");
+    // Each check compares the copy with the fix.txt beside its own script: the one in real/ alone holds it.
+    for (const auto& [name, text] : {std::pair{"real/fix.txt", "real\n"}, std::pair{"fix.txt", "spelled\n"},
+                                     std::pair{"real/check.vsc", "expect file copied.txt = fix.txt\n"},
+                                     std::pair{"check.vsc", "expect file copied.txt = fix.txt\n"}}) {
+        std::ofstream(folder.path() / name, std::ios::binary) << text;
+    }
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    scenario::Session session(folder.path() / "main.vsc", out, options);
+    for (const std::string line : {"copy link/../fix.txt copied.txt", "expect file copied.txt = link/../fix.txt",
+                                   "include link/../check.vsc"}) {
+        EXPECT_TRUE(session.run(line)) << line << ": " << out.str();
+    }
+}
+
 // A session checked as a whole, through `view` when there is one.
 struct SessionCase {
     std::string name;
@@ -280,6 +309,7 @@ const SessionCase kSessions[] = {
     {"RefusesAPipeAsAFixture", expectPipeFixtureRefused},
     {"RefusesAFixtureOverTheCompareLimit", expectFixtureOverTheCompareLimitRefused},
     {"EscapesATabInTheLog", expectTabEscapedInTheLog},
+    {"FindsAPathBesideAScriptByOneRule", expectOneRuleForAPathBesideAScript},
 };
 
 }  // namespace scenariolines
