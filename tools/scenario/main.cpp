@@ -5,14 +5,19 @@
 #include "gui/view.h"
 #endif
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <system_error>
 #include <vector>
+
+#include <signal.h>
+#include <time.h>
 
 namespace {
 
@@ -21,12 +26,65 @@ constexpr const char* kLogColumns =
     "where\taction\twall_ms\tcpu_ms\tview_sync_ms\tpaint_ms\trss_mib\tleague\tage\trounds\tshown\n";
 
 constexpr const char* kUsage =
-    "usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] [--log FILE] [--rewrite-expected] SCRIPT...\n";
+    "usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] [--log FILE] [--rewrite-expected] [--] SCRIPT...\n";
 
-}  // namespace
+// The signals that end a run early, as a terminal's Ctrl-C, a closed terminal or a `kill` sends them.
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-int main(int argc, char** argv) {
+// Thrown from the runner's checkpoint when an ending signal is waiting: the unwinding takes the working
+// folder and Qt's runtime folder away, as a normal end does. No std::exception, so that nothing on the way
+// takes it for a script's error.
+struct Signalled {
+    int number;
+};
+
+// The ending signals are held back from the start, in every thread the view makes after it, and taken
+// between lines and actions (Options::checkpoint), where the runner can unwind: a handler could not take
+// the folders away, as nothing that does is safe inside one. One the runner was started ignoring (a
+// background job of a shell without job control, nohup) stays ignored. Returns the signals held back.
+sigset_t holdBackEndingSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int number : kEndingSignals) {
+        struct sigaction current {};
+        if (::sigaction(number, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) {
+            sigaddset(&signals, number);
+        }
+    }
+    ::sigprocmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+// Takes a signal held back that has come, if one has, without waiting.
+void throwIfSignalled(const sigset_t& signals) {
+    const timespec now{};
+    const int number = ::sigtimedwait(&signals, nullptr, &now);
+    if (number > 0) {
+        throw Signalled{number};
+    }
+}
+
+// Ends the process by the signal that stopped it, once everything is taken away, so that whoever started
+// the runner (a shell's loop, make) sees it stopped by that signal and stops too.
+[[noreturn]] void endBy(int number) {
+    std::cout.flush();
+    std::signal(number, SIG_DFL);
+    sigset_t signal;
+    sigemptyset(&signal);
+    sigaddset(&signal, number);
+    ::sigprocmask(SIG_UNBLOCK, &signal, nullptr);
+    std::raise(number);
+    std::_Exit(128 + number);
+}
+
+int refused(const std::string& why) {
+    std::cerr << why << "\n" << kUsage;
+    return 2;
+}
+
+int run(int argc, char** argv, const sigset_t& endingSignals) {
     scenario::Options options;
+    options.checkpoint = [&endingSignals] { throwIfSignalled(endingSignals); };
     std::vector<std::string> scripts;
     bool gui = false;
     // The log of every action: --log FILE, or the environment's VELTRICK_SCENARIO_LOG.
@@ -34,25 +92,42 @@ int main(int argc, char** argv) {
     if (const char* fromEnvironment = std::getenv("VELTRICK_SCENARIO_LOG")) {
         logPath = fromEnvironment;
     }
+    bool onlyScripts = false;
     for (int i = 1; i < argc; ++i) {
-        const bool takesValue = std::strcmp(argv[i], "--snaps") == 0 || std::strcmp(argv[i], "--log") == 0;
-        if (takesValue && i + 1 == argc) {
-            std::cerr << argv[i] << " needs a value\n" << kUsage;
-            return 2;
+        const std::string argument = argv[i];
+        // An empty name is no path: the library would refuse it only once the run had begun.
+        if (onlyScripts || !argument.starts_with("-")) {
+            if (argument.empty()) {
+                return refused("an empty argument names no script");
+            }
+            scripts.push_back(argument);
+            continue;
         }
-        if (std::strcmp(argv[i], "--gui") == 0) {
+        const bool takesValue = argument == "--snaps" || argument == "--log";
+        if (takesValue && i + 1 == argc) {
+            return refused(argument + " needs a value");
+        }
+        if (takesValue && *argv[i + 1] == '\0') {
+            return refused(argument + " needs a value, not an empty one");
+        }
+        if (argument == "--") {
+            onlyScripts = true;
+        } else if (argument == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else if (argument == "--gui") {
             gui = true;
-        } else if (std::strcmp(argv[i], "--snaps") == 0) {
+        } else if (argument == "--snaps") {
             // As seen from where the runner was started: each script runs in a working folder of its own.
             options.snapsFolder = std::filesystem::absolute(argv[++i]);
-        } else if (std::strcmp(argv[i], "--log") == 0) {
+        } else if (argument == "--log") {
             logPath = argv[++i];
-        } else if (std::strcmp(argv[i], "--keep") == 0) {
+        } else if (argument == "--keep") {
             options.keepFolder = true;
-        } else if (std::strcmp(argv[i], "--rewrite-expected") == 0) {
+        } else if (argument == "--rewrite-expected") {
             options.rewriteExpected = true;
         } else {
-            scripts.emplace_back(argv[i]);
+            return refused("unknown option " + argument);
         }
     }
     if (scripts.empty()) {
@@ -107,5 +182,33 @@ int main(int argc, char** argv) {
         total.failed += outcome.failed;
     }
     std::cout << total.passed << " passed, " << total.failed << " failed\n";
+    // The last of the log stands in its buffer until now: a disk that is full only says so here.
+    if (logFile.is_open()) {
+        logFile.close();
+        if (!logFile) {
+            std::cerr << "cannot write the log " << logPath << "\n";
+            return 2;
+        }
+    }
     return total.failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const sigset_t endingSignals = holdBackEndingSignals();
+    int status = 0;
+    try {
+        status = run(argc, argv, endingSignals);
+        // One that came after the last checkpoint still ends the run as a signal.
+        throwIfSignalled(endingSignals);
+    } catch (const Signalled& signalled) {
+        std::cerr << "veltrick-scenario: stopped by SIG" << sigabbrev_np(signalled.number) << "\n";
+        endBy(signalled.number);
+    } catch (const std::exception& error) {
+        // Unwound, so that no folder of the run's is left behind.
+        std::cerr << "veltrick-scenario: " << error.what() << "\n";
+        return 2;
+    }
+    return status;
 }

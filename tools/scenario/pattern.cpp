@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace scenario {
@@ -71,10 +72,6 @@ struct Member {
 Member memberOf(char c) {
     const auto value = static_cast<unsigned char>(c);
     return {oneByte(value), value};
-}
-
-Program takeBytes(const Bytes& bytes) {
-    return {Step{.kind = Kind::Byte, .bytes = bytes}};
 }
 
 void append(Program& program, const Program& piece) {
@@ -150,6 +147,9 @@ public:
         program.push_back(Step{.kind = Kind::Match});
         return program;
     }
+
+    // The sets of bytes the steps of whole() take, by their places, handed over once it is read.
+    std::vector<Bytes> byteSets() { return std::move(m_byteSets); }
 
 private:
     bool atEnd() const { return m_at == m_source.size(); }
@@ -368,13 +368,35 @@ private:
         return value;
     }
 
+    // A step that takes one of the bytes, their set entered in the table once. A step repeated no times
+    // (`[ab]{0}`) leaves its set in the table and no step in the program, so the table has a bound of its
+    // own, which keeps each place within a step's 16 bits.
+    Program takeBytes(const Bytes& bytes) {
+        static_assert(kMostSteps <= std::numeric_limits<std::uint16_t>::max());
+        auto [entry, added] = m_setPlaces.try_emplace(bytes, m_byteSets.size());
+        if (added && m_byteSets.size() == kMostSteps) {
+            throw PatternError("the pattern is too large: more than " + std::to_string(kMostSteps) +
+                               " different sets of bytes to take");
+        }
+        if (added) {
+            m_byteSets.push_back(bytes);
+        }
+        return {Step{.kind = Kind::Byte, .bytes = static_cast<std::uint16_t>(entry->second)}};
+    }
+
     std::string_view m_source;
     std::size_t m_at = 0;
+    std::unordered_map<Bytes, std::size_t> m_setPlaces;
+    std::vector<Bytes> m_byteSets;
 };
 
 }  // namespace
 
-Pattern::Pattern(std::string_view source) : m_steps(Reader(source).whole()) {}
+Pattern::Pattern(std::string_view source) {
+    Reader reader(source);
+    m_steps = reader.whole();
+    m_byteSets = reader.byteSets();
+}
 
 // Every way through the program is followed at once: `now` holds the steps waiting for the next byte,
 // each step at most once a position, so a text costs its length times the program's size.
@@ -426,7 +448,7 @@ bool Pattern::matchesWhole(std::string_view text) const {
         const auto byte = static_cast<unsigned char>(text[at]);
         after.clear();
         for (const int index : now) {
-            if (m_steps[index].kind == Kind::Byte && m_steps[index].bytes.test(byte)) {
+            if (m_steps[index].kind == Kind::Byte && m_byteSets[m_steps[index].bytes].test(byte)) {
                 follow(after, index + 1, at + 1);
             }
         }

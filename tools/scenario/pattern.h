@@ -22,18 +22,23 @@ class Pattern {
 public:
     explicit Pattern(std::string_view source);       // throws PatternError
     bool matchesWhole(std::string_view text) const;  // the whole text, as std::regex_match would
+    // The steps of the compiled program: a match visits each at most once a byte of the text, and once more.
+    std::size_t steps() const { return m_steps.size(); }
 
     // One step of the compiled program. Jumps count from the step itself, so a piece of program can be
     // copied whole where a counted repeat spells it out.
     struct Step {
         enum class Kind : std::uint8_t { Byte, Split, Jump, Start, End, Match };
         Kind kind;
-        std::bitset<256> bytes{};  // Byte: the bytes it takes
-        int jump = 0;              // Split: the second way on (the first is the next step); Jump: the way on
+        std::uint16_t bytes = 0;  // Byte: the bytes it takes, as their place in the pattern's table of them
+        int jump = 0;             // Split: the second way on (the first is the next step); Jump: the way on
     };
 
 private:
     std::vector<Step> m_steps;
+    // Each set of bytes a step takes, once: a pattern of 20,000 steps takes only a few, so a step stays
+    // eight bytes where a set is 32.
+    std::vector<std::bitset<256>> m_byteSets;
 };
 
 }  // namespace scenario

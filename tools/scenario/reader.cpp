@@ -751,7 +751,7 @@ void Reader::expectField(ReadLine& line, const std::string& rest) {
     }
     if (line.op == "~") {
         try {
-            line.pattern = std::make_shared<const Pattern>(line.words);
+            static_cast<void>(Pattern(line.words));
         } catch (const PatternError& error) {
             throw Stop{"cannot read the pattern \"" + line.words + "\": " + error.what()};
         }

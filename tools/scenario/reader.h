@@ -130,9 +130,9 @@ struct ReadLine {
     // `file cancel`
     bool cancel = false;
     Expectation expectation = Expectation::Field;
-    // `expect REF OP TEXT`: "=", "!=" or "~", and the pattern of "~".
+    // `expect REF OP TEXT`: "=", "!=" or "~". The pattern of "~" is read here and again when the line runs,
+    // held only while it runs: a compiled pattern takes up to a mebibyte, and a script holds 250,000 lines.
     std::string op;
-    std::shared_ptr<const Pattern> pattern;
     // `expect [not] STATE` and `when`; held apart, as few lines have one.
     std::shared_ptr<const Condition> condition;
     // `when`'s command.

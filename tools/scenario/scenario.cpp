@@ -3,6 +3,7 @@
 #include "scenario.h"
 
 #include "reader.h"
+#include "app/gameFiles.h"
 #include "screens/screens.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
@@ -23,6 +24,7 @@
 #include <iostream>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -96,6 +98,8 @@ private:
     std::string stateForLog() const;
 
     void expectField(const ReadLine& line);
+    // Whether the pattern `~ source` matches the whole text; a match that would cost too much stops the line.
+    bool matchesWhole(const std::string& source, const std::string& text);
     void expectFile(const ReadLine& line);
     void check(bool ok, const std::string& what);
     void act(const std::string& refusal);
@@ -128,39 +132,45 @@ private:
     // Whether a line has acted on the game or checked it yet: a script whose every such line stood behind
     // a `when` that did not hold has tested nothing.
     bool m_actedOrChecked = false;
+    // The actions taken, the bytes logged and the pattern steps followed so far, each against its bound in
+    // the options.
+    std::int64_t m_actions = 0;
+    std::int64_t m_logBytes = 0;
+    std::int64_t m_patternWork = 0;
 };
 
 namespace {
 
 // Where a file parts from the one expected, as a reader compares them: the first line that differs,
 // with both texts. A line's ending is kept only where it is the difference (the message shows it escaped,
-// "\r", "\n").
+// "\r", "\n"). The lines are looked at where they stand, so a comparison of two 64 MiB files copies only
+// the two lines it shows.
 std::string firstDifferingLine(std::string_view wanted, std::string_view actual) {
     // The next line with its ending, taken off the text.
     const auto nextLine = [](std::string_view& text) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end == std::string_view::npos ? end : end + 1);
         text.remove_prefix(line.size());
-        return std::string(line);
+        return line;
     };
-    const auto withoutEnding = [](std::string line) {
+    const auto withoutEnding = [](std::string_view line) {
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
-            line.pop_back();
+            line.remove_suffix(1);
         }
         return line;
     };
     for (int number = 1; !wanted.empty() || !actual.empty(); ++number) {
         const bool wantedEnded = wanted.empty();
         const bool actualEnded = actual.empty();
-        const std::string expectedLine = nextLine(wanted);
-        const std::string actualLine = nextLine(actual);
+        const std::string_view expectedLine = nextLine(wanted);
+        const std::string_view actualLine = nextLine(actual);
         if (expectedLine == actualLine) {
             continue;
         }
         const bool onlyEndings = withoutEnding(expectedLine) == withoutEnding(actualLine);
-        const auto shown = [&](bool ended, const std::string& line) {
+        const auto shown = [&](bool ended, std::string_view line) {
             return ended ? std::string("the end of the file")
-                         : "\"" + (onlyEndings ? line : withoutEnding(line)) + "\"";
+                         : "\"" + std::string(onlyEndings ? line : withoutEnding(line)) + "\"";
         };
         return "line " + std::to_string(number) + ": expected " + shown(wantedEnded, expectedLine) + ", actual " +
                shown(actualEnded, actualLine);
@@ -172,15 +182,22 @@ std::string firstDifferingLine(std::string_view wanted, std::string_view actual)
 // game's files, so the game's own limit does not hold them; this one keeps a comparison's memory bounded.
 constexpr std::size_t kMostComparedMebibytes = 64;
 
-// Why no file stands at `path` to be copied or printed, or "" when one does. A pipe or a device is none:
-// reading one could wait for ever.
+// Why no file stands at `path` to be copied or printed, or "" when one does, looked at as the game looks
+// at its own files. A pipe or a device is none: reading one could wait for ever.
 std::string whyNoFile(const fs::path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (error) {
-        return error.message();
+    const forms::Result<app::Standing> standing = app::standingAt(path);
+    if (!standing) {
+        return std::strerror(standing.error().systemError());
     }
-    return fs::is_regular_file(status) ? "" : "it is no file";
+    switch (*standing) {
+    case app::Standing::Nothing:
+        return std::strerror(ENOENT);
+    case app::Standing::NoFile:
+        return "it is no file";
+    case app::Standing::File:
+        break;
+    }
+    return "";
 }
 
 // A file read whole for a comparison; nullopt, with `why`, when it cannot be.
@@ -319,6 +336,14 @@ void Runner::perform(const std::string& screen, const std::function<std::string(
     if (m_registry.ended()) {
         throw Stop{"refused: the program has ended"};
     }
+    // A line may take a million actions: each is a point where the run can end early.
+    if (m_options.checkpoint) {
+        m_options.checkpoint();
+    }
+    if (++m_actions > m_options.mostActions) {
+        throw Stop{"the script would take more than the " + std::to_string(m_options.mostActions) +
+                   " actions a script takes at most"};
+    }
     std::string refusal;
     const auto run = [&] { refusal = action(); };
     if (m_options.log == nullptr) {
@@ -336,23 +361,35 @@ void Runner::perform(const std::string& screen, const std::function<std::string(
 
 void Runner::logAction(std::chrono::steady_clock::duration wall, std::chrono::nanoseconds cpu,
                        const ViewHooks::Costs& before) {
-    std::ostream& log = *m_options.log;
     const ViewHooks::Costs after = m_view != nullptr ? m_view->costs() : ViewHooks::Costs{};
     const Place place = m_places.empty() ? Place{m_script, 0} : m_places.back();
-    log << escapedForLog(scriptNamed(place.script)) << ":" << place.line << "\t" << escapedForLog(m_line)
-        << "\t" << milliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(wall))
-        << "\t" << milliseconds(cpu) << "\t" << milliseconds(after.sync - before.sync)
-        << "\t" << milliseconds(after.paint - before.paint) << "\t" << residentMebibytes() << "\t"
-        << stateForLog() << "\n";
+    std::ostringstream line;
+    line << escapedForLog(scriptNamed(place.script)) << ":" << place.line << "\t" << escapedForLog(m_line)
+         << "\t" << milliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(wall))
+         << "\t" << milliseconds(cpu) << "\t" << milliseconds(after.sync - before.sync)
+         << "\t" << milliseconds(after.paint - before.paint) << "\t" << residentMebibytes() << "\t"
+         << stateForLog() << "\n";
+    const std::string written = std::move(line).str();
+    m_logBytes += static_cast<std::int64_t>(written.size());
+    if (m_logBytes > m_options.mostLogBytes) {
+        throw Stop{"the log would hold more than the " + std::to_string(m_options.mostLogBytes) +
+                   " bytes a script writes to it at most"};
+    }
+    std::ostream& log = *m_options.log;
+    log << written;
+    // A log that lost a line (a full disk) would be taken for a whole one: the run stops instead.
+    if (!log) {
+        throw Stop{"the log could not be written"};
+    }
 }
 
 // The career's league, age and rounds played, and the shown screens, newest last; read without
-// creating a screen.
+// creating a screen. The fields are the game's, and each is escaped as any other text of the log.
 std::string Runner::stateForLog() const {
     std::string state;
     for (const char* path : {"frmMain.lblLeague", "frmMain.lblAge", "frmMain.lblMatches"}) {
         const Control* field = m_registry.findField(path);
-        state += (field != nullptr ? field->value() : std::string("-")) + "\t";
+        state += (field != nullptr ? escapedForLog(field->value()) : std::string("-")) + "\t";
     }
     std::vector<std::pair<std::uint64_t, std::string>> shown;
     for (const forms::Form* form : m_registry.liveForms()) {
@@ -362,7 +399,7 @@ std::string Runner::stateForLog() const {
     }
     std::sort(shown.begin(), shown.end());
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        state += (i == 0 ? "" : ",") + shown[i].second;
+        state += (i == 0 ? "" : ",") + escapedForLog(shown[i].second);
     }
     return state;
 }
@@ -446,6 +483,9 @@ std::span<const Runner::Handled> Runner::handlers() {
 }
 
 void Runner::execute(const ReadLine& line) {
+    if (m_options.checkpoint) {
+        m_options.checkpoint();
+    }
     m_line = line.text;
     // A `when` and an include act or check through the lines they run, if any runs.
     if (line.command != Command::When && line.command != Command::Include) {
@@ -637,8 +677,22 @@ void Runner::expectField(const ReadLine& line) {
     const std::string actual = read(line.ref);
     const bool ok = line.op == "=" ? actual == line.words
                     : line.op == "!=" ? actual != line.words
-                                      : line.pattern->matchesWhole(actual);
+                                      : matchesWhole(line.words, actual);
     check(ok, line.ref.written + " " + line.op + " \"" + line.words + "\", but it is \"" + actual + "\"");
+}
+
+bool Runner::matchesWhole(const std::string& source, const std::string& text) {
+    // Compiled again here, as the reader compiled it once to read it, and dropped once matched.
+    const Pattern pattern(source);
+    // A pattern has at most 20,000 steps and a text far fewer than 2^40 bytes, and the sum stops once past
+    // its bound, so nothing overflows.
+    m_patternWork += static_cast<std::int64_t>(pattern.steps()) * (static_cast<std::int64_t>(text.size()) + 1);
+    if (m_patternWork > m_options.mostPatternWork) {
+        throw Stop{"the pattern \"" + source + "\" of " + std::to_string(pattern.steps()) + " steps over a text of " +
+                   std::to_string(text.size()) + " bytes would take the script's patterns past the " +
+                   std::to_string(m_options.mostPatternWork) + " steps they follow at most"};
+    }
+    return pattern.matchesWhole(text);
 }
 
 void Runner::expectFile(const ReadLine& line) {
@@ -660,6 +714,11 @@ void Runner::expectFile(const ReadLine& line) {
                    fixture + ": " + why};
     }
     const auto actual = readCompared(path, why);
+    // Nor is a file of the run's that stands there too large to compare: the comparison cannot be made,
+    // which is no failed one.
+    if (std::error_code error; !actual && fs::is_regular_file(path, error)) {
+        throw Stop{"cannot compare file " + line.name + ": " + why};
+    }
     if (actual && *actual != *wanted && m_options.rewriteExpected) {
         // A change to the game's files made on purpose: the run's file becomes the stored one, and
         // the line says so, for the change to be read in the diff before it is committed.
@@ -714,7 +773,12 @@ void Runner::cat(const ReadLine& line) {
     if (!why.empty()) {
         throw Stop{"no file " + line.words + ": " + why};
     }
-    m_out << in.rdbuf() << "\n";
+    // A piece at a time: `<< rdbuf()` of an empty file would mark the output failed, and silence the run.
+    std::array<char, 64 * 1024> piece{};
+    while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+        m_out.write(piece.data(), in.gcount());
+    }
+    m_out << "\n";
 }
 
 void Runner::snap(const ReadLine& line) {

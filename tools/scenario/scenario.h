@@ -4,6 +4,7 @@
 #include "reader.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -61,6 +62,19 @@ struct Options {
     // never stop itself. The game's own timers stop far sooner (a quarter of a match is thirty ticks).
     // A `tick T N` asking more is refused; past kMostTicks it is refused when read.
     int mostTicksUntilStopped = kMostTicks;
+    // The most of a player's actions one script takes, and the most bytes of the log it writes: what bounds
+    // its time and its log however its lines are written (a line of a million ticks, a line padded with
+    // blanks that each tick's log line repeats). The ten seasons take 40,047 actions and write 4.4 MiB of
+    // log. The action past the first, or the log line past the second, stops the script.
+    std::int64_t mostActions = 4'000'000;
+    std::int64_t mostLogBytes = std::int64_t{1} << 30;
+    // The most steps the `~` lines of one script follow together: a pattern's steps times the bytes of the
+    // text it runs over (and one), as every step may be followed at every byte. A step followed takes a few
+    // nanoseconds, so this holds a script's patterns to seconds; the line that would pass it stops.
+    std::int64_t mostPatternWork = std::int64_t{1} << 30;
+    // Called before each line and each action of a player's: a run that must end early throws from it
+    // (the program's ending signals), and the working folder goes with the unwinding. None: never.
+    std::function<void()> checkpoint;
 };
 
 // Runs one script in a fresh temporary working folder, reporting to `out`.

@@ -177,6 +177,23 @@ const std::string kTooLarge =
     "the pattern is too large: more than 20000 steps, one for each byte it matches, each way it may go and each ^ or "
     "$, its repeats spelled out";
 
+// `count` ranges of bytes, each a set of its own and repeated no times: a program of no steps that reads
+// that many sets. A byte that is no ASCII letter or digit is escaped, and stands for itself.
+std::string differentSetsRepeatedNever(int count) {
+    const auto member = [](int byte) {
+        const char c = static_cast<char>(byte);
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        return letterOrDigit ? std::string(1, c) : std::string("\\") + c;
+    };
+    std::string pattern;
+    for (int low = 1; low < 256 && count > 0; ++low) {
+        for (int high = low; high < 256 && count > 0; ++high, --count) {
+            pattern += "[" + member(low) + "-" + member(high) + "]{0}";
+        }
+    }
+    return pattern;
+}
+
 const std::vector<Refusal> kRefusals = {
     {"(ab", "( is never closed"},
     {"a(b(c)", "( is never closed"},
@@ -204,6 +221,8 @@ const std::vector<Refusal> kRefusals = {
     {"a{0,99999999999999999999}", "repeat counts stop at 1000"},
     {"(a{1000}){1000}", kTooLarge},
     {std::string(20'001, 'a'), kTooLarge},
+    {differentSetsRepeatedNever(20'001) + "a",
+     "the pattern is too large: more than 20000 different sets of bytes to take"},
     {"[z-a]", "the range z-a runs backwards"},
     {R"([\d-z])", "a class escape cannot bound a range"},
     {R"([a-\w])", "a class escape cannot bound a range"},

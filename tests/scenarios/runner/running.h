@@ -19,6 +19,13 @@ const LineCase kRunningLines[] = {
      "tick frmMatch.tmrMatch 6: more than the 5 ticks a line runs at most"},
     {"TickAsManyAsAllPasses", kClock, "tick frmMatch.tmrMatch 5", ""},
 
+    // A `~` line costs the pattern's steps times the text's bytes: one that would take the script's
+    // patterns past their bound stops, before it runs for minutes.
+    {"PatternTooCostly", {"set frmSplash.Label1 = " + std::string(60'000, 'x')},
+     "expect frmSplash.Label1 ~ (.{999}){20}",
+     "the pattern \"(.{999}){20}\" of 19981 steps over a text of 60000 bytes would take the script's patterns "
+     "past the 1073741824 steps they follow at most"},
+
     // A screen hidden by its own OK stays live, and is not enabled: no player can use it.
     {"HiddenScreenNotEnabledPasses", {"show frmLadder", "click frmLadder.cmdOK", "expect live frmLadder"},
      "expect not enabled frmLadder", ""},
@@ -52,6 +59,10 @@ const ScriptCase kRunningScripts[] = {
       {"big.txt", kLargeFixture},
       {"other.txt", kLargeFixture + "y"}},
      "main.vsc", "main.vsc:2: FAILED file big.txt equals other.txt, but line 1: expected"},
+    // An empty file printed leaves the output as it was: the next failure and the closing count still show.
+    {"CatOfAnEmptyFileKeepsTheOutput",
+     {{"main.vsc", "copy empty.txt\ncat empty.txt\nexpect shown frmStart\n"}, {"empty.txt", ""}}, "main.vsc",
+     "main.vsc:3: FAILED shown frmStart\n0 passed, 1 failed\n"},
 };
 
 // A folder of the test's own, taken away at its end.
@@ -135,7 +146,9 @@ inline void expectPipeFixtureRefused(scenario::ViewHooks* view) {
                          "main.vsc:0: FAILED no fixture pipe: it is no file\n");
 }
 
-// A stored file over the most a comparison reads is refused, saying so, before any of it is read.
+// A file over the most a comparison reads is refused, saying so, before any of it is read: a stored one,
+// and one of the run's, which stands there yet cannot be compared (it stops the script, not passed as
+// missing).
 inline void expectFixtureOverTheCompareLimitRefused(scenario::ViewHooks* view) {
     const TemporaryFolder folder;
     ASSERT_FALSE(folder.path().empty());
@@ -147,12 +160,91 @@ inline void expectFixtureOverTheCompareLimitRefused(scenario::ViewHooks* view) {
     options.view = view;
     scenario::Session session(folder.path() / "main.vsc", out, options);
     EXPECT_FALSE(session.run("expect file x.txt = huge.txt"));
+    // The session's working folder is the current one.
+    std::ofstream("huge.txt").close();
+    std::filesystem::resize_file("huge.txt", (std::uintmax_t{64} << 20) + 1);
+    std::ofstream(folder.path() / "small.txt") << "small\n";
+    EXPECT_FALSE(session.run("expect file huge.txt = small.txt"));
     EXPECT_EQ(out.str(),
               "main.vsc:0: FAILED cannot compare fixture huge.txt: it is larger than the 64 MiB a compared file "
-              "may be\n");
+              "may be\n"
+              "main.vsc:0: FAILED cannot compare file huge.txt: it is larger than the 64 MiB a compared file may "
+              "be\n");
 }
 
-// The action log holds one field a column: a tab typed into a text is written escaped, as `\t`.
+// A script's actions, and the bytes of its log, have their bounds: the line that would pass one stops.
+inline void expectActionsAndLogBounded(scenario::ViewHooks* view) {
+    std::ostringstream out;
+    std::ostringstream log;
+    scenario::Options options;
+    options.view = view;
+    options.mostActions = 10;
+    {
+        // A view draws one session at a time: this one ends before the next starts.
+        scenario::Session actions(kScript, out, options);
+        ASSERT_TRUE(actions.run("show frmMatch")) << out.str();
+        ASSERT_TRUE(actions.run("tick frmMatch.tmrMatch 9")) << out.str();
+        EXPECT_FALSE(actions.run("tick frmMatch.tmrMatch 1"));
+        EXPECT_EQ(out.str(),
+                  "lines.vsc:0: FAILED the script would take more than the 10 actions a script takes at most\n");
+    }
+    out.str("");
+    options.mostActions = scenario::Options().mostActions;
+    options.log = &log;
+    options.mostLogBytes = 1000;
+    scenario::Session logged(kScript, out, options);
+    ASSERT_TRUE(logged.run("show frmMatch")) << out.str();
+    EXPECT_FALSE(logged.run("tick frmMatch.tmrMatch 100"));
+    EXPECT_EQ(out.str(),
+              "lines.vsc:0: FAILED the log would hold more than the 1000 bytes a script writes to it at most\n");
+    EXPECT_LE(log.str().size(), 1000U);
+}
+
+// The steps the `~` lines follow add up over the script: each line within the bound passes until the sum
+// would pass it.
+inline void expectPatternWorkAddedUp(scenario::ViewHooks* view) {
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    options.mostPatternWork = 10'000;
+    scenario::Session session(kScript, out, options);
+    ASSERT_TRUE(session.run("set frmSplash.Label1 = " + std::string(999, 'x'))) << out.str();
+    // Four steps (a split, a byte, a jump back, the match) over 999 bytes and the end: 4,000 a line.
+    EXPECT_TRUE(session.run("expect frmSplash.Label1 ~ x*")) << out.str();
+    EXPECT_TRUE(session.run("expect frmSplash.Label1 ~ x*")) << out.str();
+    EXPECT_FALSE(session.run("expect frmSplash.Label1 ~ x*"));
+    EXPECT_EQ(out.str(), "lines.vsc:0: FAILED the pattern \"x*\" of 4 steps over a text of 999 bytes would take the "
+                         "script's patterns past the 10000 steps they follow at most\n");
+}
+
+// The options' checkpoint runs before each line and each action of a line, and what it throws (the
+// runner's signals) passes through the runner as no failure of the script's.
+inline void expectCheckpointAtEachAction(scenario::ViewHooks* view) {
+    struct Ended {};
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    int calls = 0;
+    int endAt = 3;
+    options.checkpoint = [&] {
+        if (++calls == endAt) {
+            throw Ended{};
+        }
+    };
+    scenario::Session session(kScript, out, options);
+    // The show's line and its action, then the next line.
+    ASSERT_TRUE(session.run("show frmMatch")) << out.str();
+    EXPECT_THROW(session.run("expect shown frmMatch"), Ended);
+    // The tick's line, then seven of its ticks.
+    calls = 0;
+    endAt = 8;
+    EXPECT_THROW(session.run("tick frmMatch.tmrMatch 100"), Ended);
+    EXPECT_EQ(calls, 8);
+    EXPECT_EQ(out.str(), "");
+}
+
+// The action log holds one field a column: a tab or a backslash is written escaped (`\t`, `\\`) in every
+// column alike, the line typed and the game's league, age and rounds.
 inline void expectTabEscapedInTheLog(scenario::ViewHooks* view) {
     std::ostringstream out;
     std::ostringstream log;
@@ -162,11 +254,15 @@ inline void expectTabEscapedInTheLog(scenario::ViewHooks* view) {
     scenario::Session session(kScript, out, options);
     ASSERT_TRUE(session.run("click frmSplash.Picture2")) << out.str();
     ASSERT_TRUE(session.run("click frmStart.cmdNew")) << out.str();
+    ASSERT_TRUE(session.run("set frmMain.lblLeague = VFL\tU18")) << out.str();
+    ASSERT_TRUE(session.run("set frmMain.lblAge = 17\\18")) << out.str();
+    ASSERT_TRUE(session.run("set frmMain.lblMatches = 1\t2")) << out.str();
     log.str("");
     ASSERT_TRUE(session.run("type frmSetup.txtName a\tb\\t")) << out.str();
     const std::string line = log.str();
     EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 10) << line;
     EXPECT_NE(line.find("\ttype frmSetup.txtName a\\tb\\\\t\t"), std::string::npos) << line;
+    EXPECT_NE(line.find("\tVFL\\tU18\t17\\\\18\t1\\t2\t"), std::string::npos) << line;
 }
 
 // A path beside a script goes to the file system as written, whichever line names it: a ".." after a link
@@ -204,6 +300,9 @@ inline void PrintTo(const SessionCase& test, std::ostream* out) {
 }
 
 const SessionCase kSessions[] = {
+    {"BoundsTheActionsAndTheLog", expectActionsAndLogBounded},
+    {"AddsUpThePatternsSteps", expectPatternWorkAddedUp},
+    {"RunsTheCheckpointAtEachAction", expectCheckpointAtEachAction},
     {"LeavesAFailedIncludeBehindForTheNextLine", expectNoPlaceAfterAFailedInclude},
     {"TakesABaseWithItsSlashAsTheFolderItself", expectBaseWithItsSlash},
     {"KeepsNamesInTheWorkingFolderAfterALoadElsewhere", expectNamesInTheWorkingFolderAfterALoad},

@@ -1,0 +1,62 @@
+#!/bin/sh
+# What the runner makes of its arguments, and of a log it cannot write: --help prints the usage, an option
+# it does not know is refused as one, and an empty name as a script or a folder is refused before any
+# run; a log the disk will not take ends the run non-zero, naming it. None of these leaves anything in the
+# temporary folder, Qt's runtime files included when no XDG_RUNTIME_DIR is set. Run as:
+# arguments.sh RUNNER [--gui] (offscreen).
+set -eu
+runner=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+shift
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/tmp"
+cd "$work"
+printf 'expect shown frmSplash\n' >pass.vsc
+printf 'expect shown frmSplash\n' >./-dash.vsc
+# Far more log than the log's buffer holds, so that a write fails while the script runs.
+printf 'show frmMatch\ntick frmMatch.tmrMatch 2000\nexpect shown frmMatch\n' >ticks.vsc
+
+fail() { echo "arguments: $1"; exit 1; }
+usage='usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] [--log FILE] [--rewrite-expected] [--] SCRIPT...'
+# Runs the runner with the arguments given, in the temporary folder; its output and status in $out.
+run() {
+    status=0
+    out=$(env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$runner" "$@" 2>&1) || status=$?
+    left=$(ls -A "$work/tmp")
+    [ -z "$left" ] || fail "$* left $left in the temporary folder"
+}
+# The usage on stdout alone, and a success.
+status=0
+out=$(env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$runner" "$@" --help 2>/dev/null) || status=$?
+[ "$status" -eq 0 ] && [ "$out" = "$usage" ] || fail "--help ended $status, saying: $out"
+
+run "$@" --bogus pass.vsc
+[ "$status" -eq 2 ] && [ "$out" = "unknown option --bogus
+$usage" ] || fail "an unknown option ended $status, saying: $out"
+
+run "$@" pass.vsc ""
+[ "$status" -eq 2 ] && [ "$out" = "an empty argument names no script
+$usage" ] || fail "an empty script ended $status, saying: $out"
+
+for flag in --snaps --log; do
+    run "$@" "$flag" "" pass.vsc
+    [ "$status" -eq 2 ] && [ "$out" = "$flag needs a value, not an empty one
+$usage" ] || fail "an empty $flag ended $status, saying: $out"
+done
+
+# After --, a name that starts with a dash is a script.
+run "$@" -- -dash.vsc
+[ "$status" -eq 0 ] || fail "a script after -- ended $status, saying: $out"
+
+if [ -w /dev/full ]; then
+    # The log's last lines reach the disk at its close: the run passed, but its log is not whole.
+    run "$@" --log /dev/full pass.vsc
+    [ "$status" -eq 2 ] && [ "$out" = "1 passed, 0 failed
+cannot write the log /dev/full" ] || fail "a log on a full disk ended $status, saying: $out"
+    # A write that fails on the way stops the script at the action that wrote it.
+    run "$@" --log /dev/full ticks.vsc
+    [ "$status" -ne 0 ] || fail "a log that failed on the way passed"
+    echo "$out" | grep -q "^ticks.vsc:2: FAILED the log could not be written$" ||
+        fail "a log that failed on the way said: $out"
+fi
+echo "arguments: passed"

@@ -1,0 +1,67 @@
+#!/bin/bash
+# A TERM, an INT or a HUP sent to the runner in the middle of a long script ends it as that signal would,
+# once it has taken its working folder away (and Qt's runtime folder with --gui, when no XDG_RUNTIME_DIR
+# is set), as a normal end does: nothing is left in the temporary folder. Run as:
+# signals.sh RUNNER [--gui] (offscreen).
+set -eu
+# Job control: a job sent to the background keeps INT, which a shell without it would have it ignore.
+set -m
+runner=$1
+shift
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/tmp"
+# Hours of ticks: only a signal ends it within the test's time.
+{
+    echo "show frmMatch"
+    for _ in $(seq 1000); do echo "tick frmMatch.tmrMatch 1000000"; done
+} >"$work/long.vsc"
+
+fail() { echo "signals: $1"; exit 1; }
+# Waits until the script runs: its working folder stands.
+started() {
+    for _ in $(seq 300); do
+        if ls "$work/tmp" | grep -q '^veltrick-scenario-'; then return; fi
+        sleep 0.1
+    done
+    fail "the script never started: $(cat "$work/out")"
+}
+# Checks that the run at $pid ends by the signal $1, leaving nothing behind.
+ended() {
+    local signal=$1
+    # A runner that did not end on the signal is ended here, and the test fails.
+    for _ in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -s KILL "$pid"
+        fail "$signal did not end the run"
+    fi
+    status=0
+    wait "$pid" || status=$?
+    left=$(ls -A "$work/tmp")
+    [ -z "$left" ] || fail "$signal left $left in the temporary folder"
+    [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$signal ended the run with status $status"
+    grep -qx "veltrick-scenario: stopped by SIG$signal" "$work/out" || fail "$signal: the run said $(cat "$work/out")"
+}
+
+for signal in TERM INT HUP; do
+    env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$runner" "$@" "$work/long.vsc" >"$work/out" 2>&1 &
+    pid=$!
+    started
+    kill -s "$signal" "$pid"
+    ended "$signal"
+done
+
+# An INT the runner was started ignoring, as a background job of a shell without job control is, stays
+# ignored: the TERM after it ends the run. Both wait together at the next checkpoint, the INT taken first
+# were it held back too.
+set +m
+env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$runner" "$@" "$work/long.vsc" >"$work/out" 2>&1 &
+pid=$!
+started
+kill -s INT "$pid"
+kill -s TERM "$pid"
+ended TERM
+echo "signals: passed"
