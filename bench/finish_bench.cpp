@@ -58,14 +58,16 @@ void wholeFinish(benchmark::State& state) {
 
     // Each Finish starts from the same out-counters and a shown match screen. Setting them is timed with
     // it: pausing the timer in every iteration reads the CPU clock, which can cost more than they do.
-    // A whole Finish adds the match's seven goals to the career's and closes the match screen.
+    // A whole Finish adds the match's seven goals to the career's and closes the match screen, so after
+    // the n-th the career holds 7 n goals more than before the first.
     forms::Label& careerGoals = forms::fieldAs<forms::Label>("frmMain.lblGoals");
     const double goalsBefore = careerGoals.number();
+    double finishes = 0;
     const auto finished = [&](const std::string& refused) -> std::string {
         if (!refused.empty()) {
             return "the Finish was refused: " + refused;
         }
-        if (registry.find("frmMatch")->shown() || careerGoals.number() != goalsBefore + 7) {
+        if (registry.find("frmMatch")->shown() || careerGoals.number() != goalsBefore + 7 * finishes) {
             return "the Finish left the match screen up or did not add its seven goals to the career";
         }
         return {};
@@ -76,6 +78,7 @@ void wholeFinish(benchmark::State& state) {
         set("frmMain.lblSuspension", "-3");
         registry.show("frmMatch");
         const std::string refused = forms::input::click(registry, "frmMatch", "cmdOK");
+        ++finishes;
         if (!ends.holds(state, [&] { return finished(refused); })) {
             break;
         }

@@ -11,9 +11,11 @@ tab=$(printf '\t')
 cr=$(printf '\r')
 
 # The files under fixtures are formats the game reads (lines ending in CR LF among them), and
-# tests/areaOrder/bad plants CR LF lines on purpose: neither is the project's own text.
+# tests/areaOrder/bad plants CR LF lines on purpose: neither is the project's own text. Nor is what a
+# build writes: the build folders, and those of the Debian package's build (its tree and its staging).
 list=$(find . \( -path ./.git -o -path ./build -o -path './build-*' -o -path ./snaps \
-                 -o -path ./tests/areaOrder/bad \) -prune -o -type f \
+                 -o -path './obj-*' -o -path ./debian/tmp -o -path ./debian/veltrick \
+                 -o -path ./debian/.debhelper -o -path ./tests/areaOrder/bad \) -prune -o -type f \
             \( -name '*.cpp' -o -name '*.h' -o -name '*.sh' -o -name '*.py' -o -name '*.cmake' \
                -o -name CMakeLists.txt -o -name Makefile -o -name '*.md' -o -name '*.vsc' \) -print | sort)
 if [ -z "$list" ]; then

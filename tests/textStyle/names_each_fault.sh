@@ -11,7 +11,8 @@ fail() {
     exit 1
 }
 
-mkdir -p "$here/faults/src" "$here/faults/docs" "$here/faults/build"
+mkdir -p "$here/faults/src" "$here/faults/docs" "$here/faults/build" "$here/faults/obj-x86_64-linux-gnu" \
+         "$here/faults/debian/veltrick"
 cd "$here/faults" || exit 2
 printf 'a\r\n' >src/crlf.cpp
 printf 'a \n' >src/blank.h
@@ -21,8 +22,10 @@ printf '%0111d\n' 0 >docs/wide.md
 printf 'expect x = \n' >src/kept.vsc
 printf 'all:\n\ttrue\n' >Makefile
 printf '%s\n' "$(printf 'é%.0s' $(seq 110))" >docs/fits.md
-# A build folder is no part of the tree.
+# A build folder is no part of the tree, nor are the Debian package build's folder and staging.
 printf 'a \n' >build/skipped.cpp
+printf 'a \n' >obj-x86_64-linux-gnu/CTestTestfile.cmake
+printf 'a \n' >debian/veltrick/skipped.md
 wanted='src/crlf.cpp:1: a carriage return
 src/blank.h:1: a blank at the line'"'"'s end
 src/tab.sh:1: a tab in the indent
