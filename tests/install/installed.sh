@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the built game into a temporary prefix, as a package build does, and checks what lands there:
-# the files below and nothing else, the icon at each size among them; a desktop entry and a metainfo that
+# the files below and nothing else (the one program among them: no test program, scenario runner or icon
+# tool), the icon at each size among them, a PNG of that size; a desktop entry and a metainfo that
 # the validators pass (the metainfo checked with the desktop entry its launchable names); a manual page that
 # man renders with no warning; and an installed program that answers its options with no display.
 # BINDIR, DATADIR and MANDIR are the build's install folders under the prefix (a Debian package puts the
@@ -33,6 +34,18 @@ printf '%s\n' "$program" "$desktop" "$manual" "$metainfo" | cat - "$work/icons" 
 (cd "$prefix" && find . ! -type d) | sed 's|^\./||' | LC_ALL=C sort >"$work/landed"
 said=$(diff "$work/expected" "$work/landed") || fail "the install put in place (>) other files than these (<):
 $said"
+
+# Each icon is a PNG of as many pixels a side as its folder says: its eight-byte signature, then its
+# header chunk, whose width and height are four bytes each.
+while read -r icon; do
+    [ -f "$prefix/$icon" ] || continue
+    head -c 8 "$prefix/$icon" | od -An -tx1 | grep -q "89 50 4e 47 0d 0a 1a 0a" || fail "$icon is no PNG"
+    dimensions=$(od -An -tu1 -j16 -N8 "$prefix/$icon" |
+        awk '{ print $1*16777216 + $2*65536 + $3*256 + $4 "x" $5*16777216 + $6*65536 + $7*256 + $8 }')
+    size=${icon%%/apps/*}
+    size=${size##*/}
+    [ "$dimensions" = "$size" ] || fail "$icon is $dimensions pixels"
+done <"$work/icons"
 
 # desktop-file-validate exits 0 after a warning or a hint, so anything it says fails.
 said=$(desktop-file-validate "$prefix/$desktop" 2>&1) && [ -z "$said" ] || fail "desktop-file-validate: $said"
