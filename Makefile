@@ -1,7 +1,7 @@
 # The two commands of a fresh Debian machine: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup bench goldens
+.PHONY: run test setup bench goldens deb
 
 setup:
 	@bash scripts/setup.sh
@@ -34,3 +34,16 @@ bench: setup
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS) --target benchmarks
 	for b in build/release/bench/*_bench; do $$b || exit 1; done
+
+# The Debian package of the committed tree (HEAD, without what is not committed), built the way Debian
+# builds its own, with every test unless DEB_BUILD_OPTIONS=nocheck, in build/deb/src; it lands as
+# build/deb/veltrick_VERSION_ARCH.deb, and lintian must find no error and no warning in it.
+deb:
+	@bash scripts/setup.sh --package
+	@git diff --quiet HEAD || echo "make deb: the package is built from HEAD, without the changes not committed"
+	rm -rf build/deb
+	mkdir -p build/deb/src
+	git archive HEAD | tar -x -C build/deb/src
+	cd build/deb/src && dpkg-buildpackage --build=binary --no-sign --jobs-try=$(JOBS)
+	lintian --fail-on error,warning build/deb/veltrick_*.changes
+	@ls build/deb/veltrick_*.deb

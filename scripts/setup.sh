@@ -2,10 +2,29 @@
 # Installs what the build needs on a Debian machine, skipping what is already there.
 # Needs root, or sudo for a user that may use it; `make` itself is one of the packages, so on a
 # machine without it run this script first: `bash scripts/setup.sh`.
+#   --package  also the tools that build the Debian package and check it (`make deb`)
+#   --list     prints the names, one a line, and installs nothing
 set -euo pipefail
 
-# The fonts' faces stand in for the ones the windows were drawn with.
-packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation)
+# The fonts' faces stand in for the ones the windows were drawn with. The validators and man check what
+# an install puts in place (tests/install).
+packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
+          desktop-file-utils appstream man-db)
+# dpkg-buildpackage wants build-essential whatever the package names; git takes the committed tree.
+packaging=(build-essential debhelper git lintian)
+
+list=false
+for option in "$@"; do
+    case $option in
+        --package) packages+=("${packaging[@]}") ;;
+        --list) list=true ;;
+        *) echo "usage: scripts/setup.sh [--package] [--list]" >&2; exit 2 ;;
+    esac
+done
+if $list; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,5 +2,5 @@
 #include "gui/view.h"
 
 int main(int argc, char** argv) {
-    return gui::runGame(argc, argv);
+    return gui::runProgram(argc, argv);
 }

@@ -11,8 +11,13 @@ namespace gui {
 // saves pictures of them; timers tick only when the script ticks them, and prompts stay the script's.
 std::unique_ptr<scenario::ViewHooks> makeScenarioView(int& argc, char** argv);
 
-// The game: its windows, real prompts and the match clock, until the program ends. Returns the exit code.
+// The game: its windows, real prompts and the match clock, until the program ends, writing its files in
+// the current folder. Returns the exit code.
 int runGame(int argc, char** argv);
+
+// The program `veltrick`: answers --help and --version, refuses what it does not take (status 2), moves
+// into the game's own folder (status 1 when it cannot), then runs the game there.
+int runProgram(int argc, char** argv);
 
 // The cold-start benchmark's programs, each ended as soon as its first window has been painted: the
 // game as it starts, a bare Qt program showing one empty window (the floor), or one showing a line of

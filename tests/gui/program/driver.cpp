@@ -1,0 +1,137 @@
+// A player's hands for the real program: a Qt plugin that the program loads when QT_QPA_GENERIC_PLUGINS
+// names it, and that plays a new career up to its contract offers through the windows themselves
+// (clicks, typing, list choices), as a player does. It tells the sizes of the icon its first window
+// carries. Once the career's fixture has been written in the
+// program's current folder it says where on standard output and ends the program with status 0; a step
+// that cannot be taken within the time allowed ends it with status 3, naming the step.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGenericPlugin>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The career the driver starts: its fixture is the first file a new career writes.
+constexpr const char* kFixture = "TestFixture.qzf";
+// Long enough for a sanitized build on a busy machine.
+constexpr int kAllowedMs = 60000;
+constexpr int kPollMs = 50;
+
+QWidget* shownScreen(const char* screen) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(screen) && window->isVisible() && window->isEnabled()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+template <class Widget = QWidget>
+Widget* control(QWidget* window, const char* name) {
+    return window->findChild<Widget*>(QLatin1String(name));
+}
+
+void type(QWidget* window, const char* field, const char* text) {
+    auto* edit = control<QLineEdit>(window, field);
+    edit->setFocus();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+}
+
+// A pick from the list as a player's: the list's own activation, which the view answers.
+void choose(QWidget* window, const char* list, const char* entry) {
+    auto* combo = control<QComboBox>(window, list);
+    const int index = combo->findText(QString::fromUtf8(entry));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+class Driver : public QObject {
+public:
+    Driver() {
+        m_clock.setInterval(kPollMs);
+        QObject::connect(&m_clock, &QTimer::timeout, this, [this] { step(); });
+        m_clock.start();
+    }
+
+private:
+    // Each step waits for its screen, acts on it and moves on.
+    void step() {
+        m_waited += kPollMs;
+        if (m_waited > kAllowedMs) {
+            std::fprintf(stderr, "driver: step %d was never ready\n", m_step);
+            std::_Exit(3);
+        }
+        switch (m_step) {
+        case 0:
+            if (QWidget* splash = shownScreen("frmSplash")) {
+                tellIcon(*splash);
+                QTest::mouseClick(control(splash, "Label1"), Qt::LeftButton);
+                next();
+            }
+            break;
+        case 1:
+            if (QWidget* start = shownScreen("frmStart")) {
+                QTest::mouseClick(control(start, "cmdNew"), Qt::LeftButton);
+                next();
+            }
+            break;
+        case 2:
+            if (QWidget* setup = shownScreen("frmSetup")) {
+                type(setup, "txtName", "Sam Jones");
+                type(setup, "txtCity", "Ballarat");
+                choose(setup, "txtState", "Victoria");
+                choose(setup, "lstHeight", "185");
+                choose(setup, "lstWeight", "80");
+                choose(setup, "lstPosition", "Centre");
+                type(setup, "txtCareer", "Test");
+                QTest::mouseClick(control(setup, "cmdStart"), Qt::LeftButton);
+                next();
+            }
+            break;
+        default:
+            if (shownScreen("frmContracts") != nullptr && QFile::exists(QLatin1String(kFixture))) {
+                std::printf("fixture written in %s\n", qPrintable(QDir::currentPath()));
+                std::fflush(stdout);
+                m_clock.stop();
+                QCoreApplication::exit(0);
+            }
+            break;
+        }
+    }
+    // The sizes of the icon the first window carries, for the test to compare with the icon's own.
+    static void tellIcon(const QWidget& window) {
+        std::printf("window icon:");
+        for (const QSize& size : window.windowIcon().availableSizes()) {
+            std::printf(" %dx%d", size.width(), size.height());
+        }
+        std::printf("\n");
+    }
+    void next() {
+        ++m_step;
+        m_waited = 0;
+    }
+
+    QTimer m_clock;
+    int m_step = 0;
+    int m_waited = 0;
+};
+
+}  // namespace
+
+class DriverPlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver.json")
+
+public:
+    QObject* create(const QString&, const QString&) override { return new Driver; }
+};
+
+#include "driver.moc"

@@ -1,0 +1,50 @@
+#!/bin/sh
+# Installs the built game into a temporary prefix, as a package build does, and checks what lands there:
+# the files below and nothing else, the icon at each size among them; a desktop entry and a metainfo that
+# the validators pass (the metainfo checked with the desktop entry its launchable names); a manual page that
+# man renders with no warning; and an installed program that answers its options with no display.
+# Usage: installed.sh CMAKE BUILD_DIR OPTIONS_TEST VERSION ICON_SIZE...
+set -u
+[ $# -gt 4 ] || { echo "FAILED no icon size given"; exit 1; }
+cmake=$1 build=$2 optionsTest=$3 version=$4
+shift 4
+
+work=$(mktemp -d) || exit 1
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAILED cmake --install"; exit 1; }
+
+status=0
+fail() {
+    echo "FAILED $*"
+    status=1
+}
+
+desktop=share/applications/org.veltrick.Veltrick.desktop
+metainfo=share/metainfo/org.veltrick.Veltrick.metainfo.xml
+manual=share/man/man6/veltrick.6
+for size in "$@"; do
+    echo "share/icons/hicolor/${size}x$size/apps/org.veltrick.Veltrick.png"
+done >"$work/icons"
+printf '%s\n' bin/veltrick "$desktop" "$manual" "$metainfo" | cat - "$work/icons" | LC_ALL=C sort >"$work/expected"
+(cd "$prefix" && find . ! -type d) | sed 's|^\./||' | LC_ALL=C sort >"$work/landed"
+said=$(diff "$work/expected" "$work/landed") || fail "the install put in place (>) other files than these (<):
+$said"
+
+# desktop-file-validate exits 0 after a warning or a hint, so anything it says fails.
+said=$(desktop-file-validate "$prefix/$desktop" 2>&1) && [ -z "$said" ] || fail "desktop-file-validate: $said"
+command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/$desktop")
+[ -x "$prefix/bin/$command" ] || fail "the desktop entry starts '$command', which the install did not put in bin"
+
+# appstreamcli fails on a warning or an error, and passes info and pedantic notes.
+said=$(appstreamcli validate-tree --no-net "$prefix" 2>&1) || fail "appstreamcli validate-tree: $said"
+
+# groff's warnings go to the error stream while man exits 0, so anything on it fails; the settings are
+# lintian's, at a terminal's 80 columns.
+said=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/$manual" 2>&1 >/dev/null) &&
+    [ -z "$said" ] || fail "man: $said"
+
+said=$(sh "$optionsTest" "$prefix/bin/veltrick" "$version") || fail "the installed program: $said"
+
+[ $status -eq 0 ] && echo "installed files pass"
+exit $status
