@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Tries the committed project the way a new Debian 13 machine would: a fresh Debian 13 root, the project's
-# committed HEAD cloned into it, then the README's set-up (scripts/setup.sh, `make test`) and the game's
-# optimised build, which must print no warning. Ends with status 0 only if all of them pass. It takes long
-# (the packages, then the whole sanitizer build and every test), so it stays out of CI: run it by hand
-# before a change to the build, a dependency or the toolchain lands.
+# committed HEAD cloned into it, then the README's set-up (scripts/setup.sh, `make test`), the game's
+# optimised build, which must print no warning, and its Debian package: `make deb` (with
+# DEB_BUILD_OPTIONS=nocheck, since `make test` has run every test in the root already), installed with
+# apt-get, /usr/games/veltrick --version, the installed menu entry and metainfo through
+# desktop-file-validate and `appstreamcli validate --no-net`, then purged, leaving no file of the package.
+# Ends with status 0 only if all of them pass. It takes long (the packages, then the whole sanitizer
+# build and every test, then two optimised builds), so it stays out of CI: run it by hand before a change
+# to the build, a dependency, the package or the toolchain lands.
 #
 # Run it as yourself, an ordinary user: it needs neither root nor sudo, and run as root it refuses. It
 # makes the root with Debian's mmdebstrap in its unshare mode, which Debian ships to make a Debian root as
@@ -420,4 +424,31 @@ if grep -qi 'warning' "$own/release.log"; then
     exit 1
 fi
 
-echo "== Debian 13: set-up, every test and the optimised build passed"
+echo "== The Debian package: make deb, then installed, checked and purged"
+# `make test` has run every test in the root already, so the package's build skips them.
+inside - 'DEB_BUILD_OPTIONS=nocheck make deb'
+# What is installed: the program where Debian keeps games, answering --version; the menu entry and the
+# metainfo, which the validators pass (desktop-file-validate exits 0 after a warning, so anything it says
+# fails); then every file the package installed is gone after the purge, and every folder but those other
+# packages hold too.
+inside - 'set -e
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y -qq ./build/deb/veltrick_*.deb
+    /usr/games/veltrick --version
+    said="$(desktop-file-validate /usr/share/applications/org.veltrick.Veltrick.desktop 2>&1)"
+    [ -z "$said" ] || { echo "desktop-file-validate: $said" >&2; exit 1; }
+    appstreamcli validate --no-net /usr/share/metainfo/org.veltrick.Veltrick.metainfo.xml
+    dpkg -L veltrick > /root/veltrick.files
+    apt-get purge -y -qq veltrick
+    left=""
+    while IFS= read -r path; do
+        if [ -d "$path" ] && [ ! -L "$path" ]; then
+            [ "$path" = /. ] || dpkg -S "$path" > /dev/null 2>&1 || left+=" $path"
+        elif [ -e "$path" ] || [ -L "$path" ]; then
+            left+=" $path"
+        fi
+    done < /root/veltrick.files
+    [ -z "$left" ] || { echo "the purge left:$left" >&2; exit 1; }
+    echo "the purge left nothing of what the package installed, as listed in" /root/veltrick.files'
+
+echo "== Debian 13: set-up, every test, the optimised build and the package passed"

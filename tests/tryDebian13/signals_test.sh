@@ -23,6 +23,8 @@ cases=(
     "inside:scripts/setup.sh|group INT|130"
     "inside:test|INT INT|130"
     "inside:veltrick|TERM|143"
+    "inside:deb|INT|130"
+    "inside:/root/veltrick.files|TERM|143"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r step signal status <<< "$row"
@@ -46,7 +48,7 @@ done
 # A whole run takes every step in order, and removes its folder even when asked to keep it after a failure.
 # The archive search asks apt twice: for every source, and for those it has read.
 steps="apt-get apt-get mmdebstrap git inside:- inside:scripts/setup.sh inside:libbenchmark-dev inside:test"
-steps+=" inside:veltrick"
+steps+=" inside:veltrick inside:deb inside:/root/veltrick.files"
 dir="$work/whole"
 startTry "$dir" VELTRICK_TRY_KEEP=1
 checkEnd "a whole run" 0 20
