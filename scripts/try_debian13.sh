@@ -48,8 +48,9 @@
 # though it can signal none of them. The network is the host's, so it reaches what the user reaches; of
 # the host's devices only null, zero, full, random and urandom are bound in. No step has a handle on the
 # terminal: its standard input is /dev/null, its output goes through pipes that the script copies out,
-# and in a session of its own it has no controlling terminal to open. Other local users may enter the
-# root as they may a Debian system's folders (its /tmp too), but not its /root, where the clone is built.
+# no other descriptor of the script's on a terminal reaches it, and in a session of its own it has no
+# controlling terminal to open. Other local users may enter the root and read there what anyone may read
+# on a Debian system (and write in its /tmp), but not its /root, where the clone is unpacked and built.
 # This is still a tool for a checkout you trust.
 #
 # The Debian archive is the one this machine's apt already uses, as apt itself lists its enabled sources
@@ -239,7 +240,15 @@ fi
 
 # No step gets a handle on the terminal: its standard input is /dev/null, and its output goes to the
 # script's, which from here on are pipes to two copiers (cat) that alone hold what the script was given and
-# copy out to it. The copiers ignore a Ctrl-C's INT, so that they still copy what the clean-up says.
+# copy out to it. The copiers ignore a Ctrl-C's INT, so that they still copy what the clean-up says. Any
+# other descriptor that the try was given on a terminal (some terminals and shells leave one open) would
+# reach each step too, so it is closed.
+for fd in "/proc/$$/fd/"*; do
+    fd="${fd##*/}"
+    if [ "$fd" -gt 2 ] && [ -t "$fd" ]; then
+        exec {fd}>&-
+    fi
+done
 exec 0</dev/null
 exec 1> >(trap '' INT TERM; exec cat)
 outCopier=$!

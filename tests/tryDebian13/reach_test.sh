@@ -9,13 +9,14 @@
 # shellcheck source-path=SCRIPTDIR source=running.sh
 source "$(dirname -- "$0")/running.sh"
 
-# A whole run at a terminal (script(1)'s), whose user typed a line before any step started.
+# A whole run at a terminal (script(1)'s), whose user typed a line before any step started, started with
+# one more descriptor on that terminal, as some terminals leave open.
 dir="$work/terminal"
 mkdir "$dir" "$dir/tmp"
 status=0
 # shellcheck disable=SC2016 # $TRY is for the shell that script(1) starts.
 printf 'typed-secret-123\n' | STUB_LOG="$dir/log" TMPDIR="$dir/tmp" TRY="$work/project/scripts/try_debian13.sh" \
-    timeout 30 script --quiet --return --command 'exec bash "$TRY"' /dev/null > "$dir/out" 2>&1 || status=$?
+    timeout 30 script --quiet --return --command 'exec bash "$TRY" 7<>/dev/tty' /dev/null > "$dir/out" 2>&1 || status=$?
 [ "$status" -eq 0 ] || report "a run at a terminal" "status $status: $(cat "$dir/out")"
 if grep -e 'terminal' -e 'typed-secret' "$dir/log"; then
     report "a run at a terminal" "a step could read the terminal"
