@@ -12,14 +12,14 @@
 # Run it as yourself, an ordinary user: it needs neither root nor sudo, and run as root it refuses. It
 # makes the root with Debian's mmdebstrap in its unshare mode, which Debian ships to make a Debian root as
 # an ordinary user: it runs apt and dpkg as root inside a user namespace whose ids are the user's
-# subordinate ones. Each later step (the clone copied in, the set-up, the tests, the optimised build) runs
-# there too, through util-linux's `unshare` with the same ids: root inside, in a PID namespace of its own
-# (so that when its first process ends, the kernel ends every process of the step), a private mount
-# namespace (so that the proc, /dev/shm and the device nodes it mounts in the root are seen by no one
-# else and vanish with it) and an IPC namespace of its own (so that the System V shared memory, semaphores
-# and message queues it makes, which the kernel keeps until they are removed, vanish with it too, and the
-# host's are out of its reach). The steps do not run as mmdebstrap hooks, since mmdebstrap, given a TERM,
-# waits for the hook that runs.
+# subordinate ones. Each later step (the clone copied in, the set-up, the tests, the optimised build, the
+# package) runs there too, through util-linux's `unshare` with the same ids: root inside, in a PID
+# namespace of its own (so that when its first process ends, the kernel ends every process of the step),
+# a private mount namespace (so that the proc, /dev/shm and the device nodes it mounts in the root are
+# seen by no one else and vanish with it) and an IPC namespace of its own (so that the System V shared
+# memory, semaphores and message queues it makes, which the kernel keeps until they are removed, vanish
+# with it too, and the host's are out of its reach). The steps do not run as mmdebstrap hooks, since
+# mmdebstrap, given a TERM, waits for the hook that runs.
 #
 # It needs mmdebstrap, util-linux (unshare, setsid), uidmap (newuidmap, newgidmap, getsubids), a range of
 # at least 65536 ids for the user in /etc/subuid and in /etc/subgid (the first such range of the user's,
@@ -68,8 +68,8 @@
 # Then it removes the folder, which takes as long as the disk needs to delete a few GB. A KILL, which no
 # script can catch, leaves the step running and its folder behind. End the step first, or its removal
 # fails on what the step still writes there: the step's first process leads a session of its own and is
-# the oldest of the user's processes that name the folder, so with the folder's name, as the try printed
-# it in place of FOLDER,
+# the oldest of the user's processes that name the folder, so with the folder in place of FOLDER (the try
+# printed it, with /root after it),
 #   pkill -KILL --session "$(pgrep --oldest --euid "$USER" --full -- FOLDER)"
 # ends it (its PID namespace ends with that first process), and then remove the folder as
 # VELTRICK_TRY_KEEP's is.
@@ -193,13 +193,14 @@ if [ -z "${uidCount:-}" ] || [ -z "${gidCount:-}" ]; then
     # or useradd's first range if they hold none.
     free="$(cat /etc/subuid /etc/subgid 2>/dev/null \
             | awk -F: '$2 ~ /^[0-9]+$/ && $3 ~ /^[0-9]+$/ && $2 + $3 > last { last = $2 + $3 }
-                       END { first = last > 100000 ? last : 100000; printf "%.0f-%.0f", first, first + 65535 }')"
+                       END { first = last > 100000 ? last : 100000
+                             printf "%.0f-%.0f", first, first + 65535 }')"
     give=()
     lack=()
     [ -n "${uidCount:-}" ] || { give+=(--add-subuids "$free"); lack+=("user ids in /etc/subuid"); }
     [ -n "${gidCount:-}" ] || { give+=(--add-subgids "$free"); lack+=("group ids in /etc/subgid"); }
-    missing "$user has no range of at least 65536 subordinate ${lack[0]}${lack[1]:+ nor ${lack[1]}}; as root, give\
- one that no other user's range overlaps, such as:" "usermod ${give[*]} $(printf '%q' "$user")"
+    missing "$user has no range of at least 65536 subordinate ${lack[0]}${lack[1]:+ nor ${lack[1]}}; as\
+ root, give one that no other user's range overlaps, such as:" "usermod ${give[*]} $(printf '%q' "$user")"
 fi
 if ! unshare --user --map-root-user true 2>/dev/null; then
     missing "the kernel lets no ordinary user make a user namespace. As root, allow it with the setting that

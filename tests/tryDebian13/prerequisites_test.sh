@@ -87,7 +87,10 @@ sysctl() {
     [ "$1" = -w ] && [ "$#" -gt 1 ] || return 1
     shift
     for setting; do
-        case "${setting%%=*}" in kernel.unprivileged_userns_clone | user.max_user_namespaces) ;; *) return 1 ;; esac
+        case "${setting%%=*}" in
+            kernel.unprivileged_userns_clone | user.max_user_namespaces) ;;
+            *) return 1 ;;
+        esac
         [[ "${setting#*=}" =~ ^[1-9][0-9]*$ ]] || return 1
     done
 }
@@ -159,12 +162,14 @@ for row in "${cases[@]}"; do
     else
         for i in "${!lines[@]}"; do
             # shellcheck disable=SC2053 # The pattern is meant to match as a pattern.
-            [[ "${lines[i]}" == ${patterns[i]} ]] || report "$name" "it gave '${lines[i]}', not '${patterns[i]}'"
+            [[ "${lines[i]}" == ${patterns[i]} ]] \
+                || report "$name" "it gave '${lines[i]}', not '${patterns[i]}'"
             USER_NAME="$user" bash -c "$checkers${lines[i]}" \
                 || report "$name" "'${lines[i]}' does not run as it stands"
         done
     fi
-    if [ -n "$(ls -A "$dir/tmp")" ] || [ -n "$(find "$dir" -mindepth 1 -maxdepth 1 ! -name tmp ! -name log)" ]; then
+    if [ -n "$(ls -A "$dir/tmp")" ] \
+        || [ -n "$(find "$dir" -mindepth 1 -maxdepth 1 ! -name tmp ! -name log)" ]; then
         report "$name" "it made something: $(ls -AR "$dir")"
     fi
     if [ -e "$dir/log" ] && grep -vx -e '' -e removal -e "started ${steps:-none}" "$dir/log" | grep -q .; then

@@ -15,13 +15,16 @@ dir="$work/terminal"
 mkdir "$dir" "$dir/tmp"
 status=0
 # shellcheck disable=SC2016 # $TRY is for the shell that script(1) starts.
-printf 'typed-secret-123\n' | STUB_LOG="$dir/log" TMPDIR="$dir/tmp" TRY="$work/project/scripts/try_debian13.sh" \
-    timeout 30 script --quiet --return --command 'exec bash "$TRY" 7<>/dev/tty' /dev/null > "$dir/out" 2>&1 || status=$?
+printf 'typed-secret-123\n' \
+    | STUB_LOG="$dir/log" TMPDIR="$dir/tmp" TRY="$work/project/scripts/try_debian13.sh" timeout 30 \
+        script --quiet --return --command 'exec bash "$TRY" 7<>/dev/tty' /dev/null > "$dir/out" 2>&1 \
+    || status=$?
 [ "$status" -eq 0 ] || report "a run at a terminal" "status $status: $(cat "$dir/out")"
 if grep -e 'terminal' -e 'typed-secret' "$dir/log"; then
     report "a run at a terminal" "a step could read the terminal"
 fi
-grep -qx 'started inside:veltrick' "$dir/log" || report "a run at a terminal" "not every step ran: $(cat "$dir/log")"
+grep -qx 'started inside:/root/veltrick.files' "$dir/log" \
+    || report "a run at a terminal" "not every step ran: $(cat "$dir/log")"
 
 # During a step, the paths under TMPDIR that other users may open: any they may read, list or enter,
 # below folders they may enter. Only the try's folder (enter, not list) and the root in it may be.

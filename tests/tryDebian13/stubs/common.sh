@@ -14,7 +14,8 @@ stubStep() {
         fi
     done
     if (: < /dev/tty) 2>/dev/null; then
-        echo "$1 opened the terminal, and read: $(timeout 2 head -c 64 < /dev/tty)" >> "${STUB_LOG:-/dev/null}"
+        echo "$1 opened the terminal, and read: $(timeout 2 head -c 64 < /dev/tty)" \
+            >> "${STUB_LOG:-/dev/null}"
     fi
     if [ "${STUB_FAIL:-}" = "$1" ]; then
         echo "$1 failed as the test asked" >&2
