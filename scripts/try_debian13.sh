@@ -385,7 +385,8 @@ runStep "$own/mmdebstrap.log" "&1" env TMPDIR="$work" mmdebstrap --mode=unshare 
 
 # Runs the shell command $2 in the root's /root/veltrick as root of the root's ids, in a PID, a mount and
 # an IPC namespace of its own, with what the tests need mounted: the namespace's own process table, shared
-# memory for Qt's offscreen platform, a few of the host's device nodes, and the host's resolv.conf for apt.
+# memory for Qt's offscreen platform, a few of the host's device nodes (and the links to the process's own
+# descriptors that a Debian system has in /dev), and the host's resolv.conf for apt.
 # Its output goes to the file $1 or, with -, to the script's.
 inside() {  # OUT COMMAND
     runStep "$1" "&1" "${asRoot[@]}" --pid --fork --kill-child --mount --propagation private --ipc \
@@ -399,6 +400,11 @@ inside() {  # OUT COMMAND
             for device in null zero full random urandom; do
                 [ -e "$root/dev/$device" ] || touch "$root/dev/$device"
                 mount --bind "/dev/$device" "$root/dev/$device"
+            done
+            # The links every Debian system has; bash'\''s process substitution needs /dev/fd.
+            [ -e "$root/dev/fd" ] || ln -s /proc/self/fd "$root/dev/fd"
+            for link in stdin:0 stdout:1 stderr:2; do
+                [ -e "$root/dev/${link%:*}" ] || ln -s "/proc/self/fd/${link#*:}" "$root/dev/${link%:*}"
             done
             rm -f "$root/etc/resolv.conf"
             cp -L /etc/resolv.conf "$root/etc/resolv.conf"
