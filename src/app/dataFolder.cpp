@@ -77,7 +77,10 @@ forms::Result<void> prepareDataFolder(const fs::path& folder) {
         }
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
             const int error = errno;
-            return folderFault(folder, "the folder " + made.string() + " could not be made", error);
+            return folderFault(folder,
+                               made == folder ? "it could not be made"
+                                              : "the folder " + made.string() + " above it could not be made",
+                               error);
         }
     }
     struct stat standing {};

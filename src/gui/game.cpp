@@ -13,6 +13,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -63,10 +64,10 @@ constexpr int kMisused = 2;
 constexpr int kNoFolder = 1;
 
 // Qt's own options, which QApplication takes from the same command line (a value after those of the
-// first list). They stay out of the help, as Qt's documentation tells them.
-constexpr std::array kQtOptionsWithValue = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                            "qwindowgeometry", "qwindowicon",  "qwindowtitle",  "session",
-                                            "display",  "geometry",           "style",         "stylesheet"};
+// first list). The help leaves them out, telling the game's own options: Qt's documentation tells these.
+constexpr std::array kQtOptionsWithValue = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "display", "geometry", "style", "stylesheet"};
 constexpr std::array kQtFlags = {"reverse", "widgetcount", "nograb", "dograb"};
 
 // Answers --help and --version, and refuses what the game does not take, all before any window: the

@@ -16,8 +16,8 @@ namespace {
 constexpr double kOvalHeight = 0.82;
 constexpr double kBallSide = 0.78;
 
-// Small icons are drawn this many times larger and scaled down: the oval's markings, a pixel or more wide
-// at any size, would otherwise fill a 16-pixel icon with white. Scaled down they thin to a light sheen.
+// Small icons are drawn at this size and scaled down: the oval's markings, a pixel or more wide at any
+// size, would otherwise fill a 16-pixel icon with white. Scaled down they thin to a light sheen.
 constexpr int kSmallestDrawn = 128;
 
 QImage drawAt(int size) {
@@ -31,21 +31,25 @@ QImage drawAt(int size) {
     return image;
 }
 
+QImage scaledDown(const QImage& drawn, int size) {
+    return drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace
 
 QImage drawIcon(int size) {
-    if (size >= kSmallestDrawn) {
-        return drawAt(size);
-    }
-    const int drawn = size * ((kSmallestDrawn + size - 1) / size);
-    return drawAt(drawn).scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return size >= kSmallestDrawn ? drawAt(size) : scaledDown(drawAt(kSmallestDrawn), size);
 }
 
 QIcon gameIcon() {
+    // Drawn once and scaled for the smaller sizes, as drawIcon() makes them: the window's icon is the
+    // installed one, at a small part of the start-up's time.
+    const QImage drawn = drawAt(kSmallestDrawn);
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) {
-        icon.addPixmap(QPixmap::fromImage(drawIcon(size)));
+    for (int size : {16, 24, 32, 48, 64}) {
+        icon.addPixmap(QPixmap::fromImage(scaledDown(drawn, size)));
     }
+    icon.addPixmap(QPixmap::fromImage(drawn));
     return icon;
 }
 

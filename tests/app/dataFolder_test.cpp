@@ -82,11 +82,10 @@ TEST(DataFolder, ThatCannotBeMadeOrWrittenNamesItselfAndWhy) {
     for (const Fault& fault : {
              Fault{root / "file", keeps + (root / "file").string() + ", but it is no folder: Not a directory."},
              Fault{root / "file" / "veltrick",
-                   keeps + (root / "file" / "veltrick").string() + ", but the folder " +
-                       (root / "file" / "veltrick").string() + " could not be made: Not a directory."},
+                   keeps + (root / "file" / "veltrick").string() + ", but it could not be made: Not a directory."},
              Fault{root / "closed" / "share" / "veltrick",
                    keeps + (root / "closed" / "share" / "veltrick").string() + ", but the folder " +
-                       (root / "closed" / "share").string() + " could not be made: Permission denied."},
+                       (root / "closed" / "share").string() + " above it could not be made: Permission denied."},
              Fault{root / "readOnly" / "veltrick", keeps + (root / "readOnly" / "veltrick").string() +
                                                        ", but no file can be written in it: Permission denied."},
          }) {

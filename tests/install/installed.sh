@@ -3,11 +3,13 @@
 # the files below and nothing else, the icon at each size among them; a desktop entry and a metainfo that
 # the validators pass (the metainfo checked with the desktop entry its launchable names); a manual page that
 # man renders with no warning; and an installed program that answers its options with no display.
-# Usage: installed.sh CMAKE BUILD_DIR OPTIONS_TEST VERSION ICON_SIZE...
+# BINDIR, DATADIR and MANDIR are the build's install folders under the prefix (a Debian package puts the
+# program in games).
+# Usage: installed.sh CMAKE BUILD_DIR BINDIR DATADIR MANDIR OPTIONS_TEST VERSION ICON_SIZE...
 set -u
-[ $# -gt 4 ] || { echo "FAILED no icon size given"; exit 1; }
-cmake=$1 build=$2 optionsTest=$3 version=$4
-shift 4
+[ $# -gt 7 ] || { echo "FAILED no icon size given"; exit 1; }
+cmake=$1 build=$2 bindir=$3 datadir=$4 mandir=$5 optionsTest=$6 version=$7
+shift 7
 
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
@@ -20,13 +22,14 @@ fail() {
     status=1
 }
 
-desktop=share/applications/org.veltrick.Veltrick.desktop
-metainfo=share/metainfo/org.veltrick.Veltrick.metainfo.xml
-manual=share/man/man6/veltrick.6
+program=$bindir/veltrick
+desktop=$datadir/applications/org.veltrick.Veltrick.desktop
+metainfo=$datadir/metainfo/org.veltrick.Veltrick.metainfo.xml
+manual=$mandir/man6/veltrick.6
 for size in "$@"; do
-    echo "share/icons/hicolor/${size}x$size/apps/org.veltrick.Veltrick.png"
+    echo "$datadir/icons/hicolor/${size}x$size/apps/org.veltrick.Veltrick.png"
 done >"$work/icons"
-printf '%s\n' bin/veltrick "$desktop" "$manual" "$metainfo" | cat - "$work/icons" | LC_ALL=C sort >"$work/expected"
+printf '%s\n' "$program" "$desktop" "$manual" "$metainfo" | cat - "$work/icons" | LC_ALL=C sort >"$work/expected"
 (cd "$prefix" && find . ! -type d) | sed 's|^\./||' | LC_ALL=C sort >"$work/landed"
 said=$(diff "$work/expected" "$work/landed") || fail "the install put in place (>) other files than these (<):
 $said"
@@ -34,7 +37,8 @@ $said"
 # desktop-file-validate exits 0 after a warning or a hint, so anything it says fails.
 said=$(desktop-file-validate "$prefix/$desktop" 2>&1) && [ -z "$said" ] || fail "desktop-file-validate: $said"
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/$desktop")
-[ -x "$prefix/bin/$command" ] || fail "the desktop entry starts '$command', which the install did not put in bin"
+[ -x "$prefix/$bindir/$command" ] ||
+    fail "the desktop entry starts '$command', which the install did not put in $bindir"
 
 # appstreamcli fails on a warning or an error, and passes info and pedantic notes.
 said=$(appstreamcli validate-tree --no-net "$prefix" 2>&1) || fail "appstreamcli validate-tree: $said"
@@ -44,7 +48,7 @@ said=$(appstreamcli validate-tree --no-net "$prefix" 2>&1) || fail "appstreamcli
 said=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/$manual" 2>&1 >/dev/null) &&
     [ -z "$said" ] || fail "man: $said"
 
-said=$(sh "$optionsTest" "$prefix/bin/veltrick" "$version") || fail "the installed program: $said"
+said=$(sh "$optionsTest" "$prefix/$program" "$version") || fail "the installed program: $said"
 
 [ $status -eq 0 ] && echo "installed files pass"
 exit $status

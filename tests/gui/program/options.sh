@@ -27,7 +27,8 @@ for option in "-h, --help" "-v, --version"; do
 done
 grep -qx "Usage: veltrick \[options\]" "$work/out" || fail "--help has no usage line: $(cat "$work/out")"
 
-for refused in "--bogus|Unknown option 'bogus'." "-x|Unknown option 'x'." "career.qzs|Unexpected argument 'career.qzs'."; do
+for refused in "--bogus|Unknown option 'bogus'." "-x|Unknown option 'x'." \
+               "career.qzs|Unexpected argument 'career.qzs'."; do
     argument=${refused%%|*}
     run "$argument"
     [ "$status" -eq 2 ] || fail "$argument ended with status $status: $(cat "$work/err")"
