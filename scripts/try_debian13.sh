@@ -15,8 +15,8 @@
 # subordinate ones. Each later step (the clone copied in, the set-up, the tests, the optimised build, the
 # package) runs there too, through util-linux's `unshare` with the same ids: root inside, in a PID
 # namespace of its own (so that when its first process ends, the kernel ends every process of the step),
-# a private mount namespace (so that the proc, /dev/shm and the device nodes it mounts in the root are
-# seen by no one else and vanish with it) and an IPC namespace of its own (so that the System V shared
+# a private mount namespace (so that the proc, /dev/shm, /dev/pts and the device nodes it mounts in the
+# root are seen by no one else and vanish with it) and an IPC namespace of its own (so that the System V shared
 # memory, semaphores and message queues it makes, which the kernel keeps until they are removed, vanish
 # with it too, and the host's are out of its reach). The steps do not run as mmdebstrap hooks, since
 # mmdebstrap, given a TERM, waits for the hook that runs.
@@ -40,17 +40,18 @@
 #   unshare --map-user=0 --map-group=0 --map-users=FIRST,1,COUNT --map-groups=FIRST,1,COUNT --setuid 0 --setgid 0 rm -rf --one-file-system -- FOLDER
 # with the user's ranges as `getsubids USER` and `getsubids -g USER` print them.
 #
-# What a process inside can reach: it is root only over the namespace's own ids, so on the host it holds
-# no capability and acts as a user whose ids are the subordinate ones: it sees the host's files as others
-# may see them, owned by nobody, and can write only where anyone may (where what it leaves belongs to
-# those ids, which the user cannot remove). The root is a chroot, not a container: root inside may chroot
-# again and leave it, and then sees the host's files so, and the host's processes in the host's /proc,
-# though it can signal none of them. The network is the host's, so it reaches what the user reaches; of
-# the host's devices only null, zero, full, random and urandom are bound in. No step has a handle on the
-# terminal: its standard input is /dev/null, its output goes through pipes that the script copies out,
-# no other descriptor of the script's on a terminal reaches it, and in a session of its own it has no
-# controlling terminal to open. Other local users may enter the root and read there what anyone may read
-# on a Debian system (and write in its /tmp), but not its /root, where the clone is unpacked and built.
+# What a process inside can reach: it is root only over the namespace's own ids, so on the host it holds no
+# capability and acts as a user whose ids are the subordinate ones: it sees the host's files as others may see
+# them, owned by nobody, and can write only where anyone may (where what it leaves belongs to those ids, which
+# the user cannot remove). The root is a chroot, not a container: root inside may chroot again and leave it,
+# and then sees the host's files so, and the host's processes in the host's /proc, though it can signal none
+# of them. The network is the host's, so it reaches what the user reaches; of the host's devices only null,
+# zero, full, random and urandom are bound in, and its terminals are its own (a devpts of its own, holding
+# none of the host's). No step has a handle on the terminal: its standard input is /dev/null, its output goes
+# through pipes that the script copies out, no other descriptor of the script's on a terminal reaches it, and
+# in a session of its own it has no controlling terminal to open. Other local users may enter the root and
+# read there what anyone may read on a Debian system (and write in its /tmp), but not its /root, where the
+# clone is unpacked and built.
 # This is still a tool for a checkout you trust.
 #
 # The Debian archive is the one this machine's apt already uses, as apt itself lists its enabled sources
@@ -385,8 +386,8 @@ runStep "$own/mmdebstrap.log" "&1" env TMPDIR="$work" mmdebstrap --mode=unshare 
 
 # Runs the shell command $2 in the root's /root/veltrick as root of the root's ids, in a PID, a mount and
 # an IPC namespace of its own, with what the tests need mounted: the namespace's own process table, shared
-# memory for Qt's offscreen platform, a few of the host's device nodes (and the links to the process's own
-# descriptors that a Debian system has in /dev), and the host's resolv.conf for apt.
+# memory for Qt's offscreen platform, a few of the host's device nodes, terminals of its own (and the links
+# to the process's own descriptors that a Debian system has in /dev), and the host's resolv.conf for apt.
 # Its output goes to the file $1 or, with -, to the script's.
 inside() {  # OUT COMMAND
     runStep "$1" "&1" "${asRoot[@]}" --pid --fork --kill-child --mount --propagation private --ipc \
@@ -401,6 +402,15 @@ inside() {  # OUT COMMAND
                 [ -e "$root/dev/$device" ] || touch "$root/dev/$device"
                 mount --bind "/dev/$device" "$root/dev/$device"
             done
+            # Terminals of its own, for the tests that make one: a new instance, which holds none of the
+            # host'\''s.
+            mkdir -p "$root/dev/pts"
+            mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$root/dev/pts"
+            if [ -L "$root/dev/ptmx" ] || [ ! -e "$root/dev/ptmx" ]; then
+                ln -sfn pts/ptmx "$root/dev/ptmx"
+            else
+                mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx"
+            fi
             # The links every Debian system has; bash'\''s process substitution needs /dev/fd.
             [ -e "$root/dev/fd" ] || ln -s /proc/self/fd "$root/dev/fd"
             for link in stdin:0 stdout:1 stderr:2; do
