@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # What the Debian 13 try says before it makes anything: run as root it refuses, and as an ordinary user
 # each missing prerequisite, and each TMPDIR it cannot use, is named with what gives it, and TMPDIR is
-# left as it was. The tools it would call are stubs (tests/tryDebian13/stubs) on a PATH that holds only
-# them and the basic tools, so it needs neither root, nor the network, nor user namespaces. As root, the
-# refusal is tried as root and the rest as the user nobody; as another user, the refusal is tried as root
-# of a user namespace of its own.
+# left as it was; so are apt's sources not yet read, after which the try removes the folder it made. Each
+# command it gives stands whole on a line of its own and runs as printed, with stand-ins for the tools
+# it names that check their words. The tools it would call are stubs (tests/tryDebian13/stubs) on a PATH
+# that holds only them and the basic tools, so it needs neither root, nor the network, nor user
+# namespaces. As root, the refusal is tried as root and the rest as the user nobody; as another user, the
+# refusal is tried as root of a user namespace of its own.
 # Run as: prerequisites_test.sh scripts/try_debian13.sh
 set -euo pipefail
 script="$(realpath -e "$1")"
