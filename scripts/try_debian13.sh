@@ -46,12 +46,12 @@
 # the user cannot remove). The root is a chroot, not a container: root inside may chroot again and leave it,
 # and then sees the host's files so, and the host's processes in the host's /proc, though it can signal none
 # of them. The network is the host's, so it reaches what the user reaches; of the host's devices only null,
-# zero, full, random and urandom are bound in, and its terminals are its own (a devpts of its own, holding
-# none of the host's). No step has a handle on the terminal: its standard input is /dev/null, its output goes
-# through pipes that the script copies out, no other descriptor of the script's on a terminal reaches it, and
-# in a session of its own it has no controlling terminal to open. Other local users may enter the root and
-# read there what anyone may read on a Debian system (and write in its /tmp), but not its /root, where the
-# clone is unpacked and built.
+# zero, full, random, urandom and tty (which opens only the opener's own controlling terminal) are bound in,
+# and its terminals are its own (a devpts of its own, holding none of the host's). No step has a handle on the
+# terminal: its standard input is /dev/null, its output goes through pipes that the script copies out, no
+# other descriptor of the script's on a terminal reaches it, and in a session of its own it has no controlling
+# terminal to open. Other local users may enter the root and read there what anyone may read on a Debian
+# system (and write in its /tmp), but not its /root, where the clone is unpacked and built.
 # This is still a tool for a checkout you trust.
 #
 # The Debian archive is the one this machine's apt already uses, as apt itself lists its enabled sources
@@ -398,7 +398,7 @@ inside() {  # OUT COMMAND
             mount -t proc proc "$root/proc"
             mkdir -p "$root/dev/shm"
             mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
-            for device in null zero full random urandom; do
+            for device in null zero full random urandom tty; do
                 [ -e "$root/dev/$device" ] || touch "$root/dev/$device"
                 mount --bind "/dev/$device" "$root/dev/$device"
             done
