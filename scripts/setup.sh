@@ -7,9 +7,10 @@
 set -euo pipefail
 
 # The fonts' faces stand in for the ones the windows were drawn with. The validators and man check what
-# an install puts in place (tests/install).
+# an install puts in place (tests/install). procps's pgrep and pkill end a step of the Debian 13 try as
+# its head tells, which its test does (tests/tryDebian13).
 packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
-          desktop-file-utils appstream man-db)
+          desktop-file-utils appstream man-db procps)
 # dpkg-buildpackage wants build-essential whatever the package names; git takes the committed tree.
 packaging=(build-essential debhelper git lintian)
 
