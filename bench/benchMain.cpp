@@ -24,6 +24,12 @@ int iterations(int wanted) {
     return std::getenv("VELTRICK_BENCH_BRIEF") != nullptr ? std::min(wanted, 1) : wanted;
 }
 
+void twiceWhenBrief(benchmark::internal::Benchmark* benchmark) {
+    if (std::getenv("VELTRICK_BENCH_BRIEF") != nullptr) {
+        benchmark->Iterations(2);
+    }
+}
+
 bool holds(benchmark::State& state, const std::string& failure) {
     if (failure.empty()) {
         return true;

@@ -13,6 +13,11 @@ namespace bench {
 // run to its end in seconds, sanitizers included, not measure it.
 int iterations(int wanted);
 
+// For a benchmark checked by FirstAndLastIteration: two iterations when VELTRICK_BENCH_BRIEF is set, so that
+// the brief run checks a last iteration that is not also the first. Sized by time alone, a benchmark slower
+// than the tests' minimum time (a sanitized build) would stop after one. Give it to the benchmark's Apply().
+void twiceWhenBrief(benchmark::internal::Benchmark* benchmark);
+
 // Keeps the reference a benchmark's lookup yields (a caption, a cell) from being optimised away, by keeping
 // its address: the value itself is neither copied nor read, so what such a benchmark times is the lookup
 // alone. Google Benchmark deprecates its own overload for const references from 1.8 on, and 1.7 has no

@@ -86,6 +86,6 @@ void wholeFinish(benchmark::State& state) {
     registry.setPrompts(nullptr);
 }
 
-BENCHMARK(wholeFinish);
+BENCHMARK(wholeFinish)->Apply(bench::twiceWhenBrief);
 
 }  // namespace

@@ -73,6 +73,6 @@ void CreateAndDestroyScreen(benchmark::State& state) {
     }
     bench::holds(state, game.registry.find("frmStart") ? "frmStart was not destroyed" : "");
 }
-BENCHMARK(CreateAndDestroyScreen);
+BENCHMARK(CreateAndDestroyScreen)->Apply(bench::twiceWhenBrief);
 
 }  // namespace

@@ -107,8 +107,8 @@ void oneQuarter(benchmark::State& state, const char* position) {
     bench::holds(state, refused.empty() ? scoresOfOneQuarter(match) : "the quarter was refused: " + refused);
 }
 
-BENCHMARK_CAPTURE(oneQuarter, Midfield, "Centre");
-BENCHMARK_CAPTURE(oneQuarter, FullBack, "Full Back");
-BENCHMARK_CAPTURE(oneQuarter, FullForward, "Full Forward");
+BENCHMARK_CAPTURE(oneQuarter, Midfield, "Centre")->Apply(bench::twiceWhenBrief);
+BENCHMARK_CAPTURE(oneQuarter, FullBack, "Full Back")->Apply(bench::twiceWhenBrief);
+BENCHMARK_CAPTURE(oneQuarter, FullForward, "Full Forward")->Apply(bench::twiceWhenBrief);
 
 }  // namespace
