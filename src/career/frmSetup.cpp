@@ -179,8 +179,7 @@ bool FrmSetup::clearOldCareer(const app::CareerName& career) {
     // those names that it can neither delete nor write over would stop the game there, after the old
     // career had gone. It is found before the question, and nothing is deleted.
     if (const std::optional<app::InTheWay> inTheWay =
-            app::inTheWay({app::FileStep::NewCareerStart},
-                          {.folder = {}, .career = career, .player = std::nullopt, .notedTemporary = {}})) {
+            app::inTheWay({app::FileStep::NewCareerStart}, {.career = career})) {
         forms::messageBox("The folder holds " + inTheWay->file + ", which " + inTheWay->why +
                           ": please enter another career name.");
         return false;

@@ -123,7 +123,7 @@ std::optional<app::InTheWay> playInTheWay() {
     if (!careerNamed()) {
         return std::nullopt;
     }
-    const app::CareerFiles files{.folder = {}, .career = careerName(), .player = std::nullopt, .notedTemporary = {}};
+    const app::CareerFiles files{.career = careerName()};
     return roundsCompleted() == kSeasonOverRounds ? app::inTheWay({app::FileStep::NewSeason, app::FileStep::Play}, files)
                                                   : app::inTheWay({app::FileStep::Play}, files);
 }

@@ -159,9 +159,8 @@ void FrmDraft::cmdPick_Click() {
     // Any pick may be the player's, and the draft's Finish that follows it at once saves the career: what
     // stands in the way of its file keeps the draft as it is, and the same button goes on once it is
     // moved away.
-    if (const std::optional<app::InTheWay> inTheWay = app::inTheWay(
-            {app::FileStep::Save},
-            {.folder = {}, .career = career::careerName(), .player = std::nullopt, .notedTemporary = {}})) {
+    if (const std::optional<app::InTheWay> inTheWay =
+            app::inTheWay({app::FileStep::Save}, {.career = career::careerName()})) {
         forms::messageBox(app::refusalText(*inTheWay, "the draft cannot go on"));
         return;
     }

@@ -129,9 +129,8 @@ void FrmDraftCamp::Form_Load() {
 void FrmDraftCamp::cmdOK_Click() {
     // The draft's opening writes the AFL season's fixture: what stands in its way keeps the camp as it
     // is, and the same button opens the draft once it is moved away.
-    if (const std::optional<app::InTheWay> inTheWay = app::inTheWay(
-            {app::FileStep::DraftOpening},
-            {.folder = {}, .career = career::careerName(), .player = std::nullopt, .notedTemporary = {}})) {
+    if (const std::optional<app::InTheWay> inTheWay =
+            app::inTheWay({app::FileStep::DraftOpening}, {.career = career::careerName()})) {
         forms::messageBox(app::refusalText(*inTheWay, "the draft cannot be opened"));
         return;
     }

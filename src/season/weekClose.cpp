@@ -60,10 +60,8 @@ std::optional<app::InTheWay> closeInTheWay() {
         steps.push_back(SeasonEnd);
     }
     steps.push_back(Save);
-    app::CareerFiles files{.folder = {},
-                           .career = career::careerName(),
-                           .player = seasonEnds ? std::optional(career::historyName()) : std::nullopt,
-                           .notedTemporary = {}};
+    app::CareerFiles files{.career = career::careerName(),
+                           .player = seasonEnds ? std::optional(career::historyName()) : std::nullopt};
     std::optional<app::InTheWay> found = app::inTheWay(steps, files);
     // The note that names the earlier attempt's temporary is read from the career file, once that is
     // known to be no obstacle.
