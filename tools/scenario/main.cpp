@@ -1,23 +1,20 @@
 // veltrick-scenario: runs scenario scripts headless (or through the Qt view with --gui).
+#include "guard.h"
 #include "scenario.h"
 
 #ifdef VELTRICK_HAVE_GUI
 #include "gui/view.h"
 #endif
 
-#include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
-
-#include <signal.h>
-#include <time.h>
 
 namespace {
 
@@ -28,69 +25,25 @@ constexpr const char* kLogColumns =
 constexpr const char* kUsage =
     "usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] [--log FILE] [--rewrite-expected] [--] SCRIPT...\n";
 
-// The signals that end a run early, as a terminal's Ctrl-C, a closed terminal or a `kill` sends them.
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-// Thrown from the runner's checkpoint when an ending signal is waiting: the unwinding takes the working
-// folder and Qt's runtime folder away, as a normal end does. No std::exception, so that nothing on the way
-// takes it for a script's error.
-struct Signalled {
-    int number;
-};
-
-// The ending signals are held back from the start, in every thread the view makes after it, and taken
-// between lines and actions (Options::checkpoint), where the runner can unwind: a handler could not take
-// the folders away, as nothing that does is safe inside one. One the runner was started ignoring (a
-// background job of a shell without job control, nohup) stays ignored. Returns the signals held back.
-sigset_t holdBackEndingSignals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    for (const int number : kEndingSignals) {
-        struct sigaction current {};
-        if (::sigaction(number, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) {
-            sigaddset(&signals, number);
-        }
-    }
-    ::sigprocmask(SIG_BLOCK, &signals, nullptr);
-    return signals;
-}
-
-// Takes a signal held back that has come, if one has, without waiting.
-void throwIfSignalled(const sigset_t& signals) {
-    const timespec now{};
-    const int number = ::sigtimedwait(&signals, nullptr, &now);
-    if (number > 0) {
-        throw Signalled{number};
-    }
-}
-
-// Ends the process by the signal that stopped it, once everything is taken away, so that whoever started
-// the runner (a shell's loop, make) sees it stopped by that signal and stops too.
-[[noreturn]] void endBy(int number) {
-    std::cout.flush();
-    std::signal(number, SIG_DFL);
-    sigset_t signal;
-    sigemptyset(&signal);
-    sigaddset(&signal, number);
-    ::sigprocmask(SIG_UNBLOCK, &signal, nullptr);
-    std::raise(number);
-    std::_Exit(128 + number);
-}
-
 int refused(const std::string& why) {
     std::cerr << why << "\n" << kUsage;
     return 2;
 }
 
-int run(int argc, char** argv, const sigset_t& endingSignals) {
+// What the arguments ask for, read before anything is made or run.
+struct Arguments {
     scenario::Options options;
-    options.checkpoint = [&endingSignals] { throwIfSignalled(endingSignals); };
     std::vector<std::string> scripts;
     bool gui = false;
     // The log of every action: --log FILE, or the environment's VELTRICK_SCENARIO_LOG.
     std::string logPath;
+};
+
+// Reads the arguments; the status to exit with at once when they ask for no run (--help, a refusal).
+std::optional<int> readArguments(int argc, char** argv, Arguments& read) {
+    scenario::Options& options = read.options;
     if (const char* fromEnvironment = std::getenv("VELTRICK_SCENARIO_LOG")) {
-        logPath = fromEnvironment;
+        read.logPath = fromEnvironment;
     }
     bool onlyScripts = false;
     for (int i = 1; i < argc; ++i) {
@@ -100,7 +53,7 @@ int run(int argc, char** argv, const sigset_t& endingSignals) {
             if (argument.empty()) {
                 return refused("an empty argument names no script");
             }
-            scripts.push_back(argument);
+            read.scripts.push_back(argument);
             continue;
         }
         const bool takesValue = argument == "--snaps" || argument == "--log";
@@ -116,12 +69,12 @@ int run(int argc, char** argv, const sigset_t& endingSignals) {
             std::cout << kUsage;
             return 0;
         } else if (argument == "--gui") {
-            gui = true;
+            read.gui = true;
         } else if (argument == "--snaps") {
             // As seen from where the runner was started: each script runs in a working folder of its own.
             options.snapsFolder = std::filesystem::absolute(argv[++i]);
         } else if (argument == "--log") {
-            logPath = argv[++i];
+            read.logPath = argv[++i];
         } else if (argument == "--keep") {
             options.keepFolder = true;
         } else if (argument == "--rewrite-expected") {
@@ -130,34 +83,55 @@ int run(int argc, char** argv, const sigset_t& endingSignals) {
             return refused("unknown option " + argument);
         }
     }
-    if (scripts.empty()) {
+    if (read.scripts.empty()) {
         std::cerr << kUsage;
         return 2;
     }
     // Pictures are drawn by the view: without it, `snap` would have nothing to save.
-    if (!options.snapsFolder.empty() && !gui) {
+    if (!options.snapsFolder.empty() && !read.gui) {
         std::cerr << "--snaps needs --gui\n";
         return 2;
     }
-    std::ofstream logFile;
-    if (!logPath.empty()) {
-        logFile.open(logPath);
-        if (!logFile) {
-            std::cerr << "cannot write the log " << logPath << "\n";
+#ifndef VELTRICK_HAVE_GUI
+    if (read.gui) {
+        std::cerr << "veltrick-scenario was built without the Qt view\n";
+        return 2;
+    }
+#endif
+    return std::nullopt;
+}
+
+// Runs the scripts the arguments name; the status to exit with.
+int run(Arguments& arguments, char* program) {
+    scenario::Options& options = arguments.options;
+    options.checkpoint = scenario::checkpoint;
+    // The log writes give way to the ending signals, its open too: a named pipe waits there for a reader.
+    std::optional<scenario::GivingWayOutput> logOutput;
+    std::optional<std::ostream> logFile;
+    if (!arguments.logPath.empty()) {
+        const int descriptor = scenario::GivingWayOutput::open(arguments.logPath);
+        if (descriptor < 0) {
+            std::cerr << "cannot write the log " << arguments.logPath << "\n";
             return 2;
         }
-        logFile << kLogColumns;
-        options.log = &logFile;
+        logOutput.emplace(descriptor, true);
+        logFile.emplace(&*logOutput);
+        *logFile << kLogColumns;
+        options.log = &*logFile;
     }
 #ifdef VELTRICK_HAVE_GUI
+    // Qt reads options of its own from the arguments it is given (-platform, -style): it is given none, so
+    // that after `--` every argument is a script. It holds on to them while the application lives.
+    int viewArgc = 1;
+    char* viewArgv[] = {program, nullptr};
     std::unique_ptr<scenario::ViewHooks> view;
     // Without a temporary folder no script has a working folder, and fails as it would headless, before
     // anything is drawn; Qt would have nowhere to keep its runtime files either.
     std::error_code noTemporaryFolder;
     const bool temporaryFolder =
         !std::filesystem::temp_directory_path(noTemporaryFolder).empty() && !noTemporaryFolder;
-    if (gui && temporaryFolder) {
-        view = gui::makeScenarioView(argc, argv);
+    if (arguments.gui && temporaryFolder) {
+        view = gui::makeScenarioView(viewArgc, viewArgv);
         options.view = view.get();
         std::error_code error;
         if (!options.snapsFolder.empty()) {
@@ -170,25 +144,19 @@ int run(int argc, char** argv, const sigset_t& endingSignals) {
         }
     }
 #else
-    if (gui) {
-        std::cerr << "veltrick-scenario was built without the Qt view\n";
-        return 2;
-    }
+    (void)program;
 #endif
     scenario::Outcome total;
-    for (const std::string& script : scripts) {
+    for (const std::string& script : arguments.scripts) {
         scenario::Outcome outcome = scenario::runScript(script, std::cout, options);
         total.passed += outcome.passed;
         total.failed += outcome.failed;
     }
     std::cout << total.passed << " passed, " << total.failed << " failed\n";
     // The last of the log stands in its buffer until now: a disk that is full only says so here.
-    if (logFile.is_open()) {
-        logFile.close();
-        if (!logFile) {
-            std::cerr << "cannot write the log " << logPath << "\n";
-            return 2;
-        }
+    if (logOutput && !logOutput->close()) {
+        std::cerr << "cannot write the log " << arguments.logPath << "\n";
+        return 2;
     }
     return total.failed == 0 ? 0 : 1;
 }
@@ -196,19 +164,10 @@ int run(int argc, char** argv, const sigset_t& endingSignals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const sigset_t endingSignals = holdBackEndingSignals();
-    int status = 0;
-    try {
-        status = run(argc, argv, endingSignals);
-        // One that came after the last checkpoint still ends the run as a signal.
-        throwIfSignalled(endingSignals);
-    } catch (const Signalled& signalled) {
-        std::cerr << "veltrick-scenario: stopped by SIG" << sigabbrev_np(signalled.number) << "\n";
-        endBy(signalled.number);
-    } catch (const std::exception& error) {
-        // Unwound, so that no folder of the run's is left behind.
-        std::cerr << "veltrick-scenario: " << error.what() << "\n";
-        return 2;
+    scenario::unsetEmptyTemporaryFolders();
+    Arguments arguments;
+    if (const std::optional<int> status = readArguments(argc, argv, arguments)) {
+        return *status;
     }
-    return status;
+    return scenario::runGuarded(arguments.options.keepFolder, [&] { return run(arguments, argv[0]); });
 }

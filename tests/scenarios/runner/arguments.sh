@@ -13,6 +13,9 @@ mkdir "$work/tmp"
 cd "$work"
 printf 'expect shown frmSplash\n' >pass.vsc
 printf 'expect shown frmSplash\n' >./-dash.vsc
+# Named as Qt's own option, with the platform's name after it.
+printf 'expect shown frmSplash\n' >./-platform
+printf 'expect shown frmSplash\n' >x.vsc
 # Far more log than the log's buffer holds, so that a write fails while the script runs.
 printf 'show frmMatch\ntick frmMatch.tmrMatch 2000\nexpect shown frmMatch\n' >ticks.vsc
 
@@ -44,9 +47,11 @@ for flag in --snaps --log; do
 $usage" ] || fail "an empty $flag ended $status, saying: $out"
 done
 
-# After --, a name that starts with a dash is a script.
+# After --, a name that starts with a dash is a script, one that Qt would take for its option too.
 run "$@" -- -dash.vsc
 [ "$status" -eq 0 ] || fail "a script after -- ended $status, saying: $out"
+run "$@" -- -platform x.vsc
+[ "$status" -eq 0 ] && [ "$out" = "2 passed, 0 failed" ] || fail "-- -platform x.vsc ended $status, saying: $out"
 
 if [ -w /dev/full ]; then
     # The log's last lines reach the disk at its close: the run passed, but its log is not whole.

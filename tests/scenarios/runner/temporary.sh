@@ -1,7 +1,8 @@
 #!/bin/sh
 # The runner and the system's temporary folder: a TMPDIR that is no folder fails every script with a line
-# that names it, and a run leaves nothing behind in the temporary folder, Qt's runtime files included when
-# no XDG_RUNTIME_DIR is set. Run as: temporary.sh RUNNER [--gui] (offscreen).
+# that names it, an empty one counts as unset, and a run leaves nothing behind in the temporary folder, Qt's
+# runtime files included when no XDG_RUNTIME_DIR is set, but the working folder that --keep keeps (and
+# names). Run as: temporary.sh RUNNER [--gui] (offscreen).
 set -eu
 runner=$1
 shift
@@ -24,4 +25,19 @@ is no folder (Not a directory)
 out=$(env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$runner" "$@" "$work/pass.vsc" 2>&1) || fail "the run failed: $out"
 left=$(ls -A "$work/tmp")
 [ -z "$left" ] || fail "the run left $left in the temporary folder"
+
+# An empty TMPDIR names no folder: the library's next variable, TMP, is taken, as if TMPDIR were unset.
+out=$(env -u XDG_RUNTIME_DIR TMPDIR= TMP="$work/tmp" "$runner" "$@" "$work/pass.vsc" 2>&1) ||
+    fail "a run with an empty TMPDIR failed: $out"
+left=$(ls -A "$work/tmp")
+[ -z "$left" ] || fail "the run with an empty TMPDIR left $left in the temporary folder"
+
+# --keep keeps the working folder, in the temporary folder TMP names, and prints its path; nothing else stays.
+out=$(env -u XDG_RUNTIME_DIR TMPDIR= TMP="$work/tmp" "$runner" "$@" --keep "$work/pass.vsc" 2>&1) ||
+    fail "a run with --keep failed: $out"
+kept=$(echo "$out" | sed -n 's/^working folder kept: //p')
+case $kept in "$work/tmp/"*) ;; *) fail "--keep said: $out" ;; esac
+[ -d "$kept" ] || fail "--keep named $kept, which is no folder"
+left=$(find "$work/tmp" -mindepth 1 ! -path "$kept" ! -path "$kept/*" ! -path "$(dirname "$kept")")
+[ -z "$left" ] || fail "--keep left $left in the temporary folder as well"
 echo "temporary: passed"

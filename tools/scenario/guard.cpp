@@ -1,0 +1,364 @@
+// How a run of the scenario runner ends: the guard process, the ending signals and output that gives way.
+#include "guard.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace scenario {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The signals that end a run early, as a terminal's Ctrl-C, a closed terminal or a `kill` sends them: the
+// child holds them back and takes them between lines and actions, where it can unwind.
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Every signal whose default ends a process and that comes from outside it: sent to the guard, each goes on
+// to the child, which ends by it (or takes it at a checkpoint), and the guard follows. A fault of the guard's
+// own (SEGV, BUS, FPE, ILL, TRAP, SYS) is none to pass on. The real-time signals are added where they are
+// gathered, as their numbers are known only when the program runs.
+constexpr int kForwardedSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGABRT, SIGUSR1,   SIGUSR2, SIGPIPE, SIGALRM,
+                                     SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR};
+
+// The working folders' names as the runner makes them: with --keep, what stays in the run's folder.
+constexpr const char* kWorkingFolderPrefix = "veltrick-scenario-";
+
+// Thrown from the checkpoint when an ending signal is waiting. No std::exception, so that nothing on the way
+// takes it for a script's error.
+struct Signalled {
+    int number;
+};
+
+// The ending signals the child holds back: the checkpoint takes them, and output lets them through.
+sigset_t g_heldBack;
+// The child, for the guard's handler that passes a signal on.
+volatile sig_atomic_t g_child = 0;
+
+bool ignored(int number) {
+    struct sigaction current {};
+    return ::sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+// A signal the runner was started ignoring (a background job of a shell without job control, nohup) stays
+// ignored, by the guard and the child alike.
+sigset_t notIgnored(const int* numbers, std::size_t count) {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!ignored(numbers[i])) {
+            sigaddset(&signals, numbers[i]);
+        }
+    }
+    return signals;
+}
+
+sigset_t forwardedSignals() {
+    sigset_t signals = notIgnored(kForwardedSignals, std::size(kForwardedSignals));
+    for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) {
+        if (!ignored(number)) {
+            sigaddset(&signals, number);
+        }
+    }
+    return signals;
+}
+
+void passOn(int number) {
+    const int saved = errno;
+    ::kill(g_child, number);
+    errno = saved;
+}
+
+// Held back from the start, in every thread the view makes after it.
+void holdBackEndingSignals() {
+    g_heldBack = notIgnored(kEndingSignals, std::size(kEndingSignals));
+    ::pthread_sigmask(SIG_BLOCK, &g_heldBack, nullptr);
+}
+
+// While the calling thread may wait on a write, the ending signals held back come through, with the default
+// action: one that comes ends the child there and then, as nothing else could take it from a write that
+// never returns, and the guard clears what the child leaves.
+class GivingWay {
+public:
+    GivingWay() { ::pthread_sigmask(SIG_UNBLOCK, &g_heldBack, nullptr); }
+    ~GivingWay() { ::pthread_sigmask(SIG_BLOCK, &g_heldBack, nullptr); }
+    GivingWay(const GivingWay&) = delete;
+    GivingWay& operator=(const GivingWay&) = delete;
+};
+
+// The run's folder: the child's TMPDIR, so that the working folders, Qt's runtime folder and whatever else
+// the child or Qt makes in the temporary folder stand in it. Made for the owner alone, never one that stood
+// before; "" when the temporary folder cannot take it, and then the child fails every script as it would.
+std::string makeRunFolder() {
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    if (error) {
+        return {};
+    }
+    std::string folder = (fs::absolute(temporary, error) / "veltrick-scenario-XXXXXX").string();
+    if (error || ::mkdtemp(folder.data()) == nullptr) {
+        return {};
+    }
+    return folder;
+}
+
+// Takes the run's folder away, or with `keep` all of it but the working folders (whose paths the child
+// printed), and then the folder itself if nothing stays in it.
+void clearRunFolder(const std::string& folder, bool keep) {
+    if (folder.empty()) {
+        return;
+    }
+    std::error_code ignoredError;
+    if (!keep) {
+        fs::remove_all(folder, ignoredError);
+        return;
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignoredError)) {
+        if (!entry.path().filename().string().starts_with(kWorkingFolderPrefix)) {
+            fs::remove_all(entry.path(), ignoredError);
+        }
+    }
+    fs::remove(folder, ignoredError);
+}
+
+// Ends the process by a signal, so that whoever started the runner (a shell's loop, make) sees it stopped
+// by that signal and stops too. The child has left a core where it dumped one: the guard leaves none.
+[[noreturn]] void endBy(int number) {
+    std::cout.flush();
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(number, SIG_DFL);
+    sigset_t signal;
+    sigemptyset(&signal);
+    sigaddset(&signal, number);
+    ::pthread_sigmask(SIG_UNBLOCK, &signal, nullptr);
+    std::raise(number);
+    std::_Exit(128 + number);
+}
+
+// The child's output goes through the writes that give way, restored (and flushed) when the child's work
+// has ended.
+class ChildOutputs {
+public:
+    ChildOutputs() : m_out(STDOUT_FILENO, false), m_error(STDERR_FILENO, false) {
+        m_savedOut = std::cout.rdbuf(&m_out);
+        m_savedError = std::cerr.rdbuf(&m_error);
+    }
+    ~ChildOutputs() {
+        std::cout.flush();
+        std::cout.rdbuf(m_savedOut);
+        std::cerr.rdbuf(m_savedError);
+    }
+    ChildOutputs(const ChildOutputs&) = delete;
+    ChildOutputs& operator=(const ChildOutputs&) = delete;
+
+private:
+    GivingWayOutput m_out;
+    GivingWayOutput m_error;
+    std::streambuf* m_savedOut = nullptr;
+    std::streambuf* m_savedError = nullptr;
+};
+
+// The child: its work, then its folders cleared as the guard would, in case the guard is gone (a KILL of
+// it sends the child a TERM).
+int runChild(const std::string& folder, bool keep, pid_t guard, const std::function<int()>& work) {
+    holdBackEndingSignals();
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != guard) {
+        ::kill(::getpid(), SIGTERM);
+    }
+    if (!folder.empty()) {
+        ::setenv("TMPDIR", folder.c_str(), 1);
+    }
+    int status = 0;
+    try {
+        ChildOutputs outputs;
+        try {
+            status = work();
+            // One that came after the last checkpoint still ends the run as a signal.
+            checkpoint();
+        } catch (const std::exception& error) {
+            // Unwound, so that no folder of the run's is left behind.
+            std::cerr << "veltrick-scenario: " << error.what() << "\n";
+            status = 2;
+        }
+    } catch (const Signalled& signalled) {
+        clearRunFolder(folder, keep);
+        endBy(signalled.number);
+    }
+    clearRunFolder(folder, keep);
+    return status;
+}
+
+// Waits for the child to end without taking its status, so that its number names no other process while a
+// signal may still be passed on to it.
+void awaitEnd(pid_t child) {
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+    }
+}
+
+// The guard: passes the signals on to the child until it ends, clears the run's folder, and ends the same way.
+int guardChild(pid_t child, const std::string& folder, bool keep, const sigset_t& forwarded,
+               const sigset_t& before) {
+    g_child = child;
+    struct sigaction passing {};
+    passing.sa_handler = passOn;
+    passing.sa_flags = SA_RESTART;
+    sigfillset(&passing.sa_mask);
+    for (int number = 1; number < NSIG; ++number) {
+        if (sigismember(&forwarded, number) == 1) {
+            ::sigaction(number, &passing, nullptr);
+        }
+    }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    awaitEnd(child);
+    ::pthread_sigmask(SIG_BLOCK, &forwarded, nullptr);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    clearRunFolder(folder, keep);
+    for (int number = 1; number < NSIG; ++number) {
+        if (sigismember(&forwarded, number) == 1) {
+            std::signal(number, SIG_DFL);
+        }
+    }
+    if (WIFSIGNALED(status)) {
+        // Whatever comes now finds nothing left to clear.
+        ::pthread_sigmask(SIG_UNBLOCK, &forwarded, nullptr);
+        const int number = WTERMSIG(status);
+        const char* name = sigabbrev_np(number);
+        const std::string said = "veltrick-scenario: stopped by " +
+                                 (name != nullptr ? "SIG" + std::string(name) : "signal " + std::to_string(number)) +
+                                 "\n";
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said.data(), said.size());
+        endBy(number);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
+}
+
+}  // namespace
+
+void unsetEmptyTemporaryFolders() {
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value == '\0') {
+            ::unsetenv(variable);
+        }
+    }
+}
+
+int runGuarded(bool keep, const std::function<int()>& work) {
+    // Held back until the guard passes them on, so that none is lost or ends the guard in between.
+    const sigset_t forwarded = forwardedSignals();
+    sigset_t before;
+    ::pthread_sigmask(SIG_BLOCK, &forwarded, &before);
+    const std::string folder = makeRunFolder();
+    const pid_t guard = ::getpid();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        const int why = errno;
+        clearRunFolder(folder, false);
+        std::cerr << "veltrick-scenario: cannot start the run: " << std::strerror(why) << "\n";
+        return 2;
+    }
+    if (child == 0) {
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        return runChild(folder, keep, guard, work);
+    }
+    return guardChild(child, folder, keep, forwarded, before);
+}
+
+void checkpoint() {
+    const timespec now{};
+    const int number = ::sigtimedwait(&g_heldBack, nullptr, &now);
+    if (number > 0) {
+        throw Signalled{number};
+    }
+}
+
+GivingWayOutput::GivingWayOutput(int descriptor, bool owned) : m_descriptor(descriptor), m_owned(owned) {
+    setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+}
+
+GivingWayOutput::~GivingWayOutput() {
+    close();
+}
+
+int GivingWayOutput::open(const std::string& path) {
+    const GivingWay givingWay;
+    int descriptor = -1;
+    do {
+        descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
+bool GivingWayOutput::close() {
+    drain();
+    if (m_owned && m_descriptor >= 0 && ::close(m_descriptor) != 0) {
+        m_failed = true;
+    }
+    m_descriptor = -1;
+    return !m_failed;
+}
+
+GivingWayOutput::int_type GivingWayOutput::overflow(int_type byte) {
+    if (!drain()) {
+        return traits_type::eof();
+    }
+    if (!traits_type::eq_int_type(byte, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(byte);
+        pbump(1);
+    }
+    return traits_type::not_eof(byte);
+}
+
+int GivingWayOutput::sync() {
+    return drain() ? 0 : -1;
+}
+
+bool GivingWayOutput::drain() {
+    const char* next = pbase();
+    const char* const end = pptr();
+    if (next != end && m_descriptor >= 0 && !m_failed) {
+        const GivingWay givingWay;
+        while (next != end) {
+            const ssize_t written = ::write(m_descriptor, next, static_cast<std::size_t>(end - next));
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                m_failed = true;
+                break;
+            }
+            next += written;
+        }
+    }
+    if (next != end && !m_failed) {
+        m_failed = true;
+    }
+    setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+    return !m_failed;
+}
+
+}  // namespace scenario
