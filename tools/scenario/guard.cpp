@@ -32,12 +32,13 @@ namespace fs = std::filesystem;
 // child holds them back and takes them between lines and actions, where it can unwind.
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// Every signal whose default ends a process and that comes from outside it: sent to the guard, each goes on
-// to the child, which ends by it (or takes it at a checkpoint), and the guard follows. A fault of the guard's
-// own (SEGV, BUS, FPE, ILL, TRAP, SYS) is none to pass on. The real-time signals are added where they are
-// gathered, as their numbers are known only when the program runs.
-constexpr int kForwardedSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGABRT, SIGUSR1,   SIGUSR2, SIGPIPE, SIGALRM,
-                                     SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR};
+// Every signal whose default ends a process and that comes from outside it goes on from the guard to the
+// child, which ends by it (or takes it at a checkpoint), and the guard follows: all but these, which leave a
+// process running (CHLD, CONT, the stops, URG, WINCH), cannot be caught (KILL, STOP), or are a fault of the
+// guard's own (SEGV, BUS, FPE, ILL, TRAP, SYS). Listed by what is left out, as the signals a system numbers
+// differ from one to the next.
+constexpr int kNotForwarded[] = {SIGCHLD, SIGCONT, SIGTSTP, SIGTTIN, SIGTTOU, SIGURG,  SIGWINCH, SIGKILL,
+                                 SIGSTOP, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP, SIGSYS};
 
 // The working folders' names as the runner makes them: with --keep, what stays in the run's folder.
 constexpr const char* kWorkingFolderPrefix = "veltrick-scenario-";
@@ -53,28 +54,19 @@ sigset_t g_heldBack;
 // The child, for the guard's handler that passes a signal on.
 volatile sig_atomic_t g_child = 0;
 
+// A signal the runner was started ignoring (a background job of a shell without job control, nohup) stays
+// ignored, by the guard and the child alike.
 bool ignored(int number) {
     struct sigaction current {};
     return ::sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
-// A signal the runner was started ignoring (a background job of a shell without job control, nohup) stays
-// ignored, by the guard and the child alike.
-sigset_t notIgnored(const int* numbers, std::size_t count) {
+sigset_t forwardedSignals() {
     sigset_t signals;
     sigemptyset(&signals);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!ignored(numbers[i])) {
-            sigaddset(&signals, numbers[i]);
-        }
-    }
-    return signals;
-}
-
-sigset_t forwardedSignals() {
-    sigset_t signals = notIgnored(kForwardedSignals, std::size(kForwardedSignals));
-    for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) {
-        if (!ignored(number)) {
+    for (int number = 1; number < NSIG; ++number) {
+        if (std::find(std::begin(kNotForwarded), std::end(kNotForwarded), number) == std::end(kNotForwarded) &&
+            !ignored(number)) {
             sigaddset(&signals, number);
         }
     }
@@ -89,7 +81,12 @@ void passOn(int number) {
 
 // Held back from the start, in every thread the view makes after it.
 void holdBackEndingSignals() {
-    g_heldBack = notIgnored(kEndingSignals, std::size(kEndingSignals));
+    sigemptyset(&g_heldBack);
+    for (const int number : kEndingSignals) {
+        if (!ignored(number)) {
+            sigaddset(&g_heldBack, number);
+        }
+    }
     ::pthread_sigmask(SIG_BLOCK, &g_heldBack, nullptr);
 }
 
@@ -296,7 +293,8 @@ void checkpoint() {
     }
 }
 
-GivingWayOutput::GivingWayOutput(int descriptor, bool owned) : m_descriptor(descriptor), m_owned(owned) {
+GivingWayOutput::GivingWayOutput(int descriptor, bool owned)
+    : m_descriptor(descriptor), m_owned(owned), m_byLine(::isatty(descriptor) == 1) {
     setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
 }
 
@@ -323,14 +321,29 @@ bool GivingWayOutput::close() {
 }
 
 GivingWayOutput::int_type GivingWayOutput::overflow(int_type byte) {
-    if (!drain()) {
-        return traits_type::eof();
+    if (traits_type::eq_int_type(byte, traits_type::eof())) {
+        return drain() ? traits_type::not_eof(byte) : traits_type::eof();
     }
-    if (!traits_type::eq_int_type(byte, traits_type::eof())) {
-        *pptr() = traits_type::to_char_type(byte);
-        pbump(1);
+    const char put = traits_type::to_char_type(byte);
+    return xsputn(&put, 1) == 1 ? byte : traits_type::eof();
+}
+
+std::streamsize GivingWayOutput::xsputn(const char* bytes, std::streamsize count) {
+    std::streamsize put = 0;
+    while (put < count) {
+        if (pptr() == epptr() && !drain()) {
+            return put;
+        }
+        const std::streamsize room = std::min(count - put, static_cast<std::streamsize>(epptr() - pptr()));
+        std::memcpy(pptr(), bytes + put, static_cast<std::size_t>(room));
+        pbump(static_cast<int>(room));
+        put += room;
     }
-    return traits_type::not_eof(byte);
+    // A terminal shows each line as it is printed, as the standard output does there.
+    if (m_byLine && std::memchr(bytes, '\n', static_cast<std::size_t>(count)) != nullptr && !drain()) {
+        return 0;
+    }
+    return count;
 }
 
 int GivingWayOutput::sync() {
@@ -344,19 +357,15 @@ bool GivingWayOutput::drain() {
         const GivingWay givingWay;
         while (next != end) {
             const ssize_t written = ::write(m_descriptor, next, static_cast<std::size_t>(end - next));
-            if (written < 0 && errno == EINTR) {
-                continue;
-            }
-            if (written <= 0) {
-                m_failed = true;
+            if (written > 0) {
+                next += written;
+            } else if (written == 0 || errno != EINTR) {
                 break;
             }
-            next += written;
         }
     }
-    if (next != end && !m_failed) {
-        m_failed = true;
-    }
+    // What could not be written is lost, and the output has a gap from there on.
+    m_failed = m_failed || next != end;
     setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
     return !m_failed;
 }

@@ -26,7 +26,8 @@ void checkpoint();
 
 // Output to a file descriptor whose writes give way to the ending signals: while one waits (a pipe no one
 // reads, a named pipe no one opens), a TERM, an INT or a HUP ends the child at once, and the guard clears
-// its folders. Buffered; `close` tells whether everything written reached the descriptor.
+// its folders. Buffered, by line to a terminal; `close` tells whether everything written reached the
+// descriptor.
 class GivingWayOutput : public std::streambuf {
 public:
     GivingWayOutput(int descriptor, bool owned);
@@ -43,6 +44,7 @@ public:
 
 protected:
     int_type overflow(int_type byte) override;
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override;
     int sync() override;
 
 private:
@@ -50,6 +52,8 @@ private:
 
     int m_descriptor;
     bool m_owned;
+    // Written line by line, to a terminal.
+    bool m_byLine;
     bool m_failed = false;
     std::array<char, 8192> m_buffer{};
 };

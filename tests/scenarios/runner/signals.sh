@@ -14,7 +14,7 @@ shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/tmp"
-# Hours of ticks: only a signal ends it within the test's time.
+# Seconds of ticks at the least, up to the 4,000,000 actions a script takes: each signal comes long before.
 {
     echo "show frmMatch"
     for _ in $(seq 1000); do echo "tick frmMatch.tmrMatch 1000000"; done
@@ -23,6 +23,7 @@ mkdir "$work/tmp"
 yes 'a line of the file that cat prints' | head -n 125000 >"$work/big.txt"
 printf 'copy big.txt\ncat big.txt\nexpect shown frmSplash\n' >"$work/big.vsc"
 printf 'expect shown frmSplash\n' >"$work/pass.vsc"
+{ echo "expect shown frmStart"; cat "$work/long.vsc"; } >"$work/failing.vsc"
 mkfifo "$work/log.fifo" "$work/out.fifo"
 
 fail() { echo "signals: $1"; exit 1; }
@@ -138,6 +139,28 @@ waiting '*pipe_write'
 kill -s INT "$pid"
 ended INT
 exec 3<&-
+
+# A terminal shows each line as it is printed, while the run goes on; a TERM then ends it.
+env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" script -qfec "exec $runner $* $work/failing.vsc" "$work/typescript" \
+    >/dev/null 2>&1 &
+terminal=$!
+for _ in $(seq 300); do
+    if grep -q "FAILED shown frmStart" "$work/typescript" 2>/dev/null; then break; fi
+    sleep 0.1
+done
+grep -q "FAILED shown frmStart" "$work/typescript" || fail "a terminal showed no failure"
+! grep -q "passed," "$work/typescript" || fail "a terminal showed the failure only at the end of the run"
+pid=$terminal
+child
+kill -s TERM "$child"
+for _ in $(seq 300); do
+    kill -0 "$terminal" 2>/dev/null || break
+    sleep 0.1
+done
+wait "$terminal" || true
+tr -d '\r' <"$work/typescript" | grep -qx "veltrick-scenario: stopped by SIGTERM" ||
+    fail "the terminal showed $(cat "$work/typescript")"
+[ -z "$(ls -A "$work/tmp")" ] || fail "a TERM on a terminal left $(ls -A "$work/tmp") in the temporary folder"
 
 # Qt ends the program itself where it finds no platform by the name it is given: an abort.
 if [ "${1:-}" = --gui ]; then
