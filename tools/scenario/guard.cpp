@@ -51,6 +51,10 @@ struct Signalled {
 
 // The ending signals the child holds back: the checkpoint takes them, and output lets them through.
 sigset_t g_heldBack;
+// Set once the child has taken one and unwinds: another that waits by then asks for the same end (a Ctrl-C
+// reaches the child from the terminal and again from the guard), and must not cut short what the unwinding
+// still prints (the failures so far, the kept working folder).
+bool g_stopping = false;
 // The child, for the guard's handler that passes a signal on.
 volatile sig_atomic_t g_child = 0;
 
@@ -95,7 +99,14 @@ void holdBackEndingSignals() {
 // never returns, and the guard clears what the child leaves.
 class GivingWay {
 public:
-    GivingWay() { ::pthread_sigmask(SIG_UNBLOCK, &g_heldBack, nullptr); }
+    GivingWay() {
+        if (g_stopping) {
+            const timespec now{};
+            while (::sigtimedwait(&g_heldBack, nullptr, &now) > 0) {
+            }
+        }
+        ::pthread_sigmask(SIG_UNBLOCK, &g_heldBack, nullptr);
+    }
     ~GivingWay() { ::pthread_sigmask(SIG_BLOCK, &g_heldBack, nullptr); }
     GivingWay(const GivingWay&) = delete;
     GivingWay& operator=(const GivingWay&) = delete;
@@ -289,6 +300,7 @@ void checkpoint() {
     const timespec now{};
     const int number = ::sigtimedwait(&g_heldBack, nullptr, &now);
     if (number > 0) {
+        g_stopping = true;
         throw Signalled{number};
     }
 }

@@ -23,7 +23,8 @@ mkdir "$work/tmp"
 yes 'a line of the file that cat prints' | head -n 125000 >"$work/big.txt"
 printf 'copy big.txt\ncat big.txt\nexpect shown frmSplash\n' >"$work/big.vsc"
 printf 'expect shown frmSplash\n' >"$work/pass.vsc"
-{ echo "expect shown frmStart"; cat "$work/long.vsc"; } >"$work/failing.vsc"
+# A failure, then a file the test waits for, then the long run.
+{ echo "expect shown frmStart"; echo "copy pass.vsc marker"; cat "$work/long.vsc"; } >"$work/failing.vsc"
 mkfifo "$work/log.fifo" "$work/out.fifo"
 
 fail() { echo "signals: $1"; exit 1; }
@@ -98,6 +99,18 @@ for signal in TERM INT HUP QUIT USR1 ABRT; do
     kill -s "$signal" "$pid"
     ended "$signal"
 done
+
+# An INT to the runner's process group, as a Ctrl-C sends it: what the run printed before it stands in
+# the output, whose last is written as the run unwinds.
+start "$@" "$work/failing.vsc"
+for _ in $(seq 300); do
+    if ls "$work/tmp"/*/*/marker >/dev/null 2>&1; then break; fi
+    sleep 0.1
+done
+ls "$work/tmp"/*/*/marker >/dev/null 2>&1 || fail "the run never came to its second line: $(cat "$work/out")"
+kill -s INT -- "-$pid"
+ended INT
+grep -q "FAILED shown frmStart" "$work/out" || fail "an INT to the group lost what the run printed: $(cat "$work/out")"
 
 # A KILL of the runner's work: the runner clears what the work left.
 start "$@" "$work/long.vsc"
