@@ -148,7 +148,8 @@ void clearRunFolder(const std::string& folder, bool keep) {
 }
 
 // Ends the process by a signal, so that whoever started the runner (a shell's loop, make) sees it stopped
-// by that signal and stops too. The child has left a core where it dumped one: the guard leaves none.
+// by that signal and stops too. A core, where one is dumped, is the child's: the guard's would stand beside
+// it, or over it.
 [[noreturn]] void endBy(int number) {
     std::cout.flush();
     const rlimit noCore{0, 0};
@@ -276,6 +277,9 @@ void unsetEmptyTemporaryFolders() {
 }
 
 int runGuarded(bool keep, const std::function<int()>& work) {
+    // A runner started with CHLD ignored would have its child taken away unseen as it ended, and the guard
+    // could not wait for it: it would clear the folders under a child still at work.
+    std::signal(SIGCHLD, SIG_DFL);
     // Held back until the guard passes them on, so that none is lost or ends the guard in between.
     const sigset_t forwarded = forwardedSignals();
     sigset_t before;

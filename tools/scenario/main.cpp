@@ -102,7 +102,7 @@ std::optional<int> readArguments(int argc, char** argv, Arguments& read) {
 }
 
 // Runs the scripts the arguments name; the status to exit with.
-int run(Arguments& arguments, char* program) {
+int run(Arguments& arguments, [[maybe_unused]] char* program) {
     scenario::Options& options = arguments.options;
     options.checkpoint = scenario::checkpoint;
     // The log writes give way to the ending signals, its open too: a named pipe waits there for a reader.
@@ -143,8 +143,6 @@ int run(Arguments& arguments, char* program) {
             return 2;
         }
     }
-#else
-    (void)program;
 #endif
     scenario::Outcome total;
     for (const std::string& script : arguments.scripts) {

@@ -1,9 +1,10 @@
 #!/bin/sh
 # What the runner makes of its arguments, and of a log it cannot write: --help prints the usage, an option
 # it does not know is refused as one, and an empty name as a script or a folder is refused before any
-# run; a log the disk will not take ends the run non-zero, naming it. None of these leaves anything in the
-# temporary folder, Qt's runtime files included when no XDG_RUNTIME_DIR is set. Run as:
-# arguments.sh RUNNER [--gui] (offscreen).
+# run; after `--` every argument is a script, with --gui too; a log the disk will not take ends the run
+# non-zero, naming it; a run started with CHLD ignored ends with its status all the same. None of these
+# leaves anything in the temporary folder, Qt's runtime files included when no XDG_RUNTIME_DIR is set. Run
+# as: arguments.sh RUNNER [--gui] (offscreen).
 set -eu
 runner=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shift
@@ -52,6 +53,15 @@ run "$@" -- -dash.vsc
 [ "$status" -eq 0 ] || fail "a script after -- ended $status, saying: $out"
 run "$@" -- -platform x.vsc
 [ "$status" -eq 0 ] && [ "$out" = "2 passed, 0 failed" ] || fail "-- -platform x.vsc ended $status, saying: $out"
+
+# Started with CHLD ignored, as a parent may leave it, the runner still waits for its work and ends with
+# the work's status, a failure's here.
+printf 'expect shown frmStart\n' >fail.vsc
+status=0
+out=$(env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" bash -c 'trap "" CHLD; exec "$0" "$@"' "$runner" "$@" fail.vsc 2>&1) ||
+    status=$?
+[ "$status" -eq 1 ] || fail "a failing script, CHLD ignored, ended $status, saying: $out"
+[ -z "$(ls -A "$work/tmp")" ] || fail "a run with CHLD ignored left $(ls -A "$work/tmp") in the temporary folder"
 
 if [ -w /dev/full ]; then
     # The log's last lines reach the disk at its close: the run passed, but its log is not whole.
