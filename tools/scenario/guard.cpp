@@ -277,8 +277,8 @@ void unsetEmptyTemporaryFolders() {
 }
 
 int runGuarded(bool keep, const std::function<int()>& work) {
-    // A runner started with CHLD ignored would have its child taken away unseen as it ended, and the guard
-    // could not wait for it: it would clear the folders under a child still at work.
+    // A runner started with CHLD ignored would have its child taken away unseen as it ended: the guard's
+    // wait would fail then, and the run would end 0 whatever the child's status.
     std::signal(SIGCHLD, SIG_DFL);
     // Held back until the guard passes them on, so that none is lost or ends the guard in between.
     const sigset_t forwarded = forwardedSignals();
