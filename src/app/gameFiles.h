@@ -96,7 +96,7 @@ enum class FileStep {
 // Where a step's names stand: the career's name, and the player's and the noted temporary's where the
 // step has them (a temporary's name that no write of the season history would make is none).
 struct CareerFiles {
-    std::filesystem::path folder = {};  // empty for the current folder
+    std::filesystem::path folder = {};  // empty for the game's folder (forms::gameFolder)
     CareerName career;
     std::optional<PlayerName> player = std::nullopt;
     std::string notedTemporary = {};
