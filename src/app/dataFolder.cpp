@@ -1,11 +1,15 @@
 // The game's own folder: found from the environment, made at the first start, and checked for writing.
 #include "app/dataFolder.h"
 
+#include "app/folderLock.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <pwd.h>
@@ -112,11 +116,21 @@ forms::Result<fs::path> enterDataFolder() {
     if (auto prepared = prepareDataFolder(folder); !prepared) {
         return prepared.error();
     }
-    std::error_code error;
-    fs::current_path(folder, error);
-    if (error) {
-        return folderFault(folder, "the game could not move into it", error.value());
+    // One game to a folder: a second copy started on it changes nothing and says why.
+    forms::Result<std::optional<FolderLock>> lock = lockToMoveInto(folder);
+    if (!lock && lock.error().systemError() == kFolderInUse) {
+        return forms::FileError("Veltrick keeps its files in " + folder.string() +
+                                    ", but another copy of the game is playing in it: only one copy at a time "
+                                    "can play in a folder.",
+                                kFolderInUse);
     }
+    if (!lock) {
+        return folderFault(folder, "it could not be locked", lock.error().systemError());
+    }
+    if (forms::Result<void> entered = forms::enterGameFolder(folder); !entered) {
+        return folderFault(folder, "the game could not move into it", entered.error().systemError());
+    }
+    holdFolder(std::move(*lock));
     return folder;
 }
 

@@ -23,9 +23,10 @@ std::filesystem::path dataFolder();
 // names the folder, and the one that could not be made, with the system's reason.
 forms::Result<void> prepareDataFolder(const std::filesystem::path& folder);
 
-// dataFolder(), prepared, made the current folder: every file the game writes from here on goes there,
-// until Load Career moves it to the folder of a loaded career. On an error the current folder is left
-// as it was.
+// dataFolder(), prepared, locked as this game's own (app/folderLock.h) and made the game's folder:
+// every file the game writes from here on goes there, until Load Career moves it to the folder of a
+// loaded career. A folder another copy of the game plays in is refused (kFolderInUse). On an error the
+// current folder is left as it was.
 forms::Result<std::filesystem::path> enterDataFolder();
 
 }  // namespace app

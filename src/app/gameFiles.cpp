@@ -1,6 +1,8 @@
 // The game's file names and the name rules of the setup's Start.
 #include "app/gameFiles.h"
 
+#include "app/folderLock.h"
+
 #include "forms/assert.h"
 
 #include <algorithm>
@@ -286,6 +288,8 @@ std::string_view describe(CareerFileName name) {
         return "The player's career history file";
     case NotedTemporary:
         return "The season history's temporary file";
+    case Folder:
+        return "The folder";
     }
     return {};
 }
@@ -316,6 +320,8 @@ std::optional<std::filesystem::path> pathOf(CareerFileName name, const CareerFil
         }
         return history.parent_path() / files.notedTemporary;
     }
+    case Folder:
+        return files.folder.empty() ? forms::gameFolder() : files.folder;
     }
     return std::nullopt;
 }
@@ -365,6 +371,11 @@ std::optional<InTheWay> inTheWay(std::initializer_list<FileStep> steps, const Ca
 }
 
 std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFiles& files) {
+    // A folder gone makes every name in it missing: the refusal names the folder instead.
+    const std::filesystem::path folder = *pathOf(Folder, files);
+    if (std::optional<std::string> why = folderFault(folder)) {
+        return InTheWay{.name = Folder, .file = folder.string(), .why = std::move(*why)};
+    }
     for (CareerFileName name : kNames) {
         Touch touch = Touch::None;
         for (FileStep step : steps) {

@@ -76,7 +76,8 @@ forms::Result<Standing> standingAt(const std::filesystem::path& path);
 
 // The names a step of a career touches: the career's three files, the player's two histories, and the
 // temporary that a season's end, stopped before its history went in place, noted in the career file.
-enum class CareerFileName { Career, Fixture, Results, SeasonHistory, CareerHistory, NotedTemporary };
+// The folder that holds them comes last: it is in the way of every step, and no step's row names it.
+enum class CareerFileName { Career, Fixture, Results, SeasonHistory, CareerHistory, NotedTemporary, Folder };
 
 // The steps of a career that touch its files. Which names each reads, writes over and deletes is one
 // table, in gameFiles.cpp; every step asks it before it changes anything.
@@ -95,7 +96,7 @@ enum class FileStep {
 // Where a step's names stand: the career's name, and the player's and the noted temporary's where the
 // step has them (a temporary's name that no write of the season history would make is none).
 struct CareerFiles {
-    std::filesystem::path folder = {};  // empty for the current folder
+    std::filesystem::path folder = {};  // empty for the game's folder (forms::gameFolder)
     CareerName career;
     std::optional<PlayerName> player = std::nullopt;
     std::string notedTemporary = {};
@@ -109,7 +110,8 @@ struct InTheWay {
     std::string why;
 };
 
-// The first name in the way of these steps, taken in turn: each name is looked at for the first of them
+// The first name in the way of these steps, taken in turn, after the folder (app/folderLock.h,
+// folderFault), whose full path a refusal then names: each name is looked at for the first of them
 // that touches it, since what that one writes or deletes is the game's own file for those after it.
 // Something stands in the way when the step cannot read or replace it: a folder, a named pipe, a socket
 // or a device (or a link to one), a name the system will not look at (a link to itself, a folder closed

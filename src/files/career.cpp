@@ -2,6 +2,7 @@
 #include "files/career.h"
 
 #include "app/constants.h"
+#include "app/folderLock.h"
 #include "app/gameFiles.h"
 #include "app/league.h"
 #include "app/shape.h"
@@ -287,7 +288,8 @@ void LoadCareer() {
     if (!chosen) {
         return;
     }
-    const fs::path file = fs::absolute(*chosen);
+    // A name the dialog gives relative is in the game's folder, which the system may no longer name.
+    const fs::path file = fs::path(*chosen).is_absolute() ? fs::path(*chosen) : forms::gameFolder() / *chosen;
     const forms::Result<std::string> contents = forms::readWholeFile(file);
     // A file the system will not read (one closed to the player, a link to itself) is refused with the
     // system's reason; one that is not there, no file at all or not a career is not a valid career.
@@ -306,21 +308,28 @@ void LoadCareer() {
             return;
         }
     }
-    // The career's fixture and results files lie beside it: its folder becomes the game's folder.
-    const fs::path folderBefore = fs::current_path();
-    std::error_code moved;
-    if (values) {
-        fs::current_path(file.parent_path(), moved);
-    }
-    if (!values || moved) {
+    if (!values) {
         forms::messageBox(std::string(kNotACareer));
         return;
     }
+    // One game to a folder: a folder that another copy plays in is refused, and this game takes the lock
+    // of the folder it moves into before it moves. The lock of the folder it leaves goes once the load
+    // stands, and the new one goes again with a refused load.
+    const fs::path folder = file.parent_path();
+    forms::Result<std::optional<app::FolderLock>> lock = app::lockToMoveInto(folder);
+    if (!lock) {
+        forms::messageBox(app::refusalText("The folder", folder.string(), app::whyNotLocked(lock.error()), kNotLoaded));
+        return;
+    }
+    // The career's fixture and results files lie beside it: its folder becomes the game's folder.
+    const fs::path folderBefore = forms::gameFolder();
     // A refused load leaves the game as it was, in the folder it was in.
-    const auto refuse = [&folderBefore] {
-        std::error_code back;
-        fs::current_path(folderBefore, back);
-    };
+    const auto refuse = [&folderBefore] { (void)forms::enterGameFolder(folderBefore); };
+    if (!forms::enterGameFolder(folder)) {
+        refuse();
+        forms::messageBox(std::string(kNotACareer));
+        return;
+    }
     if (!copyMayReplaceItsCareer(file, valueIn(*values, ValueRule::CareerName))) {
         refuse();
         return;
@@ -346,6 +355,7 @@ void LoadCareer() {
         forms::messageBox(std::string(kDamagedCareer));
         return;
     }
+    app::holdFolder(std::move(*lock));
     // The offers' heading is not saved: it follows the league.
     if (const std::optional<app::League> league = career::league()) {
         contracts::frmContracts().lblTitle.setCaption(std::string(app::leagueInfo(*league).offersTitle));

@@ -20,8 +20,33 @@
 
 namespace forms {
 
+namespace {
+
+// The folder the game entered last; none until it enters one.
+std::optional<std::filesystem::path> g_gameFolder;
+
+}  // namespace
+
+std::filesystem::path gameFolder() {
+    if (g_gameFolder) {
+        return *g_gameFolder;
+    }
+    std::error_code unnamed;
+    std::filesystem::path current = std::filesystem::current_path(unnamed);
+    return unnamed ? std::filesystem::path() : current;
+}
+
+Result<void> enterGameFolder(const std::filesystem::path& folder) {
+    g_gameFolder = folder;
+    if (::chdir(folder.c_str()) != 0) {
+        const int error = errno;
+        return FileError("cannot move into " + folder.string() + ": " + std::strerror(error), error);
+    }
+    return {};
+}
+
 std::filesystem::path gamePath(std::string_view fileName) {
-    return std::filesystem::current_path() / std::filesystem::path(std::string(fileName));
+    return gameFolder() / std::filesystem::path(std::string(fileName));
 }
 
 RecordWriter& RecordWriter::quoted(std::string_view text) {

@@ -14,9 +14,6 @@
 
 namespace forms {
 
-// A file of the game: always in the current folder.
-std::filesystem::path gamePath(std::string_view fileName);
-
 // No game file is larger than this. The largest the game writes is a full season's results file,
 // 26 rounds of 149 short values, under 100 KB; a career history grows by a few lines a season.
 // Anything bigger is not a game file, and reading it whole would only cost time and memory.
@@ -74,6 +71,17 @@ public:
 private:
     std::optional<FileError> m_error;
 };
+
+// The folder of the game's files: the one it entered last (enterGameFolder), kept as the path it was
+// entered by, so that a folder taken away under the game is looked for again where it stood, and no
+// step needs the system to name the current folder, which it cannot once that folder is gone. Until the
+// game enters one, the current folder, or empty when the system cannot name it.
+std::filesystem::path gameFolder();
+// Makes the folder the game's, and the current one: the folder is the game's from here on even when the
+// system refuses the move (a folder gone), so that every step then finds it gone. The move's error.
+Result<void> enterGameFolder(const std::filesystem::path& folder);
+// A file of the game: always in the game's folder.
+std::filesystem::path gamePath(std::string_view fileName);
 
 // Builds a file of values, one per line, each line ending CRLF, as the game writes them.
 class RecordWriter {

@@ -1,6 +1,8 @@
 // The game's own folder: where it is found, and how it is made and checked before the game starts.
 #include "app/dataFolder.h"
 
+#include "app/folderLock.h"
+
 #include "support/boundByFileModes.h"
 #include "support/testGame.h"
 
@@ -10,7 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -97,6 +101,14 @@ TEST(DataFolder, ThatCannotBeMadeOrWrittenNamesItselfAndWhy) {
 }
 
 // Restores a variable of the environment as it stood.
+std::set<std::string> entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
 class SetVariable {
 public:
     SetVariable(const char* name, const char* value) : m_name(name) {
@@ -141,6 +153,34 @@ TEST(DataFolder, IsEnteredFromTheEnvironmentAndAFaultLeavesTheFolderAsItWas) {
         EXPECT_EQ(fs::current_path(), start);
     }
     EXPECT_TRUE(fs::is_empty(start));
+}
+
+// A second copy of the game started on the same data folder: the first copy's lock is another open of
+// the lock file, which the system's lock tells apart as it tells two processes. The second copy says why,
+// names the folder, and neither moves nor writes; once the first lets go, it starts.
+TEST(DataFolder, HeldByAnotherCopyIsRefusedNamingItAndChangesNothing) {
+    testgame::TemporaryFolder work("dataFolder");
+    fs::create_directories("start");
+    fs::current_path("start");
+    const fs::path start = fs::current_path();
+    const fs::path folder = work.path() / "data" / "veltrick";
+    fs::create_directories(folder);
+    std::ofstream(folder / "career1.qzs") << "a career";
+    SetVariable dataHome("XDG_DATA_HOME", (work.path() / "data").c_str());
+    std::optional<app::FolderLock> otherCopy(std::move(app::FolderLock::take(folder).value()));
+    const forms::Result<fs::path> refused = app::enterDataFolder();
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(std::string(refused.error().what()),
+              "Veltrick keeps its files in " + folder.string() +
+                  ", but another copy of the game is playing in it: only one copy at a time can play in a folder.");
+    EXPECT_EQ(fs::current_path(), start);
+    EXPECT_NE(app::heldFolder(), folder);
+    EXPECT_EQ(entries(folder), (std::set<std::string>{".veltrick.lock", "career1.qzs"}));
+    otherCopy.reset();
+    ASSERT_TRUE(app::enterDataFolder().ok());
+    EXPECT_EQ(app::heldFolder(), folder);
+    EXPECT_EQ(fs::current_path(), folder);
+    EXPECT_EQ(testgame::slurp(folder / "career1.qzs"), "a career");
 }
 
 }  // namespace

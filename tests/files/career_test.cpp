@@ -1,6 +1,7 @@
 // The career saved and loaded back as a player does it: a new career, Save, Exit, Load Career.
 #include "files/career.h"
 
+#include "app/folderLock.h"
 #include "app/shape.h"
 #include "app/sharedFields.h"
 #include "contracts/fixtureFile.h"
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -191,6 +193,95 @@ TEST_F(CareerSaveAndLoad, ALoadFromAnotherFolderPlaysOnBesideItsOwnFiles) {
     exitAndLoad(folder / "elsewhere" / "career1.qzs");
     EXPECT_EQ(fs::current_path(), folder / "elsewhere");
     EXPECT_TRUE(registry.find("frmMain")->shown());
+}
+
+// One game to a folder: a load into a folder that another copy of the game plays in is refused, naming
+// the folder; once that copy lets go, the load takes the folder and lets the one it came from go. The
+// other copy is another open of the lock file, which the system's lock tells apart as it tells two
+// processes (the program's own test runs two).
+TEST_F(CareerSaveAndLoad, ALoadIntoAFolderAnotherCopyPlaysInIsRefusedAndAMoveLetsTheOldFolderGo) {
+    app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
+    newCareer();
+    ASSERT_TRUE(files::Save());
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::rename("career1.qzs", elsewhere / "career1.qzs");
+    fs::rename("career1Fixture.qzf", elsewhere / "career1Fixture.qzf");
+    std::optional<app::FolderLock> otherCopy(std::move(app::FolderLock::take(elsewhere).value()));
+    prompts.queueAnswer(forms::Answer::Yes);
+    ok(input::click(registry, "frmMain", "cmdExit"));
+    expectRefusedBeforeAnyQuestion(elsewhere / "career1.qzs", "The folder " + elsewhere.string() +
+                                                                  " is in use by another copy of Veltrick: the "
+                                                                  "career cannot be loaded.");
+    EXPECT_EQ(app::heldFolder(), folder);
+
+    otherCopy.reset();
+    prompts.queueFile((elsewhere / "career1.qzs").string());
+    ok(input::click(registry, "frmStart", "cmdLoad"));
+    ASSERT_TRUE(registry.find("frmMain")->shown());
+    EXPECT_EQ(app::heldFolder(), elsewhere);
+    EXPECT_FALSE(app::FolderLock::take(elsewhere).ok());
+    EXPECT_FALSE(fs::exists(folder / app::kFolderLockName));
+    EXPECT_TRUE(app::FolderLock::take(folder).ok());
+}
+
+// The folder the game plays in taken away under it (a stick pulled out): PLAY refuses, naming the folder,
+// with nothing changed and the career screen left to the player. The stick's folder as it was is in
+// "career1.qzs" and "career1Fixture.qzf" of the game's first folder.
+class FolderGone : public CareerSaveAndLoad {
+protected:
+    const fs::path stick = folder / "stick";
+    void SetUp() override {
+        app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
+        newCareer();
+        ASSERT_TRUE(files::Save());
+        putStickBack();
+        exitAndLoad(stick / "career1.qzs");
+        ASSERT_TRUE(registry.find("frmMain")->shown());
+        fs::remove_all(stick);
+
+        ok(input::click(registry, "frmMain", "cmdPlay"));
+        EXPECT_EQ(messages().back(), "The folder " + stick.string() + " is gone: the round cannot be played.");
+        EXPECT_TRUE(registry.find("frmMain")->shown());
+        EXPECT_TRUE(registry.find("frmMain")->enabled());
+        EXPECT_FALSE(registry.isLive("frmMatchRound"));
+    }
+    void putStickBack() {
+        fs::create_directories(stick);
+        fs::copy_file(folder / "career1.qzs", stick / "career1.qzs");
+        fs::copy_file(folder / "career1Fixture.qzf", stick / "career1Fixture.qzf");
+    }
+};
+
+// The folder made again with its files (the stick put back) plays on, the game holding it anew.
+TEST_F(FolderGone, PlaysOnOnceTheFolderIsMadeAgain) {
+    putStickBack();
+    prompts.setStandingAnswer(forms::Answer::Yes);
+    ok(input::click(registry, "frmMain", "cmdPlay"));
+    EXPECT_TRUE(registry.find("frmMatchRound")->shown());
+    EXPECT_FALSE(app::FolderLock::take(stick).ok());
+}
+
+// From the refusal the player leaves for the start screen and loads a career elsewhere.
+TEST_F(FolderGone, LeavesTheCareerToLoadOneElsewhere) {
+    exitAndLoad(folder / "career1.qzs");
+    EXPECT_TRUE(registry.find("frmMain")->shown());
+    EXPECT_EQ(app::heldFolder(), folder);
+    EXPECT_EQ(fs::current_path(), folder);
+}
+
+// New Career's Start in a folder gone names the folder, not another career name, as what is in the way.
+TEST_F(CareerSaveAndLoad, ANewCareerInAFolderGoneIsRefusedNamingTheFolder) {
+    const fs::path gone = folder / "gone";
+    fs::create_directories(gone);
+    ASSERT_TRUE(forms::enterGameFolder(gone).ok());
+    fs::remove_all(gone);
+    app::startGame(registry);
+    ok(input::click(registry, "frmSplash", "Label1"));
+    startCareer();
+    EXPECT_EQ(messages().back(), "The folder " + gone.string() + " is gone: no career can be started in it.");
+    EXPECT_TRUE(registry.find("frmSetup")->shown());
+    EXPECT_FALSE(registry.isLive("frmContracts"));
 }
 
 TEST_F(CareerSaveAndLoad, TheFileOnRecordIsTheOneLoadedAndGoesWithItsCareer) {

@@ -41,10 +41,11 @@ public:
         m_folder = fs::temp_directory_path() / name;
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
-        fs::current_path(m_folder);
+        // The game's folder, which a load in the test may move away from.
+        forms::enterGameFolder(m_folder).value();
     }
     ~TemporaryFolder() {
-        fs::current_path(m_home);
+        (void)forms::enterGameFolder(m_home);
         fs::remove_all(m_folder);
     }
     TemporaryFolder(const TemporaryFolder&) = delete;

@@ -817,7 +817,9 @@ Runner::Runner(fs::path script, std::ostream& out, const Options& options)
       m_view(options.view),
       m_home(fs::current_path()) {
     m_work = newWorkingFolder();
-    fs::current_path(m_work);
+    // The game's folder, as the data folder is the real game's: a script's files go there, whatever
+    // folder a load in the script before it moved the game to.
+    forms::enterGameFolder(m_work).value();
     m_scope.emplace(m_registry);
     m_registry.setPrompts(&m_prompts);
     m_registry.random().seed(1);
@@ -832,7 +834,7 @@ Runner::~Runner() {
     if (m_view != nullptr) {
         m_view->detach();
     }
-    fs::current_path(m_home);
+    (void)forms::enterGameFolder(m_home);
     if (m_options.keepFolder) {
         m_out << "working folder kept: " << m_work.string() << "\n";
     } else {

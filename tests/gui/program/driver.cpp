@@ -1,7 +1,8 @@
 // A player's hands for the real program: a Qt plugin that the program loads when QT_QPA_GENERIC_PLUGINS
 // names it, and that plays a new career up to its contract offers through the windows themselves
 // (clicks, typing, list choices), as a player does. It tells the sizes of the icon its first window
-// carries. Once the career's fixture has been written in the
+// carries. With VELTRICK_DRIVER=hold it stops at the start screen instead, says so with the folder the
+// program is in, and waits there until it is killed. Once the career's fixture has been written in the
 // program's current folder it says where on standard output and ends the program with status 0; a step
 // that cannot be taken within the time allowed ends it with status 3, naming the step.
 #include <QApplication>
@@ -79,6 +80,13 @@ private:
             break;
         case 1:
             if (QWidget* start = shownScreen("frmStart")) {
+                if (m_hold) {
+                    // A copy of the game that holds its folder until it is killed.
+                    std::printf("holding %s\n", qPrintable(QDir::currentPath()));
+                    std::fflush(stdout);
+                    m_clock.stop();
+                    break;
+                }
                 QTest::mouseClick(control(start, "cmdNew"), Qt::LeftButton);
                 next();
             }
@@ -120,6 +128,8 @@ private:
     }
 
     QTimer m_clock;
+    // VELTRICK_DRIVER=hold stops at the start screen and waits there.
+    const bool m_hold = qgetenv("VELTRICK_DRIVER") == "hold";
     int m_step = 0;
     int m_waited = 0;
 };
