@@ -180,8 +180,11 @@ bool FrmSetup::clearOldCareer(const app::CareerName& career) {
     // career had gone. It is found before the question, and nothing is deleted.
     if (const std::optional<app::InTheWay> inTheWay =
             app::inTheWay({app::FileStep::NewCareerStart}, {.career = career})) {
-        forms::messageBox("The folder holds " + inTheWay->file + ", which " + inTheWay->why +
-                          ": please enter another career name.");
+        // No other name helps in a folder the game cannot write in.
+        forms::messageBox(inTheWay->name == app::CareerFileName::Folder
+                              ? app::refusalText(*inTheWay, "no career can be started in it")
+                              : "The folder holds " + inTheWay->file + ", which " + inTheWay->why +
+                                    ": please enter another career name.");
         return false;
     }
     const std::filesystem::path careerFile = app::gameFilePath(app::GameFile::Career, career);

@@ -489,8 +489,7 @@ TEST_P(ACareerSavedAtItsSeasonsEndOver, AFileUnderItsFixturesNamePlaysOnAtTheFir
 
 INSTANTIATE_TEST_SUITE_P(WhatItHolds, ACareerSavedAtItsSeasonsEndOver,
                          testing::Values(std::pair{"LargerThanAnyGameFile", Planted::OversizedFile},
-                                         std::pair{"SomethingElse", Planted::OtherFile},
-                                         std::pair{"ClosedToThePlayer", Planted::ClosedFile}),
+                                         std::pair{"SomethingElse", Planted::OtherFile}),
                          [](const testing::TestParamInfo<std::pair<const char*, Planted>>& info) {
                              return std::string(info.param.first);
                          });
@@ -540,7 +539,7 @@ const Kind kKinds[] = {
     {"LinkLoop", Planted::LinkLoop, "cannot be read (Too many levels of symbolic links)",
      "cannot be read (Too many levels of symbolic links)"},
     {"DanglingLink", Planted::DanglingLink, "cannot be read (No such file or directory)", ""},
-    {"ClosedFile", Planted::ClosedFile, "cannot be read (Permission denied)", ""},
+    {"ClosedFile", Planted::ClosedFile, "cannot be read (Permission denied)", "cannot be replaced (Permission denied)"},
     {"OversizedFile", Planted::OversizedFile, "is larger than any game file (over 1048576 bytes)", ""},
 };
 
@@ -722,8 +721,10 @@ const LoadCase kLoads[] = {
     {"FolderAsCareerHistory", Saved::AfterAWeek, "career1.qzs", "Jack Smith Career History.txt", Planted::Folder,
      "The player's career history file Jack Smith Career History.txt is not a regular file: the career cannot be "
      "loaded."},
+    // Closed to the player's writes too, so the season's end could not replace it.
     {"ClosedCareerHistory", Saved::AfterAWeek, "career1.qzs", "Jack Smith Career History.txt", Planted::ClosedFile,
-     ""},
+     "The player's career history file Jack Smith Career History.txt cannot be replaced (Permission denied): the "
+     "career cannot be loaded."},
     // A copy under another name writes the career's own file at its next save, or its note before.
     {"CopyBesideAFolderAsItsOwnFileBeforeTheGrandFinal", Saved::BeforeTheGrandFinal, "career1 backup.qzs",
      "career1.qzs", Planted::Folder,
@@ -742,7 +743,11 @@ const LoadCase kLoads[] = {
      "cannot be loaded."},
     {"OversizedResultsAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten.qzs", "tenResults.qzr", Planted::OversizedFile,
      ""},
-    {"ClosedResultsAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten.qzs", "tenResults.qzr", Planted::ClosedFile, ""},
+    // The first PLAY writes the new season's fixture over one closed to the player's writes.
+    {"ClosedFixtureAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten.qzs", "tenFixture.qzf", Planted::ClosedFile,
+     "The career's fixture file tenFixture.qzf cannot be replaced (Permission denied): the career cannot be loaded."},
+    {"ClosedResultsAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten.qzs", "tenResults.qzr", Planted::ClosedFile,
+     "The career's results file tenResults.qzr cannot be replaced (Permission denied): the career cannot be loaded."},
 };
 
 class LoadingACareerBeside : public testing::TestWithParam<LoadCase> {};
@@ -805,5 +810,68 @@ std::vector<LoadCase> loadCases() {
 
 INSTANTIATE_TEST_SUITE_P(WhatStands, LoadingACareerBeside, testing::ValuesIn(loadCases()),
                          [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+
+// A career in a folder the game cannot write in could never be saved there: the load is refused, naming
+// the folder, before anything is asked, with nothing written and the game left where it was; once the
+// folder is open to the player again the same career loads.
+TEST(AFolderClosedToWriting, RefusesTheLoadOfACareerInIt) {
+    Player player;
+    const Files& saved = savedFiles(Saved::AfterAWeek);
+    const fs::path start = fs::current_path();
+    const fs::path closed = start / "closed";
+    const auto closedFiles = [&] {
+        fs::current_path(closed);
+        Files inClosed = Player::files();
+        fs::current_path(start);
+        return inClosed;
+    };
+    fs::create_directory(closed);
+    fs::current_path(closed);
+    Player::put(saved);
+    fs::current_path(start);
+    fs::permissions(closed, fs::perms(0555));
+    const Files before = closedFiles();
+    player.run("click frmSplash.Label1");
+    player.run("file closed/career1.qzs");
+    {
+        const testgame::BoundByFileModes bound;
+        player.run("click frmStart.cmdLoad");
+    }
+    player.run("expect message The folder " + closed.string() + " cannot be written in (Permission denied): the "
+               "career cannot be loaded. Copy it to a folder you can write in.");
+    player.run("expect shown frmStart");
+    EXPECT_EQ(fs::current_path(), start);
+    EXPECT_EQ(closedFiles(), before);
+    fs::permissions(closed, fs::perms(0755));
+    player.run("file closed/career1.qzs");
+    player.run("click frmStart.cmdLoad");
+    player.run("expect shown frmMain");
+    EXPECT_EQ(fs::current_path(), closed);
+}
+
+// New Career's Start in a folder the game cannot write in says so, naming the folder, and deletes
+// nothing: another career's name would not help. Once the folder is open again, the same Start starts.
+TEST(AFolderClosedToWriting, RefusesTheStartOfANewCareer) {
+    Player player;
+    for (const char* line : {"seed 4242", "include setups/new_player.vsc", "choose frmSetup.lstPosition Centre",
+                             "type frmSetup.txtCareer career1"}) {
+        player.run(line);
+    }
+    std::ofstream("career1Results.qzr") << "an old season's";
+    fs::permissions(fs::current_path(), fs::perms(0555));
+    const Files before = Player::files();
+    {
+        const testgame::BoundByFileModes bound;
+        player.run("key frmSetup Enter");
+    }
+    player.run("expect message The folder " + fs::current_path().string() + " cannot be written in (Permission "
+               "denied): no career can be started in it.");
+    player.run("expect shown frmSetup");
+    EXPECT_EQ(Player::files(), before);
+    fs::permissions(fs::current_path(), fs::perms(0755));
+    player.run("key frmSetup Enter");
+    player.run("expect shown frmContracts");
+    EXPECT_FALSE(fs::exists("career1Results.qzr"));
+}
 
 }  // namespace
