@@ -4,6 +4,7 @@
 #include "forms/errors.h"
 #include "support/boundByFileModes.h"
 #include "support/planted.h"
+#include "support/readOnlyMount.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,6 @@
 #include <string>
 #include <utility>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,32 +147,6 @@ std::string wayOf(std::initializer_list<app::FileStep> steps, const app::CareerF
     return found ? found->file + " " + found->why : "";
 }
 
-// Binds the folder over itself read-only, in a mount namespace of this process's own, where the system
-// lets the tests mount (as root with the power to, in most containers too). Undone when it goes.
-class ReadOnlyMount {
-public:
-    explicit ReadOnlyMount(const fs::path& folder) : m_folder(folder) {
-        m_mounted = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                    ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0;
-        if (m_mounted && ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
-            ::umount2(folder.c_str(), MNT_DETACH);
-            m_mounted = false;
-        }
-    }
-    ~ReadOnlyMount() {
-        if (m_mounted) {
-            ::umount2(m_folder.c_str(), MNT_DETACH);
-        }
-    }
-    ReadOnlyMount(const ReadOnlyMount&) = delete;
-    ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
-    bool mounted() const { return m_mounted; }
-
-private:
-    fs::path m_folder;
-    bool m_mounted = false;
-};
-
 }  // namespace
 
 // A step that writes or deletes must be able to write in the folder: one closed to the player is in the
@@ -216,7 +189,7 @@ TEST(GameFiles, AFolderOnAReadOnlyMountIsInTheWayOfAStepThatWrites) {
     const testgame::TemporaryFolder work("writeAccess");
     const fs::path folder = work.path() / "mounted";
     fs::create_directory(folder);
-    const ReadOnlyMount mount(folder);
+    const testgame::ReadOnlyMount mount(folder);
     if (!mount.mounted()) {
         GTEST_SKIP() << "the system lets this test mount nothing";
     }
