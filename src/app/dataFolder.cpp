@@ -24,6 +24,9 @@ namespace {
 
 // The folder's own name under the data home: a reinstalled or upgraded game finds its careers there.
 constexpr const char* kFolderName = "veltrick";
+// The write check's file is as large as a full season's results file, the largest the game writes, with
+// room to spare.
+constexpr std::size_t kProbeBytes = 128 * 1024;
 
 bool isAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
@@ -55,11 +58,12 @@ std::string databaseHome() {
 }  // namespace
 
 fs::path dataFolderFor(const char* dataHome, const char* home) {
+    // One path is made, checked, entered and named in every message: the normal form of what was set.
     if (isAbsolute(dataHome)) {
-        return fs::path(dataHome) / kFolderName;
+        return fs::path(dataHome).lexically_normal() / kFolderName;
     }
     if (isAbsolute(home)) {
-        return fs::path(home) / ".local" / "share" / kFolderName;
+        return fs::path(home).lexically_normal() / ".local" / "share" / kFolderName;
     }
     return {};
 }
@@ -74,7 +78,7 @@ forms::Result<void> prepareDataFolder(const fs::path& folder) {
     // Each missing folder from the top down, so that each is made with the owner's mode alone; one made
     // meanwhile by another start of the game is as good.
     fs::path made;
-    for (const fs::path& part : folder.lexically_normal()) {
+    for (const fs::path& part : folder) {
         made /= part;
         if (part.empty() || made == made.root_path()) {
             continue;
@@ -94,12 +98,32 @@ forms::Result<void> prepareDataFolder(const fs::path& folder) {
     if (!S_ISDIR(standing.st_mode)) {
         return folderFault(folder, "it is no folder", ENOTDIR);
     }
-    std::string probe = (folder / ".veltrick-write-check-XXXXXX").string();
-    const int descriptor = ::mkstemp(probe.data());
-    if (descriptor < 0) {
-        return folderFault(folder, "no file can be written in it", errno);
+    // Whoever may write in the folder may put his own file, or a link to one of the player's, under a
+    // career's name, and the game would read it or write the player's history through it. The folder
+    // (what a link there names) must be the player's and closed to others' writes, as ssh and gpg ask of
+    // their own; the game refuses, and says how to mend it, rather than change the player's folder itself.
+    if (standing.st_uid != ::geteuid()) {
+        return forms::FileError("Veltrick keeps its files in " + folder.string() +
+                                ", but that folder belongs to another user. Make it your own (chown), or set "
+                                "XDG_DATA_HOME to a folder of your own.");
     }
-    ::close(descriptor);
+    if ((standing.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return forms::FileError("Veltrick keeps its files in " + folder.string() +
+                                ", but others may write in that folder. Let only yourself write in it: chmod go-w " +
+                                folder.string());
+    }
+    // The check writes as the game writes (a temporary renamed into place, each flushed) a file as large
+    // as the largest the game writes, and takes it away: the folder took a game file at the start. A disk
+    // that fills later is met by the write that finds it full, which leaves the old file whole.
+    const fs::path probe = folder / ".veltrick-write-check";
+    const forms::Result<forms::Written> written = forms::writeWholeFile(probe, std::string(kProbeBytes, '\n'));
+    if (!written && written.error().systemError() != 0) {
+        return folderFault(folder, "no file can be written in it", written.error().systemError());
+    }
+    if (!written) {
+        return forms::FileError("Veltrick keeps its files in " + folder.string() + ", but no file can be written in it: " +
+                                written.error().what() + ".");
+    }
     if (::unlink(probe.c_str()) != 0) {
         return folderFault(folder, "a file written in it could not be removed again", errno);
     }

@@ -11,7 +11,8 @@ namespace app {
 // DATA_HOME/veltrick, where DATA_HOME is `dataHome` ($XDG_DATA_HOME) when that is an absolute path, and
 // HOME/.local/share otherwise: unset, empty or relative, it counts as unset, as the XDG base directory
 // rules say. Empty when the home is no absolute path either, so that no folder is made relative to
-// wherever the game was started.
+// wherever the game was started. In its normal form: "." and a name followed by ".." are taken out as
+// written (a name that is a link too), so the path made is the path named.
 std::filesystem::path dataFolderFor(const char* dataHome, const char* home);
 
 // The folder from this process's environment; a HOME that is unset, empty or relative gives way to the
@@ -19,8 +20,10 @@ std::filesystem::path dataFolderFor(const char* dataHome, const char* home);
 std::filesystem::path dataFolder();
 
 // Makes the folder and the parents it lacks, each for its owner alone (mode 0700, as the XDG rules ask
-// of a data home), and checks that a file can be made in it by making one and taking it away. The error
-// names the folder, and the one that could not be made, with the system's reason.
+// of a data home), checks that the folder (or what a link there names) is the player's own and that no
+// one else may write in it, and that a file as large as the game's largest can be written in it, by
+// writing one and taking it away. The error names the folder, and the one that could not be made, with the
+// system's reason or how to mend it.
 forms::Result<void> prepareDataFolder(const std::filesystem::path& folder);
 
 // dataFolder(), prepared, locked as this game's own (app/folderLock.h) and made the game's folder:

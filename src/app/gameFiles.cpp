@@ -262,6 +262,16 @@ inline constexpr auto kNames = std::to_array<CareerFileName>({Career, Fixture, R
 // How a step meets a name.
 enum class Touch { None, Read, ReadIfThere, Replace };
 
+// Whether the step writes over or deletes anything, which it does in the names' folder.
+bool writesAny(const StepFiles& row) {
+    return (row.writesOver | row.deletes) != 0;
+}
+
+// Whether the step writes over or deletes this name, whatever it reads first.
+bool replaces(const StepFiles& row, CareerFileName name) {
+    return ((row.writesOver | row.deletes) & named(name)) != 0;
+}
+
 Touch touchOf(const StepFiles& row, CareerFileName name) {
     const Names bit = named(name);
     if ((row.reads & bit) != 0) {
@@ -328,10 +338,42 @@ std::optional<std::filesystem::path> pathOf(CareerFileName name, const CareerFil
 static_assert(static_cast<int>(Career) == static_cast<int>(GameFile::Career) &&
               static_cast<int>(CareerHistory) == static_cast<int>(GameFile::CareerHistory));
 
+// Why a name that a step writes over or deletes cannot be, if it cannot. Every write goes to a temporary
+// renamed over the name, so what the system asks is the folder's leave, and in a sticky folder that the
+// name (the link itself, for a link) be the player's or the folder his. A file the player may not write
+// is in the way too: replacing it would undo what keeps it from being changed.
+std::optional<std::string> whyNotReplaceable(const std::filesystem::path& path) {
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) {
+        return std::nullopt;
+    }
+    struct stat folder {};
+    const uid_t player = ::geteuid();
+    if (::stat(path.parent_path().c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+        entry.st_uid != player && folder.st_uid != player) {
+        return "belongs to another user, in a folder where only a file's owner may replace it";
+    }
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+        return "cannot be replaced (" + std::string(std::strerror(errno)) + ")";
+    }
+    return std::nullopt;
+}
+
+// Why a step cannot write in the folder, if it cannot: a write makes its temporary there and renames it
+// over the name, and a delete takes a name out of it. The system's own look by the effective user answers
+// for the folder's modes and its access lists, and says "Read-only file system" for a folder on a mount
+// that is read-only, whoever asks.
+std::optional<std::string> whyFolderClosed(const std::filesystem::path& folder) {
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return "cannot be written in (" + std::string(std::strerror(errno)) + ")";
+    }
+    return std::nullopt;
+}
+
 // Why the name is in the way of a step that meets it so, if it is. The noted temporary is looked at
 // without following a link: anything there but a regular file is nobody's temporary, which the season's
 // end passes over unopened.
-std::optional<std::string> whyInTheWay(const std::filesystem::path& path, Touch touch, bool temporary) {
+std::optional<std::string> whyInTheWay(const std::filesystem::path& path, Touch touch, bool replaced, bool temporary) {
     const bool reads = touch == Touch::Read || touch == Touch::ReadIfThere;
     struct stat found {};
     if ((temporary ? ::lstat(path.c_str(), &found) : ::stat(path.c_str(), &found)) != 0) {
@@ -344,24 +386,26 @@ std::optional<std::string> whyInTheWay(const std::filesystem::path& path, Touch 
         if (reads && ::lstat(path.c_str(), &link) == 0) {
             return unreadable(ENOENT);
         }
-        return touch == Touch::Read ? std::optional<std::string>("is missing") : std::nullopt;
+        if (touch == Touch::Read) {
+            return "is missing";
+        }
+        return replaced ? whyNotReplaceable(path) : std::nullopt;
     }
     if (!S_ISREG(found.st_mode)) {
         return temporary ? std::nullopt : std::optional<std::string>("is not a regular file");
     }
-    if (!reads) {
-        return std::nullopt;
+    if (reads) {
+        // The read of a temporary passes over one too large to be the noted history.
+        if (!temporary && static_cast<std::uintmax_t>(found.st_size) > forms::kMaxGameFileBytes) {
+            return "is larger than any game file (over " + std::to_string(forms::kMaxGameFileBytes) + " bytes)";
+        }
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (temporary ? O_NOFOLLOW : 0));
+        if (fd < 0) {
+            return unreadable(errno);
+        }
+        ::close(fd);
     }
-    // The read of a temporary passes over one too large to be the noted history.
-    if (!temporary && static_cast<std::uintmax_t>(found.st_size) > forms::kMaxGameFileBytes) {
-        return "is larger than any game file (over " + std::to_string(forms::kMaxGameFileBytes) + " bytes)";
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (temporary ? O_NOFOLLOW : 0));
-    if (fd < 0) {
-        return unreadable(errno);
-    }
-    ::close(fd);
-    return std::nullopt;
+    return replaced ? whyNotReplaceable(path) : std::nullopt;
 }
 
 }  // namespace
@@ -376,10 +420,16 @@ std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFi
     if (std::optional<std::string> why = folderFault(folder)) {
         return InTheWay{.name = Folder, .file = folder.string(), .why = std::move(*why)};
     }
+    const auto rowOf = [](FileStep step) -> const StepFiles& { return kStepFiles[static_cast<std::size_t>(step)]; };
+    if (std::any_of(steps.begin(), steps.end(), [&](FileStep step) { return writesAny(rowOf(step)); })) {
+        if (std::optional<std::string> why = whyFolderClosed(folder)) {
+            return InTheWay{.name = Folder, .file = folder.string(), .why = std::move(*why)};
+        }
+    }
     for (CareerFileName name : kNames) {
         Touch touch = Touch::None;
         for (FileStep step : steps) {
-            if ((touch = touchOf(kStepFiles[static_cast<std::size_t>(step)], name)) != Touch::None) {
+            if ((touch = touchOf(rowOf(step), name)) != Touch::None) {
                 break;
             }
         }
@@ -387,7 +437,10 @@ std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFi
         if (touch == Touch::None || !path) {
             continue;
         }
-        if (std::optional<std::string> why = whyInTheWay(*path, touch, name == NotedTemporary)) {
+        // What a later step replaces must be replaceable even where a step before it only reads it.
+        const bool replaced =
+            std::any_of(steps.begin(), steps.end(), [&](FileStep step) { return replaces(rowOf(step), name); });
+        if (std::optional<std::string> why = whyInTheWay(*path, touch, replaced, name == NotedTemporary)) {
             return InTheWay{.name = name, .file = path->filename().string(), .why = std::move(*why)};
         }
     }

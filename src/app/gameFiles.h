@@ -75,8 +75,9 @@ enum class Standing { Nothing, File, NoFile };
 forms::Result<Standing> standingAt(const std::filesystem::path& path);
 
 // The names a step of a career touches: the career's three files, the player's two histories, and the
-// temporary that a season's end, stopped before its history went in place, noted in the career file.
-// The folder that holds them comes last: it is in the way of every step, and no step's row names it.
+// temporary that a season's end, stopped before its history went in place, noted in the career file. The
+// folder they stand in is no name a step touches, but it is in the way of every step when it is gone, and
+// of a step that writes or deletes one when the game cannot write in it.
 enum class CareerFileName { Career, Fixture, Results, SeasonHistory, CareerHistory, NotedTemporary, Folder };
 
 // The steps of a career that touch its files. Which names each reads, writes over and deletes is one
@@ -103,7 +104,8 @@ struct CareerFiles {
 };
 
 // A name in a step's way: the file as a message names it ("The career's results file
-// career1Results.qzr") and why ("is not a regular file", "cannot be read (Permission denied)").
+// career1Results.qzr") and why ("is not a regular file", "cannot be read (Permission denied)"). For the
+// folder, `file` is its whole path and why "cannot be written in (REASON)".
 struct InTheWay {
     CareerFileName name;
     std::string file;
@@ -116,8 +118,10 @@ struct InTheWay {
 // Something stands in the way when the step cannot read or replace it: a folder, a named pipe, a socket
 // or a device (or a link to one), a name the system will not look at (a link to itself, a folder closed
 // to the player) and, where the step reads, a link to nothing, a file the player may not read or one
-// larger than any game file; where the step must read, nothing at all. The look opens nothing but a
-// regular file, and changes nothing.
+// larger than any game file; where the step must read, nothing at all. Where a step writes or deletes, the
+// folder comes first: one the player may not write in, or on a read-only mount, is in the way of every
+// name; then each name it replaces must be one the player may write, and in a sticky folder (as /tmp is)
+// his own. The look opens nothing but a regular file, and changes nothing.
 std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFiles& files);
 std::optional<InTheWay> inTheWay(std::initializer_list<FileStep> steps, const CareerFiles& files);
 

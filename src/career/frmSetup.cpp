@@ -180,7 +180,7 @@ bool FrmSetup::clearOldCareer(const app::CareerName& career) {
     // career had gone. It is found before the question, and nothing is deleted.
     if (const std::optional<app::InTheWay> inTheWay =
             app::inTheWay({app::FileStep::NewCareerStart}, {.career = career})) {
-        // No other name mends a folder that is gone.
+        // No other name mends a folder that is gone or that the game cannot write in.
         forms::messageBox(inTheWay->name == app::CareerFileName::Folder
                               ? app::refusalText(*inTheWay, "no career can be started in it")
                               : "The folder holds " + inTheWay->file + ", which " + inTheWay->why +

@@ -146,10 +146,12 @@ std::optional<std::string> filesRefusal(const fs::path& file, std::string_view n
         }
     }
     const std::optional<app::InTheWay> inTheWay = app::inTheWay(steps, files);
-    if (inTheWay) {
-        return app::refusalText(*inTheWay, kNotLoaded);
+    if (!inTheWay) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    // A career that can never be saved where it stands plays on elsewhere as a copy.
+    const bool folderClosed = inTheWay->name == app::CareerFileName::Folder;
+    return app::refusalText(*inTheWay, kNotLoaded) + (folderClosed ? " Copy it to a folder you can write in." : "");
 }
 
 // "a", "a and b", "a, b and c".

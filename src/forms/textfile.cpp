@@ -486,10 +486,10 @@ Result<void> removeFileIfPresent(const std::filesystem::path& path) {
     if (int injected = faultAtNextCall("delete", path)) {
         return systemError("could not delete", path, injected);
     }
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    if (error && error != std::errc::no_such_file_or_directory) {
-        return FileError("could not delete " + nameOf(path) + ": " + error.message(), error.value());
+    // Only a name goes, never a folder: an empty one, which a general remove would take, is the player's
+    // own, and stands in the way ("Is a directory").
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return systemError("could not delete", path, errno);
     }
     return {};
 }

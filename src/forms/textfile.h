@@ -183,7 +183,8 @@ Result<Written> replaceAfterLines(const std::filesystem::path& path, std::size_t
 // The bytes of the first `count` whole lines of a text (each ending with a line feed), or of all its
 // whole lines when it holds fewer.
 std::size_t leadingLinesSize(std::string_view text, std::size_t count);
-// Deletes the file; a missing file is not an error.
+// Deletes the file (a link, not what it names); a missing file is not an error, and a folder under the
+// name is one, left as it stands.
 Result<void> removeFileIfPresent(const std::filesystem::path& path);
 // Deletes a temporary of the file that a write of it made (by its file name, "NAME.PID-N.tmp", beside
 // the file); whether one stood there. A name that is no temporary of this file deletes nothing.

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +40,10 @@ TEST(DataFolder, IsFoundUnderTheDataHomeOrElseUnderTheHome) {
              FolderCase{"data home relative", "data", "/home/jack", "/home/jack/.local/share/veltrick"},
              FolderCase{"data home set, no home", "/data", nullptr, "/data/veltrick"},
              FolderCase{"neither", nullptr, nullptr, ""},
+             // The normal form is the one path made, entered and named: a name before ".." goes as written.
+             FolderCase{"data home through a dot-dot", "/a/nox/../y", "/home/jack", "/a/y/veltrick"},
+             FolderCase{"data home through a dot", "/a/./y/.", "/home/jack", "/a/y/veltrick"},
+             FolderCase{"home through a dot-dot", nullptr, "/home/x/../jack/", "/home/jack/.local/share/veltrick"},
              FolderCase{"home relative", "", "jack", ""},
          }) {
         EXPECT_EQ(app::dataFolderFor(c.dataHome, c.home), fs::path(c.folder)) << c.name;
@@ -98,6 +103,75 @@ TEST(DataFolder, ThatCannotBeMadeOrWrittenNamesItselfAndWhy) {
         EXPECT_EQ(std::string(prepared.error().what()), fault.message);
     }
     EXPECT_FALSE(fs::exists(root / "closed" / "share"));
+}
+
+// A folder that someone else may write in, or that is someone else's, would let him put his own file (or
+// a link to one of the player's) under a career's name: it is refused with how to mend it, and left as
+// it stands. A link as the folder is judged by what it names.
+TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
+    testgame::TemporaryFolder work("dataFolder");
+    const fs::path root = work.path();
+    const uid_t other = ::geteuid() + 4242;
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool others;  // the folder belongs to another user
+        bool linked;  // the data folder is a link to it
+        const char* fault;  // what the message says after the folder's name, or "" when it is used
+    };
+    const std::string ownersOnly = ", but that folder belongs to another user. Make it your own (chown), or set "
+                                   "XDG_DATA_HOME to a folder of your own.";
+    for (const Case& c : {
+             Case{"private", 0700, false, false, ""},
+             Case{"read by the group", 0750, false, false, ""},
+             Case{"a link to a private folder", 0700, false, true, ""},
+             Case{"written by the group", 0770, false, false, "others"},
+             Case{"written by everyone", 0777, false, false, "others"},
+             Case{"a link to a folder everyone writes in", 0777, false, true, "others"},
+             Case{"another user's", 0700, true, false, "owner"},
+             Case{"a link to another user's", 0700, true, true, "owner"},
+         }) {
+        const fs::path target = root / c.name;
+        fs::create_directory(target);
+        ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+        if (c.others) {
+            ASSERT_EQ(::chown(target.c_str(), other, static_cast<gid_t>(-1)), 0);
+        }
+        const fs::path folder = c.linked ? root / (std::string(c.name) + " link") : target;
+        if (c.linked) {
+            fs::create_directory_symlink(target, folder);
+        }
+        const forms::Result<void> prepared = app::prepareDataFolder(folder);
+        const std::string fault = c.fault;
+        if (fault.empty()) {
+            EXPECT_TRUE(prepared.ok()) << c.name << ": " << prepared.error().what();
+        } else {
+            ASSERT_FALSE(prepared.ok()) << c.name;
+            EXPECT_EQ(std::string(prepared.error().what()),
+                      "Veltrick keeps its files in " + folder.string() +
+                          (fault == "owner" ? ownersOnly
+                                            : ", but others may write in that folder. Let only yourself write in it: "
+                                              "chmod go-w " + folder.string()))
+                << c.name;
+        }
+        EXPECT_EQ(modeOf(target), c.mode) << c.name;
+        EXPECT_TRUE(fs::is_empty(target)) << c.name;
+    }
+}
+
+// The write check writes a file as large as a full season's results as the game writes it: a folder with
+// less room than that is refused, and keeps nothing of the check.
+TEST(DataFolder, WithoutRoomForTheLargestGameFileIsRefused) {
+    testgame::TemporaryFolder work("dataFolder");
+    const fs::path folder = work.path() / "veltrick";
+    forms::limitWrittenBytesForTests(100 * 1024);
+    const forms::Result<void> prepared = app::prepareDataFolder(folder);
+    forms::limitWrittenBytesForTests(std::nullopt);
+    ASSERT_FALSE(prepared.ok());
+    EXPECT_EQ(std::string(prepared.error().what()),
+              "Veltrick keeps its files in " + folder.string() + ", but no file can be written in it: No space left "
+              "on device.");
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
 // Restores a variable of the environment as it stood.

@@ -2,15 +2,23 @@
 #include "app/gameFiles.h"
 
 #include "forms/errors.h"
+#include "support/boundByFileModes.h"
 #include "support/planted.h"
+#include "support/readOnlyMount.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,4 +135,116 @@ TEST(GameFiles, WhatStandsUnderANameIsAFileOnlyForARegularFileOrALinkToOne) {
     const forms::Result<Standing> loop = app::standingAt("loop");
     ASSERT_FALSE(loop.ok());
     EXPECT_EQ(loop.error().systemError(), ELOOP);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A name in the way, as a message would give it, or "" for none.
+std::string wayOf(std::initializer_list<app::FileStep> steps, const app::CareerFiles& files) {
+    const std::optional<app::InTheWay> found = app::inTheWay(steps, files);
+    return found ? found->file + " " + found->why : "";
+}
+
+}  // namespace
+
+// A step that writes or deletes must be able to write in the folder: one closed to the player is in the
+// way of every such step, named whole, before any name in it; a step that only reads passes.
+TEST(GameFiles, AFolderClosedToWritingIsInTheWayOfEveryStepThatWrites) {
+    using enum app::FileStep;
+    const testgame::TemporaryFolder work("writeAccess");
+    const fs::path folder = work.path() / "closed";
+    fs::create_directory(folder);
+    std::ofstream(folder / "career1Fixture.qzf") << "fixture";
+    fs::permissions(folder, fs::perms(0555));
+    const app::CareerFiles files{.folder = folder, .career = *app::CareerName::from("career1")};
+    const std::string closed = folder.string() + " cannot be written in (Permission denied)";
+    {
+        const testgame::BoundByFileModes bound;
+        for (const app::FileStep step : {NewCareerStart, NewSeason, RoundFinish, FinalsDraw, DraftOpening, Save}) {
+            EXPECT_EQ(wayOf({step}, files), closed) << static_cast<int>(step);
+        }
+        // Before the fixture that PLAY reads and finds missing, in the career's own.
+        EXPECT_EQ(wayOf({Play, RoundFinish}, {.folder = folder, .career = *app::CareerName::from("other")}), closed);
+        const std::optional<app::InTheWay> found = app::inTheWay({Save}, files);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(app::refusalText(*found, "the round cannot be finished"),
+                  "The folder " + closed + ": the round cannot be finished.");
+        EXPECT_EQ(wayOf({Play}, files), "");
+    }
+    // The current folder is named whole too.
+    fs::current_path(folder);
+    {
+        const testgame::BoundByFileModes bound;
+        EXPECT_EQ(wayOf({Save}, {.career = *app::CareerName::from("career1")}), closed);
+    }
+    fs::current_path(work.path());
+    fs::permissions(folder, fs::perms(0755));
+    EXPECT_EQ(wayOf({Save, RoundFinish}, files), "");
+}
+
+// A folder on a read-only mount is closed to every user, root too.
+TEST(GameFiles, AFolderOnAReadOnlyMountIsInTheWayOfAStepThatWrites) {
+    const testgame::TemporaryFolder work("writeAccess");
+    const fs::path folder = work.path() / "mounted";
+    fs::create_directory(folder);
+    const testgame::ReadOnlyMount mount(folder);
+    if (!mount.mounted()) {
+        GTEST_SKIP() << "the system lets this test mount nothing";
+    }
+    const app::CareerFiles files{.folder = folder, .career = *app::CareerName::from("career1")};
+    EXPECT_EQ(wayOf({app::FileStep::NewCareerStart}, files), folder.string() + " cannot be written in (Read-only file "
+                                                                               "system)");
+    EXPECT_EQ(wayOf({app::FileStep::Play}, files), "career1Fixture.qzf is missing");
+}
+
+// Each name a step replaces must be one the player may write (the write goes by a rename, which would undo
+// what keeps it from being changed), and in a sticky folder his own or the folder's; where a step only
+// reads a name, or another's file stands in a folder of the player's own, the name is no fault.
+TEST(GameFiles, ANameTheStepReplacesMustBeWritableAndInASharedFolderThePlayers) {
+    using enum app::FileStep;
+    const testgame::TemporaryFolder work("writeAccess");
+    const app::CareerName career = *app::CareerName::from("career1");
+    const fs::path own = work.path() / "own";
+    fs::create_directory(own);
+    for (const char* name : {"career1.qzs", "career1Fixture.qzf", "career1Results.qzr"}) {
+        std::ofstream(own / name) << "kept";
+        fs::permissions(own / name, fs::perms(0444));
+    }
+    {
+        const testgame::BoundByFileModes bound;
+        EXPECT_EQ(wayOf({NewCareerStart}, {.folder = own, .career = career}),
+                  "career1.qzs cannot be replaced (Permission denied)");
+        // PLAY reads the fixture; the Finish reads the results first, then replaces them.
+        EXPECT_EQ(wayOf({Play}, {.folder = own, .career = career}), "");
+        EXPECT_EQ(wayOf({Play, RoundFinish}, {.folder = own, .career = career}),
+                  "career1Results.qzr cannot be replaced (Permission denied)");
+    }
+    // Root's own power to write over a file stands, as the system's would.
+    EXPECT_EQ(wayOf({NewCareerStart}, {.folder = own, .career = career}), "");
+
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "giving files to another user needs root";
+    }
+    const uid_t other = ::geteuid() + 4242;
+    const fs::path shared = work.path() / "shared";
+    fs::create_directory(shared);
+    std::ofstream(shared / "career1Results.qzr") << "another's";
+    std::ofstream(shared / "career1.qzs") << "mine";
+    ASSERT_EQ(::chown((shared / "career1Results.qzr").c_str(), other, static_cast<gid_t>(-1)), 0);
+    const app::CareerFiles files{.folder = shared, .career = career};
+    // The player's folder: another's file in it is his to replace.
+    EXPECT_EQ(wayOf({RoundFinish}, files), "");
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(shared.c_str(), other, static_cast<gid_t>(-1)), 0);
+    EXPECT_EQ(wayOf({RoundFinish}, files),
+              "career1Results.qzr belongs to another user, in a folder where only a file's owner may replace it");
+    EXPECT_EQ(wayOf({Save}, files), "");
+    // A link is what goes, so it is the link's owner that counts.
+    fs::create_symlink("career1.qzs", shared / "career1Fixture.qzf");
+    EXPECT_EQ(wayOf({DraftOpening}, files), "");
+    ASSERT_EQ(::lchown((shared / "career1Fixture.qzf").c_str(), other, static_cast<gid_t>(-1)), 0);
+    EXPECT_EQ(wayOf({DraftOpening}, files),
+              "career1Fixture.qzf belongs to another user, in a folder where only a file's owner may replace it");
 }

@@ -182,6 +182,21 @@ TEST_F(InTemporaryFolder, AppendsThroughTheReplaceAndDeletesAMissingFileQuietly)
     EXPECT_TRUE(removeFileIfPresent(gamePath("Results.qzr")).ok());
 }
 
+// A delete takes a name alone: a link goes and its file stays, and a folder under the name, even an empty
+// one, is the player's and stays, with the system's reason.
+TEST_F(InTemporaryFolder, ADeleteTakesALinkNotItsFileAndNeverAFolder) {
+    std::ofstream("Kept.txt") << "mine";
+    fs::create_symlink("Kept.txt", "Results.qzr");
+    ASSERT_TRUE(removeFileIfPresent(gamePath("Results.qzr")).ok());
+    EXPECT_FALSE(fs::exists(fs::symlink_status("Results.qzr")));
+    EXPECT_EQ(slurp("Kept.txt"), "mine");
+    fs::create_directory("Career.qzs");
+    const Result<void> removed = removeFileIfPresent(gamePath("Career.qzs"));
+    ASSERT_FALSE(removed.ok());
+    EXPECT_EQ(std::string(removed.error().what()), "could not delete Career.qzs: Is a directory");
+    EXPECT_TRUE(fs::is_directory("Career.qzs"));
+}
+
 TEST_F(InTemporaryFolder, AnAppendStartsOnALineOfItsOwn) {
     struct Case {
         const char* old;

@@ -16,6 +16,7 @@
 #include "forms/textfile.h"
 #include "support/boundByFileModes.h"
 #include "support/planted.h"
+#include "support/readOnlyMount.h"
 #include "support/scriptedGame.h"
 #include "support/testGame.h"
 
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -489,8 +491,7 @@ TEST_P(ACareerSavedAtItsSeasonsEndOver, AFileUnderItsFixturesNamePlaysOnAtTheFir
 
 INSTANTIATE_TEST_SUITE_P(WhatItHolds, ACareerSavedAtItsSeasonsEndOver,
                          testing::Values(std::pair{"LargerThanAnyGameFile", Planted::OversizedFile},
-                                         std::pair{"SomethingElse", Planted::OtherFile},
-                                         std::pair{"ClosedToThePlayer", Planted::ClosedFile}),
+                                         std::pair{"SomethingElse", Planted::OtherFile}),
                          [](const testing::TestParamInfo<std::pair<const char*, Planted>>& info) {
                              return std::string(info.param.first);
                          });
@@ -540,7 +541,7 @@ const Kind kKinds[] = {
     {"LinkLoop", Planted::LinkLoop, "cannot be read (Too many levels of symbolic links)",
      "cannot be read (Too many levels of symbolic links)"},
     {"DanglingLink", Planted::DanglingLink, "cannot be read (No such file or directory)", ""},
-    {"ClosedFile", Planted::ClosedFile, "cannot be read (Permission denied)", ""},
+    {"ClosedFile", Planted::ClosedFile, "cannot be read (Permission denied)", "cannot be replaced (Permission denied)"},
     {"OversizedFile", Planted::OversizedFile, "is larger than any game file (over 1048576 bytes)", ""},
 };
 
@@ -722,8 +723,10 @@ const LoadCase kLoads[] = {
     {"FolderAsCareerHistory", Saved::AfterAWeek, "career1.qzs", "Jack Smith Career History.txt", Planted::Folder,
      "The player's career history file Jack Smith Career History.txt is not a regular file: the career cannot be "
      "loaded."},
+    // Closed to the player's writes too, so the season's end could not replace it.
     {"ClosedCareerHistory", Saved::AfterAWeek, "career1.qzs", "Jack Smith Career History.txt", Planted::ClosedFile,
-     ""},
+     "The player's career history file Jack Smith Career History.txt cannot be replaced (Permission denied): the "
+     "career cannot be loaded."},
     // A copy under another name writes the career's own file at its next save, or its note before.
     {"CopyBesideAFolderAsItsOwnFileBeforeTheGrandFinal", Saved::BeforeTheGrandFinal, "career1 backup.qzs",
      "career1.qzs", Planted::Folder,
@@ -742,7 +745,11 @@ const LoadCase kLoads[] = {
      "cannot be loaded."},
     {"OversizedResultsAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten.qzs", "tenResults.qzr", Planted::OversizedFile,
      ""},
-    {"ClosedResultsAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten.qzs", "tenResults.qzr", Planted::ClosedFile, ""},
+    // The first PLAY writes the new season's fixture over one closed to the player's writes.
+    {"ClosedFixtureAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten.qzs", "tenFixture.qzf", Planted::ClosedFile,
+     "The career's fixture file tenFixture.qzf cannot be replaced (Permission denied): the career cannot be loaded."},
+    {"ClosedResultsAtTheSeasonsEnd", Saved::AtTheSeasonsEnd, "ten.qzs", "tenResults.qzr", Planted::ClosedFile,
+     "The career's results file tenResults.qzr cannot be replaced (Permission denied): the career cannot be loaded."},
 };
 
 class LoadingACareerBeside : public testing::TestWithParam<LoadCase> {};
@@ -805,5 +812,123 @@ std::vector<LoadCase> loadCases() {
 
 INSTANTIATE_TEST_SUITE_P(WhatStands, LoadingACareerBeside, testing::ValuesIn(loadCases()),
                          [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+
+// How a folder is closed to the game's writes: by its mode, or as a read-only mount (a backup, a locked
+// stick), which closes it to root too. While it lives the folder stays closed; reopen() opens it again.
+class ClosedFolder {
+public:
+    enum class By { ItsMode, AReadOnlyMount };
+    ClosedFolder(By by, const fs::path& folder) : m_by(by), m_folder(folder) {
+        if (by == By::ItsMode) {
+            fs::permissions(folder, fs::perms(0555));
+        } else {
+            m_mount.emplace(folder);
+        }
+    }
+    ~ClosedFolder() { reopen(); }
+    ClosedFolder(const ClosedFolder&) = delete;
+    ClosedFolder& operator=(const ClosedFolder&) = delete;
+    // Whether the system let the folder be closed this way here.
+    bool closed() const { return m_by == By::ItsMode || m_mount->mounted(); }
+    // The system's reason for a write refused in it.
+    std::string reason() const { return m_by == By::ItsMode ? "Permission denied" : "Read-only file system"; }
+    void reopen() {
+        if (m_by == By::ItsMode) {
+            fs::permissions(m_folder, fs::perms(0755));
+        }
+        m_mount.reset();
+    }
+
+private:
+    By m_by;
+    fs::path m_folder;
+    std::optional<testgame::ReadOnlyMount> m_mount;
+};
+
+class AFolderClosedToWriting : public testing::TestWithParam<ClosedFolder::By> {};
+
+// The step taken bound by the files' modes, as a player's game is, refused with this message, the screen
+// it was taken from still on show.
+void expectRefused(Player& player, const std::string& step, const std::string& message, const std::string& screen) {
+    {
+        const testgame::BoundByFileModes bound;
+        player.run(step);
+    }
+    player.run("expect message " + message);
+    player.run("expect shown " + screen);
+}
+
+// A career in a folder the game cannot write in could never be saved there: the load is refused, naming
+// the folder, before anything is asked, with nothing written and the game left where it was; once the
+// folder is open to the player again the same career loads.
+TEST_P(AFolderClosedToWriting, RefusesTheLoadOfACareerInIt) {
+    Player player;
+    const Files& saved = savedFiles(Saved::AfterAWeek);
+    const fs::path start = fs::current_path();
+    const fs::path closed = start / "closed";
+    const auto closedFiles = [&] {
+        fs::current_path(closed);
+        Files inClosed = Player::files();
+        fs::current_path(start);
+        return inClosed;
+    };
+    fs::create_directory(closed);
+    fs::current_path(closed);
+    Player::put(saved);
+    fs::current_path(start);
+    ClosedFolder folder(GetParam(), closed);
+    if (!folder.closed()) {
+        GTEST_SKIP() << "the system lets this test mount nothing";
+    }
+    const Files before = closedFiles();
+    player.run("click frmSplash.Label1");
+    player.run("file closed/career1.qzs");
+    expectRefused(player, "click frmStart.cmdLoad",
+                  "The folder " + closed.string() + " cannot be written in (" + folder.reason() +
+                      "): the career cannot be loaded. Copy it to a folder you can write in.",
+                  "frmStart");
+    EXPECT_EQ(fs::current_path(), start);
+    EXPECT_EQ(closedFiles(), before);
+    folder.reopen();
+    player.run("file closed/career1.qzs");
+    player.run("click frmStart.cmdLoad");
+    player.run("expect shown frmMain");
+    EXPECT_EQ(fs::current_path(), closed);
+}
+
+// New Career's Start in a folder the game cannot write in says so, naming the folder, and deletes
+// nothing: another career's name would not help. Once the folder is open again, the same Start starts.
+TEST_P(AFolderClosedToWriting, RefusesTheStartOfANewCareer) {
+    Player player;
+    for (const char* line : {"seed 4242", "include setups/new_player.vsc", "choose frmSetup.lstPosition Centre",
+                             "type frmSetup.txtCareer career1"}) {
+        player.run(line);
+    }
+    std::ofstream("career1Results.qzr") << "an old season's";
+    const fs::path here = fs::current_path();
+    ClosedFolder folder(GetParam(), here);
+    if (!folder.closed()) {
+        GTEST_SKIP() << "the system lets this test mount nothing";
+    }
+    // The game stands in its folder as the mount shows it.
+    fs::current_path(here);
+    const Files before = Player::files();
+    expectRefused(player, "key frmSetup Enter",
+                  "The folder " + here.string() + " cannot be written in (" + folder.reason() +
+                      "): no career can be started in it.",
+                  "frmSetup");
+    EXPECT_EQ(Player::files(), before);
+    folder.reopen();
+    fs::current_path(here);
+    player.run("key frmSetup Enter");
+    player.run("expect shown frmContracts");
+    EXPECT_FALSE(fs::exists("career1Results.qzr"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedBy, AFolderClosedToWriting,
+                         testing::Values(ClosedFolder::By::ItsMode, ClosedFolder::By::AReadOnlyMount),
+                         [](const testing::TestParamInfo<ClosedFolder::By>& info) {
+                             return info.param == ClosedFolder::By::ItsMode ? "ItsMode" : "AReadOnlyMount";
+                         });
 
 }  // namespace
