@@ -112,6 +112,10 @@ forms::Result<void> prepareDataFolder(const fs::path& folder) {
                                 ", but others may write in that folder. Let only yourself write in it: chmod go-w " +
                                 folder.string());
     }
+    return {};
+}
+
+forms::Result<void> checkDataFolderWrites(const fs::path& folder) {
     // The check writes as the game writes (a temporary renamed into place, each flushed) a file as large
     // as the largest the game writes, and takes it away: the folder took a game file at the start. A disk
     // that fills later is met by the write that finds it full, which leaves the old file whole.
@@ -150,6 +154,10 @@ forms::Result<fs::path> enterDataFolder() {
     }
     if (!lock) {
         return folderFault(folder, "it could not be locked", lock.error().systemError());
+    }
+    // Written only once the folder is this game's: a second copy refused above leaves it as it was.
+    if (auto writes = checkDataFolderWrites(folder); !writes) {
+        return writes.error();
     }
     if (forms::Result<void> entered = forms::enterGameFolder(folder); !entered) {
         return folderFault(folder, "the game could not move into it", entered.error().systemError());

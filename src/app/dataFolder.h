@@ -20,11 +20,14 @@ std::filesystem::path dataFolderFor(const char* dataHome, const char* home);
 std::filesystem::path dataFolder();
 
 // Makes the folder and the parents it lacks, each for its owner alone (mode 0700, as the XDG rules ask
-// of a data home), checks that the folder (or what a link there names) is the player's own and that no
-// one else may write in it, and that a file as large as the game's largest can be written in it, by
-// writing one and taking it away. The error names the folder, and the one that could not be made, with the
+// of a data home), and checks that the folder (or what a link there names) is the player's own and that
+// no one else may write in it. The error names the folder, and the one that could not be made, with the
 // system's reason or how to mend it.
 forms::Result<void> prepareDataFolder(const std::filesystem::path& folder);
+
+// Checks that a file as large as the game's largest can be written in the folder, by writing one as the
+// game writes its files and taking it away; the error names the folder and the system's reason.
+forms::Result<void> checkDataFolderWrites(const std::filesystem::path& folder);
 
 // dataFolder(), prepared, locked as this game's own (app/folderLock.h) and made the game's folder:
 // every file the game writes from here on goes there, until Load Career moves it to the folder of a

@@ -56,11 +56,19 @@ mode_t modeOf(const fs::path& path) {
     return standing.st_mode & 07777;
 }
 
+// The folder made and checked, then written in, as a start does before it moves the game there.
+forms::Result<void> preparedAndWritten(const fs::path& folder) {
+    if (forms::Result<void> prepared = app::prepareDataFolder(folder); !prepared) {
+        return prepared;
+    }
+    return app::checkDataFolderWrites(folder);
+}
+
 TEST(DataFolder, IsMadeWithItsMissingParentsForTheOwnerAloneAndLeftEmpty) {
     testgame::TemporaryFolder work("dataFolder");
     fs::permissions(work.path(), fs::perms(0755));
     const fs::path folder = work.path() / "home" / ".local" / "share" / "veltrick";
-    ASSERT_TRUE(app::prepareDataFolder(folder).ok());
+    ASSERT_TRUE(preparedAndWritten(folder).ok());
     for (const fs::path& made : {work.path() / "home", work.path() / "home" / ".local", folder}) {
         EXPECT_EQ(modeOf(made), 0700u) << made;
     }
@@ -98,7 +106,7 @@ TEST(DataFolder, ThatCannotBeMadeOrWrittenNamesItselfAndWhy) {
              Fault{root / "readOnly" / "veltrick", keeps + (root / "readOnly" / "veltrick").string() +
                                                        ", but no file can be written in it: Permission denied."},
          }) {
-        const forms::Result<void> prepared = app::prepareDataFolder(fault.folder);
+        const forms::Result<void> prepared = preparedAndWritten(fault.folder);
         ASSERT_FALSE(prepared.ok()) << fault.folder;
         EXPECT_EQ(std::string(prepared.error().what()), fault.message);
     }
@@ -165,7 +173,7 @@ TEST(DataFolder, WithoutRoomForTheLargestGameFileIsRefused) {
     testgame::TemporaryFolder work("dataFolder");
     const fs::path folder = work.path() / "veltrick";
     forms::limitWrittenBytesForTests(100 * 1024);
-    const forms::Result<void> prepared = app::prepareDataFolder(folder);
+    const forms::Result<void> prepared = preparedAndWritten(folder);
     forms::limitWrittenBytesForTests(std::nullopt);
     ASSERT_FALSE(prepared.ok());
     EXPECT_EQ(std::string(prepared.error().what()),

@@ -173,13 +173,13 @@ TEST(GameFiles, AFolderClosedToWritingIsInTheWayOfEveryStepThatWrites) {
                   "The folder " + closed + ": the round cannot be finished.");
         EXPECT_EQ(wayOf({Play}, files), "");
     }
-    // The current folder is named whole too.
-    fs::current_path(folder);
+    // The game's own folder is named whole too.
+    ASSERT_TRUE(forms::enterGameFolder(folder).ok());
     {
         const testgame::BoundByFileModes bound;
         EXPECT_EQ(wayOf({Save}, {.career = *app::CareerName::from("career1")}), closed);
     }
-    fs::current_path(work.path());
+    ASSERT_TRUE(forms::enterGameFolder(work.path()).ok());
     fs::permissions(folder, fs::perms(0755));
     EXPECT_EQ(wayOf({Save, RoundFinish}, files), "");
 }
