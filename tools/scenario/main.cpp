@@ -127,7 +127,7 @@ int run(int argc, char** argv, const sigset_t& endingSignals) {
         } else if (argument == "--rewrite-expected") {
             options.rewriteExpected = true;
         } else {
-            return refused("unknown option " + argument);
+            return refused("unknown option " + scenario::escaped(argument));
         }
     }
     if (scripts.empty()) {
@@ -143,7 +143,7 @@ int run(int argc, char** argv, const sigset_t& endingSignals) {
     if (!logPath.empty()) {
         logFile.open(logPath);
         if (!logFile) {
-            std::cerr << "cannot write the log " << logPath << "\n";
+            std::cerr << "cannot write the log " << scenario::escaped(logPath) << "\n";
             return 2;
         }
         logFile << kLogColumns;
@@ -164,8 +164,8 @@ int run(int argc, char** argv, const sigset_t& endingSignals) {
             std::filesystem::create_directories(options.snapsFolder, error);
         }
         if (error) {
-            std::cerr << "cannot make the folder " << options.snapsFolder.string() << ": " << error.message()
-                      << "\n";
+            std::cerr << "cannot make the folder " << scenario::escaped(options.snapsFolder.string()) << ": "
+                      << error.message() << "\n";
             return 2;
         }
     }
@@ -186,7 +186,7 @@ int run(int argc, char** argv, const sigset_t& endingSignals) {
     if (logFile.is_open()) {
         logFile.close();
         if (!logFile) {
-            std::cerr << "cannot write the log " << logPath << "\n";
+            std::cerr << "cannot write the log " << scenario::escaped(logPath) << "\n";
             return 2;
         }
     }
@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
         endBy(signalled.number);
     } catch (const std::exception& error) {
         // Unwound, so that no folder of the run's is left behind.
-        std::cerr << "veltrick-scenario: " << error.what() << "\n";
+        std::cerr << "veltrick-scenario: " << scenario::escaped(error.what()) << "\n";
         return 2;
     }
     return status;
