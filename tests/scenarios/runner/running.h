@@ -327,6 +327,9 @@ inline void expectNoControlBytePrinted(scenario::ViewHooks* view) {
     // ESC moves up three lines and clears below; C1's CSI (U+009B) the same without ESC; a lone 0x9B byte.
     const std::string forged = "\x1B[3A\x1B[J\xC2\x9B" "2J3 passed, 0 failed\x9B\x07\x7F";
     std::ofstream(folder.path() / "forged.txt", std::ios::binary) << "one\r\n" << forged << " \\ \xC3\xA9\n";
+    // The CSI's two bytes across the 64 KiB at which `cat` prints a file a piece at a time.
+    const std::string longLine(64 * 1024 - 1, 'x');
+    std::ofstream(folder.path() / "long.txt", std::ios::binary) << longLine << "\xC2\x9B\n";
     std::ostringstream out;
     scenario::Options options;
     options.view = view;
@@ -336,6 +339,9 @@ inline void expectNoControlBytePrinted(scenario::ViewHooks* view) {
     out.str("");
     ASSERT_TRUE(session.run("dump frmSplash")) << out.str();
     ASSERT_TRUE(session.run("cat forged.txt")) << out.str();
+    ASSERT_TRUE(session.run("copy long.txt")) << out.str();
+    ASSERT_TRUE(session.run("cat long.txt")) << out.str();
+    EXPECT_NE(out.str().find(longLine + "\\xC2\\x9B\n\n"), std::string::npos);
     EXPECT_FALSE(session.run("expect frmSplash.Label1 = x"));
     const std::string shown = R"-(\x1B[3A\x1B[J\xC2\x9B2J3 passed, 0 failed\x9B\x07\x7F)-";
     EXPECT_NE(out.str().find("frmSplash.Label1=" + shown + " \\ \xF0\x9F\x8F\x89\n"), std::string::npos) << out.str();
