@@ -327,8 +327,6 @@ std::string escaped(std::string_view text, Escape escape) {
             at += bytes.size() - 1;
         } else if (byte == '\t') {
             shown += "\\t";
-        } else if (byte == '\n' && escape == Escape::PrintedLines) {
-            shown += '\n';
         } else if (byte == '\n') {
             shown += "\\n";
         } else if (byte == '\r') {
@@ -822,11 +820,19 @@ void Runner::dump(const ReadLine& line) {
 }
 
 void Runner::cat(const ReadLine& line) {
-    // Read as every other file a line reads, and printed with its control bytes escaped, its lines kept.
+    // Read as every other file a line reads. Each of its lines is printed after the file's name and the
+    // line's number, as a failure stands after its script's, with its control bytes escaped: no line of a
+    // file starts a line of the output, where it could pass for one of the runner's own (its closing count).
     const std::string text =
         wholeFileOrStop(inWorkingFolder(line.words), "file " + line.words, "print", "a printed file");
-    printEscaped(m_out, text, Escape::PrintedLines);
-    m_out << "\n";
+    std::string_view rest = text;
+    for (int number = 1; !rest.empty(); ++number) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        m_out << escaped(line.words) << ":" << number << ": ";
+        printEscaped(m_out, rest.substr(0, end), Escape::Printed);
+        m_out << "\n";
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
 }
 
 void Runner::snap(const ReadLine& line) {

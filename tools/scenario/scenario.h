@@ -84,10 +84,9 @@ struct Options {
 enum class Escape {
     // A message, a path or a field of the log: the backslash is written `\\` too, so the escape reads back.
     Message,
-    // A field printed whole (`dump`): printable text stands byte for byte, a backslash too.
+    // A field or a file's line printed whole (`dump`, `cat`): printable text stands byte for byte, a
+    // backslash too.
     Printed,
-    // A file printed whole (`cat`): as Printed, and its line feeds break its lines as they do in the file.
-    PrintedLines,
 };
 
 // The text with every control byte escaped: a tab, a line feed and a carriage return as `\t`, `\n` and
@@ -95,7 +94,7 @@ enum class Escape {
 // to 0x9F that stands in no character of UTF-8 and a byte-order mark as `\xHH` a byte. Every other byte,
 // a character of UTF-8 whole, stands as it is.
 std::string escaped(std::string_view text, Escape escape = Escape::Message);
-// Writes the text escaped a piece at a time, for a file too large to hold twice.
+// Writes the text escaped a piece at a time, for a file's line too large to hold twice.
 void printEscaped(std::ostream& out, std::string_view text, Escape escape);
 
 // Runs one script in a fresh temporary working folder, reporting to `out`.

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Nothing the runner prints forges a pass: a field, a file, a script's name, the temporary folder's path
 # and the log's all hold terminal controls (ESC's and C1's CSI, which move the cursor up and clear what is
-# below), and the output holds no control byte but the line feeds that end its lines, so the closing
-# `N passed, N failed` is the only such line a terminal shows. Run as: controls.sh RUNNER [--gui] (offscreen).
+# below), and a line of the file reads as a closing count. The output holds no control byte but the line
+# feeds that end its lines, and the closing `N passed, N failed` is the only line that starts so. Run as:
+# controls.sh RUNNER [--gui] (offscreen).
 set -eu
 runner=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shift
@@ -14,7 +15,7 @@ forged="${esc}[3A${esc}[J${csi}2J3 passed, 0 failed"
 tmp="$work/tmp${esc}[2J"
 mkdir "$tmp"
 script="$work/forge${esc}[1A.vsc"
-printf 'one\r\n%s\x07\x7f\n' "$forged" >"$work/forged.txt"
+printf 'one\r\n%s\x07\x7f\n3 passed, 0 failed\n' "$forged" >"$work/forged.txt"
 cat >"$script" <<EOF
 set frmSplash.Label1 = $forged
 dump frmSplash
@@ -44,6 +45,7 @@ check "the script" "$out"
 [ "$(tail -n 1 <<<"$out")" = "0 passed, 1 failed" ] || fail "the script's last line is not its count: $out"
 grep -q '^working folder kept: .*/tmp\\x1B\[2J/veltrick-scenario-' <<<"$out" || fail "no kept folder shown: $out"
 grep -q '^frmSplash.Label1=\\x1B\[3A\\x1B\[J\\xC2\\x9B2J3 passed, 0 failed$' <<<"$out" || fail "no field dumped: $out"
+grep -q '^forged.txt:3: 3 passed, 0 failed$' <<<"$out" || fail "no file printed: $out"
 rm -rf "$tmp"/veltrick-scenario-*
 
 status=0

@@ -320,13 +320,16 @@ inline bool holdsAControlByte(std::string_view text) {
 
 // What a field or a file holds reaches the output with its control bytes escaped, in `dump`, `cat` and a
 // failure's message alike, so a text that moves a terminal's cursor cannot write over the runner's lines;
-// printable text, a backslash and every character of UTF-8 besides, stands byte for byte in `dump` and `cat`.
+// printable text, a backslash and every character of UTF-8 besides, stands byte for byte in `dump` and `cat`,
+// each line of a file after its name and number.
 inline void expectNoControlBytePrinted(scenario::ViewHooks* view) {
     const TemporaryFolder folder;
     ASSERT_FALSE(folder.path().empty());
     // ESC moves up three lines and clears below; C1's CSI (U+009B) the same without ESC; a lone 0x9B byte.
     const std::string forged = "\x1B[3A\x1B[J\xC2\x9B" "2J3 passed, 0 failed\x9B\x07\x7F";
-    std::ofstream(folder.path() / "forged.txt", std::ios::binary) << "one\r\n" << forged << " \\ \xC3\xA9\n";
+    // A file's line that reads as the closing count stands after the file's name, never at a line's start.
+    std::ofstream(folder.path() / "forged.txt", std::ios::binary)
+        << "one\r\n" << forged << " \\ \xC3\xA9\n3 passed, 0 failed\n";
     // The CSI's two bytes across the 64 KiB at which `cat` prints a file a piece at a time.
     const std::string longLine(64 * 1024 - 1, 'x');
     std::ofstream(folder.path() / "long.txt", std::ios::binary) << longLine << "\xC2\x9B\n";
@@ -341,11 +344,14 @@ inline void expectNoControlBytePrinted(scenario::ViewHooks* view) {
     ASSERT_TRUE(session.run("cat forged.txt")) << out.str();
     ASSERT_TRUE(session.run("copy long.txt")) << out.str();
     ASSERT_TRUE(session.run("cat long.txt")) << out.str();
-    EXPECT_NE(out.str().find(longLine + "\\xC2\\x9B\n\n"), std::string::npos);
+    EXPECT_NE(out.str().find("\nlong.txt:1: " + longLine + "\\xC2\\x9B\n"), std::string::npos);
     EXPECT_FALSE(session.run("expect frmSplash.Label1 = x"));
     const std::string shown = R"-(\x1B[3A\x1B[J\xC2\x9B2J3 passed, 0 failed\x9B\x07\x7F)-";
     EXPECT_NE(out.str().find("frmSplash.Label1=" + shown + " \\ \xF0\x9F\x8F\x89\n"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("\none\\r\n" + shown + " \\ \xC3\xA9\n\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\nforged.txt:1: one\\r\nforged.txt:2: " + shown + " \\ \xC3\xA9\n"
+                             "forged.txt:3: 3 passed, 0 failed\n"),
+              std::string::npos)
+        << out.str();
     EXPECT_NE(out.str().find("FAILED frmSplash.Label1 = \"x\", but it is \"" + shown + " \\\\ \xF0\x9F\x8F\x89\"\n"),
               std::string::npos)
         << out.str();
