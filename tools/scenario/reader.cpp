@@ -645,6 +645,17 @@ void Reader::set(ReadLine& line, const std::string& rest) {
         throw Stop{control->path() + "." + std::string(property) + " takes a whole number, not \"" + line.words +
                    "\""};
     }
+    // So is each number of a colour written R,G,B; a system colour in the game's stored form (&H8000000D) is
+    // the game's own to read.
+    if (written != nullptr && written->kind == forms::PropertyKind::Colour && !line.words.starts_with("&H")) {
+        std::istringstream parts(line.words + ",");
+        for (std::string part; std::getline(parts, part, ',');) {
+            if (!digitsOnly<int>(part)) {
+                throw Stop{control->path() + "." + std::string(property) + " takes a colour R,G,B, not \"" +
+                           line.words + "\""};
+            }
+        }
+    }
 }
 
 void Reader::answer(ReadLine& line, const std::string& rest) {

@@ -260,6 +260,11 @@ const LineCase kLines[] = {
     {"WhenFalseSetNumberExponent", {}, "when live frmStart: set frmSetup.hsbKicking.Value = 1e1",
      R"-(frmSetup.hsbKicking.Value takes a whole number, not "1e1")-"},
     {"SetNumberPasses", {}, "set frmSplash.Label1.Left = -5", ""},
+    {"SetColourLeadingZero", {}, "set frmSplash.Label1.ForeColor = 0,07,0", anotherForm("07", "7")},
+    {"SetColourPlus", {}, "set frmSplash.Label1.BackColor = 0,+5,0",
+     R"-(frmSplash.Label1.BackColor takes a colour R,G,B, not "0,+5,0")-"},
+    {"SetColourPasses", {}, "set frmSplash.Label1.ForeColor = 175,0,0", ""},
+    {"SetSystemColourPasses", {}, "set frmSplash.Label1.BackColor = &H8000000D", ""},
     {"SetTextLeadingZeroPasses", {}, "set frmSplash.Label1 = 07", ""},
 
     // answer, auto, file, copy, cat, snap, include: each needs what it names.
