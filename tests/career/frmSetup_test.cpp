@@ -33,7 +33,7 @@ TEST_P(AStartBesideAnOldCareer, IsRefusedBeforeItsQuestionWhereACareerFilesNameH
     testgame::ScriptedGame player(kScenarios, "yes");
     for (const std::string& old : oldFiles) {
         if (old != name) {
-            player.run("copy fixtures/old_career.qzs " + old);
+            player.run("copy " + old + " = fixtures/old_career.qzs");
         }
     }
     testgame::plant(name, GetParam().planted);

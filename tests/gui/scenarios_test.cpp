@@ -131,7 +131,7 @@ protected:
     void loadStored(const std::string& stem) {
         run("click frmSplash.Picture2");
         for (const char* suffix : {".qzs", "Fixture.qzf", "Results.qzr"}) {
-            run("copy fixtures/ten_seasons/" + stem + suffix + " ten" + suffix);
+            run(std::string("copy ten") + suffix + " = fixtures/ten_seasons/" + stem + suffix);
         }
         run("file ten.qzs");
         run("click frmStart.cmdLoad");

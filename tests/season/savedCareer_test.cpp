@@ -374,8 +374,8 @@ TEST(ACopyOfACareer, ReplacesTheCareersOwnFilesOnlyWhenThePlayerSaysSo) {
 // in a fresh working folder with its results and the start screen up; its fixture's name is left empty.
 void storedSeasonsEnd(Player& player) {
     player.run("click frmSplash.Label1");
-    player.run("copy fixtures/ten_seasons/ten.qzs ten.qzs");
-    player.run("copy fixtures/ten_seasons/tenResults.qzr tenResults.qzr");
+    player.run("copy fixtures/ten_seasons/ten.qzs");
+    player.run("copy fixtures/ten_seasons/tenResults.qzr");
 }
 
 // Something under the fixture's or the results' name that the next PLAY could neither write over nor
@@ -399,7 +399,7 @@ TEST_P(ACareerSavedAtItsSeasonsEndBeside, NoFileUnderItsFixtureOrResultsNameIsRe
     const fs::file_type planted = fs::symlink_status(c.file).type();
     const Files before = Player::files();
     // A copy of the career: the question it asks would come first, were the load to go on.
-    player.run("copy fixtures/ten_seasons/ten.qzs ten backup.qzs");
+    player.run("copy ten backup.qzs = fixtures/ten_seasons/ten.qzs");
     player.run("file ten backup.qzs");
     player.run("click frmStart.cmdLoad");
     player.run("expect message The career's " + std::string(c.name) + " file " + c.file +

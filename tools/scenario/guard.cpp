@@ -1,6 +1,8 @@
 // How a run of the scenario runner ends: the guard process, the ending signals and output that gives way.
 #include "guard.h"
 
+#include "scenario.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -206,7 +208,7 @@ int runChild(const std::string& folder, bool keep, pid_t guard, const std::funct
             checkpoint();
         } catch (const std::exception& error) {
             // Unwound, so that no folder of the run's is left behind.
-            std::cerr << "veltrick-scenario: " << error.what() << "\n";
+            std::cerr << "veltrick-scenario: " << escaped(error.what()) << "\n";
             status = 2;
         }
     } catch (const Signalled& signalled) {

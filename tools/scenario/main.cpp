@@ -80,7 +80,7 @@ std::optional<int> readArguments(int argc, char** argv, Arguments& read) {
         } else if (argument == "--rewrite-expected") {
             options.rewriteExpected = true;
         } else {
-            return refused("unknown option " + argument);
+            return refused("unknown option " + scenario::escaped(argument));
         }
     }
     if (read.scripts.empty()) {
@@ -111,7 +111,7 @@ int run(Arguments& arguments, [[maybe_unused]] char* program) {
     if (!arguments.logPath.empty()) {
         const int descriptor = scenario::GivingWayOutput::open(arguments.logPath);
         if (descriptor < 0) {
-            std::cerr << "cannot write the log " << arguments.logPath << "\n";
+            std::cerr << "cannot write the log " << scenario::escaped(arguments.logPath) << "\n";
             return 2;
         }
         logOutput.emplace(descriptor, true);
@@ -138,8 +138,8 @@ int run(Arguments& arguments, [[maybe_unused]] char* program) {
             std::filesystem::create_directories(options.snapsFolder, error);
         }
         if (error) {
-            std::cerr << "cannot make the folder " << options.snapsFolder.string() << ": " << error.message()
-                      << "\n";
+            std::cerr << "cannot make the folder " << scenario::escaped(options.snapsFolder.string()) << ": "
+                      << error.message() << "\n";
             return 2;
         }
     }
@@ -153,7 +153,7 @@ int run(Arguments& arguments, [[maybe_unused]] char* program) {
     std::cout << total.passed << " passed, " << total.failed << " failed\n";
     // The last of the log stands in its buffer until now: a disk that is full only says so here.
     if (logOutput && !logOutput->close()) {
-        std::cerr << "cannot write the log " << arguments.logPath << "\n";
+        std::cerr << "cannot write the log " << scenario::escaped(arguments.logPath) << "\n";
         return 2;
     }
     return total.failed == 0 ? 0 : 1;

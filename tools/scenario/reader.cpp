@@ -219,12 +219,10 @@ std::optional<FieldRef> parseReference(const std::string& text) {
         }
         if (at < text.size() && text[at] == '(') {
             ++at;
+            // One written form, (ROW,COL) with no blank, alike in every command that names a cell.
             const auto row = cellNumberAt(text, at);
             if (!row || at >= text.size() || text[at++] != ',') {
                 return std::nullopt;
-            }
-            while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) {
-                ++at;
             }
             const auto col = cellNumberAt(text, at);
             if (!col || at >= text.size() || text[at++] != ')') {
@@ -348,16 +346,6 @@ void refuseKind(const Control& control, forms::input::Action action) {
     if (std::string why = forms::input::kindRefusal(control, action); !why.empty()) {
         throw Stop{why};
     }
-}
-
-// Whether a NAME stays inside the folder it is taken in and names a file there: relative, no "." or ".."
-// part, and no slash at its end (a folder's name).
-bool staysInside(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.back() == '/') {
-        return false;
-    }
-    const fs::path path(name);
-    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".." || part == "."; });
 }
 
 // A path a line names (a NAME, a FIXTURE, an included FILE, a `file` answer), read whole: the system ends a
@@ -651,6 +639,23 @@ void Reader::set(ReadLine& line, const std::string& rest) {
     if (written != nullptr && written->set == nullptr) {
         throw Stop{control->path() + "." + std::string(property) + " cannot be set"};
     }
+    // A number the line gives (a Value, a Left, an Interval) is read in its one written form, as every
+    // command reads one; a text (a Caption, a cell) is the field's own, and may be "050" as the game's is.
+    if (written != nullptr && written->kind == forms::PropertyKind::Number && !digitsOnly<int>(line.words)) {
+        throw Stop{control->path() + "." + std::string(property) + " takes a whole number, not \"" + line.words +
+                   "\""};
+    }
+    // So is each number of a colour written R,G,B; a system colour in the game's stored form (&H8000000D) is
+    // the game's own to read.
+    if (written != nullptr && written->kind == forms::PropertyKind::Colour && !line.words.starts_with("&H")) {
+        std::istringstream parts(line.words + ",");
+        for (std::string part; std::getline(parts, part, ',');) {
+            if (!digitsOnly<int>(part)) {
+                throw Stop{control->path() + "." + std::string(property) + " takes a colour R,G,B, not \"" +
+                           line.words + "\""};
+            }
+        }
+    }
 }
 
 void Reader::answer(ReadLine& line, const std::string& rest) {
@@ -665,13 +670,19 @@ void Reader::file(ReadLine& line, const std::string& rest) {
     line.words = wholePath(rest);
 }
 
+// `copy FIXTURE` or `copy NAME = FIXTURE`, as `expect file NAME = FIXTURE` names the two: FIXTURE is what
+// follows the last " = ", to the end of the line, and NAME may hold spaces.
 void Reader::copy(ReadLine& line, const std::string& rest) {
-    const auto [fixture, name] = firstWord(rest);
+    const std::string usage = "copy [NAME =] FIXTURE";
+    const std::size_t equals = rest.rfind(" = ");
+    const std::string fixture = equals == std::string::npos ? rest : trim(rest.substr(equals + 3));
     if (fixture.empty()) {
-        throw Stop{"copy FIXTURE [NAME]"};
+        throw Stop{usage};
     }
     line.words = wholePath(fixture);
-    line.name = name.empty() ? fs::path(fixture).filename().string() : fileName(name, "copy FIXTURE [NAME]");
+    line.name = fileName(equals == std::string::npos ? fs::path(fixture).filename().string()
+                                                     : trim(rest.substr(0, equals)),
+                         usage);
 }
 
 Condition Reader::condition(bool negate, const std::string& kind, const std::string& target) {
@@ -734,7 +745,11 @@ void Reader::expect(ReadLine& line, const std::string& rest) {
 // REF, then `=`, `!=` or `~`, then the text: blanks may stand before the operator, and one space after it
 // is dropped (a tab there is the text's own, as for `set`).
 void Reader::expectField(ReadLine& line, const std::string& rest) {
-    const std::size_t refEnd = std::min(rest.find_first_of(" \t=!~"), rest.size());
+    // A cell's parentheses belong to the reference, so that a cell written with a blank in it is refused as
+    // the reference it is, as `click` and `set` refuse it.
+    const std::size_t open = rest.find_first_of(" \t=!~(");
+    const std::size_t cellEnd = open != std::string::npos && rest[open] == '(' ? rest.find(')', open) : 0;
+    const std::size_t refEnd = std::min(rest.find_first_of(" \t=!~", std::min(cellEnd, rest.size())), rest.size());
     const std::size_t opAt = std::min(rest.find_first_not_of(" \t", refEnd), rest.size());
     const std::string_view tail = std::string_view(rest).substr(opAt);
     line.op = tail.starts_with("!=") ? "!=" : tail.starts_with("=") ? "=" : tail.starts_with("~") ? "~" : "";
@@ -888,6 +903,14 @@ std::optional<std::string> inputText(const fs::path& path, std::size_t mostMebib
         break;
     }
     return std::nullopt;
+}
+
+bool staysInside(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') {
+        return false;
+    }
+    const fs::path path(name);
+    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".." || part == "."; });
 }
 
 fs::path besideScript(const fs::path& script, const std::string& name) {

@@ -168,6 +168,10 @@ struct Unread {
 std::optional<std::string> inputText(const std::filesystem::path& path, std::size_t mostMebibytes,
                                      std::string_view whatItIs, Unread& unread);
 
+// Whether a NAME stays inside the folder it is taken in and names a file there: relative, no "." or ".."
+// part, and no slash at its end (a folder's name).
+bool staysInside(const std::string& name);
+
 // A file a script names beside itself, whichever command names it (`include`, `copy`, `expect file`): the
 // name joined to the folder of the script as written, never tidied by its spelling, so the file system
 // resolves each part, a ".." after a link to a folder too, as it does for any path.

@@ -3,7 +3,6 @@
 #include "scenario.h"
 
 #include "reader.h"
-#include "app/gameFiles.h"
 #include "screens/screens.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
@@ -14,7 +13,6 @@
 #include "forms/textfile.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cctype>
 #include <chrono>
@@ -182,22 +180,20 @@ std::string firstDifferingLine(std::string_view wanted, std::string_view actual)
 // game's files, so the game's own limit does not hold them; this one keeps a comparison's memory bounded.
 constexpr std::size_t kMostComparedMebibytes = 64;
 
-// Why no file stands at `path` to be copied or printed, or "" when one does, looked at as the game looks
-// at its own files. A pipe or a device is none: reading one could wait for ever.
-std::string whyNoFile(const fs::path& path) {
-    const forms::Result<app::Standing> standing = app::standingAt(path);
-    if (!standing) {
-        return std::strerror(standing.error().systemError());
+// A file a line reads whole (a stored file it copies or compares, a file it prints) through the one reader,
+// which reads scripts too, at the cap on a compared file: the kernel's files that say size 0 read whole, and
+// a pipe is never waited on. One that cannot be read stops the line: "no fixture x: why" where no file
+// stands there, "cannot copy fixture x: why" where one stands that cannot be read whole.
+std::string wholeFileOrStop(const fs::path& path, const std::string& what, std::string_view verb,
+                            std::string_view whatItIs) {
+    Unread unread;
+    std::optional<std::string> text = inputText(path, kMostComparedMebibytes, whatItIs, unread);
+    if (!text) {
+        std::error_code error;
+        throw Stop{(fs::is_regular_file(path, error) ? "cannot " + std::string(verb) + " " : std::string("no ")) +
+                   what + ": " + unread.why};
     }
-    switch (*standing) {
-    case app::Standing::Nothing:
-        return std::strerror(ENOENT);
-    case app::Standing::NoFile:
-        return "it is no file";
-    case app::Standing::File:
-        break;
-    }
-    return "";
+    return std::move(*text);
 }
 
 // A file read whole for a comparison; nullopt, with `why`, when it cannot be.
@@ -263,43 +259,104 @@ std::string scriptNamed(const fs::path& script) {
     return (script.has_filename() ? script : script.parent_path()).filename().string();
 }
 
-// A text as the runner shows it, in a message or as one field of the log's tab-separated line: a tab, a
-// line's end and the backslash that escapes them are written `\t`, `\n`, `\r` and `\\`, and every other
-// control byte and a byte-order mark `\xHH` a byte, so that no byte a reader cannot see stands in a
-// message as written, and every line of the log keeps its columns.
-std::string escapedForLog(std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    std::string escaped;
-    escaped.reserve(text.size());
-    const auto hex = [&escaped](unsigned char byte) {
-        constexpr std::string_view kDigits = "0123456789ABCDEF";
-        escaped += "\\x";
-        escaped += kDigits[byte >> 4];
-        escaped += kDigits[byte & 0xF];
-    };
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (text.substr(at).starts_with(kByteOrderMark)) {
-            for (const char mark : kByteOrderMark) {
-                hex(static_cast<unsigned char>(mark));
-            }
-            at += kByteOrderMark.size() - 1;
-        } else if (byte == '\t') {
-            escaped += "\\t";
-        } else if (byte == '\n') {
-            escaped += "\\n";
-        } else if (byte == '\r') {
-            escaped += "\\r";
-        } else if (byte == '\\') {
-            escaped += "\\\\";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            hex(byte);
-        } else {
-            escaped += static_cast<char>(byte);
+// The bytes of the well-formed UTF-8 character the text starts with (Unicode's table of well-formed
+// sequences, so no overlong form or surrogate counts), or 0 where none starts.
+std::size_t characterBytes(std::string_view text) {
+    const auto byte = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    std::size_t bytes = 0;
+    unsigned char secondLow = 0x80;
+    unsigned char secondHigh = 0xBF;
+    if (byte(0) >= 0xC2 && byte(0) <= 0xDF) {
+        bytes = 2;
+    } else if (byte(0) >= 0xE0 && byte(0) <= 0xEF) {
+        bytes = 3;
+        secondLow = byte(0) == 0xE0 ? 0xA0 : secondLow;
+        secondHigh = byte(0) == 0xED ? 0x9F : secondHigh;
+    } else if (byte(0) >= 0xF0 && byte(0) <= 0xF4) {
+        bytes = 4;
+        secondLow = byte(0) == 0xF0 ? 0x90 : secondLow;
+        secondHigh = byte(0) == 0xF4 ? 0x8F : secondHigh;
+    }
+    if (bytes == 0 || text.size() < bytes || byte(1) < secondLow || byte(1) > secondHigh) {
+        return 0;
+    }
+    for (std::size_t at = 2; at < bytes; ++at) {
+        if (byte(at) < 0x80 || byte(at) > 0xBF) {
+            return 0;
         }
     }
-    return escaped;
+    return bytes;
 }
+
+// A continuation byte of UTF-8: never the first of a character, so a text cut before one cuts a character.
+bool continuesACharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::string escaped(std::string_view text, Escape escape) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::string shown;
+    shown.reserve(text.size());
+    const auto hex = [&shown](std::string_view bytes) {
+        constexpr std::string_view kDigits = "0123456789ABCDEF";
+        for (const char each : bytes) {
+            const auto byte = static_cast<unsigned char>(each);
+            shown += "\\x";
+            shown += kDigits[byte >> 4];
+            shown += kDigits[byte & 0xF];
+        }
+    };
+    const bool message = escape == Escape::Message;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 0x80) {
+            const std::string_view character = text.substr(at, characterBytes(text.substr(at)));
+            // A C1 control (U+0080 to U+009F, the CSI U+009B among them) is a terminal's command as much as
+            // ESC is, and so is a byte 0x80 to 0x9F outside any character to one that reads bytes alone.
+            const bool control = character.empty() ? byte <= 0x9F
+                                                   : character.size() == 2 && byte == 0xC2 &&
+                                                         static_cast<unsigned char>(character[1]) <= 0x9F;
+            const std::string_view bytes = character.empty() ? text.substr(at, 1) : character;
+            if (control || bytes == kByteOrderMark) {
+                hex(bytes);
+            } else {
+                shown += bytes;
+            }
+            at += bytes.size() - 1;
+        } else if (byte == '\t') {
+            shown += "\\t";
+        } else if (byte == '\n') {
+            shown += "\\n";
+        } else if (byte == '\r') {
+            shown += "\\r";
+        } else if (byte == '\\' && message) {
+            shown += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            hex(text.substr(at, 1));
+        } else {
+            shown += static_cast<char>(byte);
+        }
+    }
+    return shown;
+}
+
+void printEscaped(std::ostream& out, std::string_view text, Escape escape) {
+    // A piece at a time, so a large file is never held twice over; a piece never ends inside a character,
+    // which would show a control's two bytes, or a byte-order mark's three, as bytes apart.
+    constexpr std::size_t kPiece = 64 * 1024;
+    while (!text.empty()) {
+        std::size_t end = std::min(kPiece, text.size());
+        for (int back = 0; back < 3 && end < text.size() && end > 1 && continuesACharacter(text[end]); ++back) {
+            --end;
+        }
+        out << escaped(text.substr(0, end), escape);
+        text.remove_prefix(end);
+    }
+}
+
+namespace {
 
 double milliseconds(std::chrono::nanoseconds time) {
     return std::chrono::duration<double, std::milli>(time).count();
@@ -321,7 +378,7 @@ void Runner::check(bool ok, const std::string& what) {
         }
         // What a message echoes from a script, a file or the game (a typed text, a name) is shown escaped: a
         // control byte or a byte-order mark would otherwise stand in it unseen, or break its line.
-        m_out << escapedForLog(failure) << "\n";
+        m_out << escaped(failure) << "\n";
     }
 }
 
@@ -364,7 +421,7 @@ void Runner::logAction(std::chrono::steady_clock::duration wall, std::chrono::na
     const ViewHooks::Costs after = m_view != nullptr ? m_view->costs() : ViewHooks::Costs{};
     const Place place = m_places.empty() ? Place{m_script, 0} : m_places.back();
     std::ostringstream line;
-    line << escapedForLog(scriptNamed(place.script)) << ":" << place.line << "\t" << escapedForLog(m_line)
+    line << escaped(scriptNamed(place.script)) << ":" << place.line << "\t" << escaped(m_line)
          << "\t" << milliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(wall))
          << "\t" << milliseconds(cpu) << "\t" << milliseconds(after.sync - before.sync)
          << "\t" << milliseconds(after.paint - before.paint) << "\t" << residentMebibytes() << "\t"
@@ -389,7 +446,7 @@ std::string Runner::stateForLog() const {
     std::string state;
     for (const char* path : {"frmMain.lblLeague", "frmMain.lblAge", "frmMain.lblMatches"}) {
         const Control* field = m_registry.findField(path);
-        state += (field != nullptr ? escapedForLog(field->value()) : std::string("-")) + "\t";
+        state += (field != nullptr ? escaped(field->value()) : std::string("-")) + "\t";
     }
     std::vector<std::pair<std::uint64_t, std::string>> shown;
     for (const forms::Form* form : m_registry.liveForms()) {
@@ -399,7 +456,7 @@ std::string Runner::stateForLog() const {
     }
     std::sort(shown.begin(), shown.end());
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        state += (i == 0 ? "" : ",") + escapedForLog(shown[i].second);
+        state += (i == 0 ? "" : ",") + escaped(shown[i].second);
     }
     return state;
 }
@@ -633,15 +690,12 @@ void Runner::file(const ReadLine& line) {
 }
 
 void Runner::copy(const ReadLine& line) {
-    // A fixture is the runner's input, not a game file: copied whatever its size, a piece at a time.
-    const fs::path from = besideScript(line.words);
-    if (const std::string why = whyNoFile(from); !why.empty()) {
-        throw Stop{"no fixture " + line.words + ": " + why};
-    }
-    std::error_code error;
-    fs::copy_file(from, inWorkingFolder(line.name), fs::copy_options::overwrite_existing, error);
-    if (error) {
-        throw Stop{"cannot copy " + line.words + " to " + line.name + ": " + error.message()};
+    // Read as `expect file` reads the same fixture, so that what is copied is what a comparison would see.
+    const std::string text =
+        wholeFileOrStop(besideScript(line.words), "fixture " + line.words, "copy", "a copied file");
+    std::ofstream copied(inWorkingFolder(line.name), std::ios::binary | std::ios::trunc);
+    if (!(copied << text) || !copied.flush()) {
+        throw Stop{"cannot copy " + line.words + " to " + line.name + ": " + std::strerror(errno)};
     }
 }
 
@@ -705,34 +759,35 @@ void Runner::expectFile(const ReadLine& line) {
         return;
     }
     const std::string& fixture = line.words;
+    // A stored file that stands there but cannot be compared (too large, closed) is no missing one.
+    const std::string wanted =
+        wholeFileOrStop(besideScript(fixture), "fixture " + fixture, "compare", "a compared file");
     std::string why;
-    const auto wanted = readCompared(besideScript(fixture), why);
-    if (!wanted) {
-        // A stored file that stands there but cannot be compared (too large, closed) is no missing one.
-        std::error_code error;
-        throw Stop{(fs::is_regular_file(besideScript(fixture), error) ? "cannot compare fixture " : "no fixture ") +
-                   fixture + ": " + why};
-    }
     const auto actual = readCompared(path, why);
     // Nor is a file of the run's that stands there too large to compare: the comparison cannot be made,
     // which is no failed one.
     if (std::error_code error; !actual && fs::is_regular_file(path, error)) {
         throw Stop{"cannot compare file " + line.name + ": " + why};
     }
-    if (actual && *actual != *wanted && m_options.rewriteExpected) {
+    if (actual && *actual != wanted && m_options.rewriteExpected) {
+        // The stored files are the scripts' own, beside them: a FIXTURE that leaves their folder would write
+        // over any file the runner may write to.
+        if (!staysInside(fixture)) {
+            throw Stop{"--rewrite-expected writes only a FIXTURE inside the folder of its script, not " + fixture};
+        }
         // A change to the game's files made on purpose: the run's file becomes the stored one, and
         // the line says so, for the change to be read in the diff before it is committed.
         std::ofstream stored(besideScript(fixture), std::ios::binary);
         if (!(stored << *actual) || !stored.flush()) {
             throw Stop{"cannot write " + fixture};
         }
-        m_out << escapedForLog("wrote " + fixture + " from the run's " + line.name) << "\n";
+        m_out << escaped("wrote " + fixture + " from the run's " + line.name) << "\n";
     }
-    const bool same = actual && (*actual == *wanted || m_options.rewriteExpected);
+    const bool same = actual && (*actual == wanted || m_options.rewriteExpected);
     // Where nothing stands at NAME that is reason enough; anything else there is named.
     const std::string noFile = "there is no file " + line.name + (fs::exists(path) ? ": " + why : "");
     check(same, "file " + line.name + " equals " + fixture + ", but " +
-                    (actual ? firstDifferingLine(*wanted, *actual) : noFile));
+                    (actual ? firstDifferingLine(wanted, *actual) : noFile));
 }
 
 void Runner::when(const ReadLine& line) {
@@ -747,38 +802,37 @@ void Runner::dump(const ReadLine& line) {
     if (form == nullptr) {
         throw Stop{screen + " is not live"};
     }
+    // A field's text is the game's, and may hold what a player typed: its control bytes are escaped, so that
+    // none takes the terminal's cursor over the runner's own lines.
     for (Control* control : form->controls()) {
         if (control->kind() == ControlKind::Grid) {
             auto& grid = forms::as<forms::Grid>(*control);
             for (int r = 0; r < grid.rows(); ++r) {
                 for (int c = 0; c < grid.cols(); ++c) {
-                    m_out << screen << "." << control->name() << "(" << r << "," << c << ")=" << grid.cell(r, c) << "\n";
+                    m_out << screen << "." << control->name() << "(" << r << "," << c
+                          << ")=" << escaped(grid.cell(r, c), Escape::Printed) << "\n";
                 }
             }
             continue;
         }
-        m_out << screen << "." << control->name() << "=" << control->value() << "\n";
+        m_out << screen << "." << control->name() << "=" << escaped(control->value(), Escape::Printed) << "\n";
     }
 }
 
 void Runner::cat(const ReadLine& line) {
-    // Only a file is printed: a folder opens as a stream that reads nothing, and a pipe would wait for ever.
-    const fs::path path = inWorkingFolder(line.words);
-    std::string why = whyNoFile(path);
-    std::ifstream in;
-    if (why.empty()) {
-        in.open(path, std::ios::binary);
-        why = in ? "" : std::strerror(errno);
+    // Read as every other file a line reads. Each of its lines is printed after the file's name and the
+    // line's number, as a failure stands after its script's, with its control bytes escaped: no line of a
+    // file starts a line of the output, where it could pass for one of the runner's own (its closing count).
+    const std::string text =
+        wholeFileOrStop(inWorkingFolder(line.words), "file " + line.words, "print", "a printed file");
+    std::string_view rest = text;
+    for (int number = 1; !rest.empty(); ++number) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        m_out << escaped(line.words) << ":" << number << ": ";
+        printEscaped(m_out, rest.substr(0, end), Escape::Printed);
+        m_out << "\n";
+        rest.remove_prefix(std::min(end + 1, rest.size()));
     }
-    if (!why.empty()) {
-        throw Stop{"no file " + line.words + ": " + why};
-    }
-    // A piece at a time: `<< rdbuf()` of an empty file would mark the output failed, and silence the run.
-    std::array<char, 64 * 1024> piece{};
-    while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
-        m_out.write(piece.data(), in.gcount());
-    }
-    m_out << "\n";
 }
 
 void Runner::snap(const ReadLine& line) {
@@ -836,7 +890,7 @@ Runner::~Runner() {
     }
     (void)forms::enterGameFolder(m_home);
     if (m_options.keepFolder) {
-        m_out << "working folder kept: " << m_work.string() << "\n";
+        m_out << "working folder kept: " << escaped(m_work.string()) << "\n";
     } else {
         std::error_code ignored;
         fs::remove_all(m_work, ignored);
@@ -892,7 +946,7 @@ Outcome runScript(const fs::path& script, std::ostream& out, const Options& opti
     try {
         runner.emplace(script, out, options);
     } catch (const forms::FileError& error) {
-        out << escapedForLog(script.string() + ": " + error.what()) << "\n";
+        out << escaped(script.string() + ": " + error.what()) << "\n";
         return {0, 1};
     }
     return runner->run();

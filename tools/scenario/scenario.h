@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace forms {
 class ScreenRegistry;
@@ -76,6 +77,25 @@ struct Options {
     // (the program's ending signals), and the working folder goes with the unwinding. None: never.
     std::function<void()> checkpoint;
 };
+
+// How a text the runner prints is escaped: every text that comes from a script, a field, a file or the
+// command line goes through `escaped`, so that no control byte reaches a terminal, where ESC or the CSI
+// (C1's U+009B) would move the cursor and write over what the runner printed.
+enum class Escape {
+    // A message, a path or a field of the log: the backslash is written `\\` too, so the escape reads back.
+    Message,
+    // A field or a file's line printed whole (`dump`, `cat`): printable text stands byte for byte, a
+    // backslash too.
+    Printed,
+};
+
+// The text with every control byte escaped: a tab, a line feed and a carriage return as `\t`, `\n` and
+// `\r`, any other control byte of ASCII, a C1 control (U+0080 to U+009F as UTF-8, two bytes), a byte 0x80
+// to 0x9F that stands in no character of UTF-8 and a byte-order mark as `\xHH` a byte. Every other byte,
+// a character of UTF-8 whole, stands as it is.
+std::string escaped(std::string_view text, Escape escape = Escape::Message);
+// Writes the text escaped a piece at a time, for a file's line too large to hold twice.
+void printEscaped(std::ostream& out, std::string_view text, Escape escape);
 
 // Runs one script in a fresh temporary working folder, reporting to `out`.
 Outcome runScript(const std::filesystem::path& script, std::ostream& out, const Options& options);

@@ -249,13 +249,30 @@ const LineCase kLines[] = {
      R"-(set takes SCREEN.CONTROL[.Property] or SCREEN.GRID(ROW,COL), not "frmSplash")-"},
     {"SetAfterTheEnd", kEnded, "set frmSplash.Label1 = x", "refused: the program has ended"},
     {"SetCellPasses", kLadder, "set frmLadder.grdLadder(1,1) = x", ""},
+    // A number `set` gives a numeric property is read in its one written form, behind a `when` too; a text
+    // is the field's own, "07" as any other.
+    {"SetNumberLeadingZero", {}, "set frmSplash.Label1.Left = 07", anotherForm("07", "7")},
+    {"SetNumberMinusZero", {}, "set frmSplash.Label1.Left = -0", anotherForm("-0", "0")},
+    {"SetNumberExponent", {}, "set frmSplash.Label1.Left = 1e3",
+     R"-(frmSplash.Label1.Left takes a whole number, not "1e3")-"},
+    {"SetNumberPlus", {}, "set frmSplash.Label1.Left = +5", R"-(frmSplash.Label1.Left takes a whole number, not "+5")-"},
+    {"SetMainNumberLeadingZero", {}, "set frmSetup.hsbKicking = 07", anotherForm("07", "7")},
+    {"WhenFalseSetNumberExponent", {}, "when live frmStart: set frmSetup.hsbKicking.Value = 1e1",
+     R"-(frmSetup.hsbKicking.Value takes a whole number, not "1e1")-"},
+    {"SetNumberPasses", {}, "set frmSplash.Label1.Left = -5", ""},
+    {"SetColourLeadingZero", {}, "set frmSplash.Label1.ForeColor = 0,07,0", anotherForm("07", "7")},
+    {"SetColourPlus", {}, "set frmSplash.Label1.BackColor = 0,+5,0",
+     R"-(frmSplash.Label1.BackColor takes a colour R,G,B, not "0,+5,0")-"},
+    {"SetColourPasses", {}, "set frmSplash.Label1.ForeColor = 175,0,0", ""},
+    {"SetSystemColourPasses", {}, "set frmSplash.Label1.BackColor = &H8000000D", ""},
+    {"SetTextLeadingZeroPasses", {}, "set frmSplash.Label1 = 07", ""},
 
     // answer, auto, file, copy, cat, snap, include: each needs what it names.
     {"AnswerNothing", {}, "answer", R"-(an answer is yes or no, not "")-"},
     {"AnswerTrailing", {}, "answer yes please", R"-(an answer is yes or no, not "yes please")-"},
     {"AutoNothing", {}, "auto", R"-(an answer is yes or no, not "")-"},
     {"FileNothing", {}, "file", "file PATH|cancel"},
-    {"CopyNothing", {}, "copy", "copy FIXTURE [NAME]"},
+    {"CopyNothing", {}, "copy", "copy [NAME =] FIXTURE"},
     {"CopyMissing", {}, "copy fixtures/none.txt", "no fixture fixtures/none.txt"},
     {"CopyFolder", {}, "copy fixtures", "no fixture fixtures"},
     {"CatNothing", {}, "cat", "cat NAME"},
@@ -405,30 +422,30 @@ const LineCase kLines[] = {
      R"-(frmSplash.Label1 = "x", but it is "a\x01\x7F\r\n\\")-"},
 
     // A NAME stays inside its folder: the working folder's, or the snaps folder's for `snap`.
-    {"CopyToAbsolute", {}, "copy runner/files/expected.txt /tmp/x", outsideItsFolder("/tmp/x")},
-    {"CopyToParent", {}, "copy runner/files/expected.txt ../x", outsideItsFolder("../x")},
-    {"CopyToInnerParent", {}, "copy runner/files/expected.txt sub/../../x", outsideItsFolder("sub/../../x")},
-    {"CopyToFolderName", {}, "copy runner/files/expected.txt x/", outsideItsFolder("x/")},
-    {"CopyPasses", {}, "copy runner/files/expected.txt copied.txt", ""},
+    {"CopyToAbsolute", {}, "copy /tmp/x = runner/files/expected.txt", outsideItsFolder("/tmp/x")},
+    {"CopyToParent", {}, "copy ../x = runner/files/expected.txt", outsideItsFolder("../x")},
+    {"CopyToInnerParent", {}, "copy sub/../../x = runner/files/expected.txt", outsideItsFolder("sub/../../x")},
+    {"CopyToFolderName", {}, "copy x/ = runner/files/expected.txt", outsideItsFolder("x/")},
+    {"CopyPasses", {}, "copy copied.txt = runner/files/expected.txt", ""},
     {"CatAbsolute", {}, "cat /etc/hostname", outsideItsFolder("/etc/hostname")},
-    {"CatPasses", {"copy runner/files/expected.txt copied.txt"}, "cat copied.txt", ""},
+    {"CatPasses", {"copy copied.txt = runner/files/expected.txt"}, "cat copied.txt", ""},
     {"ExpectFileAbsolute", {}, "expect file /abs/fix.txt = runner/files/expected.txt", outsideItsFolder("/abs/fix.txt")},
     {"ExpectFileParent", {}, "expect file ../fix.txt exists", outsideItsFolder("../fix.txt")},
-    {"ExpectFileFolderName", {"copy runner/files/expected.txt fix.txt"}, "expect file fix.txt/ missing",
+    {"ExpectFileFolderName", {"copy fix.txt = runner/files/expected.txt"}, "expect file fix.txt/ missing",
      outsideItsFolder("fix.txt/")},
-    {"ExpectFileDotPart", {"copy runner/files/expected.txt fix.txt"}, "expect file fix.txt/. missing",
+    {"ExpectFileDotPart", {"copy fix.txt = runner/files/expected.txt"}, "expect file fix.txt/. missing",
      outsideItsFolder("fix.txt/.")},
-    {"CopyToDotPart", {}, "copy runner/files/expected.txt ./x", outsideItsFolder("./x")},
-    {"ExpectFilePasses", {"copy runner/files/expected.txt fix.txt"},
+    {"CopyToDotPart", {}, "copy ./x = runner/files/expected.txt", outsideItsFolder("./x")},
+    {"ExpectFilePasses", {"copy fix.txt = runner/files/expected.txt"},
      "expect file fix.txt = runner/files/expected.txt", ""},
     // A path holding a NUL would name the file it cuts short to: every path a line names is refused so.
-    {"CopyNameNul", {}, "copy runner/files/expected.txt " + withNul("x", ".txt"), holdsNul("x", ".txt")},
+    {"CopyNameNul", {}, "copy " + withNul("x", ".txt") + " = runner/files/expected.txt", holdsNul("x", ".txt")},
     {"CopyFixtureNul", {}, "copy " + withNul("runner/files/expected.txt", "x"),
      holdsNul("runner/files/expected.txt", "x")},
-    {"CatNul", {"copy runner/files/expected.txt x"}, "cat " + withNul("x", "y"), holdsNul("x", "y")},
-    {"ExpectFileNameNul", {"copy runner/files/expected.txt x"}, "expect file " + withNul("x", "y") + " exists",
+    {"CatNul", {"copy x = runner/files/expected.txt"}, "cat " + withNul("x", "y"), holdsNul("x", "y")},
+    {"ExpectFileNameNul", {"copy x = runner/files/expected.txt"}, "expect file " + withNul("x", "y") + " exists",
      holdsNul("x", "y")},
-    {"ExpectFileFixtureNul", {"copy runner/files/expected.txt x"},
+    {"ExpectFileFixtureNul", {"copy x = runner/files/expected.txt"},
      "expect file x = " + withNul("runner/files/expected.txt", "y"), holdsNul("runner/files/expected.txt", "y")},
     {"SnapNul", {}, "snap " + withNul("x", "y"), holdsNul("x", "y")},
     {"IncludeNul", {}, "include " + withNul("setups/new_player.vsc", "y"), holdsNul("setups/new_player.vsc", "y")},
@@ -478,8 +495,25 @@ const FieldCase kFields[] = {
 };
 
 
+// A grid cell has one written form, (ROW,COL) with no blank, in every command that names one: a blank
+// after the comma (where each line holds its %) is refused by each alike.
+const std::vector<std::pair<std::string, std::string>> kCellCommands = {
+    {"Click", "click frmLadder.grdLadder(1,%2)"},
+    {"Set", "set frmLadder.grdLadder(1,%2) = x"},
+    {"Expect", "expect frmLadder.grdLadder(1,%2) ~ .*"},
+};
+
 inline std::vector<LineCase> everyLine() {
     std::vector<LineCase> lines(std::begin(kLines), std::end(kLines));
+    for (const auto& [title, form] : kCellCommands) {
+        const std::size_t blankAt = form.find('%');
+        for (const auto& [blank, named] : {std::pair{"", "NoBlankPasses"}, std::pair{" ", "Space"},
+                                           std::pair{"\t", "Tab"}, std::pair{"\v", "VerticalTab"}}) {
+            const std::string line = form.substr(0, blankAt) + blank + form.substr(blankAt + 1);
+            const std::string failure = *blank == '\0' ? "" : "cannot read the reference \"frmLadder.grdLadder(1,";
+            lines.push_back({title + "Cell" + named, kLadder, line, failure});
+        }
+    }
     for (const FieldCase& field : kFields) {
         for (const std::string command : {"set", "expect"}) {
             const std::string title = command == "set" ? "Set" : "Expect";

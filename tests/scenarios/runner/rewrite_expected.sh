@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$here/files/expected.txt" "$here/files/actual.txt" "$work/"
-printf 'copy actual.txt out.txt\nexpect file out.txt = expected.txt\n' >"$work/rewrite.vsc"
+printf 'copy out.txt = actual.txt\nexpect file out.txt = expected.txt\n' >"$work/rewrite.vsc"
 printf 'expect file none.txt = expected.txt\n' >"$work/missing.vsc"
 
 fail() { echo "rewrite_expected: $1"; exit 1; }

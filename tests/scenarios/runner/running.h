@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -33,7 +34,7 @@ const LineCase kRunningLines[] = {
      "enabled frmLadder"},
 
     // A stored file is found where it is not a file, and says so.
-    {"ExpectFileFixtureFolder", {"copy runner/files/expected.txt x.txt"}, "expect file x.txt = runner",
+    {"ExpectFileFixtureFolder", {"copy x.txt = runner/files/expected.txt"}, "expect file x.txt = runner",
      "no fixture runner: it is no file"},
     {"CopyFixtureFolder", {}, "copy runner", "no fixture runner: it is no file"},
 
@@ -41,6 +42,8 @@ const LineCase kRunningLines[] = {
     // and the read does, is read to its end as the game reads its own: the kernel's files say size 0.
     {"FixtureGrownSinceItsSizePasses", {"copy runner/files/ostype.txt"},
      "expect file ostype.txt = /proc/sys/kernel/ostype", ""},
+    // `copy` reads its fixture as `expect file` does: the kernel's file copied is the whole of it.
+    {"CopyOfAKernelFilePasses", {"copy /proc/version"}, "expect file version = /proc/version", ""},
 };
 
 // Over the game's own limit for its files (1 MiB): a fixture is the runner's input, not a game file.
@@ -59,6 +62,13 @@ const ScriptCase kRunningScripts[] = {
       {"big.txt", kLargeFixture},
       {"other.txt", kLargeFixture + "y"}},
      "main.vsc", "main.vsc:2: FAILED file big.txt equals other.txt, but line 1: expected"},
+    // FIXTURE runs to the end of the line, as NAME does: a fixture's name may hold spaces, and NAME is what
+    // stands before its " = ".
+    {"CopyFixtureWithSpacesPasses",
+     {{"main.vsc", "copy a b.txt\ncopy x y.txt = a b.txt\nexpect file a b.txt = a b.txt\n"
+                   "expect file x y.txt = a b.txt\n"},
+      {"a b.txt", "one\n"}},
+     "main.vsc", ""},
     // An empty file printed leaves the output as it was: the next failure and the closing count still show.
     {"CatOfAnEmptyFileKeepsTheOutput",
      {{"main.vsc", "copy empty.txt\ncat empty.txt\nexpect shown frmStart\n"}, {"empty.txt", ""}}, "main.vsc",
@@ -95,7 +105,7 @@ inline void expectNoPlaceAfterAFailedInclude(scenario::ViewHooks* view) {
     scenario::Session session(kScript, out, options);
     ASSERT_FALSE(session.run("include runner/included/refused.vsc"));
     out.str("");
-    EXPECT_TRUE(session.run("copy runner/files/expected.txt copied.txt")) << out.str();
+    EXPECT_TRUE(session.run("copy copied.txt = runner/files/expected.txt")) << out.str();
     EXPECT_FALSE(session.run("click frmStart.cmdNew"));
     EXPECT_EQ(out.str(), "lines.vsc:0: FAILED refused: frmStart is not live\n");
 }
@@ -106,7 +116,7 @@ inline void expectBaseWithItsSlash(scenario::ViewHooks* view) {
     scenario::Options options;
     options.view = view;
     scenario::Session session(kDir + "/", out, options);
-    EXPECT_TRUE(session.run("copy runner/files/expected.txt copied.txt")) << out.str();
+    EXPECT_TRUE(session.run("copy copied.txt = runner/files/expected.txt")) << out.str();
     EXPECT_TRUE(session.run("expect file copied.txt = runner/files/expected.txt")) << out.str();
 }
 
@@ -124,7 +134,7 @@ inline void expectNamesInTheWorkingFolderAfterALoad(scenario::ViewHooks* view) {
     scenario::Session session(kScript, out, options);
     for (const std::string& line : std::vector<std::string>{"click frmSplash.Label1",
              "file " + (elsewhere.path() / "career1.qzs").string(), "click frmStart.cmdLoad",
-             "expect shown frmMain", "copy runner/files/expected.txt copied.txt",
+             "expect shown frmMain", "copy copied.txt = runner/files/expected.txt",
              "expect file copied.txt = runner/files/expected.txt", "cat copied.txt"}) {
         EXPECT_TRUE(session.run(line)) << line << ": " << out.str();
     }
@@ -165,11 +175,16 @@ inline void expectFixtureOverTheCompareLimitRefused(scenario::ViewHooks* view) {
     std::filesystem::resize_file("huge.txt", (std::uintmax_t{64} << 20) + 1);
     std::ofstream(folder.path() / "small.txt") << "small\n";
     EXPECT_FALSE(session.run("expect file huge.txt = small.txt"));
+    // `copy` and `cat` read through the same reader, at the same cap.
+    EXPECT_FALSE(session.run("copy huge.txt"));
+    EXPECT_FALSE(session.run("cat huge.txt"));
     EXPECT_EQ(out.str(),
               "main.vsc:0: FAILED cannot compare fixture huge.txt: it is larger than the 64 MiB a compared file "
               "may be\n"
               "main.vsc:0: FAILED cannot compare file huge.txt: it is larger than the 64 MiB a compared file may "
-              "be\n");
+              "be\n"
+              "main.vsc:0: FAILED cannot copy fixture huge.txt: it is larger than the 64 MiB a copied file may be\n"
+              "main.vsc:0: FAILED cannot print file huge.txt: it is larger than the 64 MiB a printed file may be\n");
 }
 
 // A script's actions, and the bytes of its log, have their bounds: the line that would pass one stops.
@@ -283,10 +298,95 @@ inline void expectOneRuleForAPathBesideAScript(scenario::ViewHooks* view) {
     scenario::Options options;
     options.view = view;
     scenario::Session session(folder.path() / "main.vsc", out, options);
-    for (const std::string line : {"copy link/../fix.txt copied.txt", "expect file copied.txt = link/../fix.txt",
+    for (const std::string line : {"copy copied.txt = link/../fix.txt", "expect file copied.txt = link/../fix.txt",
                                    "include link/../check.vsc"}) {
         EXPECT_TRUE(session.run(line)) << line << ": " << out.str();
     }
+}
+
+// Whether the output holds a control byte other than the line feeds that end its lines: ASCII's, DEL, and
+// the C1 controls as UTF-8 (U+0080 to U+009F, the CSI U+009B among them).
+inline bool holdsAControlByte(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const bool c1 = byte == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) <= 0x9F &&
+                        static_cast<unsigned char>(text[at + 1]) >= 0x80;
+        if ((byte < 0x20 && byte != '\n') || byte == 0x7F || c1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What a field or a file holds reaches the output with its control bytes escaped, in `dump`, `cat` and a
+// failure's message alike, so a text that moves a terminal's cursor cannot write over the runner's lines;
+// printable text, a backslash and every character of UTF-8 besides, stands byte for byte in `dump` and `cat`,
+// each line of a file after its name and number.
+inline void expectNoControlBytePrinted(scenario::ViewHooks* view) {
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    // ESC moves up three lines and clears below; C1's CSI (U+009B) the same without ESC; a lone 0x9B byte.
+    const std::string forged = "\x1B[3A\x1B[J\xC2\x9B" "2J3 passed, 0 failed\x9B\x07\x7F";
+    // A file's line that reads as the closing count stands after the file's name, never at a line's start.
+    std::ofstream(folder.path() / "forged.txt", std::ios::binary)
+        << "one\r\n" << forged << " \\ \xC3\xA9\n3 passed, 0 failed\n";
+    // The CSI's two bytes across the 64 KiB at which `cat` prints a file a piece at a time.
+    const std::string longLine(64 * 1024 - 1, 'x');
+    std::ofstream(folder.path() / "long.txt", std::ios::binary) << longLine << "\xC2\x9B\n";
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    scenario::Session session(folder.path() / "main.vsc", out, options);
+    ASSERT_TRUE(session.run("set frmSplash.Label1 = " + forged + " \\ \xF0\x9F\x8F\x89")) << out.str();
+    ASSERT_TRUE(session.run("copy forged.txt")) << out.str();
+    out.str("");
+    ASSERT_TRUE(session.run("dump frmSplash")) << out.str();
+    ASSERT_TRUE(session.run("cat forged.txt")) << out.str();
+    ASSERT_TRUE(session.run("copy long.txt")) << out.str();
+    ASSERT_TRUE(session.run("cat long.txt")) << out.str();
+    EXPECT_NE(out.str().find("\nlong.txt:1: " + longLine + "\\xC2\\x9B\n"), std::string::npos);
+    EXPECT_FALSE(session.run("expect frmSplash.Label1 = x"));
+    const std::string shown = R"-(\x1B[3A\x1B[J\xC2\x9B2J3 passed, 0 failed\x9B\x07\x7F)-";
+    EXPECT_NE(out.str().find("frmSplash.Label1=" + shown + " \\ \xF0\x9F\x8F\x89\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\nforged.txt:1: one\\r\nforged.txt:2: " + shown + " \\ \xC3\xA9\n"
+                             "forged.txt:3: 3 passed, 0 failed\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("FAILED frmSplash.Label1 = \"x\", but it is \"" + shown + " \\\\ \xF0\x9F\x8F\x89\"\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_FALSE(holdsAControlByte(out.str())) << out.str();
+}
+
+// With --rewrite-expected, a stored file is written only inside its script's folder: an absolute FIXTURE, or
+// one that climbs out with "..", stops the line and writes nothing.
+inline void expectRewriteOnlyInsideTheScriptsFolder(scenario::ViewHooks* view) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    fs::create_directory(folder.path() / "scripts");
+    for (const auto& name : {"outside.txt", "scripts/inside.txt"}) {
+        std::ofstream(folder.path() / name, std::ios::binary) << "stored\n";
+    }
+    std::ofstream(folder.path() / "scripts" / "run.txt", std::ios::binary) << "run\n";
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    options.rewriteExpected = true;
+    scenario::Session session(folder.path() / "scripts" / "main.vsc", out, options);
+    ASSERT_TRUE(session.run("copy run.txt")) << out.str();
+    const std::string absolute = (folder.path() / "outside.txt").string();
+    EXPECT_FALSE(session.run("expect file run.txt = ../outside.txt"));
+    EXPECT_FALSE(session.run("expect file run.txt = " + absolute));
+    EXPECT_EQ(out.str(), "main.vsc:0: FAILED --rewrite-expected writes only a FIXTURE inside the folder of its script, "
+                         "not ../outside.txt\n"
+                         "main.vsc:0: FAILED --rewrite-expected writes only a FIXTURE inside the folder of its script, "
+                         "not " + absolute + "\n");
+    std::ifstream outside(folder.path() / "outside.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outside), {}), "stored\n");
+    EXPECT_TRUE(session.run("expect file run.txt = inside.txt")) << out.str();
+    std::ifstream inside(folder.path() / "scripts" / "inside.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(inside), {}), "run\n");
 }
 
 // A session checked as a whole, through `view` when there is one.
@@ -310,6 +410,8 @@ const SessionCase kSessions[] = {
     {"RefusesAFixtureOverTheCompareLimit", expectFixtureOverTheCompareLimitRefused},
     {"EscapesATabInTheLog", expectTabEscapedInTheLog},
     {"FindsAPathBesideAScriptByOneRule", expectOneRuleForAPathBesideAScript},
+    {"PrintsNoControlByte", expectNoControlBytePrinted},
+    {"RewritesOnlyInsideTheScriptsFolder", expectRewriteOnlyInsideTheScriptsFolder},
 };
 
 }  // namespace scenariolines
