@@ -231,6 +231,45 @@ CareerFileOnRecord careerFile() {
     return onRecord(path, onDisk ? onDisk.value() : std::string());
 }
 
+// A career file as Load reads it and the checks it passes before anything changes: its contents and
+// values, or the message that refuses it.
+struct CheckedCareer {
+    std::string contents = {};
+    std::vector<forms::RecordValue> values = {};
+    std::optional<std::string> refusal = std::nullopt;
+};
+
+CheckedCareer checkedCareer(const fs::path& file) {
+    const forms::Result<std::string> contents = forms::readWholeFile(file);
+    // A file the system will not read (one closed to the player, a link to itself) is refused with the
+    // system's reason; one that is not there, no file at all or not a career is not a valid career.
+    if (!contents && contents.error().systemError() != 0 && contents.error().systemError() != ENOENT) {
+        return {.refusal = app::refusalText("The career file", file.filename().string(),
+                                            app::unreadable(contents.error().systemError()), kNotLoaded)};
+    }
+    std::optional<std::vector<forms::RecordValue>> values = contents ? readCareer(*contents, file) : std::nullopt;
+    if (!values) {
+        return {.refusal = std::string(kNotACareer)};
+    }
+    // Beside files that would stop one of its next steps a career is refused before anything is asked.
+    const std::string_view note = std::string_view(*contents).substr(careerLines(*contents).size());
+    std::optional<std::string> refusal = filesRefusal(file, note, *values);
+    return {.contents = *contents, .values = std::move(*values), .refusal = std::move(refusal)};
+}
+
+RefusedSave g_savesWatch;
+
+// The seam's look at a career file just put in place.
+void watchSave(const fs::path& file) {
+    if (!g_savesWatch) {
+        return;
+    }
+    const forms::UncountedFileCallsForTests uncounted;
+    if (const std::optional<std::string> refusal = checkedCareer(fs::absolute(file)).refusal) {
+        g_savesWatch(file, *refusal);
+    }
+}
+
 }  // namespace
 
 bool Save() {
@@ -244,6 +283,7 @@ bool Save() {
         return false;
     }
     g_careerFileOnRecord = onRecord(path, contents);
+    watchSave(path);
     if (!written->notDurable.empty()) {
         // The file is in place and loads; only a power loss before the system's own flush could undo it.
         forms::messageBox("The career was saved, but could not be made durable. " + written->notDurable);
@@ -273,6 +313,7 @@ bool writeCareerFileNote(std::string_view note) {
         return false;
     }
     (void)forms::writeWholeFile(file.path, file.values + std::string(note)).value();
+    watchSave(file.path);
     // The note's rename goes to disk before anything the close writes next: a power cut could otherwise
     // keep a later rename (the history's new section) without it. A folder that could not be flushed
     // holds the note all the same.
@@ -282,37 +323,26 @@ bool writeCareerFileNote(std::string_view note) {
     return true;
 }
 
+RefusedSave watchSavesForTests(RefusedSave refused) {
+    return std::exchange(g_savesWatch, std::move(refused));
+}
+
 void LoadCareer() {
     const std::optional<std::string> chosen = forms::prompts().openFile(std::string(app::kCareerFileFilter));
     if (!chosen) {
         return;
     }
     const fs::path file = fs::absolute(*chosen);
-    const forms::Result<std::string> contents = forms::readWholeFile(file);
-    // A file the system will not read (one closed to the player, a link to itself) is refused with the
-    // system's reason; one that is not there, no file at all or not a career is not a valid career.
-    if (!contents && contents.error().systemError() != 0 && contents.error().systemError() != ENOENT) {
-        forms::messageBox(app::refusalText("The career file", file.filename().string(),
-                                           app::unreadable(contents.error().systemError()), kNotLoaded));
+    const CheckedCareer checked = checkedCareer(file);
+    if (checked.refusal) {
+        forms::messageBox(*checked.refusal);
         return;
-    }
-    const std::optional<std::vector<forms::RecordValue>> values =
-        contents ? readCareer(*contents, file) : std::nullopt;
-    // Beside files that would stop one of its next steps a career is refused before anything is asked.
-    if (values) {
-        const std::string_view note = std::string_view(*contents).substr(careerLines(*contents).size());
-        if (const std::optional<std::string> refusal = filesRefusal(file, note, *values)) {
-            forms::messageBox(*refusal);
-            return;
-        }
     }
     // The career's fixture and results files lie beside it: its folder becomes the game's folder.
     const fs::path folderBefore = fs::current_path();
     std::error_code moved;
-    if (values) {
-        fs::current_path(file.parent_path(), moved);
-    }
-    if (!values || moved) {
+    fs::current_path(file.parent_path(), moved);
+    if (moved) {
         forms::messageBox(std::string(kNotACareer));
         return;
     }
@@ -321,7 +351,7 @@ void LoadCareer() {
         std::error_code back;
         fs::current_path(folderBefore, back);
     };
-    if (!copyMayReplaceItsCareer(file, valueIn(*values, ValueRule::CareerName))) {
+    if (!copyMayReplaceItsCareer(file, valueIn(checked.values, ValueRule::CareerName))) {
         refuse();
         return;
     }
@@ -333,11 +363,11 @@ void LoadCareer() {
     // The career screen and the records go back before the contract screen is created: its load looks
     // at the records to tell a new career from a loaded one, and forms no season here (the career's
     // name is not back yet, and a load writes no file). Everything else follows in file order.
-    restore(*values, CareerSection::Profile);
-    restore(*values, CareerSection::Records);
+    restore(checked.values, CareerSection::Profile);
+    restore(checked.values, CareerSection::Records);
     screens.create("frmContracts");
-    restore(*values, CareerSection::ContractAndSponsors);
-    restore(*values, CareerSection::Rest);
+    restore(checked.values, CareerSection::ContractAndSponsors);
+    restore(checked.values, CareerSection::Rest);
     // A file the game saved always leaves the player a way on; one edited into a dead end is refused
     // before anything is shown, with the career's screens taken away again.
     if (app::upcalls().loadedCareerGoesOn != nullptr && !app::upcalls().loadedCareerGoesOn()) {
@@ -355,7 +385,7 @@ void LoadCareer() {
     contracts::frmContracts().cmdSign.setEnabled(false);
     rounds::Ladder(rounds::LadderBuild::CareerLoad);
     // Whatever file was loaded, the career's next writes go to its own.
-    g_careerFileOnRecord = onRecord(career::careerFilePath(app::GameFile::Career), *contents);
+    g_careerFileOnRecord = onRecord(career::careerFilePath(app::GameFile::Career), checked.contents);
     // A career saved at its season's end goes on from PLAY, as one played to its end does: PLAY holds the
     // focus at once when the next contract is signed, else from the signing on.
     career::FrmMain& main = career::frmMain();

@@ -501,6 +501,11 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeR
     std::map<int, std::string> saved;
     for (int rounds : {3, 22}) {
         set("frmMain.lblMatches", "Caption", std::to_string(rounds));
+        if (rounds == 22) {
+            // Saved beside the qualifying finals' group, as a week's close saves it.
+            const std::vector<std::string> group(slots.begin(), slots.begin() + 8);
+            std::ofstream("career1Fixture.qzf", std::ios::binary | std::ios::app) << rounds::finalsGroupText(group);
+        }
         ASSERT_TRUE(files::Save());
         saved[rounds] = slurp("career1.qzs");
     }
