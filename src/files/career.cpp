@@ -264,8 +264,9 @@ void watchSave(const fs::path& file) {
     if (!g_savesWatch) {
         return;
     }
-    const forms::UncountedFileCallsForTests uncounted;
-    if (const std::optional<std::string> refusal = checkedCareer(fs::absolute(file)).refusal) {
+    std::optional<std::string> refusal;
+    forms::runUncountedForTests([&] { refusal = checkedCareer(fs::absolute(file)).refusal; });
+    if (refusal) {
         g_savesWatch(file, *refusal);
     }
 }

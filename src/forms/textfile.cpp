@@ -62,7 +62,7 @@ std::optional<FileFault> g_fault;
 int g_fileCalls = 0;
 // Kept only while a fault is planted, so that the game itself keeps no list that only grows.
 std::vector<std::string> g_fileCallLog;
-// How many UncountedFileCallsForTests live.
+// How many runs of runUncountedForTests are under way.
 int g_uncountedScopes = 0;
 
 std::string nameOf(const std::filesystem::path& path) {
@@ -279,12 +279,12 @@ void plantFileFaultForTests(std::optional<FileFault> fault) {
     g_fileCallLog.clear();
 }
 
-UncountedFileCallsForTests::UncountedFileCallsForTests() {
+void runUncountedForTests(const std::function<void()>& look) {
     ++g_uncountedScopes;
-}
-
-UncountedFileCallsForTests::~UncountedFileCallsForTests() {
-    --g_uncountedScopes;
+    struct Counted {
+        ~Counted() { --g_uncountedScopes; }
+    } counted;
+    look();
 }
 
 int fileCallsForTests() {
