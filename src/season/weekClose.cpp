@@ -108,6 +108,15 @@ void WeekClose() {
         forms::messageBox(*refusal);
         return;
     }
+    // The results are read if they are there, and kept: grown past any game file, their write would stop
+    // the close halfway.
+    const int round = static_cast<int>(career::roundsCompleted()) + 1;
+    if (const std::optional<std::string> why = files::resultsGrowthRefusal(round)) {
+        forms::messageBox(app::refusalText("The career's results file",
+                                           career::careerFilePath(app::GameFile::Results).filename().string(), *why,
+                                           kNotFinished));
+        return;
+    }
     // Every file step can run again from the last career file saved: the finals group replaces what an
     // earlier run of this close wrote, the season's history takes back the section its note in the career
     // file names, the results file is cut back to the round's blocks, and the next season's fixture

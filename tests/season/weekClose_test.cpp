@@ -9,6 +9,7 @@
 #include "support/testGame.h"
 #include "career/careerFields.h"
 #include "files/careerFile.h"
+#include "files/constants.h"
 #include "forms/prompts.h"
 #include "forms/textfile.h"
 #include "scenario.h"
@@ -1008,6 +1009,38 @@ TEST(TheFinalsDraw, RefusesAFixtureThatCannotCarryTheSeasonUntilItIsPutBack) {
         player.finish();
         ASSERT_EQ(player.rounds(), week);
     }
+}
+
+// A round's Finish keeps the results file's blocks of the rounds before and adds the round's: a file of
+// that many lines near the size of any game file would grow past it, which no write of a game file makes,
+// and the close would stop at that write halfway, its earlier steps done. The Finish says so before it
+// changes anything, and goes on once the file is moved away.
+TEST(TheResultsAtAFinish, ThatWouldGrowPastAnyGameFileAreRefusedUntilMovedAway) {
+    const std::string results = "career1Results.qzr";
+    Player player;
+    player.newCareer();
+    player.playToFinish();
+    player.finish();
+    player.playToFinish();
+    // As many lines as round 1's block, which the Finish of round 2 keeps, and as large as a game file may be.
+    std::string held;
+    const auto lines = static_cast<std::size_t>(files::kBlockValues);
+    for (std::size_t line = 1; line < lines; ++line) {
+        held += std::string(forms::kMaxGameFileBytes / lines - 2, 'x') + "\r\n";
+    }
+    held += std::string(forms::kMaxGameFileBytes - held.size() - 2, 'x') + "\r\n";
+    ASSERT_EQ(held.size(), forms::kMaxGameFileBytes);
+    std::ofstream(results, std::ios::binary) << held;
+    const Files before = folderFiles();
+    player.run("click frmMatchRound.cmdOK");
+    player.run("expect last message The career's results file " + results +
+               " would grow larger than any game file (over " + std::to_string(forms::kMaxGameFileBytes) +
+               " bytes): the round cannot be finished.");
+    player.run("expect shown frmMatchRound");
+    EXPECT_EQ(folderFiles(), before);
+    fs::remove(results);
+    player.finish();
+    EXPECT_EQ(player.rounds(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(FinalsWeeksAndTheSeasonEnd, WeekCloseStopped, testing::Values(22, 23, 24, 25, 26),
