@@ -553,6 +553,34 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeR
     }
 }
 
+// The tests' watch of saves looks at each career file as Load Career would, where it stands: a save beside
+// what its load refuses is reported with Load's own message, and one that loads is not. Its look leaves the
+// game's file calls uncounted, so a fault planted for the game's calls is not spent on it.
+TEST_F(CareerSaveAndLoad, TheWatchOfSavesReportsEverySaveThatLoadWouldRefuseWithItsMessage) {
+    newCareer();
+    std::vector<std::string> refused;
+    files::RefusedSave harness = files::watchSavesForTests([&refused](const fs::path& file, const std::string& why) {
+        refused.push_back(file.filename().string() + ": " + why);
+    });
+    ASSERT_TRUE(files::Save());
+    fs::rename("career1Fixture.qzf", "aside");
+    {
+        const PlantedFault fault({.call = 0});
+        ASSERT_TRUE(files::Save());
+        // The save's own calls alone, ending with the folder's flush: the look read the file and the fixture.
+        const std::vector<std::string>& calls = forms::fileCallLogForTests();
+        EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("read"); }))
+            << testing::PrintToString(calls);
+        EXPECT_EQ(calls.size(), 6u);
+    }
+    fs::rename("aside", "career1Fixture.qzf");
+    ASSERT_TRUE(files::Save());
+    files::watchSavesForTests(std::move(harness));
+    EXPECT_EQ(refused, (std::vector<std::string>{
+                           "career1.qzs: The career's fixture file career1Fixture.qzf is missing: the career cannot "
+                           "be loaded."}));
+}
+
 // A week's close draws the next finals group before it saves; stopped between the two, it leaves a
 // career one week behind a fixture that already holds that group. The career loads, and its next
 // Finish writes the group again in its place.
