@@ -163,6 +163,8 @@ public:
             state.SkipWithError("built without the Qt view");
         }
 #endif
+        // The tests look at every save with the game's own load; timed here, that look would count as the save's.
+        m_options.checkSavesLoad = false;
         m_session = std::make_unique<scenario::Session>(kScenarios, m_out, m_options);
     }
 

@@ -243,8 +243,9 @@ inline constexpr auto kStepFiles = std::to_array<StepFiles>({
     {FileStep::Play, named(Fixture), 0, 0, 0},
     // The season's results so far, with the round's added.
     {FileStep::RoundFinish, 0, named(Results), named(Results), 0},
-    // The finals week's pairings go behind the body and the weeks before.
-    {FileStep::FinalsDraw, 0, named(Fixture), named(Fixture), 0},
+    // The finals week's pairings go behind the body and the weeks before, which must be there: drawn into
+    // nothing, they would make a fixture that no load takes.
+    {FileStep::FinalsDraw, named(Fixture), 0, named(Fixture), 0},
     // The season history gets this season's section, the career history is replaced, and the career file
     // takes the note first; the temporary an earlier attempt noted is read when it is a regular file and
     // deleted when it was that attempt's own. The next season's fixture follows the save.

@@ -234,6 +234,46 @@ CareerFileOnRecord careerFile() {
     return onRecord(path, onDisk ? onDisk.value() : std::string());
 }
 
+// A career file as Load reads it and the checks it passes before anything changes: its contents and
+// values, or the message that refuses it.
+struct CheckedCareer {
+    std::string contents = {};
+    std::vector<forms::RecordValue> values = {};
+    std::optional<std::string> refusal = std::nullopt;
+};
+
+CheckedCareer checkedCareer(const fs::path& file) {
+    const forms::Result<std::string> contents = forms::readWholeFile(file);
+    // A file the system will not read (one closed to the player, a link to itself) is refused with the
+    // system's reason; one that is not there, no file at all or not a career is not a valid career.
+    if (!contents && contents.error().systemError() != 0 && contents.error().systemError() != ENOENT) {
+        return {.refusal = app::refusalText("The career file", file.filename().string(),
+                                            app::unreadable(contents.error().systemError()), kNotLoaded)};
+    }
+    std::optional<std::vector<forms::RecordValue>> values = contents ? readCareer(*contents, file) : std::nullopt;
+    if (!values) {
+        return {.refusal = std::string(kNotACareer)};
+    }
+    // Beside files that would stop one of its next steps a career is refused before anything is asked.
+    const std::string_view note = std::string_view(*contents).substr(careerLines(*contents).size());
+    std::optional<std::string> refusal = filesRefusal(file, note, *values);
+    return {.contents = *contents, .values = std::move(*values), .refusal = std::move(refusal)};
+}
+
+RefusedSave g_savesWatch;
+
+// The seam's look at a career file just put in place.
+void watchSave(const fs::path& file) {
+    if (!g_savesWatch) {
+        return;
+    }
+    std::optional<std::string> refusal;
+    forms::runUncountedForTests([&] { refusal = checkedCareer(fs::absolute(file)).refusal; });
+    if (refusal) {
+        g_savesWatch(file, *refusal);
+    }
+}
+
 }  // namespace
 
 bool Save() {
@@ -247,6 +287,7 @@ bool Save() {
         return false;
     }
     g_careerFileOnRecord = onRecord(path, contents);
+    watchSave(path);
     if (!written->notDurable.empty()) {
         // The file is in place and loads; only a power loss before the system's own flush could undo it.
         forms::messageBox("The career was saved, but could not be made durable. " + written->notDurable);
@@ -276,6 +317,7 @@ bool writeCareerFileNote(std::string_view note) {
         return false;
     }
     (void)forms::writeWholeFile(file.path, file.values + std::string(note)).value();
+    watchSave(file.path);
     // The note's rename goes to disk before anything the close writes next: a power cut could otherwise
     // keep a later rename (the history's new section) without it. A folder that could not be flushed
     // holds the note all the same.
@@ -285,6 +327,10 @@ bool writeCareerFileNote(std::string_view note) {
     return true;
 }
 
+RefusedSave watchSavesForTests(RefusedSave refused) {
+    return std::exchange(g_savesWatch, std::move(refused));
+}
+
 void LoadCareer() {
     const std::optional<std::string> chosen = forms::prompts().openFile(std::string(app::kCareerFileFilter));
     if (!chosen) {
@@ -292,26 +338,9 @@ void LoadCareer() {
     }
     // A name the dialog gives relative is in the game's folder, which the system may no longer name.
     const fs::path file = fs::path(*chosen).is_absolute() ? fs::path(*chosen) : forms::gameFolder() / *chosen;
-    const forms::Result<std::string> contents = forms::readWholeFile(file);
-    // A file the system will not read (one closed to the player, a link to itself) is refused with the
-    // system's reason; one that is not there, no file at all or not a career is not a valid career.
-    if (!contents && contents.error().systemError() != 0 && contents.error().systemError() != ENOENT) {
-        forms::messageBox(app::refusalText("The career file", file.filename().string(),
-                                           app::unreadable(contents.error().systemError()), kNotLoaded));
-        return;
-    }
-    const std::optional<std::vector<forms::RecordValue>> values =
-        contents ? readCareer(*contents, file) : std::nullopt;
-    // Beside files that would stop one of its next steps a career is refused before anything is asked.
-    if (values) {
-        const std::string_view note = std::string_view(*contents).substr(careerLines(*contents).size());
-        if (const std::optional<std::string> refusal = filesRefusal(file, note, *values)) {
-            forms::messageBox(*refusal);
-            return;
-        }
-    }
-    if (!values) {
-        forms::messageBox(std::string(kNotACareer));
+    const CheckedCareer checked = checkedCareer(file);
+    if (checked.refusal) {
+        forms::messageBox(*checked.refusal);
         return;
     }
     // One game to a folder: a folder that another copy plays in is refused, and this game takes the lock
@@ -332,7 +361,7 @@ void LoadCareer() {
         forms::messageBox(std::string(kNotACareer));
         return;
     }
-    if (!copyMayReplaceItsCareer(file, valueIn(*values, ValueRule::CareerName))) {
+    if (!copyMayReplaceItsCareer(file, valueIn(checked.values, ValueRule::CareerName))) {
         refuse();
         return;
     }
@@ -344,11 +373,11 @@ void LoadCareer() {
     // The career screen and the records go back before the contract screen is created: its load looks
     // at the records to tell a new career from a loaded one, and forms no season here (the career's
     // name is not back yet, and a load writes no file). Everything else follows in file order.
-    restore(*values, CareerSection::Profile);
-    restore(*values, CareerSection::Records);
+    restore(checked.values, CareerSection::Profile);
+    restore(checked.values, CareerSection::Records);
     screens.create("frmContracts");
-    restore(*values, CareerSection::ContractAndSponsors);
-    restore(*values, CareerSection::Rest);
+    restore(checked.values, CareerSection::ContractAndSponsors);
+    restore(checked.values, CareerSection::Rest);
     // A file the game saved always leaves the player a way on; one edited into a dead end is refused
     // before anything is shown, with the career's screens taken away again.
     if (app::upcalls().loadedCareerGoesOn != nullptr && !app::upcalls().loadedCareerGoesOn()) {
@@ -367,7 +396,7 @@ void LoadCareer() {
     contracts::frmContracts().cmdSign.setEnabled(false);
     rounds::Ladder(rounds::LadderBuild::CareerLoad);
     // Whatever file was loaded, the career's next writes go to its own.
-    g_careerFileOnRecord = onRecord(career::careerFilePath(app::GameFile::Career), *contents);
+    g_careerFileOnRecord = onRecord(career::careerFilePath(app::GameFile::Career), checked.contents);
     // A career saved at its season's end goes on from PLAY, as one played to its end does: PLAY holds the
     // focus at once when the next contract is signed, else from the signing on.
     career::FrmMain& main = career::frmMain();

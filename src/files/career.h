@@ -1,6 +1,8 @@
 // Saving the career after a round and loading a saved career from the start screen.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,5 +33,13 @@ bool writeCareerFileNote(std::string_view note);
 // screens and shows the career screen. A cancel changes nothing; a file that is not a valid career is
 // refused with a message and changes nothing either.
 void LoadCareer();
+
+// Test seam: after each career file this game puts in place (a save, a season end's note), Load Career's
+// checks look at it where it stands, as they look before a load changes anything (the file's values, and
+// what stands beside it for the career's next steps), reading files and changing nothing; a refusal goes to
+// `refused` with the file's path and the message Load would show. None (the default): no look is made. A
+// game must never save a career that its own load refuses. Returns the watch it replaces, to be put back.
+using RefusedSave = std::function<void(const std::filesystem::path& file, const std::string& refusal)>;
+RefusedSave watchSavesForTests(RefusedSave refused);
 
 }  // namespace files

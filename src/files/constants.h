@@ -8,6 +8,7 @@
 #include "round/constants.h"
 
 #include <array>
+#include <cstddef>
 
 namespace files {
 
@@ -26,6 +27,9 @@ inline constexpr int kPlayerLineValues = 5;
 inline constexpr int kRowValues = 18;
 inline constexpr int kBlockValues = kPlayerLineValues + kMatchRows * kRowValues;
 static_assert(kBlockValues == 149);
+// More bytes than any block the game writes takes in the file (149 short values, a few kilobytes): a results
+// file this far below the largest game file can take a round's block without a look at what it holds.
+inline constexpr std::size_t kMostBlockBytes = 64 * 1024;
 
 // The four finals weeks, rounds 23 to 26: the rows each one uses and its title in the round label.
 struct FinalsWeek {

@@ -15,6 +15,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
 
 namespace files {
 
@@ -64,6 +69,41 @@ bool pointsAreFinite(const ResultsBlock& block) {
     return true;
 }
 
+// The round's block as its close writes it, read from the round screen, the match screen and the career
+// screen; the player's line only where round `round` stores it.
+ResultsBlock roundBlock(int round) {
+    rounds::FrmMatchRound& screen = rounds::frmMatchRound();
+    ResultsBlock block;
+    std::size_t next = kPlayerLineValues;
+    std::array<std::string, 2 * kMatchRows> names;
+    for (int n = 1; n <= kMatchRows; ++n) {
+        rounds::MatchRow& row = screen.row(n);
+        names[static_cast<std::size_t>(2 * n - 2)] = row.lblTeamOne.caption();
+        names[static_cast<std::size_t>(2 * n - 1)] = row.lblTeamTwo.caption();
+        block[next++] = row.lblTeamOne.caption();
+        for (std::size_t q = 0; q < kQuarters; ++q) {
+            block[next++] = row.lblGoalsOne[q].caption();
+            block[next++] = row.lblBehindsOne[q].caption();
+        }
+        block[next++] = row.lblTeamTwo.caption();
+        for (std::size_t q = 0; q < kQuarters; ++q) {
+            block[next++] = row.lblGoalsTwo[q].caption();
+            block[next++] = row.lblBehindsTwo[q].caption();
+        }
+    }
+    VELTRICK_ASSERT(next == block.size());
+    const bool stored = playerLineStored(round, names, career::frmMain().lblTeam.caption());
+    if (stored) {
+        const auto line = playerLine();
+        for (std::size_t v = 0; v < line.size(); ++v) {
+            block[v] = line[v]->caption();
+        }
+    } else {
+        std::fill_n(block.begin(), kPlayerLineValues, "0");
+    }
+    return block;
+}
+
 }  // namespace
 
 const FinalsWeek* finalsWeekOf(int round) {
@@ -101,37 +141,25 @@ std::string resultsWithBlock(std::string_view held, int round, const ResultsBloc
 
 void Results() {
     const int round = static_cast<int>(career::roundsCompleted());
-    rounds::FrmMatchRound& screen = rounds::frmMatchRound();
-    ResultsBlock block;
-    std::size_t next = kPlayerLineValues;
-    std::array<std::string, 2 * kMatchRows> names;
-    for (int n = 1; n <= kMatchRows; ++n) {
-        rounds::MatchRow& row = screen.row(n);
-        names[static_cast<std::size_t>(2 * n - 2)] = row.lblTeamOne.caption();
-        names[static_cast<std::size_t>(2 * n - 1)] = row.lblTeamTwo.caption();
-        block[next++] = row.lblTeamOne.caption();
-        for (std::size_t q = 0; q < kQuarters; ++q) {
-            block[next++] = row.lblGoalsOne[q].caption();
-            block[next++] = row.lblBehindsOne[q].caption();
-        }
-        block[next++] = row.lblTeamTwo.caption();
-        for (std::size_t q = 0; q < kQuarters; ++q) {
-            block[next++] = row.lblGoalsTwo[q].caption();
-            block[next++] = row.lblBehindsTwo[q].caption();
-        }
-    }
-    VELTRICK_ASSERT(next == block.size());
-    const bool stored = playerLineStored(round, names, career::frmMain().lblTeam.caption());
-    if (stored) {
-        const auto line = playerLine();
-        for (std::size_t v = 0; v < line.size(); ++v) {
-            block[v] = line[v]->caption();
-        }
-    } else {
-        std::fill_n(block.begin(), kPlayerLineValues, "0");
-    }
     const auto path = career::careerFilePath(app::GameFile::Results);
-    forms::writeWholeFile(path, resultsWithBlock(heldText(path), round, block)).value();
+    forms::writeWholeFile(path, resultsWithBlock(heldText(path), round, roundBlock(round))).value();
+}
+
+std::optional<std::string> resultsGrowthRefusal(int round) {
+    const auto path = career::careerFilePath(app::GameFile::Results);
+    // The blocks kept are never more than the whole file: only a file near the bound is read and the round's
+    // screens asked, so a week's close asks nothing more of them, nor of the file, than it did.
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    if (unknown || size + kMostBlockBytes <= forms::kMaxGameFileBytes) {
+        return std::nullopt;
+    }
+    const ResultsBlock block = roundBlock(round);
+    const forms::Result<std::string> held = forms::readWholeFileOrNothing(path);
+    if (!held || resultsWithBlock(held.value(), round, block).size() <= forms::kMaxGameFileBytes) {
+        return std::nullopt;
+    }
+    return "would grow larger than any game file (over " + std::to_string(forms::kMaxGameFileBytes) + " bytes)";
 }
 
 forms::Result<ResultsBlock> readResultsBlock(const std::filesystem::path& path, int round) {

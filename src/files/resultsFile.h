@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,12 @@ std::string resultsWithBlock(std::string_view held, int round, const ResultsBloc
 // the match screen and the career screen. The whole file is replaced at once, so a failure never
 // leaves part of a block.
 void Results();
+
+// Why the close of round `round` cannot write the results file, if it cannot: the blocks it keeps with the
+// round's added would make a file larger than any game file, which no write makes and no load reads. Asked
+// before the close changes anything, so that the close never stops halfway at that write; the screens it
+// reads hold the round as Results will read them, since no step of the close before Results changes them.
+std::optional<std::string> resultsGrowthRefusal(int round);
 
 // Block `round` (1 to 26) of the file: the k-th block holds the k-th round closed. An error when the
 // file is missing, unreadable or ends before the whole block, so a caller never gets half a round;

@@ -87,6 +87,8 @@ std::optional<FileFault> g_fault;
 int g_fileCalls = 0;
 // Kept only while a fault is planted, so that the game itself keeps no list that only grows.
 std::vector<std::string> g_fileCallLog;
+// How many runs of runUncountedForTests are under way.
+int g_uncountedScopes = 0;
 
 std::string nameOf(const std::filesystem::path& path) {
     return path.filename().string();
@@ -95,6 +97,9 @@ std::string nameOf(const std::filesystem::path& path) {
 // Counts one file call, what it does and to which file; the error a planted fault gives it, or 0. A
 // planted kill never returns.
 int faultAtNextCall(std::string_view call, const std::filesystem::path& path) {
+    if (g_uncountedScopes > 0) {
+        return 0;
+    }
     ++g_fileCalls;
     if (g_fault) {
         g_fileCallLog.push_back(path.empty() ? std::string(call) : std::string(call) + " " + nameOf(path));
@@ -297,6 +302,14 @@ void plantFileFaultForTests(std::optional<FileFault> fault) {
     g_fault = fault;
     g_fileCalls = 0;
     g_fileCallLog.clear();
+}
+
+void runUncountedForTests(const std::function<void()>& look) {
+    ++g_uncountedScopes;
+    struct Counted {
+        ~Counted() { --g_uncountedScopes; }
+    } counted;
+    look();
 }
 
 int fileCallsForTests() {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -254,6 +255,9 @@ struct FileFault {
     int error = 0;
 };
 void plantFileFaultForTests(std::optional<FileFault> fault);
+// Test seam: runs `look` with its file calls neither counted, logged nor faulted, so that a test's own look
+// at the game's files (the check of each save) leaves the calls of the game as they would be.
+void runUncountedForTests(const std::function<void()>& look);
 // The file calls counted since the last plant.
 int fileCallsForTests();
 // The same calls in order while a fault is planted (one at call 0 fails none), each as what it did and

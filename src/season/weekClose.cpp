@@ -3,6 +3,7 @@
 
 #include "app/gameFiles.h"
 #include "app/lifecycle.h"
+#include "app/sharedFields.h"
 #include "career/careerFields.h"
 #include "career/frmMain.h"
 #include "contracts/fixtureFile.h"
@@ -23,6 +24,7 @@
 #include "season/sponsors.h"
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +33,8 @@
 namespace season {
 
 namespace {
+
+inline constexpr std::string_view kNotFinished = "the round cannot be finished";
 
 // The age decline and the perks move bar values; the captions follow them, with no limit. The two
 // overall bars keep the values of their last average, and pbHealthOverall its caption too.
@@ -72,13 +76,45 @@ std::optional<app::InTheWay> closeInTheWay() {
     return found;
 }
 
+// Why the finals draw cannot take the fixture that stands, if it cannot: the draw keeps the body and the
+// groups of the weeks before and puts the next week's behind them, so a fixture that has lost any of them
+// (emptied, cut short, written over) would be saved beside a career whose load refuses it for good, the old
+// file put back or not. The fixture must carry the season to this week as the load reads it.
+std::optional<std::string> finalsDrawRefusal() {
+    const double rounds = career::roundsCompleted();
+    if (rounds::finalsGroupSize(rounds) == 0) {
+        return std::nullopt;
+    }
+    const std::filesystem::path path = career::careerFilePath(app::GameFile::Fixture);
+    const forms::Result<bool> carries =
+        rounds::fixtureCanCarrySeason(path, app::slotOrder(), static_cast<int>(rounds));
+    if (carries && carries.value()) {
+        return std::nullopt;
+    }
+    const std::string why = carries ? "does not fit the career" : app::unreadable(carries.error().systemError());
+    return app::refusalText("The career's fixture file", path.filename().string(), why, kNotFinished);
+}
+
 }  // namespace
 
 void WeekClose() {
     // Nothing changes, no file and no screen, while a name the close needs is in its way: the player is
     // told which and why, and the same Finish closes the week once it is moved away.
     if (const std::optional<app::InTheWay> inTheWay = closeInTheWay()) {
-        forms::messageBox(app::refusalText(*inTheWay, "the round cannot be finished"));
+        forms::messageBox(app::refusalText(*inTheWay, kNotFinished));
+        return;
+    }
+    if (const std::optional<std::string> refusal = finalsDrawRefusal()) {
+        forms::messageBox(*refusal);
+        return;
+    }
+    // The results are read if they are there, and kept: grown past any game file, their write would stop
+    // the close halfway.
+    const int round = static_cast<int>(career::roundsCompleted()) + 1;
+    if (const std::optional<std::string> why = files::resultsGrowthRefusal(round)) {
+        forms::messageBox(app::refusalText("The career's results file",
+                                           career::careerFilePath(app::GameFile::Results).filename().string(), *why,
+                                           kNotFinished));
         return;
     }
     // Every file step can run again from the last career file saved: the finals group replaces what an

@@ -42,6 +42,11 @@ protected:
         setup.lblRunning.setCaption("20");
         career::FrmMain& main = career::frmMain();
         main.lblName.setCaption("Jo Bloggs");
+        // What a setup fills: the career the draft's finish saves must load.
+        main.lblState.setCaption("Victoria");
+        main.lblPosition.setCaption("Centre");
+        main.lblHeight.setCaption("180");
+        main.lblWeight.setCaption("75");
         main.lblAge.setCaption("19");
         main.lblLeague.setCaption("State");
         main.lblOverall.setCaption("190");

@@ -592,6 +592,11 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeR
     std::map<int, std::string> saved;
     for (int rounds : {3, 22}) {
         set("frmMain.lblMatches", "Caption", std::to_string(rounds));
+        if (rounds == 22) {
+            // Saved beside the qualifying finals' group, as a week's close saves it.
+            const std::vector<std::string> group(slots.begin(), slots.begin() + 8);
+            std::ofstream("career1Fixture.qzf", std::ios::binary | std::ios::app) << rounds::finalsGroupText(group);
+        }
         ASSERT_TRUE(files::Save());
         saved[rounds] = slurp("career1.qzs");
     }
@@ -637,6 +642,34 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeR
         }
         EXPECT_EQ(calls, (std::vector<std::string>{"read career1 backup.qzs", "read career1Fixture.qzf"}));
     }
+}
+
+// The tests' watch of saves looks at each career file as Load Career would, where it stands: a save beside
+// what its load refuses is reported with Load's own message, and one that loads is not. Its look leaves the
+// game's file calls uncounted, so a fault planted for the game's calls is not spent on it.
+TEST_F(CareerSaveAndLoad, TheWatchOfSavesReportsEverySaveThatLoadWouldRefuseWithItsMessage) {
+    newCareer();
+    std::vector<std::string> refused;
+    files::RefusedSave harness = files::watchSavesForTests([&refused](const fs::path& file, const std::string& why) {
+        refused.push_back(file.filename().string() + ": " + why);
+    });
+    ASSERT_TRUE(files::Save());
+    fs::rename("career1Fixture.qzf", "aside");
+    {
+        const PlantedFault fault({.call = 0});
+        ASSERT_TRUE(files::Save());
+        // The save's own calls alone, ending with the folder's flush: the look read the file and the fixture.
+        const std::vector<std::string>& calls = forms::fileCallLogForTests();
+        EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("read"); }))
+            << testing::PrintToString(calls);
+        EXPECT_EQ(calls.size(), 6u);
+    }
+    fs::rename("aside", "career1Fixture.qzf");
+    ASSERT_TRUE(files::Save());
+    files::watchSavesForTests(std::move(harness));
+    EXPECT_EQ(refused, (std::vector<std::string>{
+                           "career1.qzs: The career's fixture file career1Fixture.qzf is missing: the career cannot "
+                           "be loaded."}));
 }
 
 // A week's close draws the next finals group before it saves; stopped between the two, it leaves a

@@ -1,7 +1,12 @@
 // The history files byte for byte: the season section appended, the career file rewritten.
 #include "season/historyFiles.h"
+#include "app/shape.h"
+#include "app/sharedFields.h"
+#include "career/careerFields.h"
 
 #include "career/frmSetup.h"
+#include "contracts/fixtureFile.h"
+#include "contracts/leagues_table.h"
 #include "seasonGame.h"
 
 #include "files/career.h"
@@ -40,14 +45,22 @@ struct History : seasontest::Game {
         for (const auto& [field, text] : profile) {
             set(field, text);
         }
+        // The league's clubs in their slots, so that every career saved here is one the game loads.
+        const contracts::ClubList& clubs = contracts::kLocalReservesClubs;
+        run([&clubs] {
+            for (int slot = 1; slot <= app::kClubs; ++slot) {
+                app::slotField(slot).setCaption(std::string(clubs[static_cast<std::size_t>(slot - 1)]));
+            }
+        });
     }
     void write() {
         run([] { season::WriteHistoryFiles(); });
     }
-    // The career of this name saved to its own file, as a week's close saves it.
+    // The career of this name saved to its own file, as a week's close saves it, beside its season's fixture.
     void saveCareer(const std::string& career) {
         run([&career] {
             career::frmSetup().txtCareer.setText(career);
+            ASSERT_TRUE(contracts::writeFixtureFile(career::careerName(), app::slotOrder()).ok());
             ASSERT_TRUE(files::Save());
         });
     }

@@ -9,6 +9,7 @@
 #include "support/testGame.h"
 #include "career/careerFields.h"
 #include "files/careerFile.h"
+#include "files/constants.h"
 #include "forms/prompts.h"
 #include "forms/textfile.h"
 #include "scenario.h"
@@ -959,6 +960,88 @@ INSTANTIATE_TEST_SUITE_P(
         HistoryReplayCase{"KilledAfterTheRenameThenTheReplayKilledBeforeItsOwn", KilledAfter::HistoryRename, false,
                           std::nullopt, "career1.qzs", true}),
     [](const testing::TestParamInfo<HistoryReplayCase>& info) { return std::string(info.param.what); });
+
+// What a fixture can be left as between a week's PLAY and its Finish, and what the Finish says of it.
+struct FixtureLeft {
+    const char* what;
+    std::function<std::string(const std::string& fixture)> contents;  // none: the file is gone
+    const char* why;
+};
+
+// The finals draw keeps the fixture's body and the weeks before and puts the next week behind them: from a
+// fixture that has lost them it would save a career that its load refuses for good, the old fixture put back
+// or not. The Finish of each week that draws says which file and why, and changes nothing, until the fixture
+// is put back; the same Finish then goes on, and every save loads (the harness's watch of saves).
+TEST(TheFinalsDraw, RefusesAFixtureThatCannotCarryTheSeasonUntilItIsPutBack) {
+    const std::vector<FixtureLeft> kinds = {
+        {"missing", nullptr, "is missing"},
+        {"emptied", [](const std::string&) { return std::string(); }, "does not fit the career"},
+        {"garbage", [](const std::string&) { return std::string("not a fixture\r\n"); }, "does not fit the career"},
+        {"cut short", [](const std::string& fixture) { return fixture.substr(0, fixture.size() / 2); },
+         "does not fit the career"},
+        {"another season's", [](const std::string& fixture) { return std::string(fixture).replace(1, 1, "X"); },
+         "does not fit the career"},
+    };
+    const std::string fixture = "career1Fixture.qzf";
+    Player player;
+    player.newCareer();
+    while (player.rounds() < app::kHomeAndAwayRounds - 1) {
+        player.playToFinish();
+        player.finish();
+    }
+    for (int week = app::kHomeAndAwayRounds; week < app::kRounds; ++week) {
+        player.playToFinish();
+        const Files before = folderFiles();
+        for (const FixtureLeft& kind : kinds) {
+            SCOPED_TRACE(std::string("round ") + std::to_string(week) + ", the fixture " + kind.what);
+            fs::remove(fixture);
+            if (kind.contents) {
+                std::ofstream(fixture, std::ios::binary) << kind.contents(before.at(fixture));
+            }
+            Files left = folderFiles();
+            player.run("click frmMatchRound.cmdOK");
+            player.run("expect last message The career's fixture file " + fixture + " " + kind.why +
+                       ": the round cannot be finished.");
+            player.run("expect shown frmMatchRound");
+            EXPECT_EQ(folderFiles(), left);
+            putFolder(before);
+        }
+        player.finish();
+        ASSERT_EQ(player.rounds(), week);
+    }
+}
+
+// A round's Finish keeps the results file's blocks of the rounds before and adds the round's: a file of
+// that many lines near the size of any game file would grow past it, which no write of a game file makes,
+// and the close would stop at that write halfway, its earlier steps done. The Finish says so before it
+// changes anything, and goes on once the file is moved away.
+TEST(TheResultsAtAFinish, ThatWouldGrowPastAnyGameFileAreRefusedUntilMovedAway) {
+    const std::string results = "career1Results.qzr";
+    Player player;
+    player.newCareer();
+    player.playToFinish();
+    player.finish();
+    player.playToFinish();
+    // As many lines as round 1's block, which the Finish of round 2 keeps, and as large as a game file may be.
+    std::string held;
+    const auto lines = static_cast<std::size_t>(files::kBlockValues);
+    for (std::size_t line = 1; line < lines; ++line) {
+        held += std::string(forms::kMaxGameFileBytes / lines - 2, 'x') + "\r\n";
+    }
+    held += std::string(forms::kMaxGameFileBytes - held.size() - 2, 'x') + "\r\n";
+    ASSERT_EQ(held.size(), forms::kMaxGameFileBytes);
+    std::ofstream(results, std::ios::binary) << held;
+    const Files before = folderFiles();
+    player.run("click frmMatchRound.cmdOK");
+    player.run("expect last message The career's results file " + results +
+               " would grow larger than any game file (over " + std::to_string(forms::kMaxGameFileBytes) +
+               " bytes): the round cannot be finished.");
+    player.run("expect shown frmMatchRound");
+    EXPECT_EQ(folderFiles(), before);
+    fs::remove(results);
+    player.finish();
+    EXPECT_EQ(player.rounds(), 2);
+}
 
 INSTANTIATE_TEST_SUITE_P(FinalsWeeksAndTheSeasonEnd, WeekCloseStopped, testing::Values(22, 23, 24, 25, 26),
                          [](const testing::TestParamInfo<int>& info) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens/screens.h"
+#include "files/career.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/prompts.h"
@@ -65,11 +66,20 @@ inline std::string slurp(const fs::path& path) {
 // Every screen of the game in a registry current for the harness's life, with scripted prompts.
 class Game {
 public:
+    // Every career file the game saves while the harness lives must pass the game's own load where it
+    // stands: a save that its load refuses fails the test, whatever the test looks at.
     Game() : scope(registry) {
         app::registerScreens(registry);
         registry.setPrompts(&prompts);
+        m_watchBefore = files::watchSavesForTests([](const fs::path& file, const std::string& refusal) {
+            ADD_FAILURE() << "the career file " << file.filename().string()
+                          << " just saved is refused by the game's own load: " << refusal;
+        });
     }
-    ~Game() { registry.setPrompts(nullptr); }
+    ~Game() {
+        files::watchSavesForTests(std::move(m_watchBefore));
+        registry.setPrompts(nullptr);
+    }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -109,6 +119,9 @@ public:
     forms::ScreenRegistry registry;
     forms::ScreenRegistry::Scope scope;
     forms::ScriptedPrompts prompts;
+
+private:
+    files::RefusedSave m_watchBefore;
 };
 
 // The harness in a working folder of its own, made before the screens and removed after them.

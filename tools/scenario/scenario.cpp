@@ -3,6 +3,8 @@
 #include "scenario.h"
 
 #include "reader.h"
+#include "app/gameFiles.h"
+#include "files/career.h"
 #include "screens/screens.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
@@ -24,6 +26,7 @@
 #include <span>
 #include <sstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <stdlib.h>
@@ -100,6 +103,9 @@ private:
     bool matchesWhole(const std::string& source, const std::string& text);
     void expectFile(const ReadLine& line);
     void check(bool ok, const std::string& what);
+    // Fails the script once for each career file saved since the last report that the game's own load
+    // would refuse where it stands.
+    void reportRefusedSaves();
     void act(const std::string& refusal);
     bool holds(const Condition& condition) const;
     // The screen while it is live: none once the program has ended, when every window is closed.
@@ -135,6 +141,10 @@ private:
     std::int64_t m_actions = 0;
     std::int64_t m_logBytes = 0;
     std::int64_t m_patternWork = 0;
+    // Load's refusals of the career files saved since the last report, and the watch of saves that the
+    // runner's own replaced.
+    std::vector<std::string> m_refusedSaves;
+    files::RefusedSave m_watchBefore;
 };
 
 namespace {
@@ -382,6 +392,12 @@ void Runner::check(bool ok, const std::string& what) {
     }
 }
 
+void Runner::reportRefusedSaves() {
+    for (const std::string& refused : std::exchange(m_refusedSaves, {})) {
+        check(false, refused);
+    }
+}
+
 void Runner::act(const std::string& refusal) {
     if (!refusal.empty()) {
         throw Stop{"refused: " + refusal};
@@ -405,6 +421,7 @@ void Runner::perform(const std::string& screen, const std::function<std::string(
     const auto run = [&] { refusal = action(); };
     if (m_options.log == nullptr) {
         m_view != nullptr ? m_view->act(screen, run) : run();
+        reportRefusedSaves();
         act(refusal);
         return;
     }
@@ -413,6 +430,7 @@ void Runner::perform(const std::string& screen, const std::function<std::string(
     const auto cpuStart = cpuNow();
     m_view != nullptr ? m_view->act(screen, run) : run();
     logAction(std::chrono::steady_clock::now() - wallStart, cpuNow() - cpuStart, before);
+    reportRefusedSaves();
     act(refusal);
 }
 
@@ -549,6 +567,8 @@ void Runner::execute(const ReadLine& line) {
         m_actedOrChecked = m_actedOrChecked || line.actsOrChecks;
     }
     (this->*handlers()[static_cast<std::size_t>(line.command)].run)(line);
+    // A line that is no player's action (a `show`, a `set` whose change event runs) can save too.
+    reportRefusedSaves();
 }
 
 void Runner::seed(const ReadLine& line) {
@@ -882,9 +902,21 @@ Runner::Runner(fs::path script, std::ostream& out, const Options& options)
     if (m_view != nullptr) {
         m_view->attach(m_registry);
     }
+    // Every career the game saves must load again where it stands: a save that its own load refuses is a
+    // career lost, and fails the script whatever its lines expect. Set last, as nothing undoes it if the
+    // start throws.
+    if (m_options.checkSavesLoad) {
+        m_watchBefore = files::watchSavesForTests([this](const fs::path& file, const std::string& refusal) {
+            m_refusedSaves.push_back("the career file " + file.filename().string() +
+                                     " just saved is refused by the game's own load: " + refusal);
+        });
+    }
 }
 
 Runner::~Runner() {
+    if (m_options.checkSavesLoad) {
+        files::watchSavesForTests(std::move(m_watchBefore));
+    }
     if (m_view != nullptr) {
         m_view->detach();
     }

@@ -73,6 +73,9 @@ struct Options {
     // text it runs over (and one), as every step may be followed at every byte. A step followed takes a few
     // nanoseconds, so this holds a script's patterns to seconds; the line that would pass it stops.
     std::int64_t mostPatternWork = std::int64_t{1} << 30;
+    // After each career file the game saves, look whether the game's own load would refuse it where it
+    // stands, and fail the script if it would. Off only where the look's own reads would be timed.
+    bool checkSavesLoad = true;
     // Called before each line and each action of a player's: a run that must end early throws from it
     // (the program's ending signals), and the working folder goes with the unwinding. None: never.
     std::function<void()> checkpoint;
