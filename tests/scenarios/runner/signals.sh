@@ -24,7 +24,7 @@ yes 'a line of the file that cat prints' | head -n 125000 >"$work/big.txt"
 printf 'copy big.txt\ncat big.txt\nexpect shown frmSplash\n' >"$work/big.vsc"
 printf 'expect shown frmSplash\n' >"$work/pass.vsc"
 # A failure, then a file the test waits for, then the long run.
-{ echo "expect shown frmStart"; echo "copy pass.vsc marker"; cat "$work/long.vsc"; } >"$work/failing.vsc"
+{ echo "expect shown frmStart"; echo "copy marker = pass.vsc"; cat "$work/long.vsc"; } >"$work/failing.vsc"
 mkfifo "$work/log.fifo" "$work/out.fifo"
 
 fail() { echo "signals: $1"; exit 1; }
