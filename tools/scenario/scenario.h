@@ -72,8 +72,19 @@ struct Options {
     // text it runs over (and one), as every step may be followed at every byte. A step followed takes a few
     // nanoseconds, so this holds a script's patterns to seconds; the line that would pass it stops.
     std::int64_t mostPatternWork = std::int64_t{1} << 30;
-    // Called before each line and each action of a player's: a run that must end early throws from it
-    // (the program's ending signals), and the working folder goes with the unwinding. None: never.
+    // The most a script has queued and not yet used at once: each draw, fraction and answer one, and each
+    // file one and one for each byte of its path. A queue grows with the lines run rather than with the
+    // lines read: an included line of a million draws, run on every include, would otherwise hold gigabytes.
+    std::int64_t mostQueued = std::int64_t{1} << 20;
+    // The most steps compiling the script's `~` patterns writes, as it is read (Reading).
+    std::int64_t mostCompiledSteps = kMostCompiledSteps;
+    // The most bytes the `expect file NAME = FIXTURE` lines of one script read together, both files of each
+    // counted: a comparison of two 64 MiB files takes a fraction of a second, and 250,000 of them would take
+    // a day. The line that would pass it stops.
+    std::int64_t mostComparedBytes = std::int64_t{1} << 30;
+    // Called before each line and each action of a player's, and while the script is read (Reading): a run
+    // that must end early throws from it (the program's ending signals), and the working folder goes with
+    // the unwinding. None: never.
     std::function<void()> checkpoint;
 };
 

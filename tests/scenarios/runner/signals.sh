@@ -1,7 +1,7 @@
 #!/bin/bash
-# A TERM, an INT or a HUP sent to the runner in the middle of a long script ends it as that signal would,
-# once it has taken its working folder away (and Qt's runtime folder with --gui, when no XDG_RUNTIME_DIR
-# is set), as a normal end does: nothing is left in the temporary folder. Run as:
+# A TERM, an INT or a HUP sent to the runner in the middle of a long script, or while it reads one, ends it
+# as that signal would, once it has taken its working folder away (and Qt's runtime folder with --gui, when
+# no XDG_RUNTIME_DIR is set), as a normal end does: nothing is left in the temporary folder. Run as:
 # signals.sh RUNNER [--gui] (offscreen).
 set -eu
 # Job control: a job sent to the background keeps INT, which a shell without it would have it ignore.
@@ -53,6 +53,29 @@ for signal in TERM INT HUP; do
     kill -s "$signal" "$pid"
     ended "$signal"
 done
+
+# A TERM that comes while a script is read ends the reading at the next thousand lines: the line that cannot
+# be read after 200,000 comments is never reached. The runner is stopped while its blocked signals are looked
+# at, and the TERM sent once they hold it (TERM's bit, 1 << 14), so that it waits for the reading's checkpoint
+# whatever the machine's load.
+{ for _ in $(seq 200000); do echo "# a comment"; done; echo "clikc frmStart.cmdNew"; } >"$work/read.vsc"
+env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$runner" "$@" "$work/read.vsc" >"$work/out" 2>&1 &
+pid=$!
+sent=
+for _ in $(seq 3000); do
+    kill -s STOP "$pid" 2>/dev/null || break
+    mask=$(awk '/^SigBlk:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+    if [ -n "$mask" ] && [ $((0x$mask & 0x4000)) -ne 0 ]; then
+        kill -s TERM "$pid"
+        sent=yes
+    fi
+    kill -s CONT "$pid"
+    [ -z "$sent" ] || break
+    sleep 0.01
+done
+[ -n "$sent" ] || fail "the runner never held TERM back: $(cat "$work/out")"
+ended TERM
+if grep -q FAILED "$work/out"; then fail "a TERM while the script was read: the run said $(cat "$work/out")"; fi
 
 # An INT the runner was started ignoring, as a background job of a shell without job control is, stays
 # ignored: the TERM after it ends the run. Both wait together at the next checkpoint, the INT taken first
