@@ -179,8 +179,8 @@ std::filesystem::path besideScript(const std::filesystem::path& script, const st
 
 // The most steps compiling the `~` patterns of one script writes together (Pattern::written), each
 // pattern compiled once however many lines write it: a step written takes a nanosecond or so, and a step
-// held eight bytes, so this keeps a script's compiling to a fraction of a second and what its patterns hold
-// under 128 MiB, where 250,000 lines of `(X){0}` took minutes. The ten seasons write none.
+// held eight bytes, so this keeps a script's compiling to about a second and what its patterns hold under
+// 128 MiB, where 250,000 lines of `(X){0}` took minutes. The ten seasons write none.
 inline constexpr std::int64_t kMostCompiledSteps = std::int64_t{1} << 24;
 
 // What reading a script may cost beyond the caps on its bytes and lines.
