@@ -54,27 +54,25 @@ for signal in TERM INT HUP; do
     ended "$signal"
 done
 
-# A TERM that comes while a script is read ends the reading at the next thousand lines: the line that cannot
-# be read after 200,000 comments is never reached. The runner is stopped while its blocked signals are looked
-# at, and the TERM sent once they hold it (TERM's bit, 1 << 14), so that it waits for the reading's checkpoint
-# whatever the machine's load.
-{ for _ in $(seq 200000); do echo "# a comment"; done; echo "clikc frmStart.cmdNew"; } >"$work/read.vsc"
-env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$runner" "$@" "$work/read.vsc" >"$work/out" 2>&1 &
+# A TERM that comes while a script is read ends the reading at its thousandth line: the line that cannot be
+# read after them is never reached. The run waits first for a reader of its log, a named pipe, with TERM held
+# back (TERM's bit, 1 << 14, among its blocked signals); the TERM is sent then, and the reading starts only
+# once the pipe is opened, so the TERM waits for the reading's checkpoint whatever the machine's load.
+{ for _ in $(seq 1000); do echo "# a comment"; done; echo "clikc frmStart.cmdNew"; } >"$work/read.vsc"
+mkfifo "$work/log"
+env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$runner" "$@" --log "$work/log" "$work/read.vsc" >"$work/out" 2>&1 &
 pid=$!
-sent=
-for _ in $(seq 3000); do
-    kill -s STOP "$pid" 2>/dev/null || break
+held=
+for _ in $(seq 300); do
     mask=$(awk '/^SigBlk:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
-    if [ -n "$mask" ] && [ $((0x$mask & 0x4000)) -ne 0 ]; then
-        kill -s TERM "$pid"
-        sent=yes
-    fi
-    kill -s CONT "$pid"
-    [ -z "$sent" ] || break
-    sleep 0.01
+    if [ -n "$mask" ] && [ $((0x$mask & 0x4000)) -ne 0 ]; then held=yes; break; fi
+    sleep 0.1
 done
-[ -n "$sent" ] || fail "the runner never held TERM back: $(cat "$work/out")"
+[ -n "$held" ] || fail "the runner never held TERM back: $(cat "$work/out")"
+kill -s TERM "$pid"
+timeout 60 cat "$work/log" >"$work/logged" || true
 ended TERM
+grep -q '^where' "$work/logged" || fail "the run ended before it opened its log: $(cat "$work/out")"
 if grep -q FAILED "$work/out"; then fail "a TERM while the script was read: the run said $(cat "$work/out")"; fi
 
 # An INT the runner was started ignoring, as a background job of a shell without job control is, stays
