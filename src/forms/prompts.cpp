@@ -28,8 +28,9 @@ std::optional<std::string> ScriptedPrompts::openFile(const std::string& filter) 
     if (m_files.empty()) {
         throw ScriptError("unexpected open-file dialog (" + filter + ")");
     }
-    auto path = m_files.front();
+    auto path = std::move(m_files.front());
     m_files.pop_front();
+    m_fileBytes -= path ? path->size() : 0;
     return path;
 }
 

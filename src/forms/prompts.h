@@ -41,9 +41,14 @@ public:
     std::optional<std::string> openFile(const std::string& filter) override;
 
     void queueAnswer(Answer answer) { m_answers.push_back(answer); }
-    void queueFile(std::optional<std::string> path) { m_files.push_back(std::move(path)); }
+    void queueFile(std::optional<std::string> path) {
+        m_fileBytes += path ? path->size() : 0;
+        m_files.push_back(std::move(path));
+    }
     void setStandingAnswer(std::optional<Answer> answer) { m_standing = answer; }
     std::size_t pendingAnswers() const { return m_answers.size() + m_files.size(); }
+    // The bytes of the queued files' paths, which a script bounds along with the answers.
+    std::size_t pendingFileBytes() const { return m_fileBytes; }
 
     const std::vector<Record>& records() const { return m_records; }
     // The oldest message or question not yet taken, for `expect message`.
@@ -54,6 +59,7 @@ public:
 private:
     std::deque<Answer> m_answers;
     std::deque<std::optional<std::string>> m_files;
+    std::size_t m_fileBytes = 0;
     std::optional<Answer> m_standing;
     std::vector<Record> m_records;
     std::size_t m_taken = 0;

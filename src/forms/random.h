@@ -32,6 +32,7 @@ public:
     // Test mode: the next fraction (or draw) uses this raw fraction.
     void queueFraction(double fraction);
     bool hasQueued() const { return !m_queue.empty(); }
+    std::size_t queued() const { return m_queue.size(); }
     void clearQueue() { m_queue.clear(); }
 
 private:

@@ -23,6 +23,8 @@ constexpr int kMostNesting = 100;
 constexpr int kMostCount = 1000;
 // Repeats inside repeats multiply; past this many steps a pattern is refused, not run slowly.
 constexpr std::size_t kMostSteps = 20000;
+// A set of bytes is 32 bytes where a step is 8: what compiling writes counts a new set as four steps.
+constexpr std::size_t kSetInSteps = sizeof(std::bitset<256>) / sizeof(Pattern::Step);
 
 // The bounds of a repeat; an open upper bound is kUnbounded.
 constexpr int kUnbounded = -1;
@@ -74,84 +76,115 @@ Member memberOf(char c) {
     return {oneByte(value), value};
 }
 
-void append(Program& program, const Program& piece) {
-    if (program.size() + piece.size() > kMostSteps) {
-        throw PatternError("the pattern is too large: more than " + std::to_string(kMostSteps) +
-                           " steps, one for each byte it matches, each way it may go and each ^ or $, its repeats "
-                           "spelled out");
-    }
-    program.insert(program.end(), piece.begin(), piece.end());
-}
-
 int length(const Program& program) {
     return static_cast<int>(program.size());
-}
-
-Program optional(const Program& piece) {
-    Program program{Step{.kind = Kind::Split, .jump = length(piece) + 1}};
-    append(program, piece);
-    return program;
-}
-
-Program anyNumberOf(const Program& piece) {
-    Program program{Step{.kind = Kind::Split, .jump = length(piece) + 2}};
-    append(program, piece);
-    program.push_back(Step{.kind = Kind::Jump, .jump = -(length(piece) + 1)});
-    return program;
-}
-
-// `a{2,4}` is `aaa?a?`, and `a{2,}` is `aaa*`: the same texts match, and no step counts anything.
-Program repeated(const Program& piece, Bounds bounds) {
-    Program program;
-    for (int copy = 0; copy < bounds.least; ++copy) {
-        append(program, piece);
-    }
-    if (bounds.most == kUnbounded) {
-        append(program, anyNumberOf(piece));
-        return program;
-    }
-    const Program maybe = optional(piece);
-    for (int copy = bounds.least; copy < bounds.most; ++copy) {
-        append(program, maybe);
-    }
-    return program;
-}
-
-// Each choice but the last tries its own way first and jumps past the rest once it is through.
-Program either(const std::vector<Program>& choices) {
-    Program program;
-    std::vector<std::size_t> exits;
-    for (std::size_t index = 0; index + 1 < choices.size(); ++index) {
-        program.push_back(Step{.kind = Kind::Split, .jump = length(choices[index]) + 2});
-        append(program, choices[index]);
-        exits.push_back(program.size());
-        program.push_back(Step{.kind = Kind::Jump});
-    }
-    append(program, choices.back());
-    for (std::size_t exit : exits) {
-        program[exit].jump = static_cast<int>(program.size() - exit);
-    }
-    return program;
 }
 
 // Reads the pattern left to right, one group a level of recursion.
 class Reader {
 public:
-    explicit Reader(std::string_view source) : m_source(source) {}
+    Reader(std::string_view source, std::int64_t mostWritten) : m_source(source), m_mostWritten(mostWritten) {}
 
+    // The match's own step counts among the steps, so that no program holds more than kMostSteps.
     Program whole() {
         Program program = alternatives(0);
         if (!atEnd()) {
             throw PatternError(") has no ( before it");  // the only thing that stops a choice early
         }
-        program.push_back(Step{.kind = Kind::Match});
+        append(program, {Step{.kind = Kind::Match}});
         return program;
     }
 
     // The sets of bytes the steps of whole() take, by their places, handed over once it is read.
     std::vector<Bytes> byteSets() { return std::move(m_byteSets); }
+    std::int64_t written() const { return m_written; }
 
 private:
+    // Counts what compiling writes against its bound; a step or a set written and thrown away (`(X){0}`)
+    // costs its time all the same. Every step is counted as it is made, and again at each copy, so the steps
+    // a program holds are never more than those counted.
+    void write(std::size_t steps) {
+        m_written += static_cast<std::int64_t>(steps);
+        if (m_written > m_mostWritten) {
+            throw PatternTooCostly("compiling it would write more than " + std::to_string(m_mostWritten) +
+                                   " steps");
+        }
+    }
+
+    void append(Program& program, const Program& piece) {
+        if (program.size() + piece.size() > kMostSteps) {
+            throw PatternError("the pattern is too large: more than " + std::to_string(kMostSteps) +
+                               " steps, one for each byte it matches, each way it may go and each ^ or $, its "
+                               "repeats spelled out, and the one that ends a match");
+        }
+        write(piece.size());
+        program.insert(program.end(), piece.begin(), piece.end());
+    }
+
+    // A piece that stands first takes the program's place, written no second time: groups inside groups
+    // (`((a))`) cost no copy a level.
+    void appendMoved(Program& program, Program&& piece) {
+        if (program.empty()) {
+            program = std::move(piece);
+            return;
+        }
+        append(program, piece);
+    }
+
+    Program optional(const Program& piece) {
+        Program program;
+        append(program, {Step{.kind = Kind::Split, .jump = length(piece) + 1}});
+        append(program, piece);
+        return program;
+    }
+
+    Program anyNumberOf(const Program& piece) {
+        Program program;
+        append(program, {Step{.kind = Kind::Split, .jump = length(piece) + 2}});
+        append(program, piece);
+        append(program, {Step{.kind = Kind::Jump, .jump = -(length(piece) + 1)}});
+        return program;
+    }
+
+    // `a{2,4}` is `aaa?a?`, and `a{2,}` is `aaa*`: the same texts match, and no step counts anything.
+    Program repeated(const Program& piece, Bounds bounds) {
+        Program program;
+        for (int copy = 0; copy < bounds.least; ++copy) {
+            append(program, piece);
+        }
+        if (bounds.most == kUnbounded) {
+            appendMoved(program, anyNumberOf(piece));
+            return program;
+        }
+        if (bounds.most > bounds.least) {
+            const Program maybe = optional(piece);
+            for (int copy = bounds.least; copy < bounds.most; ++copy) {
+                append(program, maybe);
+            }
+        }
+        return program;
+    }
+
+    // Each choice but the last tries its own way first and jumps past the rest once it is through.
+    Program either(std::vector<Program>& choices) {
+        if (choices.size() == 1) {
+            return std::move(choices.front());
+        }
+        Program program;
+        std::vector<std::size_t> exits;
+        for (std::size_t index = 0; index + 1 < choices.size(); ++index) {
+            append(program, {Step{.kind = Kind::Split, .jump = length(choices[index]) + 2}});
+            append(program, choices[index]);
+            exits.push_back(program.size());
+            append(program, {Step{.kind = Kind::Jump}});
+        }
+        append(program, choices.back());
+        for (std::size_t exit : exits) {
+            program[exit].jump = static_cast<int>(program.size() - exit);
+        }
+        return program;
+    }
+
     bool atEnd() const { return m_at == m_source.size(); }
     char peek() const { return atEnd() ? '\0' : m_source[m_at]; }
     char next() { return m_source[m_at++]; }
@@ -186,7 +219,7 @@ private:
                 }
                 piece = repeated(piece, *bounds);
             }
-            append(program, piece);
+            appendMoved(program, std::move(piece));
         }
         return program;
     }
@@ -204,9 +237,11 @@ private:
             return takeBytes(escape().bytes);
         case '^':
             repeatable = false;
+            write(1);
             return {Step{.kind = Kind::Start}};
         case '$':
             repeatable = false;
+            write(1);
             return {Step{.kind = Kind::End}};
         case '*':
         case '+':
@@ -379,23 +414,31 @@ private:
                                " different sets of bytes to take");
         }
         if (added) {
+            write(kSetInSteps);
             m_byteSets.push_back(bytes);
         }
+        write(1);
         return {Step{.kind = Kind::Byte, .bytes = static_cast<std::uint16_t>(entry->second)}};
     }
 
     std::string_view m_source;
     std::size_t m_at = 0;
+    std::int64_t m_written = 0;
+    std::int64_t m_mostWritten;
     std::unordered_map<Bytes, std::size_t> m_setPlaces;
     std::vector<Bytes> m_byteSets;
 };
 
 }  // namespace
 
-Pattern::Pattern(std::string_view source) {
-    Reader reader(source);
+Pattern::Pattern(std::string_view source, std::int64_t mostWritten) {
+    Reader reader(source, mostWritten);
     m_steps = reader.whole();
     m_byteSets = reader.byteSets();
+    m_written = reader.written();
+    // Held while the script runs: no room beyond the steps and sets themselves.
+    m_steps.shrink_to_fit();
+    m_byteSets.shrink_to_fit();
 }
 
 // Every way through the program is followed at once: `now` holds the steps waiting for the next byte,

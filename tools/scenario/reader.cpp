@@ -408,7 +408,7 @@ std::string scriptText(const fs::path& path) {
 
 class Reader {
 public:
-    explicit Reader(std::vector<Place>& places) : m_places(places) {}
+    Reader(std::vector<Place>& places, const Reading& reading) : m_places(places), m_reading(reading) {}
 
     std::shared_ptr<const Script> script(const fs::path& path);
     // Reads a line from a view of it: a `when` hands its command on without a copy.
@@ -447,8 +447,15 @@ private:
     void include(ReadLine& line, const std::string& rest);
 
     Condition condition(bool negate, const std::string& kind, const std::string& target);
+    std::shared_ptr<const Pattern> compiled(const std::string& source);
+    void checkpoint() const {
+        if (m_reading.checkpoint) {
+            m_reading.checkpoint();
+        }
+    }
 
     std::vector<Place>& m_places;
+    const Reading& m_reading;
     // The command being read, for messages, and the folder its files are found in.
     std::string m_command;
     fs::path m_base;
@@ -458,6 +465,11 @@ private:
     std::map<fs::path, std::shared_ptr<const Script>> m_read;
     // The bytes of every script read so far.
     std::size_t m_bytesRead = 0;
+    // Every pattern compiled so far, by its source, and the steps compiling them wrote.
+    std::map<std::string, std::shared_ptr<const Pattern>, std::less<>> m_patterns;
+    std::int64_t m_compiledSteps = 0;
+    // The lines read since the checkpoint was last called.
+    int m_linesUnchecked = 0;
 };
 
 std::span<const Reader::Word> Reader::words() {
@@ -765,12 +777,29 @@ void Reader::expectField(ReadLine& line, const std::string& rest) {
         throw Stop{control->path() + "." + line.ref.property + " is an action, which expect cannot read"};
     }
     if (line.op == "~") {
-        try {
-            static_cast<void>(Pattern(line.words));
-        } catch (const PatternError& error) {
-            throw Stop{"cannot read the pattern \"" + line.words + "\": " + error.what()};
-        }
+        line.pattern = compiled(line.words);
     }
+}
+
+// The pattern compiled, or the one compiled already from the same source: generated scripts repeat a
+// pattern on many lines, and each is held until the script ends.
+std::shared_ptr<const Pattern> Reader::compiled(const std::string& source) {
+    if (const auto found = m_patterns.find(source); found != m_patterns.end()) {
+        return found->second;
+    }
+    checkpoint();
+    std::shared_ptr<const Pattern> pattern;
+    try {
+        pattern = std::make_shared<const Pattern>(source, m_reading.mostCompiledSteps - m_compiledSteps);
+    } catch (const PatternTooCostly&) {
+        throw Stop{"compiling the pattern \"" + source + "\" would take the script's patterns past the " +
+                   std::to_string(m_reading.mostCompiledSteps) + " steps their compiling writes at most"};
+    } catch (const PatternError& error) {
+        throw Stop{"cannot read the pattern \"" + source + "\": " + error.what()};
+    }
+    m_compiledSteps += pattern->written();
+    m_patterns.emplace(source, pattern);
+    return pattern;
 }
 
 // NAME may hold spaces (the history files are named after the player): the test is the last word,
@@ -860,6 +889,10 @@ std::shared_ptr<const Script> Reader::script(const fs::path& path) {
     bool actsOrChecks = false;
     for (std::string_view rest = text; !rest.empty();) {
         ++m_places.back().line;
+        if (++m_linesUnchecked == kLinesBetweenCheckpoints) {
+            m_linesUnchecked = 0;
+            checkpoint();
+        }
         if (std::optional<ReadLine> line = this->line(nextLine(rest), path)) {
             actsOrChecks = actsOrChecks || line->actsOrChecks;
             read->linesRun += linesRunBy(*line);
@@ -917,12 +950,13 @@ fs::path besideScript(const fs::path& script, const std::string& name) {
     return script.parent_path() / name;
 }
 
-std::shared_ptr<const Script> readScript(const fs::path& path, std::vector<Place>& places) {
-    return Reader(places).script(path);
+std::shared_ptr<const Script> readScript(const fs::path& path, std::vector<Place>& places, const Reading& reading) {
+    return Reader(places, reading).script(path);
 }
 
-std::optional<ReadLine> readLine(const std::string& line, const fs::path& base, std::vector<Place>& places) {
-    return Reader(places).line(line, base);
+std::optional<ReadLine> readLine(const std::string& line, const fs::path& base, std::vector<Place>& places,
+                                 const Reading& reading) {
+    return Reader(places, reading).line(line, base);
 }
 
 }  // namespace scenario

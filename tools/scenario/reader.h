@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,9 +131,12 @@ struct ReadLine {
     // `file cancel`
     bool cancel = false;
     Expectation expectation = Expectation::Field;
-    // `expect REF OP TEXT`: "=", "!=" or "~". The pattern of "~" is read here and again when the line runs,
-    // held only while it runs: a compiled pattern takes up to a mebibyte, and a script holds 250,000 lines.
+    // `expect REF OP TEXT`: "=", "!=" or "~".
     std::string op;
+    // The pattern of "~", compiled once as the line is read and shared by every line of a script that
+    // writes the same one; what compiling the script's patterns writes is bounded (Reading), and with it
+    // the memory they hold.
+    std::shared_ptr<const Pattern> pattern;
     // `expect [not] STATE` and `when`; held apart, as few lines have one.
     std::shared_ptr<const Condition> condition;
     // `when`'s command.
@@ -177,10 +181,29 @@ bool staysInside(const std::string& name);
 // resolves each part, a ".." after a link to a folder too, as it does for any path.
 std::filesystem::path besideScript(const std::filesystem::path& script, const std::string& name);
 
+// The most steps compiling the `~` patterns of one script writes together (Pattern::written), each
+// pattern compiled once however many lines write it: a step written takes a nanosecond or so, and a step
+// held eight bytes, so this keeps a script's compiling to about a second and what its patterns hold under
+// 128 MiB, where 250,000 lines of `(X){0}` took minutes. The ten seasons write none.
+inline constexpr std::int64_t kMostCompiledSteps = std::int64_t{1} << 24;
+
+// What reading a script may cost beyond the caps on its bytes and lines.
+struct Reading {
+    std::int64_t mostCompiledSteps = kMostCompiledSteps;
+    // Called while reading, every kLinesBetweenCheckpoints lines and before each pattern compiled: a run
+    // that must end early throws from it (the program's ending signals). None: never.
+    std::function<void()> checkpoint;
+};
+
+// Lines read between two calls of the checkpoint: each line costs little to read (its pattern, the one
+// costly part, calls it too), where a call costs a system call, as much as reading a few lines.
+inline constexpr int kLinesBetweenCheckpoints = 1000;
+
 // Reads a script whole (the scripts it includes with it). `places` holds where the reading stands; a
 // line that cannot be read throws Stop, leaving `places` at that line for the report. A script that
 // neither acts nor checks anything is refused, as are a folder, a device, a pipe and an empty file.
-std::shared_ptr<const Script> readScript(const std::filesystem::path& path, std::vector<Place>& places);
+std::shared_ptr<const Script> readScript(const std::filesystem::path& path, std::vector<Place>& places,
+                                         const Reading& reading = {});
 
 // The most ticks one `tick` line runs, counted or `all`: a count past it is refused when read, and the
 // runner's own bound (Options::mostTicksUntilStopped) lies at or below it.
@@ -196,6 +219,6 @@ inline Stop tooManyTicks(const FieldRef& timer, std::string_view count, int most
 // Reads one line as a line of the script whose folder is `base`'s (includes found beside it); nullopt
 // for a blank line or a comment.
 std::optional<ReadLine> readLine(const std::string& line, const std::filesystem::path& base,
-                                 std::vector<Place>& places);
+                                 std::vector<Place>& places, const Reading& reading = {});
 
 }  // namespace scenario

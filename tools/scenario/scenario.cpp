@@ -99,13 +99,20 @@ private:
     std::string stateForLog() const;
 
     void expectField(const ReadLine& line);
-    // Whether the pattern `~ source` matches the whole text; a match that would cost too much stops the line.
-    bool matchesWhole(const std::string& source, const std::string& text);
+    // Whether the line's pattern matches the whole text; a match that would cost too much stops the line.
+    bool matchesWhole(const ReadLine& line, const std::string& text);
+    // What the script's lines are read with: the options' bounds and checkpoint.
+    Reading reading() const { return {m_options.mostCompiledSteps, m_options.checkpoint}; }
     void expectFile(const ReadLine& line);
     void check(bool ok, const std::string& what);
     // Fails the script once for each career file saved since the last report that the game's own load
     // would refuse where it stands.
     void reportRefusedSaves();
+    // Stops the line that would queue `more` past what a script has waiting at most (Options::mostQueued).
+    void refuseQueuePast(std::size_t more);
+    // Counts the bytes a line read from files, and stops it where they take the script's past its bound
+    // (Options::mostReadBytes); `reading` says what the line does ("copying NAME").
+    void countRead(std::size_t bytes, const std::string& reading);
     void act(const std::string& refusal);
     bool holds(const Condition& condition) const;
     // The screen while it is live: none once the program has ended, when every window is closed.
@@ -145,14 +152,21 @@ private:
     // runner's own replaced.
     std::vector<std::string> m_refusedSaves;
     files::RefusedSave m_watchBefore;
+    std::int64_t m_readBytes = 0;
 };
 
 namespace {
 
+// The most bytes a failure shows of each line on either side of the first byte that differs: a line of a
+// 64 MiB file would otherwise be copied into the message, and escaped at up to four bytes a byte.
+constexpr std::size_t kShownAround = 40;
+
 // Where a file parts from the one expected, as a reader compares them: the first line that differs,
 // with both texts. A line's ending is kept only where it is the difference (the message shows it escaped,
-// "\r", "\n"). The lines are looked at where they stand, so a comparison of two 64 MiB files copies only
-// the two lines it shows.
+// "\r", "\n"). The lines are looked at where they stand, and a long one is shown only around its first
+// differing byte, from the same byte of both: `line 1 from byte 961: expected ..."xxa"..., actual ..."xxb"`,
+// the dots outside the quotes standing for the rest of the line. So a failure costs the same whatever the
+// files' size.
 std::string firstDifferingLine(std::string_view wanted, std::string_view actual) {
     // The next line with its ending, taken off the text.
     const auto nextLine = [](std::string_view& text) {
@@ -176,12 +190,24 @@ std::string firstDifferingLine(std::string_view wanted, std::string_view actual)
             continue;
         }
         const bool onlyEndings = withoutEnding(expectedLine) == withoutEnding(actualLine);
+        const std::string_view expectedShown = onlyEndings ? expectedLine : withoutEnding(expectedLine);
+        const std::string_view actualShown = onlyEndings ? actualLine : withoutEnding(actualLine);
+        const std::size_t differs = static_cast<std::size_t>(
+            std::mismatch(expectedShown.begin(), expectedShown.end(), actualShown.begin(), actualShown.end()).first -
+            expectedShown.begin());
+        const bool whole = std::max(expectedShown.size(), actualShown.size()) <= 2 * kShownAround;
+        const std::size_t from = whole || differs <= kShownAround ? 0 : differs - kShownAround;
         const auto shown = [&](bool ended, std::string_view line) {
-            return ended ? std::string("the end of the file")
-                         : "\"" + std::string(onlyEndings ? line : withoutEnding(line)) + "\"";
+            if (ended) {
+                return std::string("the end of the file");
+            }
+            const std::string_view part = whole ? line : line.substr(std::min(from, line.size()), 2 * kShownAround);
+            const bool cutBefore = !whole && from > 0;
+            const bool cutAfter = !whole && from + part.size() < line.size();
+            return (cutBefore ? "...\"" : "\"") + std::string(part) + (cutAfter ? "\"..." : "\"");
         };
-        return "line " + std::to_string(number) + ": expected " + shown(wantedEnded, expectedLine) + ", actual " +
-               shown(actualEnded, actualLine);
+        return "line " + std::to_string(number) + (from > 0 ? " from byte " + std::to_string(from + 1) : "") +
+               ": expected " + shown(wantedEnded, expectedShown) + ", actual " + shown(actualEnded, actualShown);
     }
     return "the files are the same";
 }
@@ -571,17 +597,36 @@ void Runner::execute(const ReadLine& line) {
     reportRefusedSaves();
 }
 
+void Runner::countRead(std::size_t bytes, const std::string& reading) {
+    m_readBytes += static_cast<std::int64_t>(bytes);
+    if (m_readBytes > m_options.mostReadBytes) {
+        throw Stop{reading + " would take the bytes the script's lines read from files past the " +
+                   std::to_string(m_options.mostReadBytes) + " they read at most"};
+    }
+}
+
+void Runner::refuseQueuePast(std::size_t more) {
+    const std::size_t waiting =
+        m_registry.random().queued() + m_prompts.pendingAnswers() + m_prompts.pendingFileBytes();
+    if (static_cast<std::int64_t>(waiting + more) > m_options.mostQueued) {
+        throw Stop{"the line would leave more than the " + std::to_string(m_options.mostQueued) +
+                   " draws, fractions, answers and bytes of files a script has queued at most waiting"};
+    }
+}
+
 void Runner::seed(const ReadLine& line) {
     m_registry.random().seed(line.seed);
 }
 
 void Runner::draws(const ReadLine& line) {
+    refuseQueuePast(line.numbers.size());
     for (const double bucket : line.numbers) {
         m_registry.random().queueDraw(static_cast<int>(bucket));
     }
 }
 
 void Runner::fractions(const ReadLine& line) {
+    refuseQueuePast(line.numbers.size());
     for (const double fraction : line.numbers) {
         m_registry.random().queueFraction(fraction);
     }
@@ -701,11 +746,13 @@ void Runner::answer(const ReadLine& line) {
     if (line.command == Command::Auto) {
         m_prompts.setStandingAnswer(line.answer);
     } else {
+        refuseQueuePast(1);
         m_prompts.queueAnswer(line.answer);
     }
 }
 
 void Runner::file(const ReadLine& line) {
+    refuseQueuePast(1 + (line.cancel ? 0 : line.words.size()));
     m_prompts.queueFile(line.cancel ? std::nullopt : std::optional<std::string>(line.words));
 }
 
@@ -713,6 +760,7 @@ void Runner::copy(const ReadLine& line) {
     // Read as `expect file` reads the same fixture, so that what is copied is what a comparison would see.
     const std::string text =
         wholeFileOrStop(besideScript(line.words), "fixture " + line.words, "copy", "a copied file");
+    countRead(text.size(), "copying " + line.words);
     std::ofstream copied(inWorkingFolder(line.name), std::ios::binary | std::ios::trunc);
     if (!(copied << text) || !copied.flush()) {
         throw Stop{"cannot copy " + line.words + " to " + line.name + ": " + std::strerror(errno)};
@@ -751,20 +799,20 @@ void Runner::expectField(const ReadLine& line) {
     const std::string actual = read(line.ref);
     const bool ok = line.op == "=" ? actual == line.words
                     : line.op == "!=" ? actual != line.words
-                                      : matchesWhole(line.words, actual);
+                                      : matchesWhole(line, actual);
     check(ok, line.ref.written + " " + line.op + " \"" + line.words + "\", but it is \"" + actual + "\"");
 }
 
-bool Runner::matchesWhole(const std::string& source, const std::string& text) {
-    // Compiled again here, as the reader compiled it once to read it, and dropped once matched.
-    const Pattern pattern(source);
+bool Runner::matchesWhole(const ReadLine& line, const std::string& text) {
+    const Pattern& pattern = *line.pattern;
     // A pattern has at most 20,000 steps and a text far fewer than 2^40 bytes, and the sum stops once past
     // its bound, so nothing overflows.
     m_patternWork += static_cast<std::int64_t>(pattern.steps()) * (static_cast<std::int64_t>(text.size()) + 1);
     if (m_patternWork > m_options.mostPatternWork) {
-        throw Stop{"the pattern \"" + source + "\" of " + std::to_string(pattern.steps()) + " steps over a text of " +
-                   std::to_string(text.size()) + " bytes would take the script's patterns past the " +
-                   std::to_string(m_options.mostPatternWork) + " steps they follow at most"};
+        throw Stop{"the pattern \"" + line.words + "\" of " + std::to_string(pattern.steps()) +
+                   " steps over a text of " + std::to_string(text.size()) +
+                   " bytes would take the script's patterns past the " + std::to_string(m_options.mostPatternWork) +
+                   " steps they follow at most"};
     }
     return pattern.matchesWhole(text);
 }
@@ -789,6 +837,8 @@ void Runner::expectFile(const ReadLine& line) {
     if (std::error_code error; !actual && fs::is_regular_file(path, error)) {
         throw Stop{"cannot compare file " + line.name + ": " + why};
     }
+    // Both files are read whole before they are counted, each at most the 64 MiB a compared file may be.
+    countRead(wanted.size() + (actual ? actual->size() : 0), "comparing " + line.name + " with " + fixture);
     if (actual && *actual != wanted && m_options.rewriteExpected) {
         // The stored files are the scripts' own, beside them: a FIXTURE that leaves their folder would write
         // over any file the runner may write to.
@@ -845,6 +895,7 @@ void Runner::cat(const ReadLine& line) {
     // file starts a line of the output, where it could pass for one of the runner's own (its closing count).
     const std::string text =
         wholeFileOrStop(inWorkingFolder(line.words), "file " + line.words, "print", "a printed file");
+    countRead(text.size(), "printing " + line.words);
     std::string_view rest = text;
     for (int number = 1; !rest.empty(); ++number) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
@@ -933,7 +984,7 @@ Outcome Runner::run() {
     try {
         // Every line is read before the first runs: a line that cannot be read stops the script
         // wherever it stands, behind a `when` or after a failure alike.
-        const std::shared_ptr<const Script> script = readScript(m_script, m_places);
+        const std::shared_ptr<const Script> script = readScript(m_script, m_places, reading());
         runScript(*script);
         if (!m_actedOrChecked) {
             throw Stop{"no line acted or checked: each that would stood behind a when whose condition did not hold"};
@@ -957,7 +1008,7 @@ Outcome Runner::run() {
 bool Runner::runLine(const std::string& text) {
     const int failedBefore = m_outcome.failed;
     try {
-        if (const std::optional<ReadLine> line = readLine(text, m_script, m_places)) {
+        if (const std::optional<ReadLine> line = readLine(text, m_script, m_places, reading())) {
             execute(*line);
         }
         if (m_view != nullptr) {

@@ -76,8 +76,19 @@ struct Options {
     // After each career file the game saves, look whether the game's own load would refuse it where it
     // stands, and fail the script if it would. Off only where the look's own reads would be timed.
     bool checkSavesLoad = true;
-    // Called before each line and each action of a player's: a run that must end early throws from it
-    // (the program's ending signals), and the working folder goes with the unwinding. None: never.
+    // The most a script has queued and not yet used at once: each draw, fraction and answer one, and each
+    // file one and one for each byte of its path. A queue grows with the lines run rather than with the
+    // lines read: an included line of a million draws, run on every include, would otherwise hold gigabytes.
+    std::int64_t mostQueued = std::int64_t{1} << 20;
+    // The most steps compiling the script's `~` patterns writes, as it is read (Reading).
+    std::int64_t mostCompiledSteps = kMostCompiledSteps;
+    // The most bytes the lines of one script read from files together: both files of each `expect file NAME =
+    // FIXTURE`, and the file of each `copy` and `cat`. Reading 64 MiB takes a fraction of a second, and
+    // 250,000 such lines would take a day. The line that would pass it stops.
+    std::int64_t mostReadBytes = std::int64_t{1} << 30;
+    // Called before each line and each action of a player's, and while the script is read (Reading): a run
+    // that must end early throws from it (the program's ending signals), and the working folder goes with
+    // the unwinding. None: never.
     std::function<void()> checkpoint;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <regex>
@@ -16,6 +17,7 @@ namespace {
 
 using scenario::Pattern;
 using scenario::PatternError;
+using scenario::PatternTooCostly;
 
 struct Agreement {
     std::string pattern;
@@ -168,6 +170,15 @@ TEST(ScenarioPattern, AnswersAsStdRegexMatchOnRandomPatterns) {
     }
 }
 
+// `text` written `times` times over.
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time) {
+        all += text;
+    }
+    return all;
+}
+
 struct Refusal {
     std::string pattern;
     std::string reason;
@@ -175,7 +186,7 @@ struct Refusal {
 
 const std::string kTooLarge =
     "the pattern is too large: more than 20000 steps, one for each byte it matches, each way it may go and each ^ or "
-    "$, its repeats spelled out";
+    "$, its repeats spelled out, and the one that ends a match";
 
 // `count` ranges of bytes, each a set of its own and repeated no times: a program of no steps that reads
 // that many sets. A byte that is no ASCII letter or digit is escaped, and stands for itself.
@@ -220,7 +231,8 @@ const std::vector<Refusal> kRefusals = {
     {"a{1001}", "repeat counts stop at 1000"},
     {"a{0,99999999999999999999}", "repeat counts stop at 1000"},
     {"(a{1000}){1000}", kTooLarge},
-    {std::string(20'001, 'a'), kTooLarge},
+    {std::string(20'000, 'a'), kTooLarge},
+    {"a" + repeated("|a", 6'667), kTooLarge},
     {differentSetsRepeatedNever(20'001) + "a",
      "the pattern is too large: more than 20000 different sets of bytes to take"},
     {"[z-a]", "the range z-a runs backwards"},
@@ -270,6 +282,40 @@ TEST(ScenarioPattern, RefusesGroupsNestedPastItsDepthWithoutCrashing) {
     for (const std::size_t depth : {101, 10'000}) {
         EXPECT_EQ(refusal(nested(depth)), "groups nest deeper than 100") << depth;
     }
+}
+
+// The bound on a program's steps holds for the steps it reports, the one that ends a match among them.
+TEST(ScenarioPattern, ReadsAProgramOfTwentyThousandStepsAndNoMore) {
+    EXPECT_EQ(Pattern(std::string(19'999, 'a')).steps(), 20'000U);
+    EXPECT_EQ(Pattern("a" + repeated("|a", 6'666)).steps(), 20'000U);
+    EXPECT_EQ(refusal(std::string(20'000, 'a')), kTooLarge);
+}
+
+// Compiling counts every step it writes, those of a piece repeated no times and each copy a repeat spells
+// out, and a new set of bytes as four; at its bound a pattern compiles, and one step past it is refused.
+TEST(ScenarioPattern, CountsWhatCompilingWritesAgainstItsBound) {
+    struct Case {
+        std::string pattern;
+        std::int64_t leastWritten;  // what it writes at the least, however the program is built
+        std::size_t steps;
+    };
+    const Case cases[] = {
+        {"((((a))))", 1 + 4 + 1, 2},
+        {"(a{999}){0}", 999, 1},
+        {"(?:(.{999}){20}){0}b", 20 * 999, 2},
+        {"[ab]{0}[cd]{0}", 2 * 4, 1},
+        {"(x|y)*", 2 * 5, 7},
+    };
+    for (const Case& row : cases) {
+        const Pattern pattern(row.pattern);
+        EXPECT_GE(pattern.written(), row.leastWritten) << row.pattern;
+        EXPECT_EQ(pattern.steps(), row.steps) << row.pattern;
+        EXPECT_EQ(Pattern(row.pattern, pattern.written()).written(), pattern.written()) << row.pattern;
+        EXPECT_THROW(Pattern(row.pattern, pattern.written() - 1), PatternTooCostly) << row.pattern;
+    }
+    // A pattern within its own caps writes less than kMostSteps' worth for every group it nests in: a group
+    // that stands alone is moved up, not copied.
+    EXPECT_LT(Pattern(nested(100)).written(), 20);
 }
 
 // std::regex recurses once a character and overflows the stack on these: the answers must come back.

@@ -1,7 +1,7 @@
 #!/bin/bash
-# A `~` line holds its compiled pattern only while it runs: a script of 1,000 patterns of 20,000 steps each
-# (`(.{999}){20}`) takes no more memory than one of 1,000 plain checks, where holding them all would take
-# some 160 MiB. The memory is the runner's own resident memory, from its log. Run as:
+# A pattern is compiled once for every line that writes it: a script of 1,000 lines of one pattern of 20,000
+# steps (`(.{999}){20}`) takes no more memory than one of 1,000 plain checks, where a pattern held a line
+# would take some 160 MiB. The memory is the runner's own resident memory, from its log. Run as:
 # patterns_held.sh RUNNER [--gui] (offscreen).
 set -eu
 runner=$1

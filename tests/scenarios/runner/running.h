@@ -46,6 +46,15 @@ const LineCase kRunningLines[] = {
     {"CopyOfAKernelFilePasses", {"copy /proc/version"}, "expect file version = /proc/version", ""},
 };
 
+// `text` written `times` times over.
+inline std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time) {
+        all += text;
+    }
+    return all;
+}
+
 // Over the game's own limit for its files (1 MiB): a fixture is the runner's input, not a game file.
 const std::string kLargeFixture(1'500'000, 'x');
 
@@ -61,7 +70,9 @@ const ScriptCase kRunningScripts[] = {
      {{"main.vsc", "copy big.txt\nexpect file big.txt = other.txt\n"},
       {"big.txt", kLargeFixture},
       {"other.txt", kLargeFixture + "y"}},
-     "main.vsc", "main.vsc:2: FAILED file big.txt equals other.txt, but line 1: expected"},
+     "main.vsc",
+     "main.vsc:2: FAILED file big.txt equals other.txt, but line 1 from byte 1499961: expected ...\"" +
+         std::string(40, 'x') + "y\", actual ...\"" + std::string(40, 'x') + "\"\n"},
     // FIXTURE runs to the end of the line, as NAME does: a fixture's name may hold spaces, and NAME is what
     // stands before its " = ".
     {"CopyFixtureWithSpacesPasses",
@@ -69,6 +80,31 @@ const ScriptCase kRunningScripts[] = {
                    "expect file x y.txt = a b.txt\n"},
       {"a b.txt", "one\n"}},
      "main.vsc", ""},
+    // A failure shows a long line only around its first differing byte, from the same byte of both, escaped:
+    // a line of control bytes costs no more than a short one, where the whole would be four bytes a byte.
+    {"LongLineShownAroundItsDifference",
+     {{"main.vsc", "copy a.txt\nexpect file a.txt = b.txt\n"},
+      {"a.txt", std::string(100, 'x') + "a" + std::string(100, 'x') + "\nend\n"},
+      {"b.txt", std::string(100, 'x') + "b" + std::string(100, 'x') + "\nend\n"}},
+     "main.vsc",
+     "main.vsc:2: FAILED file a.txt equals b.txt, but line 1 from byte 61: expected ...\"" + std::string(40, 'x') +
+         "b" + std::string(39, 'x') + "\"..., actual ...\"" + std::string(40, 'x') + "a" + std::string(39, 'x') +
+         "\"...\n"},
+    {"ControlBytesShownAroundTheirDifference",
+     {{"main.vsc", "copy a.txt\nexpect file a.txt = b.txt\n"},
+      {"a.txt", std::string(1'500'000, '\x01') + "\x02"},
+      {"b.txt", std::string(1'500'000, '\x01')}},
+     "main.vsc",
+     "main.vsc:2: FAILED file a.txt equals b.txt, but line 1 from byte 1499961: expected ...\"" +
+         repeated("\\x01", 40) + "\", actual ...\"" + repeated("\\x01", 40) + "\\x02\"\n0 passed, 1 failed\n"},
+    // A line short enough is shown whole, however far in it differs.
+    {"ShortLineShownWhole",
+     {{"main.vsc", "copy a.txt\nexpect file a.txt = b.txt\n"},
+      {"a.txt", std::string(79, 'x') + "a"},
+      {"b.txt", std::string(79, 'x') + "b"}},
+     "main.vsc",
+     "main.vsc:2: FAILED file a.txt equals b.txt, but line 1: expected \"" + std::string(79, 'x') + "b\", actual \"" +
+         std::string(79, 'x') + "a\"\n"},
     // An empty file printed leaves the output as it was: the next failure and the closing count still show.
     {"CatOfAnEmptyFileKeepsTheOutput",
      {{"main.vsc", "copy empty.txt\ncat empty.txt\nexpect shown frmStart\n"}, {"empty.txt", ""}}, "main.vsc",
@@ -215,6 +251,16 @@ inline void expectActionsAndLogBounded(scenario::ViewHooks* view) {
     EXPECT_LE(log.str().size(), 1000U);
 }
 
+// `line` run twice, each time within a bound that the two reach together, then once more: the third stops
+// with `failure`, and nothing before it failed.
+inline void expectAddedUpToItsBound(scenario::Session& session, std::ostringstream& out, const std::string& line,
+                                    const std::string& failure) {
+    EXPECT_TRUE(session.run(line)) << out.str();
+    EXPECT_TRUE(session.run(line)) << out.str();
+    EXPECT_FALSE(session.run(line));
+    EXPECT_EQ(out.str(), failure);
+}
+
 // The steps the `~` lines follow add up over the script: each line within the bound passes until the sum
 // would pass it.
 inline void expectPatternWorkAddedUp(scenario::ViewHooks* view) {
@@ -225,11 +271,119 @@ inline void expectPatternWorkAddedUp(scenario::ViewHooks* view) {
     scenario::Session session(kScript, out, options);
     ASSERT_TRUE(session.run("set frmSplash.Label1 = " + std::string(999, 'x'))) << out.str();
     // Four steps (a split, a byte, a jump back, the match) over 999 bytes and the end: 4,000 a line.
-    EXPECT_TRUE(session.run("expect frmSplash.Label1 ~ x*")) << out.str();
-    EXPECT_TRUE(session.run("expect frmSplash.Label1 ~ x*")) << out.str();
-    EXPECT_FALSE(session.run("expect frmSplash.Label1 ~ x*"));
-    EXPECT_EQ(out.str(), "lines.vsc:0: FAILED the pattern \"x*\" of 4 steps over a text of 999 bytes would take the "
-                         "script's patterns past the 10000 steps they follow at most\n");
+    expectAddedUpToItsBound(session, out, "expect frmSplash.Label1 ~ x*",
+                            "lines.vsc:0: FAILED the pattern \"x*\" of 4 steps over a text of 999 bytes would take "
+                            "the script's patterns past the 10000 steps they follow at most\n");
+}
+
+// The bytes the lines read from files add up over the script: both files of each comparison, and the file
+// of each `copy` and `cat`. A line within the bound passes until the sum would pass it.
+inline void expectComparedBytesAddedUp(scenario::ViewHooks* view) {
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    std::ofstream(folder.path() / "ten.txt", std::ios::binary) << "123456789\n";
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    options.mostReadBytes = 50;
+    // The copy reads 10 bytes, each comparison 20: 30, then 50, then past the bound.
+    scenario::Session session(folder.path() / "main.vsc", out, options);
+    ASSERT_TRUE(session.run("copy ten.txt")) << out.str();
+    expectAddedUpToItsBound(session, out, "expect file ten.txt = ten.txt",
+                            "main.vsc:0: FAILED comparing ten.txt with ten.txt would take the bytes the script's "
+                            "lines read from files past the 50 they read at most\n");
+    // The copy's 10 bytes and four lines of 10 reach the bound; the fifth would pass it.
+    for (const auto& [line, reading] : {std::pair<std::string, std::string>{"copy ten.txt", "copying ten.txt"},
+                                        {"cat ten.txt", "printing ten.txt"}}) {
+        std::ostringstream printed;
+        scenario::Session another(folder.path() / "main.vsc", printed, options);
+        ASSERT_TRUE(another.run("copy ten.txt")) << printed.str();
+        for (int within = 0; within < 4; ++within) {
+            ASSERT_TRUE(another.run(line)) << line << ": " << printed.str();
+        }
+        EXPECT_FALSE(another.run(line)) << line;
+        EXPECT_NE(printed.str().find("main.vsc:0: FAILED " + reading + " would take the bytes the script's lines "
+                                     "read from files past the 50 they read at most\n"),
+                  std::string::npos)
+            << printed.str();
+    }
+}
+
+// What a script has queued and not yet used is bounded, a file counting one and one for each byte of its
+// path: the queue fills to the bound, and the line that would pass it stops before it queues anything. A
+// file the game's dialog has taken leaves its room: its path's bytes count no more.
+inline void expectQueueBounded(scenario::ViewHooks* view) {
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    options.mostQueued = 10;
+    scenario::Session session(kScript, out, options);
+    const std::string refused = "lines.vsc:0: FAILED the line would leave more than the 10 draws, fractions, answers "
+                                "and bytes of files a script has queued at most waiting\n";
+    // Each line, and whether it queues within the bound.
+    const std::pair<std::string, bool> lines[] = {
+        {"file abc", true}, {"draws 1 2 3", true}, {"fractions 0.5 0", true}, {"answer yes", true},
+        {"answer no", false}, {"file cancel", false}, {"draws 1", false},
+        {"click frmSplash.Picture2", true}, {"click frmStart.cmdLoad", true}, {"file abc", true},
+    };
+    std::string failures;
+    for (const auto& [line, passes] : lines) {
+        EXPECT_EQ(session.run(line), passes) << line << ": " << out.str();
+        failures += passes ? "" : refused;
+    }
+    EXPECT_EQ(out.str(), failures);
+}
+
+// What compiling a script's patterns writes adds up over every script it reads, a pattern written again
+// compiled once: a script within the bound runs, and the line that would pass it stops the script as it is
+// read, before anything runs.
+inline void expectCompiledStepsAddedUp(scenario::ViewHooks* view) {
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string first = "x{10}|y";
+    const std::string second = "(z{20}){0}x*";
+    const std::int64_t both = scenario::Pattern(first).written() + scenario::Pattern(second).written();
+    std::ofstream(folder.path() / "checks.vsc", std::ios::binary)
+        << "set frmSplash.Label1 = xxxxxxxxxx\nexpect frmSplash.Label1 ~ " << first
+        << "\nexpect frmSplash.Label1 ~ " << first << "\n";
+    std::ofstream(folder.path() / "main.vsc", std::ios::binary)
+        << "include checks.vsc\nexpect frmSplash.Label1 ~ " << second << "\nexpect frmSplash.Label1 ~ " << first
+        << "\n";
+    scenario::Options options;
+    options.view = view;
+    for (const std::int64_t most : {both, both - 1}) {
+        std::ostringstream out;
+        options.mostCompiledSteps = most;
+        const scenario::Outcome outcome = scenario::runScript(folder.path() / "main.vsc", out, options);
+        if (most == both) {
+            EXPECT_EQ(outcome.passed, 4) << out.str();
+            EXPECT_EQ(outcome.failed, 0) << out.str();
+            continue;
+        }
+        EXPECT_EQ(outcome.passed, 0) << out.str();
+        EXPECT_EQ(out.str(), "main.vsc:2: FAILED compiling the pattern \"" + second + "\" would take the script's "
+                             "patterns past the " + std::to_string(most) + " steps their compiling writes at most\n");
+    }
+}
+
+// The checkpoint runs while the script is read too, every so many lines and before each pattern compiled:
+// what it throws (the runner's signals) ends the reading before a line that cannot be read is reached.
+inline void expectCheckpointWhileReading(scenario::ViewHooks* view) {
+    struct Ended {};
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    std::ofstream(folder.path() / "lines.vsc", std::ios::binary)
+        << std::string(scenario::kLinesBetweenCheckpoints, '\n') << "clikc frmStart.cmdNew\n";
+    std::ofstream(folder.path() / "pattern.vsc", std::ios::binary)
+        << "expect frmSplash.Label1 ~ x\nclikc frmStart.cmdNew\n";
+    scenario::Options options;
+    options.view = view;
+    options.checkpoint = [] { throw Ended{}; };
+    for (const char* script : {"lines.vsc", "pattern.vsc"}) {
+        std::ostringstream out;
+        EXPECT_THROW(scenario::runScript(folder.path() / script, out, options), Ended) << script;
+        EXPECT_EQ(out.str(), "") << script;
+    }
 }
 
 // The options' checkpoint runs before each line and each action of a line, and what it throws (the
@@ -403,6 +557,10 @@ const SessionCase kSessions[] = {
     {"BoundsTheActionsAndTheLog", expectActionsAndLogBounded},
     {"AddsUpThePatternsSteps", expectPatternWorkAddedUp},
     {"RunsTheCheckpointAtEachAction", expectCheckpointAtEachAction},
+    {"RunsTheCheckpointWhileReading", expectCheckpointWhileReading},
+    {"AddsUpTheComparedBytes", expectComparedBytesAddedUp},
+    {"BoundsWhatIsQueued", expectQueueBounded},
+    {"AddsUpThePatternsCompiledSteps", expectCompiledStepsAddedUp},
     {"LeavesAFailedIncludeBehindForTheNextLine", expectNoPlaceAfterAFailedInclude},
     {"TakesABaseWithItsSlashAsTheFolderItself", expectBaseWithItsSlash},
     {"KeepsNamesInTheWorkingFolderAfterALoadElsewhere", expectNamesInTheWorkingFolderAfterALoad},
