@@ -286,12 +286,15 @@ inline void expectComparedBytesAddedUp(scenario::ViewHooks* view) {
     scenario::Options options;
     options.view = view;
     options.mostReadBytes = 50;
-    // The copy reads 10 bytes, each comparison 20: 30, then 50, then past the bound.
-    scenario::Session session(folder.path() / "main.vsc", out, options);
-    ASSERT_TRUE(session.run("copy ten.txt")) << out.str();
-    expectAddedUpToItsBound(session, out, "expect file ten.txt = ten.txt",
-                            "main.vsc:0: FAILED comparing ten.txt with ten.txt would take the bytes the script's "
-                            "lines read from files past the 50 they read at most\n");
+    // The copy reads 10 bytes, each comparison 20: 30, then 50, then past the bound. One session at a
+    // time: through the view, a session holds the view while it lives.
+    {
+        scenario::Session session(folder.path() / "main.vsc", out, options);
+        ASSERT_TRUE(session.run("copy ten.txt")) << out.str();
+        expectAddedUpToItsBound(session, out, "expect file ten.txt = ten.txt",
+                                "main.vsc:0: FAILED comparing ten.txt with ten.txt would take the bytes the script's "
+                                "lines read from files past the 50 they read at most\n");
+    }
     // The copy's 10 bytes and four lines of 10 reach the bound; the fifth would pass it.
     for (const auto& [line, reading] : {std::pair<std::string, std::string>{"copy ten.txt", "copying ten.txt"},
                                         {"cat ten.txt", "printing ten.txt"}}) {
