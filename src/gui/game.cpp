@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QStringList>
 
-#include <array>
 #include <iostream>
 #include <filesystem>
 #include <optional>
@@ -28,7 +27,7 @@ namespace gui {
 
 namespace {
 
-void setUpApplication(QApplication& application) {
+void setUpApplication(QApplication& application, const QString& style = QString()) {
     QApplication::setApplicationName(QStringLiteral("Veltrick"));
     // Every window carries the icon the desktop shows for the game, from a checkout as from a package.
     QApplication::setWindowIcon(gameIcon());
@@ -36,7 +35,7 @@ void setUpApplication(QApplication& application) {
     QGuiApplication::setDesktopFileName(QStringLiteral(VELTRICK_ID));
     // Screens come and go between windows; the game ends when the screens say so, not with a window.
     application.setQuitOnLastWindowClosed(false);
-    applyClassicLook(application);
+    applyClassicLook(application, style);
 }
 
 int play(QApplication& application) {
@@ -65,16 +64,29 @@ constexpr int kMisused = 2;
 // The game's own folder could not be made or written.
 constexpr int kNoFolder = 1;
 
-// Qt's own options, which QApplication takes from the same command line (a value after those of the
-// first list). The help leaves them out, telling the game's own options: Qt's documentation tells these.
-constexpr std::array kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "display", "geometry", "style", "stylesheet"};
-constexpr std::array kQtFlags = {"reverse", "widgetcount", "nograb", "dograb"};
+// The game's own options: its help and its version. Qt's options are Qt's to take; the help leaves them
+// out, since Qt's documentation tells them.
+struct GameOptions {
+    QCommandLineOption help;
+    QCommandLineOption version;
+};
 
-// Answers --help and --version, and refuses what the game does not take, all before any window: the
-// parser needs only a core application, which needs no display. Empty when the game is to start.
-std::optional<int> answerCommandLine(int argc, char** argv) {
+GameOptions describeOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral("A career game of Australian rules football."));
+    // Qt's options take one dash, as in `-platform offscreen`: a word after one dash is one option.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // The game's own help option: Qt's would add a --help-all that lists Qt's options, which the game
+    // passes on but does not describe.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on the options."));
+    parser.addOption(help);
+    return {help, parser.addVersionOption()};
+}
+
+// Answers --help and --version before anything needs a display: the parser needs only a core
+// application. Which of the other arguments are Qt's is known only once Qt has taken its own (the
+// platform takes some of them), so they are left for refuseTheRest. Empty when the game is to start.
+std::optional<int> answerHelpOrVersion(int argc, char** argv) {
     if (argc <= 1) {
         return std::nullopt;
     }
@@ -85,25 +97,25 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     int count = argc;
     QCoreApplication core(count, arguments.data());
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A career game of Australian rules football."));
-    // Qt's options take one dash, as in `-platform offscreen`: a word after one dash is one option.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    // The game's own help option: Qt's would add a --help-all that lists Qt's options, which the game
-    // passes on but does not describe.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on the options."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    for (const char* name : kQtOptionsWithValue) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+    const GameOptions options = describeOptions(parser);
+    // Arguments this parser does not know may be Qt's: whether they are is decided after.
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(options.help)) {
+        std::cout << parser.helpText().toStdString();
+        return 0;
     }
-    for (const char* name : kQtFlags) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+    if (parser.isSet(options.version)) {
+        std::cout << "veltrick " VELTRICK_VERSION "\n";
+        return 0;
     }
+    return std::nullopt;
+}
+
+// Refuses what is left of the command line once the application has taken Qt's own options from it, as
+// Qt documents them for the platform in use: the game takes no other. Empty when nothing is left.
+std::optional<int> refuseTheRest() {
+    QCommandLineParser parser;
+    const GameOptions options = describeOptions(parser);
     const auto refuse = [](const QString& why) {
         std::cerr << "veltrick: " << why.toStdString() << "\nTry 'veltrick --help' for the options.\n";
         return kMisused;
@@ -114,15 +126,33 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     if (!parser.positionalArguments().isEmpty()) {
         return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
     }
-    if (parser.isSet(help)) {
-        std::cout << parser.helpText().toStdString();
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::cout << "veltrick " VELTRICK_VERSION "\n";
-        return 0;
-    }
     return std::nullopt;
+}
+
+// The style the player asked Qt for with -style, read from the arguments Qt took (those in `given` that
+// are no longer in the application's), so that the game's look is drawn over it rather than over its own
+// default. Empty when none was asked for.
+QString requestedStyle(const std::vector<std::string>& given, int argc, char** argv) {
+    std::vector<std::string> taken;
+    int kept = 1;
+    for (std::size_t at = 1; at < given.size(); ++at) {
+        if (kept < argc && given[at] == argv[kept]) {
+            ++kept;
+        } else {
+            taken.push_back(given[at]);
+        }
+    }
+    QString style;
+    for (std::size_t at = 0; at < taken.size(); ++at) {
+        // Qt reads an option with two dashes as with one.
+        const std::string option = taken[at].rfind("--", 0) == 0 ? taken[at].substr(1) : taken[at];
+        if (option == "-style" && at + 1 < taken.size()) {
+            style = QString::fromLocal8Bit(taken[++at]);
+        } else if (option.rfind("-style=", 0) == 0) {
+            style = QString::fromLocal8Bit(option.substr(7));
+        }
+    }
+    return style;
 }
 
 // Said on standard error, and in a message box where a player can see one: the offscreen and minimal
@@ -144,11 +174,16 @@ int runGame(int argc, char** argv) {
 }
 
 int runProgram(int argc, char** argv) {
-    if (const std::optional<int> answered = answerCommandLine(argc, argv)) {
+    if (const std::optional<int> answered = answerHelpOrVersion(argc, argv)) {
         return *answered;
     }
+    const std::vector<std::string> given(argv, argv + argc);
+    // The application takes Qt's own options out of argc and argv, those of its platform among them.
     QApplication application(argc, argv);
-    setUpApplication(application);
+    if (const std::optional<int> refused = refuseTheRest()) {
+        return *refused;
+    }
+    setUpApplication(application, requestedStyle(given, argc, argv));
     // Wherever the game was started, its files go to its own folder, never the starting one, which may
     // be the player's home or the folder it is installed in. Without that folder nothing starts that
     // would write.

@@ -137,7 +137,7 @@ namespace {
 // with nothing at all (its focus rectangle waits for a state Fusion never hands it).
 class ClassicStyle : public QProxyStyle {
 public:
-    ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    explicit ClassicStyle(QStyle* base) : QProxyStyle(base) {}
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         if (hint == QStyle::SH_ComboBox_Popup) {
@@ -205,8 +205,12 @@ private:
 
 }  // namespace
 
-void applyClassicLook(QApplication& application) {
-    application.setStyle(new ClassicStyle);
+void applyClassicLook(QApplication& application, const QString& style) {
+    QStyle* base = style.isEmpty() ? nullptr : QStyleFactory::create(style);
+    if (base == nullptr) {
+        base = QStyleFactory::create(QStringLiteral("Fusion"));
+    }
+    application.setStyle(new ClassicStyle(base));
     QPalette palette;
     const QColor face = qtColour(forms::colours::kButtonFace);
     const QColor text = qtColour(forms::colours::kButtonText);

@@ -5,13 +5,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 class QApplication;
 
 namespace gui {
 
-// Fusion with the classic grey scheme, so the designs' system colours and back colours show as drawn.
-void applyClassicLook(QApplication& application);
+// Fusion with the classic grey scheme, so the designs' system colours and back colours show as drawn; over
+// `style` instead of Fusion when the player asked Qt for one that Qt has.
+void applyClassicLook(QApplication& application, const QString& style = QString());
 
 QColor qtColour(forms::Colour colour);
 // Black or white, whichever stands out more on `back` (by the two contrast ratios of their relative

@@ -4,16 +4,20 @@
 // carries. With VELTRICK_DRIVER=hold it stops at the start screen instead, says so with the folder the
 // program is in, and waits there until it is killed. Once the career's fixture has been written in the
 // program's current folder it says where on standard output and ends the program with status 0; a step
-// that cannot be taken within the time allowed ends it with status 3, naming the step.
+// that cannot be taken within the time allowed ends it with status 3, naming the step. Loaded as
+// `veltrickdriver:tell`, it tells instead what Qt's own options changed, as the splash shows them (its
+// window's title, the layout's direction, the style the game's look is drawn over), and ends there.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGenericPlugin>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,7 +60,7 @@ void choose(QWidget* window, const char* list, const char* entry) {
 
 class Driver : public QObject {
 public:
-    Driver() {
+    explicit Driver(bool tellOnly) : m_tellOnly(tellOnly) {
         m_clock.setInterval(kPollMs);
         QObject::connect(&m_clock, &QTimer::timeout, this, [this] { step(); });
         m_clock.start();
@@ -74,6 +78,12 @@ private:
         case 0:
             if (QWidget* splash = shownScreen("frmSplash")) {
                 tellIcon(*splash);
+                if (m_tellOnly) {
+                    tellQtOptions(*splash);
+                    m_clock.stop();
+                    QCoreApplication::exit(0);
+                    return;
+                }
                 QTest::mouseClick(control(splash, "Label1"), Qt::LeftButton);
                 next();
             }
@@ -122,11 +132,19 @@ private:
         }
         std::printf("\n");
     }
+    static void tellQtOptions(const QWidget& window) {
+        std::printf("window title: %s\n", qPrintable(window.windowHandle()->title()));
+        std::printf("layout: %s\n", QGuiApplication::isRightToLeft() ? "right to left" : "left to right");
+        const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+        std::printf("style: %s\n", style != nullptr ? qPrintable(style->baseStyle()->name()) : "not the game's");
+        std::fflush(stdout);
+    }
     void next() {
         ++m_step;
         m_waited = 0;
     }
 
+    bool m_tellOnly;
     QTimer m_clock;
     // VELTRICK_DRIVER=hold stops at the start screen and waits there.
     const bool m_hold = qgetenv("VELTRICK_DRIVER") == "hold";
@@ -141,7 +159,9 @@ class DriverPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver.json")
 
 public:
-    QObject* create(const QString&, const QString&) override { return new Driver; }
+    QObject* create(const QString&, const QString& specification) override {
+        return new Driver(specification == QLatin1String("tell"));
+    }
 };
 
 #include "driver.moc"
