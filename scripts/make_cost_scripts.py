@@ -15,6 +15,7 @@ The scripts, each in DIR:
   backtrack.vsc  nine `~` lines of ((x|x?|x*)*){1000} over 11,182 bytes: the ninth passes the 2^30 steps
   draws_line.vsc one line of 16 MiB of draws
   zero_repeat.vsc   one line of 16 MiB of ((.{999}){20}){0}
+  zero_repeat_799.vsc  799 lines of different patterns of that kind: stops at the last
   compares.vsc   comparisons of a 64 MiB file up to the bound on the bytes read from files
   copy.vsc / cat.vsc   a copy, and a cat, of a 64 MiB file of control bytes
   ticks.vsc      a million ticks of the match's timer (with --log FILE, the log's figure)
@@ -93,6 +94,9 @@ def main():
     prefix = "expect frmSplash.Label1 ~ "
     unit = "((.{999}){20}){0}"
     put("zero_repeat.vsc", prefix + unit * ((SCRIPT_CAP - len(prefix) - 1) // len(unit)) + "\n")
+    # Different patterns of that kind, one a line: compiling stops at the 799th.
+    put("zero_repeat_799.vsc", "click frmSplash.Label1\n"
+        + "".join(f"expect frmSplash.Label1 ~ {unit}{i}\n" for i in range(PATTERNS + 1)))
     put("ticks.vsc", "show frmMatch\nset frmMatch.tmrMatch = True\ntick frmMatch.tmrMatch 1000000\n"
         "expect shown frmMatch\n")
     put("trivial.vsc", "expect shown frmSplash\n")
