@@ -207,7 +207,8 @@ Result<std::string> readRegularFile(const std::filesystem::path& path, bool miss
 
 // The process id in the name of one of this file's temporaries ("NAME.PID-N.tmp"), if it is one.
 std::optional<pid_t> temporaryOwner(std::string_view entry, std::string_view fileName) {
-    if (!entry.starts_with(fileName) || !entry.ends_with(".tmp")) {
+    // The file's own name must leave room for the suffix: a name ending ".tmp" is not its own temporary.
+    if (entry.size() < fileName.size() + 4 || !entry.starts_with(fileName) || !entry.ends_with(".tmp")) {
         return std::nullopt;
     }
     entry.remove_prefix(fileName.size());
