@@ -62,6 +62,7 @@ std::optional<FileFault> g_fault;
 int g_fileCalls = 0;
 // Kept only while a fault is planted, so that the game itself keeps no list that only grows.
 std::vector<std::string> g_fileCallLog;
+FileCallWatcher g_watcher = nullptr;
 
 std::string nameOf(const std::filesystem::path& path) {
     return path.filename().string();
@@ -71,6 +72,9 @@ std::string nameOf(const std::filesystem::path& path) {
 // planted kill never returns.
 int faultAtNextCall(std::string_view call, const std::filesystem::path& path) {
     ++g_fileCalls;
+    if (g_watcher != nullptr) {
+        g_watcher(call, path);
+    }
     if (g_fault) {
         g_fileCallLog.push_back(path.empty() ? std::string(call) : std::string(call) + " " + nameOf(path));
     }
@@ -281,6 +285,10 @@ int fileCallsForTests() {
 
 const std::vector<std::string>& fileCallLogForTests() {
     return g_fileCallLog;
+}
+
+void watchFileCallsForTests(FileCallWatcher watcher) {
+    g_watcher = watcher;
 }
 
 namespace {

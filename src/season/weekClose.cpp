@@ -48,26 +48,17 @@ void writeBarCaptions() {
 
 // What stands in the way of this close's files, if anything: the round's results, the finals week's
 // pairings before the finals, the season's end with its histories after the grand final, and the save.
-std::optional<app::InTheWay> closeInTheWay() {
-    using enum app::FileStep;
-    const double rounds = career::roundsCompleted();
-    std::vector<app::FileStep> steps = {RoundFinish};
-    if (rounds::finalsGroupSize(rounds) != 0) {
-        steps.push_back(FinalsDraw);
-    }
-    const bool seasonEnds = rounds + 1 == kSeasonRounds;
-    if (seasonEnds) {
-        steps.push_back(SeasonEnd);
-    }
-    steps.push_back(Save);
-    app::CareerFiles files{.career = career::careerName(),
-                           .player = seasonEnds ? std::optional(career::historyName()) : std::nullopt};
-    std::optional<app::InTheWay> found = app::inTheWay(steps, files);
+// The names the close's steps take, the noted temporary's once read, are left in `named`.
+std::optional<app::InTheWay> closeInTheWay(double rounds, app::CareerFiles& named) {
+    std::optional<app::InTheWay> found = app::inTheWay(rounds::closeSteps(rounds), named);
     // The note that names the earlier attempt's temporary is read from the career file, once that is
     // known to be no obstacle.
-    if (!found && seasonEnds) {
-        files.notedTemporary = notedTemporary(files::careerFileNote());
-        found = app::inTheWay({SeasonEnd}, files);
+    if (!found && named.player) {
+        {
+            const app::StepRun run(app::FileStep::SeasonEnd, named);
+            named.notedTemporary = notedTemporary(files::careerFileNote());
+        }
+        found = app::inTheWay({app::FileStep::SeasonEnd}, named);
     }
     return found;
 }
@@ -77,7 +68,13 @@ std::optional<app::InTheWay> closeInTheWay() {
 void WeekClose() {
     // Nothing changes, no file and no screen, while a name the close needs is in its way: the player is
     // told which and why, and the same Finish closes the week once it is moved away.
-    if (const std::optional<app::InTheWay> inTheWay = closeInTheWay()) {
+    const double rounds = career::roundsCompleted();
+    const bool seasonEnds = rounds::closeEndsSeason(rounds);
+    app::CareerFiles named = career::stepFiles();
+    if (seasonEnds) {
+        named.player = career::historyName();
+    }
+    if (const std::optional<app::InTheWay> inTheWay = closeInTheWay(rounds, named)) {
         forms::messageBox(app::refusalText(*inTheWay, "the round cannot be finished"));
         return;
     }
@@ -91,7 +88,8 @@ void WeekClose() {
     // it waited on one a file, and a crash still never leaves the career file on disk ahead of them.
     forms::FolderFlushBatch beforeCareerFile;
     rounds::closeRoundCounters();
-    if (career::roundsCompleted() == kSeasonRounds) {
+    if (seasonEnds) {
+        const app::StepRun run(app::FileStep::SeasonEnd, named);
         SeasonEnd();
         ContractReviewStep();
     }
@@ -104,10 +102,14 @@ void WeekClose() {
     // stands over the career screen given back here; only a running draft keeps it disabled.
     app::CareerScreenLock::releaseAtWeekClose();
     // The round's results are kept while its screens still hold them, then the career as the click left it.
-    files::Results();
-    // A folder that could not be flushed holds its files all the same, as for each write on its own.
-    (void)beforeCareerFile.end();
+    {
+        const app::StepRun run(app::FileStep::RoundFinish, named);
+        files::Results();
+        // A folder that could not be flushed holds its files all the same, as for each write on its own.
+        (void)beforeCareerFile.end();
+    }
     if (files::Save()) {
+        const app::StepRun run(app::FileStep::SeasonEnd, named);
         nextSeasonFixture.release().value();
     }
     rounds::endRound();

@@ -9,8 +9,13 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -127,4 +132,63 @@ TEST(GameFiles, WhatStandsUnderANameIsAFileOnlyForARegularFileOrALinkToOne) {
     const forms::Result<Standing> loop = app::standingAt("loop");
     ASSERT_FALSE(loop.ok());
     EXPECT_EQ(loop.error().systemError(), ELOOP);
+}
+
+// A file is larger than any game file only past the bound: one of exactly kMaxGameFileBytes is read.
+TEST(GameFiles, AFileOfExactlyTheBoundIsNoObstacleAndOneByteMoreIs) {
+    const testgame::TemporaryFolder folder("bound");
+    const app::CareerFiles files{.career = app::CareerName::from("bound")};
+    std::ofstream("boundResults.qzr", std::ios::binary) << std::string(forms::kMaxGameFileBytes, 'x');
+    EXPECT_FALSE(app::inTheWay({app::FileStep::RoundFinish}, files).has_value());
+    std::ofstream("boundResults.qzr", std::ios::binary | std::ios::app) << 'x';
+    const std::optional<app::InTheWay> found = app::inTheWay({app::FileStep::RoundFinish}, files);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->file, "boundResults.qzr");
+    EXPECT_EQ(found->why, "is larger than any game file (over 1048576 bytes)");
+}
+
+// Under the watch, each file call is held to the row of the innermost step running: what the row lists
+// passes, in the way the row lists it, and anything else is kept in words, as is a call made while no
+// step runs.
+TEST(GameFiles, AWatchedFileCallPassesOnlyWhereTheRunningStepsRowListsIt) {
+    using app::FileStep;
+    const testgame::TemporaryFolder folder("watch");
+    const app::CareerFiles files{.career = app::CareerName::from("w"), .player = app::PlayerName::from("Sam Lee")};
+    std::ofstream("wFixture.qzf") << "\"a\"\r\n";
+    std::ofstream("wResults.qzr") << "\"a\"\r\n";
+    app::watchStepFilesForTests(true);
+    {
+        const app::StepRun play(FileStep::Play, files);
+        (void)forms::readWholeFile("wFixture.qzf");
+        (void)forms::readWholeFile("wResults.qzr");
+        (void)forms::writeWholeFile("wFixture.qzf", "\"b\"\r\n");
+        {
+            const app::StepRun finish(FileStep::RoundFinish, files);
+            (void)forms::readWholeFile("wResults.qzr");
+            (void)forms::writeWholeFile("wResults.qzr", "\"b\"\r\n");
+            (void)forms::removeFileIfPresent("wResults.qzr");
+        }
+        const app::StepRun start(FileStep::NewCareerStart, files);
+        (void)forms::removeFileIfPresent("wResults.qzr");
+        (void)forms::removeFileIfPresent("w Season History.txt");
+    }
+    (void)forms::readWholeFile("wFixture.qzf");
+    const std::string pid = std::to_string(::getpid());
+    EXPECT_EQ(app::takeUnlistedFileCallsForTests(),
+              (std::vector<std::string>{
+                  "read wResults.qzr during PLAY",
+                  "create wFixture.qzf." + pid + "-0.tmp during PLAY",
+                  "write wFixture.qzf." + pid + "-0.tmp during PLAY",
+                  "flush wFixture.qzf." + pid + "-0.tmp during PLAY",
+                  "close wFixture.qzf." + pid + "-0.tmp during PLAY",
+                  "rename wFixture.qzf during PLAY",
+                  "flush the folder during PLAY",
+                  "delete wResults.qzr during a round's Finish",
+                  "delete w Season History.txt during New Career's Start",
+                  "read wFixture.qzf while no step runs",
+              }));
+    EXPECT_TRUE(app::takeUnlistedFileCallsForTests().empty());
+    app::watchStepFilesForTests(false);
+    (void)forms::readWholeFile("wFixture.qzf");
+    EXPECT_TRUE(app::takeUnlistedFileCallsForTests().empty());
 }
