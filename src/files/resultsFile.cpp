@@ -100,6 +100,7 @@ std::string resultsWithBlock(std::string_view held, int round, const ResultsBloc
 }
 
 void Results() {
+    const app::StepRun run(app::FileStep::RoundFinish, career::stepFiles());
     const int round = static_cast<int>(career::roundsCompleted());
     rounds::FrmMatchRound& screen = rounds::frmMatchRound();
     ResultsBlock block;

@@ -48,16 +48,19 @@ void writeBarCaptions() {
 
 // What stands in the way of this close's files, if anything: the round's results, the finals week's
 // pairings before the finals, the season's end with its histories after the grand final, and the save.
-// The names the close's steps take, the noted temporary's once read, are left in `named`.
+// The names the close's steps take, the season end's with the noted temporary once read, are left in
+// `named`.
 std::optional<app::InTheWay> closeInTheWay(double rounds, app::CareerFiles& named) {
+    const bool seasonEnds = rounds::closeEndsSeason(rounds);
+    named = career::stepFiles();
+    if (seasonEnds) {
+        named.player = career::historyName();
+    }
     std::optional<app::InTheWay> found = app::inTheWay(rounds::closeSteps(rounds), named);
     // The note that names the earlier attempt's temporary is read from the career file, once that is
     // known to be no obstacle.
-    if (!found && named.player) {
-        {
-            const app::StepRun run(app::FileStep::SeasonEnd, named);
-            named.notedTemporary = notedTemporary(files::careerFileNote());
-        }
+    if (!found && seasonEnds) {
+        named = seasonEndFiles();
         found = app::inTheWay({app::FileStep::SeasonEnd}, named);
     }
     return found;
@@ -70,10 +73,7 @@ void WeekClose() {
     // told which and why, and the same Finish closes the week once it is moved away.
     const double rounds = career::roundsCompleted();
     const bool seasonEnds = rounds::closeEndsSeason(rounds);
-    app::CareerFiles named = career::stepFiles();
-    if (seasonEnds) {
-        named.player = career::historyName();
-    }
+    app::CareerFiles named;
     if (const std::optional<app::InTheWay> inTheWay = closeInTheWay(rounds, named)) {
         forms::messageBox(app::refusalText(*inTheWay, "the round cannot be finished"));
         return;
@@ -102,9 +102,10 @@ void WeekClose() {
     // stands over the career screen given back here; only a running draft keeps it disabled.
     app::CareerScreenLock::releaseAtWeekClose();
     // The round's results are kept while its screens still hold them, then the career as the click left it.
+    files::Results();
     {
+        // The batch's flush of the folder ends the round's own writes.
         const app::StepRun run(app::FileStep::RoundFinish, named);
-        files::Results();
         // A folder that could not be flushed holds its files all the same, as for each write on its own.
         (void)beforeCareerFile.end();
     }

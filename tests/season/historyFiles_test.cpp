@@ -42,7 +42,11 @@ struct History : seasontest::Game {
         }
     }
     void write() {
-        run([] { season::WriteHistoryFiles(); });
+        // As the grand final's Finish runs it, within the season's end.
+        run([] {
+            const app::StepRun step(app::FileStep::SeasonEnd, season::seasonEndFiles());
+            season::WriteHistoryFiles();
+        });
     }
     // The career of this name saved to its own file, as a week's close saves it.
     void saveCareer(const std::string& career) {

@@ -2,6 +2,7 @@
 // and a working folder of the test's own.
 #pragma once
 
+#include "app/gameFiles.h"
 #include "screens/screens.h"
 #include "forms/controls.h"
 #include "forms/input.h"
@@ -65,10 +66,14 @@ inline std::string slurp(const fs::path& path) {
 class Game {
 public:
     Game() : scope(registry) {
+        app::watchStepFilesForTests(true);
         app::registerScreens(registry);
         registry.setPrompts(&prompts);
     }
-    ~Game() { registry.setPrompts(nullptr); }
+    ~Game() {
+        registry.setPrompts(nullptr);
+        app::watchStepFilesForTests(false);
+    }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -80,13 +85,20 @@ public:
         }
     }
     // Runs code as one event of the game, as a click would.
+    // Each file call the event makes is held to the row of the step making it (app::kStepFiles), as the
+    // scenario runner holds a line's; a test's own reads and writes between events are no step's.
     template <class F>
     void run(F&& f) {
+        (void)app::takeUnlistedFileCallsForTests();
         registry.dispatch(std::forward<F>(f));
+        EXPECT_EQ(app::takeUnlistedFileCallsForTests(), std::vector<std::string>{});
     }
     // A player's click; the refusal, or "" when it ran.
     std::string click(std::string_view screen, std::string_view control) {
-        return forms::input::click(registry, screen, control);
+        (void)app::takeUnlistedFileCallsForTests();
+        std::string refusal = forms::input::click(registry, screen, control);
+        EXPECT_EQ(app::takeUnlistedFileCallsForTests(), std::vector<std::string>{});
+        return refusal;
     }
     // A career whose setup was never typed: nothing here forms a season or writes a file.
     void showCareerScreen() {
