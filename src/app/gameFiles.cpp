@@ -227,8 +227,7 @@ using enum CareerFileName;
 // takes as nothing when it cannot: the season's start keeps a fixture that holds its slots already, and
 // the season's end reads the career file for its note when the game holds no record of it. It writes a
 // name over through a temporary beside it (forms::writeWholeFile), which it creates, writes, flushes,
-// closes and renames over the name, and deletes the temporary when the write fails; or it deletes the
-// name. A name is in at most one of the reading columns, and in at most one of the other two. Before a
+// closes and renames over the name; or it deletes the name. A name is in at most one of the reading columns, and in at most one of the other two. Before a
 // step changes anything, the button that runs it asks this table through inTheWay; a test holds every
 // file call made while the step runs to its row (watchStepFilesForTests).
 struct StepFiles {
@@ -450,7 +449,7 @@ bool listed(const Running& running, std::string_view call, const std::filesystem
         const auto in = [bit](Names column) { return (column & bit) != 0; };
         return (call == "read" && itself && in(row.reads | row.readsIfThere | row.readsWhenItCan)) ||
                (call == "rename" && itself && in(row.writesOver)) || (onTemporary && itsTemporary && in(row.writesOver)) ||
-               (call == "delete" && ((itself && in(row.deletes)) || (itsTemporary && in(row.writesOver))));
+               (call == "delete" && itself && in(row.deletes));
     });
 }
 
