@@ -224,12 +224,13 @@ using enum CareerFileName;
 
 // What each step does with the names it touches. A step reads a name it must find there ("is missing"
 // otherwise), or one it reads if it is there (nothing there is empty), or one it reads when it can and
-// takes as nothing when it cannot: the season's start keeps a fixture that holds its slots already, and
-// the season's end reads the career file for its note when the game holds no record of it. It writes a
-// name over through a temporary beside it (forms::writeWholeFile), which it creates, writes, flushes,
-// closes and renames over the name; or it deletes the name. A name is in at most one of the reading columns, and in at most one of the other two. Before a
-// step changes anything, the button that runs it asks this table through inTheWay; a test holds every
-// file call made while the step runs to its row (watchStepFilesForTests).
+// takes as nothing when it cannot: the season's start keeps a fixture that holds its slots already, and the
+// season's end reads the career file for its note when the game holds no record of it. It writes a name
+// over through a temporary beside it (forms::writeWholeFile), which it creates, writes, flushes, closes and
+// renames over the name; or it deletes the name. A name is in at most one of the reading columns, and in at
+// most one of the other two. Before a step changes anything, the button that runs it asks this table
+// through inTheWay; a test holds every file call made while the step runs to its row
+// (watchStepFilesForTests).
 struct StepFiles {
     FileStep step;
     std::string_view name;
@@ -448,7 +449,8 @@ bool listed(const Running& running, std::string_view call, const std::filesystem
         const Names bit = named(name);
         const auto in = [bit](Names column) { return (column & bit) != 0; };
         return (call == "read" && itself && in(row.reads | row.readsIfThere | row.readsWhenItCan)) ||
-               (call == "rename" && itself && in(row.writesOver)) || (onTemporary && itsTemporary && in(row.writesOver)) ||
+               (call == "rename" && itself && in(row.writesOver)) ||
+               (onTemporary && itsTemporary && in(row.writesOver)) ||
                (call == "delete" && itself && in(row.deletes));
     });
 }
@@ -461,8 +463,11 @@ void watchCall(std::string_view call, const std::filesystem::path& path) {
     if (!path.empty()) {
         words += " " + path.filename().string();
     }
-    words += g_running.empty() ? std::string(" while no step runs")
-                               : " during " + std::string(kStepFiles[static_cast<std::size_t>(g_running.back().step)].name);
+    if (g_running.empty()) {
+        words += " while no step runs";
+    } else {
+        words += " during " + std::string(kStepFiles[static_cast<std::size_t>(g_running.back().step)].name);
+    }
     g_unlisted.push_back(std::move(words));
 }
 

@@ -137,11 +137,12 @@ public:
     StepRun& operator=(const StepRun&) = delete;
 };
 
-// Test seam: while watched, each file call is held to the row of the step running. A read must be of a
-// name the row reads (or replaces, which it may read first); a write's four calls on its temporary and
-// its rename, of a name it writes over (every write goes through a temporary beside its file); a delete,
-// of a name it deletes; a flush of the folder, of a step that writes over something. A call that no running step's row lists is kept
-// in words ("delete career1Results.qzr during Play"), and so is one made while no step runs.
+// Test seam: while watched, each file call is held to the row of the innermost step running. A read must
+// be of a name in one of the row's reading columns; a write's four calls on its temporary and its
+// rename, of a name it writes over (every write goes through a temporary beside its file); a delete, of a
+// name it deletes; a flush of the folder, of a step that writes over something. A call that the row does
+// not list is kept in words ("delete career1Results.qzr during PLAY"), and so is one made while no step
+// runs.
 void watchStepFilesForTests(bool watch);
 // The calls kept since the last take, which forgets them.
 std::vector<std::string> takeUnlistedFileCallsForTests();
