@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -223,42 +224,62 @@ constexpr Names named(CareerFileName name, More... more) {
 }
 using enum CareerFileName;
 
-// What each step does with the names it touches. A step that reads a name must find it there; one
-// that reads a name if it is there takes nothing there as empty; a name written over or deleted is
-// never read by that step. Every step asks this table (through inTheWay) before it changes anything.
+// What each step does with the names it touches. A step reads a name it must find there ("is missing"
+// otherwise), or one it reads if it is there (nothing there is empty), or one it reads when it can and
+// takes as nothing when it cannot: the season's start keeps a fixture that holds its slots already, and the
+// season's end reads the career file for its note when the game holds no record of it. It writes a name
+// over through a temporary beside it (forms::writeWholeFile), which it creates, writes, flushes, closes and
+// renames over the name; or it deletes the name. A name is in at most one of the reading columns, and in at
+// most one of the other two. Before a step changes anything, the button that runs it asks this table
+// through inTheWay; a test holds every file call made while the step runs to its row
+// (watchStepFilesForTests).
 struct StepFiles {
     FileStep step;
+    std::string_view name;
     Names reads;
     Names readsIfThere;
+    Names readsWhenItCan;
     Names writesOver;
     Names deletes;
 };
 inline constexpr auto kStepFiles = std::to_array<StepFiles>({
     // The old career's file and results go; the contract screen's load writes the first fixture.
-    {FileStep::NewCareerStart, 0, 0, named(Fixture), named(Career, Results)},
-    // The chosen file, which is the career's own or a copy of it under another name.
-    {FileStep::LoadCareer, named(Career), 0, 0, 0},
+    {FileStep::NewCareerStart, "New Career's Start", 0, 0, 0, named(Fixture), named(Career, Results)},
+    // The chosen file, and the fixture beside it of a season under way, which must carry the season.
+    {FileStep::LoadCareer, "Load Career", named(Chosen, Fixture), 0, 0, 0, 0},
     // The season's fixture written from its slots (kept when it holds them already), last season's results gone.
-    {FileStep::NewSeason, 0, 0, named(Fixture), named(Results)},
-    {FileStep::Play, named(Fixture), 0, 0, 0},
-    // The season's results so far, with the round's added.
-    {FileStep::RoundFinish, 0, named(Results), named(Results), 0},
+    {FileStep::NewSeason, "a new season's PLAY", 0, 0, named(Fixture), named(Fixture), named(Results)},
+    {FileStep::Play, "PLAY", named(Fixture), 0, 0, 0, 0},
+    // The season's results so far, with the round's added; and the fixture, which must carry the season to
+    // this week, as the load of the career the Finish saves will ask of it.
+    {FileStep::RoundFinish, "a round's Finish", named(Fixture), named(Results), 0, named(Results), 0},
     // The finals week's pairings go behind the body and the weeks before, which must be there: drawn into
     // nothing, they would make a fixture that no load takes.
-    {FileStep::FinalsDraw, named(Fixture), 0, named(Fixture), 0},
+    {FileStep::FinalsDraw, "a finals week's draw", named(Fixture), 0, 0, named(Fixture), 0},
     // The season history gets this season's section, the career history is replaced, and the career file
     // takes the note first; the temporary an earlier attempt noted is read when it is a regular file and
     // deleted when it was that attempt's own. The next season's fixture follows the save.
-    {FileStep::SeasonEnd, 0, named(SeasonHistory, NotedTemporary),
+    {FileStep::SeasonEnd, "the season's end", 0, named(SeasonHistory, NotedTemporary), named(Career),
      named(SeasonHistory, CareerHistory, Career, Fixture), named(NotedTemporary)},
-    {FileStep::DraftOpening, 0, 0, named(Fixture), 0},
-    {FileStep::Save, 0, 0, named(Career), 0},
+    {FileStep::DraftOpening, "the draft's opening", 0, 0, 0, named(Fixture), 0},
+    {FileStep::Save, "the career's save", 0, 0, 0, named(Career), 0},
+    // The round's pairings and, for a round played, its stored results: whatever of either cannot be
+    // read is shown as a round not yet drawn or not yet played.
+    {FileStep::ResultsView, "the fixture and results viewer", 0, named(Fixture, Results), 0, 0, 0},
 });
 
-static_assert(oneRowEach<&StepFiles::step>(kStepFiles, FileStep::Save));
+static_assert(oneRowEach<&StepFiles::step>(kStepFiles, FileStep::ResultsView));
+
+constexpr bool eachNameOnceAColumnKind() {
+    return std::all_of(kStepFiles.begin(), kStepFiles.end(), [](const StepFiles& row) {
+        return (row.reads & row.readsIfThere) == 0 && ((row.reads | row.readsIfThere) & row.readsWhenItCan) == 0 &&
+               (row.writesOver & row.deletes) == 0;
+    });
+}
+static_assert(eachNameOnceAColumnKind());
 
 inline constexpr auto kNames = std::to_array<CareerFileName>({Career, Fixture, Results, SeasonHistory, CareerHistory,
-                                                              NotedTemporary});
+                                                              NotedTemporary, Chosen});
 
 // How a step meets a name.
 enum class Touch { None, Read, ReadIfThere, Replace };
@@ -281,7 +302,7 @@ Touch touchOf(const StepFiles& row, CareerFileName name) {
     if ((row.readsIfThere & bit) != 0) {
         return Touch::ReadIfThere;
     }
-    return ((row.writesOver | row.deletes) & bit) != 0 ? Touch::Replace : Touch::None;
+    return ((row.readsWhenItCan | row.writesOver | row.deletes) & bit) != 0 ? Touch::Replace : Touch::None;
 }
 
 // How a message names the file: "The career's fixture file".
@@ -299,6 +320,8 @@ std::string_view describe(CareerFileName name) {
         return "The player's career history file";
     case NotedTemporary:
         return "The season history's temporary file";
+    case Chosen:
+        return "The career file";
     case Folder:
         return "The folder";
     }
@@ -314,7 +337,10 @@ std::optional<std::filesystem::path> pathOf(CareerFileName name, const CareerFil
     case Career:
     case Fixture:
     case Results:
-        return inFolder(gameFileName(static_cast<GameFile>(name), files.career.text()));
+        if (!files.career) {
+            return std::nullopt;
+        }
+        return inFolder(gameFileName(static_cast<GameFile>(name), files.career->text()));
     case SeasonHistory:
     case CareerHistory:
         if (!files.player) {
@@ -331,6 +357,11 @@ std::optional<std::filesystem::path> pathOf(CareerFileName name, const CareerFil
         }
         return history.parent_path() / files.notedTemporary;
     }
+    case Chosen:
+        if (files.chosen.empty()) {
+            return std::nullopt;
+        }
+        return files.chosen;
     case Folder:
         return files.folder.empty() ? forms::gameFolder() : files.folder;
     }
@@ -384,11 +415,8 @@ std::optional<std::string> whyInTheWay(const std::filesystem::path& path, Touch 
         }
         // A link to nothing is read as the file it names, which is not there.
         struct stat link {};
-        if (reads && ::lstat(path.c_str(), &link) == 0) {
-            return unreadable(ENOENT);
-        }
-        if (touch == Touch::Read) {
-            return "is missing";
+        if (touch == Touch::Read || (reads && ::lstat(path.c_str(), &link) == 0)) {
+            return whyMissing(path);
         }
         return replaced ? whyNotReplaceable(path) : std::nullopt;
     }
@@ -446,6 +474,88 @@ std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFi
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+struct Running {
+    FileStep step;
+    CareerFiles files;
+};
+// The steps running, the innermost last. Kept whether watched or not, so that a watch may start anywhere.
+std::vector<Running> g_running;
+std::vector<std::string> g_unlisted;
+
+// A path as a comparison of two takes it: from the root, with no "." or "..".
+std::filesystem::path whole(const std::filesystem::path& path) {
+    std::error_code unknown;
+    return std::filesystem::absolute(path, unknown).lexically_normal();
+}
+
+// Whether the step's row lists this file call (watchStepFilesForTests says how).
+bool listed(const Running& running, std::string_view call, const std::filesystem::path& path) {
+    const StepFiles& row = kStepFiles[static_cast<std::size_t>(running.step)];
+    if (call == "flush the folder") {
+        return row.writesOver != 0;
+    }
+    const std::filesystem::path file = whole(path);
+    const bool onTemporary = call == "create" || call == "write" || call == "flush" || call == "close";
+    return std::any_of(kNames.begin(), kNames.end(), [&](CareerFileName name) {
+        const std::optional<std::filesystem::path> at = pathOf(name, running.files);
+        if (!at) {
+            return false;
+        }
+        const std::filesystem::path own = whole(*at);
+        const bool itself = file == own;
+        const bool itsTemporary =
+            file.parent_path() == own.parent_path() && forms::isTemporaryOf(own, file.filename().string());
+        const Names bit = named(name);
+        const auto in = [bit](Names column) { return (column & bit) != 0; };
+        return (call == "read" && itself && in(row.reads | row.readsIfThere | row.readsWhenItCan)) ||
+               (call == "rename" && itself && in(row.writesOver)) ||
+               (onTemporary && itsTemporary && in(row.writesOver)) ||
+               (call == "delete" && itself && in(row.deletes));
+    });
+}
+
+void watchCall(std::string_view call, const std::filesystem::path& path) {
+    if (!g_running.empty() && listed(g_running.back(), call, path)) {
+        return;
+    }
+    std::string words(call);
+    if (!path.empty()) {
+        words += " " + path.filename().string();
+    }
+    if (g_running.empty()) {
+        words += " while no step runs";
+    } else {
+        words += " during " + std::string(kStepFiles[static_cast<std::size_t>(g_running.back().step)].name);
+    }
+    g_unlisted.push_back(std::move(words));
+}
+
+}  // namespace
+
+StepRun::StepRun(FileStep step, CareerFiles files) {
+    g_running.push_back({step, std::move(files)});
+}
+
+StepRun::~StepRun() {
+    g_running.pop_back();
+}
+
+void watchStepFilesForTests(bool watch) {
+    forms::watchFileCallsForTests(watch ? &watchCall : nullptr);
+    g_unlisted.clear();
+}
+
+std::vector<std::string> takeUnlistedFileCallsForTests() {
+    return std::exchange(g_unlisted, {});
+}
+
+std::string whyMissing(const std::filesystem::path& path) {
+    struct stat link {};
+    return ::lstat(path.c_str(), &link) == 0 ? unreadable(ENOENT) : "is missing";
 }
 
 std::string refusalText(std::string_view what, std::string_view file, std::string_view why,

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace app {
 
@@ -74,33 +75,39 @@ enum class Standing { Nothing, File, NoFile };
 // A look that the system refuses is the error, with its error number.
 forms::Result<Standing> standingAt(const std::filesystem::path& path);
 
-// The names a step of a career touches: the career's three files, the player's two histories, and the
-// temporary that a season's end, stopped before its history went in place, noted in the career file. The
-// folder they stand in is no name a step touches, but it is in the way of every step when it is gone, and
-// of a step that writes or deletes one when the game cannot write in it.
-enum class CareerFileName { Career, Fixture, Results, SeasonHistory, CareerHistory, NotedTemporary, Folder };
+// The names a step of a career touches: the career's three files, the player's two histories, the
+// temporary that a season's end, stopped before its history went in place, noted in the career file, and
+// the file chosen in Load Career (the career's own or a copy of it under another name). The folder they
+// stand in is no name a step touches, but it is in the way of every step when it is gone, and of a step
+// that writes or deletes one when the game cannot write in it.
+enum class CareerFileName { Career, Fixture, Results, SeasonHistory, CareerHistory, NotedTemporary, Chosen, Folder };
 
 // The steps of a career that touch its files. Which names each reads, writes over and deletes is one
-// table, in gameFiles.cpp; every step asks it before it changes anything.
+// table, in gameFiles.cpp. The code that runs a step says whether it runs (see the functions named
+// beside each), and every button asks the table about the steps it is about to run before it changes
+// anything.
 enum class FileStep {
     NewCareerStart,  // the setup's Start
     LoadCareer,      // Load Career's read of the chosen file
-    NewSeason,       // PLAY after a season's end, or the draft's opening: the season's files anew
+    NewSeason,       // PLAY after a season's end (career::playSteps): the season's files anew
     Play,            // PLAY: the round's pairings
-    RoundFinish,     // a round's Finish: the round's results
-    FinalsDraw,      // the Finish of a week before the finals: the next finals week's pairings
-    SeasonEnd,       // the grand final's Finish: the histories and the note before them
+    RoundFinish,     // a round's Finish (season::closeSteps): the round's results
+    FinalsDraw,      // the Finish of a week before a finals week (rounds::drawsFinalsWeek): its pairings
+    SeasonEnd,       // the grand final's Finish (season::closeEndsSeason): the histories, the note, the next fixture
     DraftOpening,    // Go to Draft!: the AFL season's fixture
     Save,            // the career's save, at every round's Finish and at the draft's Finish
+    ResultsView,     // the club screen's Fixture and Results, and each move of its round chooser
 };
 
-// Where a step's names stand: the career's name, and the player's and the noted temporary's where the
-// step has them (a temporary's name that no write of the season history would make is none).
+// Where a step's names stand: the career's name, and the player's, the noted temporary's and the chosen
+// file's where the step has them (a temporary's name that no write of the season history would make is
+// none).
 struct CareerFiles {
     std::filesystem::path folder = {};  // empty for the game's folder (forms::gameFolder)
-    CareerName career;
+    std::optional<CareerName> career = std::nullopt;
     std::optional<PlayerName> player = std::nullopt;
     std::string notedTemporary = {};
+    std::filesystem::path chosen = {};
 };
 
 // A name in a step's way: the file as a message names it ("The career's results file
@@ -124,6 +131,32 @@ struct InTheWay {
 // his own. The look opens nothing but a regular file, and changes nothing.
 std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFiles& files);
 std::optional<InTheWay> inTheWay(std::initializer_list<FileStep> steps, const CareerFiles& files);
+
+// A step's file work under way, from where its code decides to run it: while the run lives, the file
+// calls that the forms layer counts are the step's, and a test holds each to the step's row
+// (watchStepFilesForTests). Runs nest; a call is the innermost run's.
+class StepRun {
+public:
+    StepRun(FileStep step, CareerFiles files);
+    ~StepRun();
+    StepRun(const StepRun&) = delete;
+    StepRun& operator=(const StepRun&) = delete;
+};
+
+// Test seam: while watched, each file call is held to the row of the innermost step running. A read must
+// be of a name in one of the row's reading columns; a write's four calls on its temporary and its
+// rename, of a name it writes over (every write goes through a temporary beside its file); a delete, of a
+// name it deletes; a flush of the folder, of a step that writes over something. A call that the row does
+// not list is kept in words ("delete career1Results.qzr during PLAY"), and so is one made while no step
+// runs.
+void watchStepFilesForTests(bool watch);
+// The calls kept since the last take, which forgets them.
+std::vector<std::string> takeUnlistedFileCallsForTests();
+
+// Why a name that a step must read is not there: "is missing" when nothing stands under it, and the
+// reason a read gives, "cannot be read (No such file or directory)", for a link to nothing. Every step
+// words it so.
+std::string whyMissing(const std::filesystem::path& path);
 
 // The message for a name in the way: "The career's results file NAMEResults.qzr is not a regular file:
 // the round cannot be finished."

@@ -36,6 +36,10 @@ std::filesystem::path careerFilePath(app::GameFile file) {
     return app::gameFilePath(file, careerName());
 }
 
+app::CareerFiles stepFiles() {
+    return {.career = careerNamed() ? std::optional(careerName()) : std::nullopt};
+}
+
 app::PlayerName historyName() {
     const forms::Label& field = frmMain().lblName;
     return heldName<app::NameOf::Player>(field, field.caption());

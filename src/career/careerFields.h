@@ -20,6 +20,10 @@ app::CareerName careerName();
 // The path of one of the career's own files (the career, its fixture, its results).
 std::filesystem::path careerFilePath(app::GameFile file);
 
+// The career's names as a step looks at them: none while the career has no name (a step adds the
+// player's and the noted temporary where it has them).
+app::CareerFiles stepFiles();
+
 // The player's name on the career screen, checked by the setup and the load alike; as a value it names
 // the history files, and a text there that is no player name raises FieldError.
 app::PlayerName historyName();

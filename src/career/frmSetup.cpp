@@ -195,6 +195,7 @@ bool FrmSetup::clearOldCareer(const app::CareerName& career) {
         return false;
     }
     // No old career file or results may be paired with the new career's fixture.
+    const app::StepRun run(app::FileStep::NewCareerStart, {.career = career});
     forms::removeFileIfPresent(careerFile).value();
     forms::removeFileIfPresent(app::gameFilePath(app::GameFile::Results, career)).value();
     return true;

@@ -1,12 +1,17 @@
 // The club screen's design and its commands: back to the career, about, ladder, fixture and exit.
 #include "career/frmTeam.h"
 
+#include "app/gameFiles.h"
 #include "app/lifecycle.h"
 #include "app/palette.h"
+#include "career/careerFields.h"
 #include "career/constants.h"
 #include "career/frmMain.h"
 #include "career/ladderPlace.h"
+#include "forms/prompts.h"
 #include "forms/registry.h"
+
+#include <optional>
 
 namespace career {
 
@@ -140,6 +145,16 @@ void FrmTeam::cmdLadder_Click() {
 }
 
 void FrmTeam::cmdResults_Click() {
+    // The viewer reads the career's fixture and results: what stands in the way of either keeps the club
+    // screen as it is, and the same button opens the viewer once it is moved away. A career not yet named
+    // has no files to show.
+    if (careerNamed()) {
+        if (const std::optional<app::InTheWay> inTheWay =
+                app::inTheWay({app::FileStep::ResultsView}, {.career = careerName()})) {
+            forms::messageBox(app::refusalText(*inTheWay, "the fixture and results cannot be shown"));
+            return;
+        }
+    }
     // The fixture viewer sits above the career in the area order: its fields are reached by name.
     forms::fieldAs<forms::Label>("frmResults.lblName").setCaption(frmMain().lblName.caption());
     forms::fieldAs<forms::Label>("frmResults.lblTeam").setCaption(frmMain().lblTeam.caption());

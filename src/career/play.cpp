@@ -72,6 +72,7 @@ void CaptaincySelection() {
 }
 
 void SeasonRollover() {
+    const app::StepRun run(app::FileStep::NewSeason, stepFiles());
     // The new season plays from the fixture of its slots; empty only under tests of the career alone.
     // It is written first: a write that fails stops the season with the last season's results still
     // in place.
@@ -123,15 +124,24 @@ std::optional<app::InTheWay> playInTheWay() {
     if (!careerNamed()) {
         return std::nullopt;
     }
-    const app::CareerFiles files{.career = careerName()};
-    return roundsCompleted() == kSeasonOverRounds ? app::inTheWay({app::FileStep::NewSeason, app::FileStep::Play}, files)
-                                                  : app::inTheWay({app::FileStep::Play}, files);
+    return app::inTheWay(playSteps(roundsCompleted()), {.career = careerName()});
 }
 
 }  // namespace
 
 bool gearQuestionNeeded(int gearOverall) {
     return gearOverall < kGearQuestionBelow;
+}
+
+bool playStartsSeason(double roundsCompleted) {
+    return roundsCompleted == app::kRounds;
+}
+
+std::vector<app::FileStep> playSteps(double roundsCompleted) {
+    if (playStartsSeason(roundsCompleted)) {
+        return {app::FileStep::NewSeason, app::FileStep::Play};
+    }
+    return {app::FileStep::Play};
 }
 
 bool captaincySelected(double overall, double age, double aflMatches) {
@@ -178,7 +188,7 @@ void Play() {
         // No round opens, so no match is missed: the out counters stay as they are.
         return;
     }
-    if (roundsCompleted() == kSeasonOverRounds) {
+    if (playStartsSeason(roundsCompleted())) {
         SeasonRollover();
     }
     screens.show("frmMatchRound");

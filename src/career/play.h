@@ -1,11 +1,13 @@
 // PLAY on the career screen: opens the week's round, with the gear question, the season rollover and the out counters.
 #pragma once
 
+#include "app/gameFiles.h"
 #include "app/shape.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace career {
 
@@ -14,8 +16,6 @@ void Play();
 
 // PLAY asks before a match played in gear whose overall is below this.
 inline constexpr int kGearQuestionBelow = 50;
-// The round counter after the grand final's week close; PLAY then starts a new season.
-inline constexpr int kSeasonOverRounds = app::kRounds;
 // The captaincy needs an overall above 180, an age above 23 and at least 50 AFL matches.
 inline constexpr double kCaptainOverallAbove = 180;
 inline constexpr double kCaptainAgeAbove = 23;
@@ -28,6 +28,13 @@ inline constexpr std::string_view kCaptainMessage =
     "Congratulations! You have been selected as captain of your club for this season!";
 
 bool gearQuestionNeeded(int gearOverall);
+
+// Whether PLAY at this round counter starts a new season: after the grand final's close.
+bool playStartsSeason(double roundsCompleted);
+// The steps of the career's files that PLAY takes at this round counter, in order: the new season's
+// files where playStartsSeason says so, then the round's pairings. PLAY asks them before it changes
+// anything.
+std::vector<app::FileStep> playSteps(double roundsCompleted);
 
 // CaptaincySelection's test, on the age after the rollover's birthday. The league plays no part.
 bool captaincySelected(double overall, double age, double aflMatches);

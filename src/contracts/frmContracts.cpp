@@ -80,6 +80,8 @@ void FrmContracts::Form_Load() {
     if (!career::careerNamed()) {
         return;
     }
+    // The new career's first fixture: the last file of its Start.
+    const app::StepRun run(app::FileStep::NewCareerStart, career::stepFiles());
     LeagueSeasonSetup(localReservesNewCareer());
 }
 

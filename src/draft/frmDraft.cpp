@@ -147,6 +147,7 @@ FrmDraft::FrmDraft()
 
 void FrmDraft::Form_Load() {
     lblName.setCaption(career::frmMain().lblName.caption());
+    const app::StepRun run(app::FileStep::DraftOpening, career::stepFiles());
     contracts::LeagueSeasonSetup(aflDraftSeason());
     // The order is the slot order reversed: the club in slot 16 picks first.
     for (int place = 1; place <= app::kClubs; ++place) {

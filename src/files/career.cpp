@@ -10,6 +10,7 @@
 #include "app/upcalls.h"
 #include "career/careerFields.h"
 #include "career/frmMain.h"
+#include "career/play.h"
 #include "contracts/frmContracts.h"
 #include "files/careerFile.h"
 #include "forms/assert.h"
@@ -19,6 +20,7 @@
 #include "forms/textfile.h"
 #include "round/fixture.h"
 #include "round/ladder.h"
+#include "round/roundClose.h"
 
 #include <algorithm>
 #include <array>
@@ -97,7 +99,7 @@ std::optional<std::string> seasonUnderWayRefusal(const fs::path& folder, const s
         app::gameFileName(app::GameFile::Fixture, valueIn(values, ValueRule::CareerName));
     const forms::Result<bool> carries = rounds::fixtureCanCarrySeason(folder / fixture, slotOrderIn(values), rounds);
     if (!carries && carries.error().systemError() == ENOENT) {
-        return fileRefusal("fixture", fixture, "is missing");
+        return fileRefusal("fixture", fixture, app::whyMissing(folder / fixture));
     }
     if (!carries) {
         return fileRefusal("fixture", fixture, app::unreadable(carries.error().systemError()));
@@ -114,14 +116,17 @@ std::optional<std::string> seasonUnderWayRefusal(const fs::path& folder, const s
 // needs no fixture: the next PLAY (or, for a player sent to the draft, the draft's opening) writes the new
 // season's from the slots over whatever file stands under its name, and deletes the results file, so only
 // something there that is no file refuses either. A season under way reads and writes its results at
-// every round's Finish, and its fixture must carry it. Every load looks at the histories, which the
-// season's end reads and writes, at the temporary the career's note names, and at the career's own file
-// when the file loaded is a copy under another name.
+// every round's Finish, and its fixture must carry it. The steps looked at are those that PLAY and each
+// Finish up to the season's end will take, as their own code says: so every load looks at the histories,
+// which the season's end reads and writes, at the temporary the career's note names, and at the career's
+// own file, which each save writes (the loaded file is read already: a copy's career writes its own).
 std::optional<std::string> filesRefusal(const fs::path& file, std::string_view note,
                                         const std::vector<forms::RecordValue>& values) {
     const fs::path folder = file.parent_path();
     const std::optional<double> rounds = forms::parseNumber(valueIn(values, ValueRule::RoundsCompleted));
     const bool seasonEnd = rounds == app::kRounds;
+    const app::StepRun run(app::FileStep::LoadCareer,
+                           {.folder = folder, .career = app::CareerName::from(valueIn(values, ValueRule::CareerName))});
     if (!seasonEnd) {
         if (std::optional<std::string> refusal = seasonUnderWayRefusal(folder, values, static_cast<int>(*rounds))) {
             return refusal;
@@ -135,14 +140,12 @@ std::optional<std::string> filesRefusal(const fs::path& file, std::string_view n
         .player = app::PlayerName::from(valueIn(values, ValueRule::PlayerName)),
         .notedTemporary = app::upcalls().notedTemporary != nullptr ? app::upcalls().notedTemporary(note) : "",
     };
-    using enum app::FileStep;
-    // The file loaded is read already; a copy's career writes its own file at its next save. A season
-    // under way goes on at PLAY, a season's end at a new season.
-    const bool loadedOwn = file.filename() == app::gameFileName(app::GameFile::Career, career->text());
-    std::vector<app::FileStep> steps;
-    for (app::FileStep step : {LoadCareer, NewSeason, Play, RoundFinish, FinalsDraw, SeasonEnd, Save}) {
-        if ((step != LoadCareer || loadedOwn) && (step != NewSeason || seasonEnd)) {
-            steps.push_back(step);
+    std::vector<app::FileStep> steps = career::playSteps(*rounds);
+    for (int week = seasonEnd ? 0 : static_cast<int>(*rounds); week < app::kRounds; ++week) {
+        for (app::FileStep step : rounds::closeSteps(week)) {
+            if (std::find(steps.begin(), steps.end(), step) == steps.end()) {
+                steps.push_back(step);
+            }
         }
     }
     const std::optional<app::InTheWay> inTheWay = app::inTheWay(steps, files);
@@ -277,6 +280,7 @@ void watchSave(const fs::path& file) {
 }  // namespace
 
 bool Save() {
+    const app::StepRun run(app::FileStep::Save, career::stepFiles());
     const fs::path path = career::careerFilePath(app::GameFile::Career);
     const std::string contents = careerFileContents();
     const forms::Result<forms::Written> written = forms::writeWholeFile(path, contents);
@@ -338,6 +342,7 @@ void LoadCareer() {
     }
     // A name the dialog gives relative is in the game's folder, which the system may no longer name.
     const fs::path file = fs::path(*chosen).is_absolute() ? fs::path(*chosen) : forms::gameFolder() / *chosen;
+    const app::StepRun run(app::FileStep::LoadCareer, {.chosen = file});
     const CheckedCareer checked = checkedCareer(file);
     if (checked.refusal) {
         forms::messageBox(*checked.refusal);

@@ -1,6 +1,7 @@
 // The fixture and results viewer's design, its round change (fill, rows, titles, highlight, points) and OK.
 #include "files/frmResults.h"
 
+#include "app/gameFiles.h"
 #include "app/lifecycle.h"
 #include "career/careerFields.h"
 #include "career/frmMain.h"
@@ -113,6 +114,7 @@ FrmResults::FrmResults()
 }
 
 void FrmResults::hsbRound_Change() {
+    const app::StepRun run(app::FileStep::ResultsView, career::stepFiles());
     const int round = hsbRound.value();
     lblRound.setCaption(std::to_string(round));
     fillRound(round);
@@ -149,14 +151,10 @@ void FrmResults::fillPairings(int round, int rowsUsed, double completed) {
         // Week 24's group ends with the resting pair, which is not shown.
         span.count = names;
     }
-    // A fixture file that is gone or ends before the round (a career moved without its files) leaves
-    // the round's clubs unknown, shown as a finals week not yet drawn is. Something in its place that
-    // is no game file at all (a pipe, a huge file) is refused as every read refuses it.
-    const auto path = career::careerFilePath(app::GameFile::Fixture);
-    auto pairings = rounds::readFixtureValues(path, span);
-    if (!pairings && std::filesystem::exists(path)) {
-        forms::readWholeFile(path).value();
-    }
+    // A fixture file that is gone, ends before the round (a career moved without its files) or cannot
+    // be read leaves the round's clubs unknown, shown as a finals week not yet drawn is: the viewer's
+    // opening refused what stood in the way of its files, and one put there since stops nothing.
+    auto pairings = rounds::readFixtureValues(career::careerFilePath(app::GameFile::Fixture), span);
     writeNames(pairings ? pairings.value() : std::vector<std::string>(static_cast<std::size_t>(names), kUndrawnClub));
     Zero();
 }

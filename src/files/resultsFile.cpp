@@ -140,6 +140,7 @@ std::string resultsWithBlock(std::string_view held, int round, const ResultsBloc
 }
 
 void Results() {
+    const app::StepRun run(app::FileStep::RoundFinish, career::stepFiles());
     const int round = static_cast<int>(career::roundsCompleted());
     const auto path = career::careerFilePath(app::GameFile::Results);
     forms::writeWholeFile(path, resultsWithBlock(heldText(path), round, roundBlock(round))).value();

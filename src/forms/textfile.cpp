@@ -89,6 +89,7 @@ int g_fileCalls = 0;
 std::vector<std::string> g_fileCallLog;
 // How many runs of runUncountedForTests are under way.
 int g_uncountedScopes = 0;
+FileCallWatcher g_watcher = nullptr;
 
 std::string nameOf(const std::filesystem::path& path) {
     return path.filename().string();
@@ -101,6 +102,9 @@ int faultAtNextCall(std::string_view call, const std::filesystem::path& path) {
         return 0;
     }
     ++g_fileCalls;
+    if (g_watcher != nullptr) {
+        g_watcher(call, path);
+    }
     if (g_fault) {
         g_fileCallLog.push_back(path.empty() ? std::string(call) : std::string(call) + " " + nameOf(path));
     }
@@ -237,7 +241,8 @@ Result<std::string> readRegularFile(const std::filesystem::path& path, bool miss
 
 // The process id in the name of one of this file's temporaries ("NAME.PID-N.tmp"), if it is one.
 std::optional<pid_t> temporaryOwner(std::string_view entry, std::string_view fileName) {
-    if (!entry.starts_with(fileName) || !entry.ends_with(".tmp")) {
+    // The file's own name must leave room for the suffix: a name ending ".tmp" is not its own temporary.
+    if (entry.size() < fileName.size() + 4 || !entry.starts_with(fileName) || !entry.ends_with(".tmp")) {
         return std::nullopt;
     }
     entry.remove_prefix(fileName.size());
@@ -318,6 +323,10 @@ int fileCallsForTests() {
 
 const std::vector<std::string>& fileCallLogForTests() {
     return g_fileCallLog;
+}
+
+void watchFileCallsForTests(FileCallWatcher watcher) {
+    g_watcher = watcher;
 }
 
 namespace {

@@ -265,6 +265,11 @@ int fileCallsForTests();
 // name for the four calls of a write before its rename), "rename NAME" (the file it puts in place),
 // "flush the folder" and "delete NAME".
 const std::vector<std::string>& fileCallLogForTests();
+// Test seam: a watcher told of each counted call before it runs, with what it does as the log words it
+// ("read", "create", "write", "flush", "close", "rename", "flush the folder", "delete") and the path
+// it names (empty for a flush of the folder); none to stop.
+using FileCallWatcher = void (*)(std::string_view call, const std::filesystem::path& path);
+void watchFileCallsForTests(FileCallWatcher watcher);
 
 // One value of a file: a quoted text, a bare number or a #TRUE#/#FALSE# flag.
 struct RecordValue {

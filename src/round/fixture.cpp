@@ -153,6 +153,10 @@ int finalsGroupSize(double roundsCompleted) {
     return 0;
 }
 
+bool drawsFinalsWeek(double roundsCompleted) {
+    return finalsGroupSize(roundsCompleted) != 0;
+}
+
 int valuesBeforeFinalsGroup(double roundsCompleted) {
     for (const FinalsGroupEntry& group : kFinalsGroups) {
         if (roundsCompleted == group.roundsCompleted) {

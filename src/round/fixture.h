@@ -67,6 +67,9 @@ const std::string& loserOf(const PlayedRow& row);
 
 // How many names the finals draw appends at the Finish after `roundsCompleted` rounds: 8, 6, 4, 2 or 0.
 int finalsGroupSize(double roundsCompleted);
+// Whether the Finish after `roundsCompleted` rounds draws the next finals week into the fixture: the
+// weeks before the grand final's.
+bool drawsFinalsWeek(double roundsCompleted);
 
 // FinalEightDraw: the next finals group in file order. `ladderPlace(p)` gives the club of ladder
 // place p and is asked only after round 22, in the order 1, 4, 2, 3, 5, 8, 6, 7; `rows` are

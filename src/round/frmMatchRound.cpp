@@ -146,6 +146,8 @@ FrmMatchRound::FrmMatchRound()
 }
 
 void FrmMatchRound::Form_Load() {
+    // PLAY's read of the round's pairings.
+    const app::StepRun run(app::FileStep::Play, career::stepFiles());
     // Title and rows on show come from the counter as one 16-bit value, read once.
     const int week = roundsCompletedWord();
     if (auto title = roundTitle(week)) {
@@ -232,9 +234,10 @@ void FrmMatchRound::Change3() {
 
 void FrmMatchRound::Finals() {
     const double roundsCompleted = roundsCompletedNumber();
-    if (finalsGroupSize(roundsCompleted) == 0) {
+    if (!drawsFinalsWeek(roundsCompleted)) {
         return;
     }
+    const app::StepRun run(app::FileStep::FinalsDraw, career::stepFiles());
     std::array<PlayedRow, 4> played;
     for (int n = 1; n <= 4; ++n) {
         MatchRow& fields = row(n);

@@ -6,9 +6,27 @@
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "round/frmMatchRound.h"
+#include "round/fixture.h"
 #include "round/ladder.h"
 
 namespace rounds {
+
+bool closeEndsSeason(double roundsCompleted) {
+    return roundsCompleted + 1 == app::kRounds;
+}
+
+std::vector<app::FileStep> closeSteps(double roundsCompleted) {
+    using enum app::FileStep;
+    std::vector<app::FileStep> steps = {RoundFinish};
+    if (drawsFinalsWeek(roundsCompleted)) {
+        steps.push_back(FinalsDraw);
+    }
+    if (closeEndsSeason(roundsCompleted)) {
+        steps.push_back(SeasonEnd);
+    }
+    steps.push_back(Save);
+    return steps;
+}
 
 void closeRoundCounters() {
     auto& roundsCompleted = career::frmMain().lblMatches;

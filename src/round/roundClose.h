@@ -2,7 +2,19 @@
 // and the end of the round's two screens. The week close in the season area runs them in its order.
 #pragma once
 
+#include "app/gameFiles.h"
+
+#include <vector>
+
 namespace rounds {
+
+// Whether the Finish after `roundsCompleted` rounds ends the season: the grand final's.
+bool closeEndsSeason(double roundsCompleted);
+
+// The steps of the career's files that the Finish after `roundsCompleted` rounds takes, in order: the
+// round's results, the finals week's draw where drawsFinalsWeek says so, the season's end where
+// closeEndsSeason does, and the save. The Finish asks them before it changes anything.
+std::vector<app::FileStep> closeSteps(double roundsCompleted);
 
 // Steps one to four of the week close: after a home-and-away round the league table and the ladder,
 // then the finals draw, the round counter raised and the contract count-down lowered.

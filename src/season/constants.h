@@ -33,7 +33,6 @@ inline constexpr forms::Colour kSponsorMarker = app::palette::kCream;
 
 // The season's rounds: 22 home-and-away rounds feed the ladder, the grand final closes round 26.
 inline constexpr int kLastLadderRound = app::kHomeAndAwayRounds;
-inline constexpr int kSeasonRounds = app::kRounds;
 
 // The contract review's judgement of a finished season, every comparison strict. A good season is a
 // solid average with sixty goals, an outstanding average alone, or ninety goals alone.

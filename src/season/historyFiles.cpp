@@ -304,6 +304,14 @@ std::optional<SeasonNote> readSeasonNote(std::string_view text) {
     return note;
 }
 
+app::CareerFiles seasonEndFiles() {
+    app::CareerFiles files = career::stepFiles();
+    files.player = career::historyName();
+    const app::StepRun run(app::FileStep::SeasonEnd, files);
+    files.notedTemporary = notedTemporary(files::careerFileNote());
+    return files;
+}
+
 std::string notedTemporary(std::string_view note) {
     const std::optional<SeasonNote> read = readSeasonNote(note);
     return read ? read->temporary : std::string();

@@ -1,6 +1,7 @@
 // The season and career history files: plain text for the player to read outside the game.
 #pragma once
 
+#include "app/gameFiles.h"
 #include "season/historyFiles_table.h"
 
 #include <cstdint>
@@ -63,6 +64,11 @@ SeasonHistoryWrite seasonHistoryWrite(std::string_view held, const std::optional
 
 // The temporary that a note names, as it stands in the note; empty for text that is no note.
 std::string notedTemporary(std::string_view note);
+
+// The names the season's end touches for the career being played: its own, the player's histories, and
+// the temporary that the note after the career file's values names, read from there (a file call of the
+// season's end).
+app::CareerFiles seasonEndFiles();
 
 // The season end's history step: the season's section appended once, the career file rewritten.
 void WriteHistoryFiles();

@@ -52,39 +52,30 @@ void writeBarCaptions() {
 
 // What stands in the way of this close's files, if anything: the round's results, the finals week's
 // pairings before the finals, the season's end with its histories after the grand final, and the save.
-std::optional<app::InTheWay> closeInTheWay() {
-    using enum app::FileStep;
-    const double rounds = career::roundsCompleted();
-    std::vector<app::FileStep> steps = {RoundFinish};
-    if (rounds::finalsGroupSize(rounds) != 0) {
-        steps.push_back(FinalsDraw);
-    }
-    const bool seasonEnds = rounds + 1 == kSeasonRounds;
+// The names the close's steps take, the season end's with the noted temporary once read, are left in
+// `named`.
+std::optional<app::InTheWay> closeInTheWay(double rounds, app::CareerFiles& named) {
+    const bool seasonEnds = rounds::closeEndsSeason(rounds);
+    named = career::stepFiles();
     if (seasonEnds) {
-        steps.push_back(SeasonEnd);
+        named.player = career::historyName();
     }
-    steps.push_back(Save);
-    app::CareerFiles files{.career = career::careerName(),
-                           .player = seasonEnds ? std::optional(career::historyName()) : std::nullopt};
-    std::optional<app::InTheWay> found = app::inTheWay(steps, files);
+    std::optional<app::InTheWay> found = app::inTheWay(rounds::closeSteps(rounds), named);
     // The note that names the earlier attempt's temporary is read from the career file, once that is
     // known to be no obstacle.
     if (!found && seasonEnds) {
-        files.notedTemporary = notedTemporary(files::careerFileNote());
-        found = app::inTheWay({SeasonEnd}, files);
+        named = seasonEndFiles();
+        found = app::inTheWay({app::FileStep::SeasonEnd}, named);
     }
     return found;
 }
 
-// Why the finals draw cannot take the fixture that stands, if it cannot: the draw keeps the body and the
-// groups of the weeks before and puts the next week's behind them, so a fixture that has lost any of them
-// (emptied, cut short, written over) would be saved beside a career whose load refuses it for good, the old
-// file put back or not. The fixture must carry the season to this week as the load reads it.
-std::optional<std::string> finalsDrawRefusal() {
-    const double rounds = career::roundsCompleted();
-    if (rounds::finalsGroupSize(rounds) == 0) {
-        return std::nullopt;
-    }
+// Why the Finish cannot take the fixture that stands, if it cannot. The career it saves is loaded beside
+// that fixture, which must carry the season to this week as the load reads it: a fixture that has lost any
+// of it (emptied, cut short, written over) would be saved beside a career that no load takes. The finals
+// draw keeps the body and the groups of the weeks before and puts the next week's behind them, so drawn
+// into such a fixture it would refuse the career for good, the old file put back or not.
+std::optional<std::string> fixtureRefusal(double rounds) {
     const std::filesystem::path path = career::careerFilePath(app::GameFile::Fixture);
     const forms::Result<bool> carries =
         rounds::fixtureCanCarrySeason(path, app::slotOrder(), static_cast<int>(rounds));
@@ -100,22 +91,27 @@ std::optional<std::string> finalsDrawRefusal() {
 void WeekClose() {
     // Nothing changes, no file and no screen, while a name the close needs is in its way: the player is
     // told which and why, and the same Finish closes the week once it is moved away.
-    if (const std::optional<app::InTheWay> inTheWay = closeInTheWay()) {
+    const double rounds = career::roundsCompleted();
+    const bool seasonEnds = rounds::closeEndsSeason(rounds);
+    app::CareerFiles named;
+    if (const std::optional<app::InTheWay> inTheWay = closeInTheWay(rounds, named)) {
         forms::messageBox(app::refusalText(*inTheWay, kNotFinished));
-        return;
-    }
-    if (const std::optional<std::string> refusal = finalsDrawRefusal()) {
-        forms::messageBox(*refusal);
         return;
     }
     // The results are read if they are there, and kept: grown past any game file, their write would stop
     // the close halfway.
-    const int round = static_cast<int>(career::roundsCompleted()) + 1;
-    if (const std::optional<std::string> why = files::resultsGrowthRefusal(round)) {
-        forms::messageBox(app::refusalText("The career's results file",
-                                           career::careerFilePath(app::GameFile::Results).filename().string(), *why,
-                                           kNotFinished));
-        return;
+    {
+        const app::StepRun run(app::FileStep::RoundFinish, named);
+        if (const std::optional<std::string> refusal = fixtureRefusal(rounds)) {
+            forms::messageBox(*refusal);
+            return;
+        }
+        if (const std::optional<std::string> why = files::resultsGrowthRefusal(static_cast<int>(rounds) + 1)) {
+            forms::messageBox(app::refusalText("The career's results file",
+                                               career::careerFilePath(app::GameFile::Results).filename().string(),
+                                               *why, kNotFinished));
+            return;
+        }
     }
     // Every file step can run again from the last career file saved: the finals group replaces what an
     // earlier run of this close wrote, the season's history takes back the section its note in the career
@@ -127,7 +123,8 @@ void WeekClose() {
     // it waited on one a file, and a crash still never leaves the career file on disk ahead of them.
     forms::FolderFlushBatch beforeCareerFile;
     rounds::closeRoundCounters();
-    if (career::roundsCompleted() == kSeasonRounds) {
+    if (seasonEnds) {
+        const app::StepRun run(app::FileStep::SeasonEnd, named);
         SeasonEnd();
         ContractReviewStep();
     }
@@ -141,9 +138,14 @@ void WeekClose() {
     app::CareerScreenLock::releaseAtWeekClose();
     // The round's results are kept while its screens still hold them, then the career as the click left it.
     files::Results();
-    // A folder that could not be flushed holds its files all the same, as for each write on its own.
-    (void)beforeCareerFile.end();
+    {
+        // The batch's flush of the folder ends the round's own writes.
+        const app::StepRun run(app::FileStep::RoundFinish, named);
+        // A folder that could not be flushed holds its files all the same, as for each write on its own.
+        (void)beforeCareerFile.end();
+    }
     if (files::Save()) {
+        const app::StepRun run(app::FileStep::SeasonEnd, named);
         nextSeasonFixture.release().value();
     }
     rounds::endRound();

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -207,6 +208,21 @@ private:
     const char* m_name;
     std::optional<std::string> m_before;
 };
+
+// Where HOME names no folder, the home comes from the user database; where it names one, it wins.
+TEST(DataFolder, WithoutAUsableHomeVariableIsFoundUnderTheUserDatabasesHome) {
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    ASSERT_EQ(user->pw_dir[0], '/') << "the user database holds no home for this user";
+    const fs::path fromDatabase = fs::path(user->pw_dir) / ".local" / "share" / "veltrick";
+    SetVariable dataHome("XDG_DATA_HOME", nullptr);
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        SetVariable variable("HOME", home);
+        EXPECT_EQ(app::dataFolder(), fromDatabase) << (home == nullptr ? "unset" : home);
+    }
+    SetVariable variable("HOME", "/elsewhere");
+    EXPECT_EQ(app::dataFolder(), fs::path("/elsewhere/.local/share/veltrick"));
+}
 
 TEST(DataFolder, IsEnteredFromTheEnvironmentAndAFaultLeavesTheFolderAsItWas) {
     testgame::TemporaryFolder work("dataFolder");

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -231,6 +232,7 @@ TEST(GameFiles, ANameTheStepReplacesMustBeWritableAndInASharedFolderThePlayers) 
     const fs::path shared = work.path() / "shared";
     fs::create_directory(shared);
     std::ofstream(shared / "career1Results.qzr") << "another's";
+    std::ofstream(shared / "career1Fixture.qzf") << "the season's";
     std::ofstream(shared / "career1.qzs") << "mine";
     ASSERT_EQ(::chown((shared / "career1Results.qzr").c_str(), other, static_cast<gid_t>(-1)), 0);
     const app::CareerFiles files{.folder = shared, .career = career};
@@ -242,9 +244,71 @@ TEST(GameFiles, ANameTheStepReplacesMustBeWritableAndInASharedFolderThePlayers) 
               "career1Results.qzr belongs to another user, in a folder where only a file's owner may replace it");
     EXPECT_EQ(wayOf({Save}, files), "");
     // A link is what goes, so it is the link's owner that counts.
+    fs::remove(shared / "career1Fixture.qzf");
     fs::create_symlink("career1.qzs", shared / "career1Fixture.qzf");
     EXPECT_EQ(wayOf({DraftOpening}, files), "");
     ASSERT_EQ(::lchown((shared / "career1Fixture.qzf").c_str(), other, static_cast<gid_t>(-1)), 0);
     EXPECT_EQ(wayOf({DraftOpening}, files),
               "career1Fixture.qzf belongs to another user, in a folder where only a file's owner may replace it");
+}
+
+// A file is larger than any game file only past the bound: one of exactly kMaxGameFileBytes is read.
+TEST(GameFiles, AFileOfExactlyTheBoundIsNoObstacleAndOneByteMoreIs) {
+    const testgame::TemporaryFolder folder("bound");
+    const app::CareerFiles files{.career = app::CareerName::from("bound")};
+    // The Finish reads the fixture too, which is no obstacle here.
+    std::ofstream("boundFixture.qzf") << "fixture";
+    std::ofstream("boundResults.qzr", std::ios::binary) << std::string(forms::kMaxGameFileBytes, 'x');
+    EXPECT_FALSE(app::inTheWay({app::FileStep::RoundFinish}, files).has_value());
+    std::ofstream("boundResults.qzr", std::ios::binary | std::ios::app) << 'x';
+    const std::optional<app::InTheWay> found = app::inTheWay({app::FileStep::RoundFinish}, files);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->file, "boundResults.qzr");
+    EXPECT_EQ(found->why, "is larger than any game file (over 1048576 bytes)");
+}
+
+// Under the watch, each file call is held to the row of the innermost step running: what the row lists
+// passes, in the way the row lists it, and anything else is kept in words, as is a call made while no
+// step runs.
+TEST(GameFiles, AWatchedFileCallPassesOnlyWhereTheRunningStepsRowListsIt) {
+    using app::FileStep;
+    const testgame::TemporaryFolder folder("watch");
+    const app::CareerFiles files{.career = app::CareerName::from("w"), .player = app::PlayerName::from("Sam Lee")};
+    std::ofstream("wFixture.qzf") << "\"a\"\r\n";
+    std::ofstream("wResults.qzr") << "\"a\"\r\n";
+    app::watchStepFilesForTests(true);
+    {
+        const app::StepRun play(FileStep::Play, files);
+        (void)forms::readWholeFile("wFixture.qzf");
+        (void)forms::readWholeFile("wResults.qzr");
+        (void)forms::writeWholeFile("wFixture.qzf", "\"b\"\r\n");
+        {
+            const app::StepRun finish(FileStep::RoundFinish, files);
+            (void)forms::readWholeFile("wResults.qzr");
+            (void)forms::writeWholeFile("wResults.qzr", "\"b\"\r\n");
+            (void)forms::removeFileIfPresent("wResults.qzr");
+        }
+        const app::StepRun start(FileStep::NewCareerStart, files);
+        (void)forms::removeFileIfPresent("wResults.qzr");
+        (void)forms::removeFileIfPresent("w Season History.txt");
+    }
+    (void)forms::readWholeFile("wFixture.qzf");
+    const std::string pid = std::to_string(::getpid());
+    EXPECT_EQ(app::takeUnlistedFileCallsForTests(),
+              (std::vector<std::string>{
+                  "read wResults.qzr during PLAY",
+                  "create wFixture.qzf." + pid + "-0.tmp during PLAY",
+                  "write wFixture.qzf." + pid + "-0.tmp during PLAY",
+                  "flush wFixture.qzf." + pid + "-0.tmp during PLAY",
+                  "close wFixture.qzf." + pid + "-0.tmp during PLAY",
+                  "rename wFixture.qzf during PLAY",
+                  "flush the folder during PLAY",
+                  "delete wResults.qzr during a round's Finish",
+                  "delete w Season History.txt during New Career's Start",
+                  "read wFixture.qzf while no step runs",
+              }));
+    EXPECT_TRUE(app::takeUnlistedFileCallsForTests().empty());
+    app::watchStepFilesForTests(false);
+    (void)forms::readWholeFile("wFixture.qzf");
+    EXPECT_TRUE(app::takeUnlistedFileCallsForTests().empty());
 }

@@ -172,19 +172,19 @@ TEST_F(Viewer, AFixtureWhoseLastLineHasNoLineEndIsWhole) {
     EXPECT_EQ(label("lblTeamTwo").caption(), "V372");
 }
 
-TEST_F(Viewer, APipeOrAnOversizedFileInPlaceOfTheFixtureIsRefusedAtOnce) {
+// The viewer's opening refuses what stands in the way of its files; what is put there while it stands
+// open is shown as a round not yet drawn, and stops nothing.
+TEST_F(Viewer, APipeOrAnOversizedFileInPlaceOfTheFixtureIsShownAsARoundNotDrawn) {
     std::filesystem::remove("AlphaFixture.qzf");
     ASSERT_EQ(::mkfifo("AlphaFixture.qzf", 0600), 0);
-    try {
-        view(2);
-        ADD_FAILURE() << "a pipe was read";
-    } catch (const forms::FileError& error) {
-        EXPECT_EQ(std::string(error.what()), "cannot read AlphaFixture.qzf: not a regular file");
-    }
+    view(2);
+    EXPECT_EQ(label("lblTeamOne").caption(), "TBA");
+    EXPECT_EQ(label("lblTeamTwo8").caption(), "TBA");
     std::filesystem::remove("AlphaFixture.qzf");
     // Valid lines, but more than any fixture could hold.
     std::ofstream("AlphaFixture.qzf", std::ios::binary) << quotedLines(200000);
-    EXPECT_THROW(view(3), forms::FileError);
+    view(3);
+    EXPECT_EQ(label("lblTeamOne").caption(), "TBA");
 }
 
 TEST_F(Viewer, AFigureTooLargeForItsPointsIsUnreadableNotInfinite) {

@@ -356,6 +356,8 @@ TEST_F(InTemporaryFolder, APreparedWriteTouchesTheFileOnlyAtItsCommitAndNoTempor
     for (const char* name : {"History.txt", "Other.txt.1-0.tmp", "History.txt.1-0.tmp/../History.txt"}) {
         EXPECT_EQ(removeTemporaryOf(gamePath("History.txt"), name).value(), false) << name;
     }
+    // Nor does a file's own name, where that ends as a temporary's does.
+    EXPECT_FALSE(forms::isTemporaryOf(gamePath("Left.1-0.tmp"), "Left.1-0.tmp"));
     EXPECT_EQ(entries(), std::vector<std::string>{"History.txt"});
 }
 

@@ -3,6 +3,7 @@
 
 #include "career/frmSetup.h"
 #include "seasonGame.h"
+#include "season/historyFiles.h"
 
 
 #include <gtest/gtest.h>
@@ -114,7 +115,10 @@ struct Review : seasontest::Game {
         set("frmMain.lblAge", age);
     }
     void review() {
-        run([] { season::ContractReviewStep(); });
+        run([] {
+            const app::StepRun step(app::FileStep::SeasonEnd, season::seasonEndFiles());
+            season::ContractReviewStep();
+        });
     }
 };
 

@@ -54,13 +54,21 @@ struct History : seasontest::Game {
         });
     }
     void write() {
-        run([] { season::WriteHistoryFiles(); });
+        // As the grand final's Finish runs it, within the season's end.
+        run([] {
+            const app::StepRun step(app::FileStep::SeasonEnd, season::seasonEndFiles());
+            season::WriteHistoryFiles();
+        });
     }
     // The career of this name saved to its own file, as a week's close saves it, beside its season's fixture.
     void saveCareer(const std::string& career) {
         run([&career] {
             career::frmSetup().txtCareer.setText(career);
-            ASSERT_TRUE(contracts::writeFixtureFile(career::careerName(), app::slotOrder()).ok());
+            {
+                // As a season's PLAY writes it from the slots.
+                const app::StepRun step(app::FileStep::NewSeason, career::stepFiles());
+                ASSERT_TRUE(contracts::writeFixtureFile(career::careerName(), app::slotOrder()).ok());
+            }
             ASSERT_TRUE(files::Save());
         });
     }

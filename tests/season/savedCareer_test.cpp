@@ -524,52 +524,79 @@ std::vector<std::string> screensOnShow() {
     return screens;
 }
 
-// Why each thing planted stands in the way of a step that reads the name, and of one that only writes
-// it over or deletes it ("" where that step goes on).
+// Why each thing planted stands in the way of a step that must read the name, of one that reads it if it
+// is there, and of one that only writes it over or deletes it ("" where that step goes on).
 struct Kind {
     const char* name;
     Planted planted;
     const char* whenRead;
+    const char* whenReadIfThere;
     const char* whenReplaced;
 };
 constexpr std::string_view kNoFile = "is not a regular file";
+constexpr std::string_view kLoop = "cannot be read (Too many levels of symbolic links)";
+constexpr std::string_view kDangling = "cannot be read (No such file or directory)";
+constexpr std::string_view kClosed = "cannot be read (Permission denied)";
+constexpr std::string_view kOversized = "is larger than any game file (over 1048576 bytes)";
 const Kind kKinds[] = {
-    {"Folder", Planted::Folder, kNoFile.data(), kNoFile.data()},
-    {"Pipe", Planted::Fifo, kNoFile.data(), kNoFile.data()},
-    {"Socket", Planted::Socket, kNoFile.data(), kNoFile.data()},
-    {"LinkToADevice", Planted::DeviceLink, kNoFile.data(), kNoFile.data()},
-    {"LinkLoop", Planted::LinkLoop, "cannot be read (Too many levels of symbolic links)",
-     "cannot be read (Too many levels of symbolic links)"},
-    {"DanglingLink", Planted::DanglingLink, "cannot be read (No such file or directory)", ""},
-    {"ClosedFile", Planted::ClosedFile, "cannot be read (Permission denied)", "cannot be replaced (Permission denied)"},
-    {"OversizedFile", Planted::OversizedFile, "is larger than any game file (over 1048576 bytes)", ""},
+    {"Folder", Planted::Folder, kNoFile.data(), kNoFile.data(), kNoFile.data()},
+    {"Pipe", Planted::Fifo, kNoFile.data(), kNoFile.data(), kNoFile.data()},
+    {"Socket", Planted::Socket, kNoFile.data(), kNoFile.data(), kNoFile.data()},
+    {"LinkToADevice", Planted::DeviceLink, kNoFile.data(), kNoFile.data(), kNoFile.data()},
+    {"LinkLoop", Planted::LinkLoop, kLoop.data(), kLoop.data(), kLoop.data()},
+    {"DanglingLink", Planted::DanglingLink, kDangling.data(), kDangling.data(), ""},
+    {"ClosedFile", Planted::ClosedFile, kClosed.data(), kClosed.data(), "cannot be replaced (Permission denied)"},
+    {"OversizedFile", Planted::OversizedFile, kOversized.data(), kOversized.data(), ""},
+    {"Nothing", Planted::Nothing, "is missing", "", ""},
 };
 
 // Where the career stands when the step is taken, and the button that takes it.
-enum class Stage { Start, Play, NewSeasonPlay, Finish, GrandFinalFinish, DraftOpening };
+enum class Stage {
+    Start,
+    Play,
+    NewSeasonPlay,
+    Finish,
+    WeekBeforeFinalsDrawFinish,  // the Finish of round 21, which draws nothing
+    FinalsDrawFinish,            // the Finish of round 22, which draws the first finals week
+    GrandFinalFinish,
+    DraftOpening,
+    DraftPick,
+    ResultsView,
+};
+
+// How the step meets the name: it must read it, reads it if it is there, only writes it over or deletes
+// it, or leaves it alone.
+enum class Meets { Reads, ReadsIfThere, Replaces, Passes };
 
 struct StepCase {
     const char* name;
     Stage stage;
     const char* file;
     const char* described;  // how the message names the file
-    bool read;              // whether the step reads it
+    Meets meets;
 };
 
 const StepCase kSteps[] = {
-    {"StartCareer", Stage::Start, "career1.qzs", "", false},
-    {"StartFixture", Stage::Start, "career1Fixture.qzf", "", false},
-    {"StartResults", Stage::Start, "career1Results.qzr", "", false},
-    {"PlayFixture", Stage::Play, "career1Fixture.qzf", "The career's fixture file", true},
-    {"NewSeasonFixture", Stage::NewSeasonPlay, "tenFixture.qzf", "The career's fixture file", false},
-    {"NewSeasonResults", Stage::NewSeasonPlay, "tenResults.qzr", "The career's results file", false},
-    {"FinishResults", Stage::Finish, "career1Results.qzr", "The career's results file", true},
-    {"FinishCareer", Stage::Finish, "career1.qzs", "The career's own file", false},
+    {"StartCareer", Stage::Start, "career1.qzs", "", Meets::Replaces},
+    {"StartFixture", Stage::Start, "career1Fixture.qzf", "", Meets::Replaces},
+    {"StartResults", Stage::Start, "career1Results.qzr", "", Meets::Replaces},
+    {"PlayFixture", Stage::Play, "career1Fixture.qzf", "The career's fixture file", Meets::Reads},
+    {"NewSeasonFixture", Stage::NewSeasonPlay, "tenFixture.qzf", "The career's fixture file", Meets::Replaces},
+    {"NewSeasonResults", Stage::NewSeasonPlay, "tenResults.qzr", "The career's results file", Meets::Replaces},
+    {"FinishResults", Stage::Finish, "career1Results.qzr", "The career's results file", Meets::ReadsIfThere},
+    {"FinishCareer", Stage::Finish, "career1.qzs", "The career's own file", Meets::Replaces},
+    {"FinishFixture", Stage::WeekBeforeFinalsDrawFinish, "career1Fixture.qzf", "The career's fixture file",
+     Meets::Reads},
+    {"FinalsDrawFixture", Stage::FinalsDrawFinish, "career1Fixture.qzf", "The career's fixture file", Meets::Reads},
     {"GrandFinalSeasonHistory", Stage::GrandFinalFinish, "Jack Smith Season History.txt",
-     "The player's season history file", true},
+     "The player's season history file", Meets::ReadsIfThere},
     {"GrandFinalCareerHistory", Stage::GrandFinalFinish, "Jack Smith Career History.txt",
-     "The player's career history file", false},
-    {"DraftFixture", Stage::DraftOpening, "campFixture.qzf", "The career's fixture file", false},
+     "The player's career history file", Meets::Replaces},
+    {"GrandFinalFixture", Stage::GrandFinalFinish, "career1Fixture.qzf", "The career's fixture file", Meets::Reads},
+    {"DraftFixture", Stage::DraftOpening, "campFixture.qzf", "The career's fixture file", Meets::Replaces},
+    {"DraftPickCareer", Stage::DraftPick, "camp.qzs", "The career's own file", Meets::Replaces},
+    {"ResultsFixture", Stage::ResultsView, "career1Fixture.qzf", "The career's fixture file", Meets::ReadsIfThere},
+    {"ResultsResults", Stage::ResultsView, "career1Results.qzr", "The career's results file", Meets::ReadsIfThere},
 };
 
 struct Reached {
@@ -601,7 +628,12 @@ Reached reach(Player& player, Stage stage) {
         }
         return {"click frmMain.cmdPlay", "the round cannot be played", "expect shown frmMatchRound"};
     case Stage::Finish:
+    case Stage::WeekBeforeFinalsDrawFinish:
+    case Stage::FinalsDrawFinish:
         player.newCareer();
+        if (stage != Stage::Finish) {
+            player.run(std::string("set frmMain.lblMatches = ") + (stage == Stage::FinalsDrawFinish ? "21" : "20"));
+        }
         player.run("include setups/week_play.vsc");
         return {"click frmMatchRound.cmdOK", "the round cannot be finished", "expect not live frmMatchRound"};
     case Stage::GrandFinalFinish:
@@ -612,6 +644,7 @@ Reached reach(Player& player, Stage stage) {
         player.run("when enabled frmMatchRound.cmdStart: click frmMatchRound.cmdStart");
         return {"click frmMatchRound.cmdOK", "the round cannot be finished", "expect not live frmMatchRound"};
     case Stage::DraftOpening:
+    case Stage::DraftPick:
         for (const char* line : {"click frmSplash.Label1", "set frmSetup.txtCareer = camp",
                                  "set frmMain.lblName = Jack Smith", "show frmDraftCamp"}) {
             player.run(line);
@@ -619,7 +652,16 @@ Reached reach(Player& player, Stage stage) {
         for (int press = 0; press < 10 && !forms::fieldAs<forms::Button>("frmDraftCamp.cmdOK").visible(); ++press) {
             player.run("click frmDraftCamp.cmdStart");
         }
+        if (stage == Stage::DraftPick) {
+            player.run("click frmDraftCamp.cmdOK");
+            return {"click frmDraft.cmdPick", "the draft cannot go on", "expect frmDraft.lblPick = 1"};
+        }
         return {"click frmDraftCamp.cmdOK", "the draft cannot be opened", "expect shown frmDraft"};
+    case Stage::ResultsView:
+        player.newCareer();
+        player.run("include setups/week.vsc");
+        player.run("show frmTeam");
+        return {"click frmTeam.cmdResults", "the fixture and results cannot be shown", "expect shown frmResults"};
     }
     return {};
 }
@@ -638,7 +680,10 @@ TEST_P(ANameInTheWay, StopsTheStepBeforeItChangesAnythingUntilItIsMovedAway) {
         fs::rename(step.file, "aside");
     }
     plant(step.file, kind.planted);
-    const std::string why = step.read ? kind.whenRead : kind.whenReplaced;
+    const std::string why = step.meets == Meets::Reads          ? kind.whenRead
+                            : step.meets == Meets::ReadsIfThere ? kind.whenReadIfThere
+                            : step.meets == Meets::Replaces     ? kind.whenReplaced
+                                                                : "";
     const Files before = entries();
     const std::vector<std::string> screens = screensOnShow();
     {
@@ -719,6 +764,13 @@ const LoadCase kLoads[] = {
     {"DanglingResultsDuringASeason", Saved::AfterAWeek, "career1.qzs", "career1Results.qzr", Planted::DanglingLink,
      "The career's results file career1Results.qzr cannot be read (No such file or directory): the career cannot be "
      "loaded."},
+    // The fixture a season under way plays from: a link to nothing is worded as at PLAY, a name with
+    // nothing under it as missing.
+    {"DanglingFixtureDuringASeason", Saved::AfterAWeek, "career1.qzs", "career1Fixture.qzf", Planted::DanglingLink,
+     "The career's fixture file career1Fixture.qzf cannot be read (No such file or directory): the career cannot be "
+     "loaded."},
+    {"MissingFixtureDuringASeason", Saved::AfterAWeek, "career1.qzs", "career1Fixture.qzf", Planted::Nothing,
+     "The career's fixture file career1Fixture.qzf is missing: the career cannot be loaded."},
     // The career history is replaced whole, never read.
     {"FolderAsCareerHistory", Saved::AfterAWeek, "career1.qzs", "Jack Smith Career History.txt", Planted::Folder,
      "The player's career history file Jack Smith Career History.txt is not a regular file: the career cannot be "
@@ -802,10 +854,11 @@ TEST_P(LoadingACareerBeside, SomethingItsNextStepsCannotReadOrReplaceIsRefused) 
 std::vector<LoadCase> loadCases() {
     std::vector<LoadCase> cases(std::begin(kLoads), std::end(kLoads));
     for (const Kind& kind : kKinds) {
+        const std::string why = kind.whenReadIfThere;
         cases.push_back({std::string(kind.name) + "AsSeasonHistory", Saved::BeforeTheGrandFinal, "career1.qzs",
                          "Jack Smith Season History.txt", kind.planted,
-                         "The player's season history file Jack Smith Season History.txt " + std::string(kind.whenRead) +
-                             ": the career cannot be loaded."});
+                         why.empty() ? "" : "The player's season history file Jack Smith Season History.txt " + why +
+                                                ": the career cannot be loaded."});
     }
     return cases;
 }
@@ -930,5 +983,32 @@ INSTANTIATE_TEST_SUITE_P(ClosedBy, AFolderClosedToWriting,
                          [](const testing::TestParamInfo<ClosedFolder::By>& info) {
                              return info.param == ClosedFolder::By::ItsMode ? "ItsMode" : "AReadOnlyMount";
                          });
+
+}  // namespace
+
+namespace {
+
+// A career chosen in another folder than the game's is looked at beside the file chosen, where its steps
+// will find their files once the load moves the game there: what stands there refuses it, however free
+// the folder the game was in.
+TEST(LoadingACareerFromAnotherFolder, LooksAtTheNamesBesideTheFileChosen) {
+    Player player;
+    fs::create_directory("elsewhere");
+    for (const auto& [name, contents] : savedFiles(Saved::AfterAWeek)) {
+        std::ofstream("elsewhere/" + name, std::ios::binary) << contents;
+    }
+    fs::remove("elsewhere/career1Results.qzr");
+    plant("elsewhere/career1Results.qzr", Planted::Folder);
+    player.run("click frmSplash.Label1");
+    player.run("file elsewhere/career1.qzs");
+    player.run("click frmStart.cmdLoad");
+    player.run("expect message The career's results file career1Results.qzr is not a regular file: the career cannot "
+               "be loaded.");
+    player.run("expect shown frmStart");
+    fs::remove_all("elsewhere/career1Results.qzr");
+    player.run("file elsewhere/career1.qzs");
+    player.run("click frmStart.cmdLoad");
+    player.run("expect shown frmMain");
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "season/seasonEnd.h"
 
 #include "seasonGame.h"
+#include "season/historyFiles.h"
 
 #include "app/sharedFields.h"
 #include "career/frmSetup.h"
@@ -37,15 +38,16 @@ struct SeasonEnd : seasontest::Game {
     SeasonEnd() {
         // The round screen of the grand final reads its pairing from a fixture after round 25.
         std::filesystem::copy_file(std::filesystem::path(VELTRICK_FIXTURES_DIR) / "round_after25.qzf", "endFixture.qzf");
-        run([this] {
+        // The fixture's first round pairs its sixteen clubs in order: they are the league's slots. Read by
+        // the test, outside the game's events.
+        const std::vector<std::string> clubs =
+            rounds::readFixtureValues("endFixture.qzf", rounds::homeAndAwaySpan(1)).value();
+        run([this, &clubs] {
             registry.create("frmMain");
             registry.create("frmContracts");
             // Named once the offers screen is live, so creating it forms no season.
             career::frmSetup().txtCareer.setText("end");
             set("frmMain.lblMatches", "25");
-            // The fixture's first round pairs its sixteen clubs in order: they are the league's slots.
-            const std::vector<std::string> clubs =
-                rounds::readFixtureValues("endFixture.qzf", rounds::homeAndAwaySpan(1)).value();
             for (int slot = 1; slot <= 16; ++slot) {
                 app::slotField(slot).setCaption(clubs[static_cast<std::size_t>(slot - 1)]);
             }
@@ -77,7 +79,10 @@ struct SeasonEnd : seasontest::Game {
         }
     }
     void seasonEnd() {
-        run([] { season::SeasonEnd(); });
+        run([] {
+            const app::StepRun step(app::FileStep::SeasonEnd, season::seasonEndFiles());
+            season::SeasonEnd();
+        });
     }
 };
 

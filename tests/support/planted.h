@@ -24,6 +24,7 @@ enum class Planted {
     DeviceLink,    // a link to /dev/zero, a device every system has
     LinkLoop,      // a link to itself
     DanglingLink,  // a link to nothing
+    Nothing,       // nothing at all: the name stands free
 };
 
 // Puts one at this name, relative to the working folder.
@@ -60,6 +61,8 @@ inline void plant(const std::filesystem::path& name, Planted what) {
         break;
     case Planted::DanglingLink:
         fs::create_symlink("gone", name);
+        break;
+    case Planted::Nothing:
         break;
     }
 }

@@ -2,6 +2,7 @@
 // and a working folder of the test's own.
 #pragma once
 
+#include "app/gameFiles.h"
 #include "screens/screens.h"
 #include "files/career.h"
 #include "forms/controls.h"
@@ -69,6 +70,7 @@ public:
     // Every career file the game saves while the harness lives must pass the game's own load where it
     // stands: a save that its load refuses fails the test, whatever the test looks at.
     Game() : scope(registry) {
+        app::watchStepFilesForTests(true);
         app::registerScreens(registry);
         registry.setPrompts(&prompts);
         m_watchBefore = files::watchSavesForTests([](const fs::path& file, const std::string& refusal) {
@@ -79,6 +81,7 @@ public:
     ~Game() {
         files::watchSavesForTests(std::move(m_watchBefore));
         registry.setPrompts(nullptr);
+        app::watchStepFilesForTests(false);
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -91,13 +94,20 @@ public:
         }
     }
     // Runs code as one event of the game, as a click would.
+    // Each file call the event makes is held to the row of the step making it (app::kStepFiles), as the
+    // scenario runner holds a line's; a test's own reads and writes between events are no step's.
     template <class F>
     void run(F&& f) {
+        (void)app::takeUnlistedFileCallsForTests();
         registry.dispatch(std::forward<F>(f));
+        EXPECT_EQ(app::takeUnlistedFileCallsForTests(), std::vector<std::string>{});
     }
     // A player's click; the refusal, or "" when it ran.
     std::string click(std::string_view screen, std::string_view control) {
-        return forms::input::click(registry, screen, control);
+        (void)app::takeUnlistedFileCallsForTests();
+        std::string refusal = forms::input::click(registry, screen, control);
+        EXPECT_EQ(app::takeUnlistedFileCallsForTests(), std::vector<std::string>{});
+        return refusal;
     }
     // A career whose setup was never typed: nothing here forms a season or writes a file.
     void showCareerScreen() {

@@ -592,7 +592,19 @@ void Runner::execute(const ReadLine& line) {
     if (line.command != Command::When && line.command != Command::Include) {
         m_actedOrChecked = m_actedOrChecked || line.actsOrChecks;
     }
+    // Every file call the line makes is held to the row of the step that makes it (app::kStepFiles): one
+    // made outside every step, or of a name its step's row does not list, stops the script. Calls made
+    // between lines (a test reading a file) are no line's.
+    (void)app::takeUnlistedFileCallsForTests();
     (this->*handlers()[static_cast<std::size_t>(line.command)].run)(line);
+    const std::vector<std::string> unlisted = app::takeUnlistedFileCallsForTests();
+    if (!unlisted.empty()) {
+        std::string calls;
+        for (const std::string& call : unlisted) {
+            calls += (calls.empty() ? "" : "; ") + call;
+        }
+        throw Stop{"a file call that no step's row of files lists: " + calls};
+    }
     // A line that is no player's action (a `show`, a `set` whose change event runs) can save too.
     reportRefusedSaves();
 }
@@ -948,6 +960,7 @@ Runner::Runner(fs::path script, std::ostream& out, const Options& options)
     m_scope.emplace(m_registry);
     m_registry.setPrompts(&m_prompts);
     m_registry.random().seed(1);
+    app::watchStepFilesForTests(true);
     app::registerScreens(m_registry);
     app::startGame(m_registry);
     if (m_view != nullptr) {
@@ -968,6 +981,7 @@ Runner::~Runner() {
     if (m_options.checkSavesLoad) {
         files::watchSavesForTests(std::move(m_watchBefore));
     }
+    app::watchStepFilesForTests(false);
     if (m_view != nullptr) {
         m_view->detach();
     }
