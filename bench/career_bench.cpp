@@ -1,14 +1,14 @@
 // The career file: the text of a save, a save to disk, and a whole load back onto the screens.
-#include "screens/screens.h"
 #include "app/lifecycle.h"
 #include "benchMain.h"
-#include "writtenFile.h"
 #include "files/career.h"
 #include "files/careerFile.h"
 #include "forms/input.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
+#include "screens/screens.h"
+#include "writtenFile.h"
 
 #include <benchmark/benchmark.h>
 

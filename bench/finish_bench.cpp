@@ -1,12 +1,12 @@
 // The cost of a whole Finish of the player's match: settlement, records, stories, incidents, the club
 // record, wear, the week's event, limits, the overall rating and the score into the round's row.
-#include "screens/screens.h"
 #include "benchMain.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
 #include "match/frmMatch.h"
+#include "screens/screens.h"
 
 #include <benchmark/benchmark.h>
 

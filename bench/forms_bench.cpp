@@ -1,10 +1,10 @@
 // Speed of the forms layer: a field through its screen's accessor and by its name, number text, a screen
 // created and destroyed.
 #include "benchMain.h"
-#include "screens/screens.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
 #include "match/frmMatch.h"
+#include "screens/screens.h"
 
 #include <benchmark/benchmark.h>
 

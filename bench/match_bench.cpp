@@ -1,11 +1,11 @@
 // The cost of one quarter of the player's match: the quarter press and the clock's thirty minutes.
-#include "screens/screens.h"
 #include "benchMain.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/registry.h"
 #include "match/constants.h"
 #include "match/frmMatch.h"
+#include "screens/screens.h"
 
 #include <benchmark/benchmark.h>
 

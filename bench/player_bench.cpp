@@ -6,11 +6,11 @@
 // counter. What this process times has the clocks' own cost taken off (Stopwatch); the cold starts are the
 // kernel's account of a child process, and the view's sync and paint come from its own timers, whose
 // readings stay in them.
+#include "app/shape.h"
+#include "benchMain.h"
 #include "career/careerFields.h"
-#include "screens/screens.h"
 #include "files/career.h"
 #include "files/careerFile.h"
-#include "app/shape.h"
 #include "forms/input.h"
 #include "forms/numtext.h"
 #include "forms/random.h"
@@ -22,8 +22,7 @@
 #include "round/game.h"
 #include "round/roundWeek.h"
 #include "scenario.h"
-
-#include "benchMain.h"
+#include "screens/screens.h"
 #include "writtenFile.h"
 
 #ifdef VELTRICK_HAVE_GUI

@@ -1,16 +1,16 @@
 // Speed of the round: one simulated match, a round's seven simulated matches clicked on the round screen,
 // and the league table's tally of a round with the ladder rebuilt after it.
-#include "screens/screens.h"
 #include "app/shape.h"
 #include "app/sharedFields.h"
-#include "career/constants.h"
 #include "benchMain.h"
+#include "career/constants.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
 #include "round/frmMatchRound.h"
 #include "round/game.h"
 #include "round/ladder.h"
+#include "screens/screens.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,6 @@
 #include "app/gameFiles.h"
 
 #include "app/folderLock.h"
-
 #include "forms/assert.h"
 
 #include <algorithm>

@@ -5,14 +5,14 @@
 #include "app/palette.h"
 #include "app/sharedFields.h"
 #include "app/upcalls.h"
-#include "forms/assert.h"
+#include "career/constants.h"
 #include "career/frmRecords.h"
 #include "career/frmSetup.h"
 #include "career/frmTeam.h"
 #include "career/ladderPlace.h"
-#include "career/constants.h"
 #include "career/play.h"
 #include "career/purchaseDialogs.h"
+#include "forms/assert.h"
 #include "forms/registry.h"
 
 namespace career {

@@ -1,13 +1,13 @@
 // The setup screen's design, its skill bars and Start.
 #include "career/frmSetup.h"
 
+#include "app/gameFiles.h"
 #include "app/palette.h"
 #include "career/constants.h"
 #include "career/frmMain.h"
-#include "career/skills.h"
 #include "career/setupChecks.h"
 #include "career/setup_table.h"
-#include "app/gameFiles.h"
+#include "career/skills.h"
 #include "forms/assert.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"

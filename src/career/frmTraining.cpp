@@ -3,9 +3,9 @@
 
 #include "career/constants.h"
 #include "career/frmMain.h"
-#include "career/skills.h"
 #include "career/purchase.h"
 #include "career/purchaseRates_table.h"
+#include "career/skills.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
 

@@ -1,11 +1,11 @@
 // The rules of the draft camp.
 #include "draft/campTest.h"
 
-#include <algorithm>
-#include <numeric>
-
 #include "forms/assert.h"
 #include "forms/numtext.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace draft {
 

@@ -1,12 +1,12 @@
 // The rules of the draft camp: which cell of a test's table a player's ratings and roll pick, and the bands.
 #pragma once
 
+#include "draft/campTests_table.h"
+
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "draft/campTests_table.h"
 
 namespace draft {
 

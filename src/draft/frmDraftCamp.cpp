@@ -1,10 +1,6 @@
 // The draft camp screen: its design, the press that runs one stage, and "Go to Draft!".
 #include "draft/frmDraftCamp.h"
 
-#include <array>
-#include <optional>
-#include <string>
-
 #include "app/gameFiles.h"
 #include "app/palette.h"
 #include "career/careerFields.h"
@@ -14,6 +10,10 @@
 #include "forms/numtext.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
+
+#include <array>
+#include <optional>
+#include <string>
 
 namespace draft {
 

@@ -1,12 +1,12 @@
 // The AFL draft camp: an introduction, six physical tests and a conclusion, one stage a press.
 #pragma once
 
-#include <array>
-
 #include "draft/campTests_table.h"
 #include "forms/controls.h"
 #include "forms/family.h"
 #include "forms/form.h"
+
+#include <array>
 
 namespace draft {
 

@@ -8,11 +8,11 @@
 #include "forms/random.h"
 
 #include <functional>
-#include <unordered_map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace forms {

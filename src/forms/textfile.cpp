@@ -201,15 +201,15 @@ Result<WholeRead> readFile(const std::filesystem::path& path, int openFlags) {
     }
     WholeRead read = readFileUpTo(path, kMaxGameFileBytes, openFlags);
     switch (read.found) {
-        case WholeRead::Found::Unopened:
-            return systemError("cannot open", path, read.systemError);
-        case WholeRead::Found::Unread:
-            return systemError("cannot read", path, read.systemError);
-        case WholeRead::Found::Contents:
-        case WholeRead::Found::Missing:
-        case WholeRead::Found::NotRegular:
-        case WholeRead::Found::TooLarge:
-            break;
+    case WholeRead::Found::Unopened:
+        return systemError("cannot open", path, read.systemError);
+    case WholeRead::Found::Unread:
+        return systemError("cannot read", path, read.systemError);
+    case WholeRead::Found::Contents:
+    case WholeRead::Found::Missing:
+    case WholeRead::Found::NotRegular:
+    case WholeRead::Found::TooLarge:
+        break;
     }
     return read;
 }
@@ -221,19 +221,19 @@ Result<std::string> readRegularFile(const std::filesystem::path& path, bool miss
         return read.error();
     }
     switch (read->found) {
-        case WholeRead::Found::Contents:
-            return std::move(read->contents);
-        case WholeRead::Found::Missing:
-            if (missingIsEmpty) {
-                return std::string();
-            }
-            return systemError("cannot open", path, ENOENT);
-        case WholeRead::Found::NotRegular:
-            return FileError("cannot read " + nameOf(path) + ": not a regular file");
-        case WholeRead::Found::TooLarge:
-        case WholeRead::Found::Unopened:
-        case WholeRead::Found::Unread:
-            break;
+    case WholeRead::Found::Contents:
+        return std::move(read->contents);
+    case WholeRead::Found::Missing:
+        if (missingIsEmpty) {
+            return std::string();
+        }
+        return systemError("cannot open", path, ENOENT);
+    case WholeRead::Found::NotRegular:
+        return FileError("cannot read " + nameOf(path) + ": not a regular file");
+    case WholeRead::Found::TooLarge:
+    case WholeRead::Found::Unopened:
+    case WholeRead::Found::Unread:
+        break;
     }
     return FileError("cannot read " + nameOf(path) + ": larger than any game file (over " +
                      std::to_string(kMaxGameFileBytes) + " bytes)");

@@ -1,7 +1,6 @@
 // The cold start as a player sees it, for the benchmark: a program up to its first painted window.
-#include "gui/view.h"
-
 #include "gui/look.h"
+#include "gui/view.h"
 
 #include <QApplication>
 #include <QEvent>

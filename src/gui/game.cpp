@@ -1,6 +1,5 @@
 // The game's run: the screens, real prompts and the view, until the program ends; and the program
 // around it, which answers its options and moves into the game's own folder first.
-#include "screens/screens.h"
 #include "app/dataFolder.h"
 #include "forms/registry.h"
 #include "gui/icon.h"
@@ -8,6 +7,7 @@
 #include "gui/qtprompts.h"
 #include "gui/screenview.h"
 #include "gui/view.h"
+#include "screens/screens.h"
 
 #include <QApplication>
 #include <QCommandLineOption>
@@ -17,8 +17,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>

@@ -7,9 +7,9 @@
 #include <QFontDatabase>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
-#include <QStyleFactory>
 
 #include <algorithm>
 #include <array>

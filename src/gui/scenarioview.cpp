@@ -8,7 +8,6 @@
 #include <QEvent>
 
 #include <chrono>
-
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>

@@ -19,29 +19,29 @@ namespace {
 void applyOne(Target target, int amount) {
     career::FrmMain& profile = career::frmMain();
     switch (target) {
-        case Target::Bank: BankChange(amount); break;
-        case Target::Kicking: SkillChange(profile.lblKicking, amount); break;
-        case Target::Handballing: SkillChange(profile.lblHandballing, amount); break;
-        case Target::Marking: SkillChange(profile.lblMarking, amount); break;
-        case Target::Tackling: SkillChange(profile.lblTackling, amount); break;
-        case Target::Running: SkillChange(profile.lblRunning, amount); break;
-        case Target::Skills:
-            for (Target skill : {Target::Kicking, Target::Handballing, Target::Marking, Target::Tackling, Target::Running}) {
-                applyOne(skill, amount);
-            }
-            break;
-        case Target::Fitness: BarChange(profile.pbFitness, amount); break;
-        case Target::Health: BarChange(profile.pbHealth, amount); break;
-        case Target::Stamina: BarChange(profile.pbStamina, amount); break;
-        case Target::ConditionBars:
-            for (Target bar : {Target::Fitness, Target::Health, Target::Stamina}) {
-                applyOne(bar, amount);
-            }
-            break;
-        case Target::Boots: BarChange(profile.pbBoots, amount); break;
-        case Target::Jumper: BarChange(profile.pbJumper, amount); break;
-        case Target::Shorts: BarChange(profile.pbShorts, amount); break;
-        case Target::Other: BarChange(profile.pbOther, amount); break;
+    case Target::Bank: BankChange(amount); break;
+    case Target::Kicking: SkillChange(profile.lblKicking, amount); break;
+    case Target::Handballing: SkillChange(profile.lblHandballing, amount); break;
+    case Target::Marking: SkillChange(profile.lblMarking, amount); break;
+    case Target::Tackling: SkillChange(profile.lblTackling, amount); break;
+    case Target::Running: SkillChange(profile.lblRunning, amount); break;
+    case Target::Skills:
+        for (Target skill : {Target::Kicking, Target::Handballing, Target::Marking, Target::Tackling, Target::Running}) {
+            applyOne(skill, amount);
+        }
+        break;
+    case Target::Fitness: BarChange(profile.pbFitness, amount); break;
+    case Target::Health: BarChange(profile.pbHealth, amount); break;
+    case Target::Stamina: BarChange(profile.pbStamina, amount); break;
+    case Target::ConditionBars:
+        for (Target bar : {Target::Fitness, Target::Health, Target::Stamina}) {
+            applyOne(bar, amount);
+        }
+        break;
+    case Target::Boots: BarChange(profile.pbBoots, amount); break;
+    case Target::Jumper: BarChange(profile.pbJumper, amount); break;
+    case Target::Shorts: BarChange(profile.pbShorts, amount); break;
+    case Target::Other: BarChange(profile.pbOther, amount); break;
     }
 }
 

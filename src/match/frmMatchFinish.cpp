@@ -63,15 +63,15 @@ bool playerFit(const career::FrmMain& profile) {
 ProgressBar& profileBar(Bar bar) {
     career::FrmMain& profile = career::frmMain();
     switch (bar) {
-        case Bar::Boots: return profile.pbBoots;
-        case Bar::Jumper: return profile.pbJumper;
-        case Bar::Shorts: return profile.pbShorts;
-        case Bar::Other: return profile.pbOther;
-        case Bar::GearOverall: return profile.pbGearOverall;
-        case Bar::Fitness: return profile.pbFitness;
-        case Bar::Health: return profile.pbHealth;
-        case Bar::Stamina: return profile.pbStamina;
-        case Bar::HealthOverall: return profile.pbHealthOverall;
+    case Bar::Boots: return profile.pbBoots;
+    case Bar::Jumper: return profile.pbJumper;
+    case Bar::Shorts: return profile.pbShorts;
+    case Bar::Other: return profile.pbOther;
+    case Bar::GearOverall: return profile.pbGearOverall;
+    case Bar::Fitness: return profile.pbFitness;
+    case Bar::Health: return profile.pbHealth;
+    case Bar::Stamina: return profile.pbStamina;
+    case Bar::HealthOverall: return profile.pbHealthOverall;
     }
     VELTRICK_ASSERT(false && "a bar of the career screen");
     return profile.pbBoots;
@@ -114,9 +114,9 @@ void refreshGroup(const std::array<Bar, N>& bars) {
 
 const Label& matchFigure(const FrmMatch& match, MatchFigure figure) {
     switch (figure) {
-        case MatchFigure::Goals: return match.lblGoals;
-        case MatchFigure::Disposals: return match.lblDisposals;
-        case MatchFigure::Behinds: return match.lblBehinds;
+    case MatchFigure::Goals: return match.lblGoals;
+    case MatchFigure::Disposals: return match.lblDisposals;
+    case MatchFigure::Behinds: return match.lblBehinds;
     }
     VELTRICK_ASSERT(false && "a figure of the player's line");
     return match.lblGoals;
@@ -410,10 +410,10 @@ void FrmMatch::Events() {
         BankChange(kLotteryPrize);
     }
     switch (kFamilies[static_cast<std::size_t>(family - 1)]) {
-        case Family::Good: EventsGood(); break;
-        case Family::Bad: EventsBad(); break;
-        case Family::Choice: EventsChoice(); break;
-        case Family::Nothing: break;
+    case Family::Good: EventsGood(); break;
+    case Family::Bad: EventsBad(); break;
+    case Family::Choice: EventsChoice(); break;
+    case Family::Nothing: break;
     }
 }
 

@@ -35,14 +35,14 @@ struct Scored {
 
 Scored scoredBy(const ScoringRow& row, const MinuteSides& sides) {
     switch (row.scorer) {
-        case Scorer::SideOne: return {true, false};
-        case Scorer::SideTwo: return {false, true};
-        case Scorer::SlotPair: return {inPair(sides.slotOne, row.slotPair), inPair(sides.slotTwo, row.slotPair)};
-        case Scorer::Star:
-            if (!starRatingHolds(row, sides.overallRating) || !sides.fitToPlay) {
-                return {};
-            }
-            return {sides.oneIsPlayersClub, sides.twoIsPlayersClub};
+    case Scorer::SideOne: return {true, false};
+    case Scorer::SideTwo: return {false, true};
+    case Scorer::SlotPair: return {inPair(sides.slotOne, row.slotPair), inPair(sides.slotTwo, row.slotPair)};
+    case Scorer::Star:
+        if (!starRatingHolds(row, sides.overallRating) || !sides.fitToPlay) {
+            return {};
+        }
+        return {sides.oneIsPlayersClub, sides.twoIsPlayersClub};
     }
     return {};
 }

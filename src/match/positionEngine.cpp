@@ -32,11 +32,11 @@ EngineTables fullForwardTables() { return {kFullForwardBands, kForwardGoalLadder
 
 EngineTables tablesFor(PositionGroup group) {
     switch (group) {
-        case PositionGroup::FullBack: return fullBackTables();
-        case PositionGroup::BackFlank: return backFlankTables();
-        case PositionGroup::Midfield: return midfieldTables();
-        case PositionGroup::ForwardFlank: return forwardFlankTables();
-        case PositionGroup::FullForward: return fullForwardTables();
+    case PositionGroup::FullBack: return fullBackTables();
+    case PositionGroup::BackFlank: return backFlankTables();
+    case PositionGroup::Midfield: return midfieldTables();
+    case PositionGroup::ForwardFlank: return forwardFlankTables();
+    case PositionGroup::FullForward: return fullForwardTables();
     }
     VELTRICK_ASSERT(!"unknown position group");
 }

@@ -13,8 +13,8 @@
 #include "match/frmMatch.h"
 #include "round/fixture.h"
 #include "round/frmLadder.h"
-#include "round/matchRowLayout.h"
 #include "round/game.h"
+#include "round/matchRowLayout.h"
 #include "round/roundWeek.h"
 
 #include <cmath>

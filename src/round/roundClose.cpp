@@ -5,8 +5,8 @@
 #include "contracts/frmContracts.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
-#include "round/frmMatchRound.h"
 #include "round/fixture.h"
+#include "round/frmMatchRound.h"
 #include "round/ladder.h"
 
 namespace rounds {

@@ -34,37 +34,37 @@ AwardOutcome judge(AwardRules rules, AwardTest test, const AwardSeason& s) {
     const AwardAverages& a = afl ? kAFLAverages : kLowerLeagueAverages;
     const bool goalsAbove = s.goals > kAwardGoalsAbove;
     switch (test) {
-        case AwardTest::Selection:
-            return wonOrMissed(s.average > a.selection || goalsAbove);
-        case AwardTest::BestAndFairest:
-            if (!(s.average > a.bestAndFairest || goalsAbove)) {
-                return AwardOutcome::Missed;
-            }
-            return s.eligible ? AwardOutcome::Won : AwardOutcome::Uncounted;
-        case AwardTest::Under21:
-            return wonOrMissed((s.average > a.under21 || (afl && goalsAbove)) && s.age < kUnder21AgeBelow);
-        case AwardTest::Rookie:
-            if (!afl) {
-                return wonOrMissed(s.average > a.rookie && s.leagueMatches < kRookieMatchesBelow);
-            }
-            if (!(s.average > a.rookie || goalsAbove) ||
-                !(s.leagueMatches < kRookieMatchesBelow && s.age < kUnder21AgeBelow)) {
-                return AwardOutcome::Missed;
-            }
-            return s.eligible ? AwardOutcome::Won : AwardOutcome::Uncounted;
-        case AwardTest::MostGoals:
-            if (!afl) {
-                return wonOrMissed(goalsAbove);
-            }
-            if (s.goals > kColemanCertainAbove) {
-                return AwardOutcome::Won;
-            }
-            return wonOrMissed(goalsAbove && s.colemanDraw != kColemanLosingDraw);
-        case AwardTest::LeagueMedal:
-            VELTRICK_ASSERT(!afl);
-            return wonOrMissed(s.average > a.leagueMedal);
-        case AwardTest::BrownlowNight:
-            break;
+    case AwardTest::Selection:
+        return wonOrMissed(s.average > a.selection || goalsAbove);
+    case AwardTest::BestAndFairest:
+        if (!(s.average > a.bestAndFairest || goalsAbove)) {
+            return AwardOutcome::Missed;
+        }
+        return s.eligible ? AwardOutcome::Won : AwardOutcome::Uncounted;
+    case AwardTest::Under21:
+        return wonOrMissed((s.average > a.under21 || (afl && goalsAbove)) && s.age < kUnder21AgeBelow);
+    case AwardTest::Rookie:
+        if (!afl) {
+            return wonOrMissed(s.average > a.rookie && s.leagueMatches < kRookieMatchesBelow);
+        }
+        if (!(s.average > a.rookie || goalsAbove) ||
+            !(s.leagueMatches < kRookieMatchesBelow && s.age < kUnder21AgeBelow)) {
+            return AwardOutcome::Missed;
+        }
+        return s.eligible ? AwardOutcome::Won : AwardOutcome::Uncounted;
+    case AwardTest::MostGoals:
+        if (!afl) {
+            return wonOrMissed(goalsAbove);
+        }
+        if (s.goals > kColemanCertainAbove) {
+            return AwardOutcome::Won;
+        }
+        return wonOrMissed(goalsAbove && s.colemanDraw != kColemanLosingDraw);
+    case AwardTest::LeagueMedal:
+        VELTRICK_ASSERT(!afl);
+        return wonOrMissed(s.average > a.leagueMedal);
+    case AwardTest::BrownlowNight:
+        break;
     }
     VELTRICK_ASSERT(false);
     return AwardOutcome::Uncounted;
@@ -116,21 +116,21 @@ void Awards() {
             season.colemanDraw = forms::random().draw(kColemanDraw);
         }
         switch (judgeAward(night.rules, row.test, season)) {
-            case AwardOutcome::Won:
-                forms::messageBox(fillIn(row.message, {{"position", main.lblPosition.caption()},
-                                                       {"state", main.lblState.caption()},
-                                                       {"club", club}}));
-                raise(*league, row.counter, 1);
-                if (!row.matchesCounter.empty()) {
-                    raise(*league, row.matchesCounter, kSelectionMatches);
-                }
-                (match::frmMatch().*row.flag).setCaption("Y");
-                break;
-            case AwardOutcome::Missed:
-                ++missed;
-                break;
-            case AwardOutcome::Uncounted:
-                break;
+        case AwardOutcome::Won:
+            forms::messageBox(fillIn(row.message, {{"position", main.lblPosition.caption()},
+                                                   {"state", main.lblState.caption()},
+                                                   {"club", club}}));
+            raise(*league, row.counter, 1);
+            if (!row.matchesCounter.empty()) {
+                raise(*league, row.matchesCounter, kSelectionMatches);
+            }
+            (match::frmMatch().*row.flag).setCaption("Y");
+            break;
+        case AwardOutcome::Missed:
+            ++missed;
+            break;
+        case AwardOutcome::Uncounted:
+            break;
         }
     }
     if (missed == kAwardTests) {

@@ -24,12 +24,12 @@ namespace {
 
 bool agePasses(AgeTest test, double age) {
     switch (test) {
-        case AgeTest::Any:
-            return true;
-        case AgeTest::BelowRetirement:
-            return age < kRetirementAge;
-        case AgeTest::FromRetirement:
-            return age >= kRetirementAge;
+    case AgeTest::Any:
+        return true;
+    case AgeTest::BelowRetirement:
+        return age < kRetirementAge;
+    case AgeTest::FromRetirement:
+        return age >= kRetirementAge;
     }
     return false;
 }
@@ -65,23 +65,23 @@ void Retirement() {
 
 void runAction(ReviewAction action) {
     switch (action) {
-        case ReviewAction::StayInLeague:
-            StayInLeague();
-            return;
-        case ReviewAction::Draft:
-            Draft();
-            return;
-        case ReviewAction::Promotion:
-            Promotion();
-            SkillReset();
-            return;
-        case ReviewAction::Demotion:
-            Demotion();
-            SkillReset();
-            return;
-        case ReviewAction::Retirement:
-            Retirement();
-            return;
+    case ReviewAction::StayInLeague:
+        StayInLeague();
+        return;
+    case ReviewAction::Draft:
+        Draft();
+        return;
+    case ReviewAction::Promotion:
+        Promotion();
+        SkillReset();
+        return;
+    case ReviewAction::Demotion:
+        Demotion();
+        SkillReset();
+        return;
+    case ReviewAction::Retirement:
+        Retirement();
+        return;
     }
 }
 
@@ -183,20 +183,20 @@ Resumed resumedReview() {
 void ResumeContractReview() {
     // Its offers were on the contract screen, which the career file does not keep.
     switch (resumedReview()) {
-        case Resumed::None:
-            return;
-        case Resumed::Retired:
-            Retirement();
-            return;
-        case Resumed::DraftCamp:
-            // The title the draft branch wrote; the load gave the State league's.
-            contracts::frmContracts().lblTitle.setCaption(
-                std::string(reviewBranch(SeasonBand::Good, "State", 0)->offersTitle));
-            Draft();
-            return;
-        case Resumed::Offers:
-            contracts::redrawLeagueOffers();
-            return;
+    case Resumed::None:
+        return;
+    case Resumed::Retired:
+        Retirement();
+        return;
+    case Resumed::DraftCamp:
+        // The title the draft branch wrote; the load gave the State league's.
+        contracts::frmContracts().lblTitle.setCaption(
+            std::string(reviewBranch(SeasonBand::Good, "State", 0)->offersTitle));
+        Draft();
+        return;
+    case Resumed::Offers:
+        contracts::redrawLeagueOffers();
+        return;
     }
 }
 
@@ -210,15 +210,15 @@ bool LoadedCareerGoesOn() {
         return main.cmdSponsorship.enabled();
     }
     switch (resumedReview()) {
-        case Resumed::None:
-            return false;
-        case Resumed::Retired:
-        case Resumed::DraftCamp:
-            return true;
-        case Resumed::Offers:
-            // Offers come only for one of the four leagues, and the State league's from the home state.
-            return career::league().has_value() &&
-                   (career::league() != app::League::State || contracts::stateLeagueClubs(main.lblState.caption()));
+    case Resumed::None:
+        return false;
+    case Resumed::Retired:
+    case Resumed::DraftCamp:
+        return true;
+    case Resumed::Offers:
+        // Offers come only for one of the four leagues, and the State league's from the home state.
+        return career::league().has_value() &&
+               (career::league() != app::League::State || contracts::stateLeagueClubs(main.lblState.caption()));
     }
     return false;
 }

@@ -4,8 +4,8 @@
 #include "app/gameFiles.h"
 #include "career/careerFields.h"
 #include "career/frmMain.h"
-#include "forms/assert.h"
 #include "files/career.h"
+#include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/numtext.h"
@@ -67,30 +67,30 @@ void writeLines(forms::RecordWriter& lines, std::span<const HistoryRow> rows, co
 
 void writeLine(forms::RecordWriter& lines, const HistoryRow& row, const FieldText& text) {
     switch (row.kind) {
-        case HistoryLine::Text:
+    case HistoryLine::Text:
+        lines.line(row.text);
+        return;
+    case HistoryLine::Field:
+        lines.line(std::string(row.text) + text(row.field));
+        return;
+    case HistoryLine::SeasonNumber: {
+        const double season = ageOf(text) - kAgeBeforeFirstSeason;
+        lines.line(std::string(row.text) + printedNumber(season));
+        return;
+    }
+    case HistoryLine::Award:
+        if (text(row.field) == "Y") {
             lines.line(row.text);
-            return;
-        case HistoryLine::Field:
-            lines.line(std::string(row.text) + text(row.field));
-            return;
-        case HistoryLine::SeasonNumber: {
-            const double season = ageOf(text) - kAgeBeforeFirstSeason;
-            lines.line(std::string(row.text) + printedNumber(season));
-            return;
         }
-        case HistoryLine::Award:
-            if (text(row.field) == "Y") {
-                lines.line(row.text);
-            }
-            return;
-        case HistoryLine::Captain:
-            if (isCaptain(text)) {
-                lines.line(row.text);
-            }
-            return;
-        case HistoryLine::Identity:
-            writeLines(lines, kHistoryIdentity, text);
-            return;
+        return;
+    case HistoryLine::Captain:
+        if (isCaptain(text)) {
+            lines.line(row.text);
+        }
+        return;
+    case HistoryLine::Identity:
+        writeLines(lines, kHistoryIdentity, text);
+        return;
     }
 }
 

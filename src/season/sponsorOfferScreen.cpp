@@ -181,11 +181,11 @@ SponsorOfferScreen& sponsorOfferScreen(SponsorSlot slot) {
 forms::Label& currentSponsorField(SponsorSlot slot) {
     FrmSponsorship& screen = frmSponsorship();
     switch (slot) {
-        case SponsorSlot::Major: return screen.lblMajor;
-        case SponsorSlot::Jumper: return screen.lblJumper;
-        case SponsorSlot::Shorts: return screen.lblShorts;
-        case SponsorSlot::Boots: return screen.lblBoots;
-        case SponsorSlot::Socks: return screen.lblSocks;
+    case SponsorSlot::Major: return screen.lblMajor;
+    case SponsorSlot::Jumper: return screen.lblJumper;
+    case SponsorSlot::Shorts: return screen.lblShorts;
+    case SponsorSlot::Boots: return screen.lblBoots;
+    case SponsorSlot::Socks: return screen.lblSocks;
     }
     VELTRICK_ASSERT(false && "a sponsor slot");
     return screen.lblMajor;

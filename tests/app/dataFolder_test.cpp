@@ -2,7 +2,6 @@
 #include "app/dataFolder.h"
 
 #include "app/folderLock.h"
-
 #include "support/boundByFileModes.h"
 #include "support/testGame.h"
 

@@ -1,9 +1,9 @@
 // Every "SCREEN.FIELD" text written in the game's sources names a field that the screen really has, and
 // no field is reached by a path built at run time.
-#include "screens/screens.h"
-#include "support/testGame.h"
 #include "forms/control.h"
 #include "forms/form.h"
+#include "screens/screens.h"
+#include "support/testGame.h"
 
 #include <gtest/gtest.h>
 

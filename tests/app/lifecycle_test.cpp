@@ -1,7 +1,8 @@
 // Leaving a career and the career screen lock.
 #include "app/lifecycle.h"
-#include "screens/screens.h"
+
 #include "forms/registry.h"
+#include "screens/screens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // The upward calls: filled in by the screens table, and Load Career safe while it has no load.
-#include "screens/screens.h"
-#include "app/sharedFields.h"
 #include "app/upcalls.h"
+
+#include "app/sharedFields.h"
 #include "forms/controls.h"
 #include "forms/input.h"
+#include "screens/screens.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>

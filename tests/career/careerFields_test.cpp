@@ -1,6 +1,7 @@
 // The career's fields read for what they mean: its files named from its held name, the history files
 // from the player's, and the league known only by its exact text.
 #include "career/careerFields.h"
+
 #include "career/frmMain.h"
 #include "career/frmSetup.h"
 #include "forms/errors.h"

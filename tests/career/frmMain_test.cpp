@@ -1,5 +1,6 @@
 // The career screen's load copy and its key shortcuts.
 #include "career/frmMain.h"
+
 #include "career/frmSetup.h"
 #include "careerGame.h"
 #include "forms/input.h"

@@ -1,6 +1,7 @@
 // The newspaper page's close.
-#include "career/frmMain.h"
 #include "career/frmNewspaper.h"
+
+#include "career/frmMain.h"
 #include "careerGame.h"
 #include "forms/input.h"
 

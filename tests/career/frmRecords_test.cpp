@@ -1,8 +1,8 @@
 // The records screen and the four award screens: their rows, their buttons and how they close.
 #include "career/frmRecords.h"
+
 #include "forms/input.h"
 #include "season/awardScreen.h"
-
 #include "season/seasonGame.h"
 
 #include <gtest/gtest.h>

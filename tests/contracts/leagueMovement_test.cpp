@@ -3,12 +3,12 @@
 
 #include "contracts/clubs_table.h"
 #include "contracts/frmContracts.h"
-#include "round/frmLadderStats.h"
 #include "contracts/leagueSeasonSetup.h"
 #include "forms/controls.h"
 #include "forms/errors.h"
 #include "forms/textfile.h"
 #include "game.h"
+#include "round/frmLadderStats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Forming a league season with scripted draws: offers and their order, slots, fresh ladder and fixture file.
 #include "contracts/leagueSeasonSetup.h"
-#include "round/frmLadderStats.h"
 
 #include "contracts/frmContracts.h"
 #include "forms/controls.h"
 #include "forms/textfile.h"
 #include "game.h"
+#include "round/frmLadderStats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The camp's rules and the data of its six tests.
 #include "draft/campTest.h"
 
+#include "forms/numtext.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "forms/numtext.h"
 
 namespace {
 

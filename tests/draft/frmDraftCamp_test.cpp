@@ -1,19 +1,19 @@
 // The camp screen pressed as a player presses it, with scripted draws.
 #include "draft/frmDraftCamp.h"
 
-#include <gtest/gtest.h>
-
-#include <initializer_list>
-#include <string>
-
-#include "career/frmSetup.h"
-#include "screens/screens.h"
 #include "career/frmMain.h"
+#include "career/frmSetup.h"
 #include "draft/campTests_table.h"
 #include "forms/input.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
+#include "screens/screens.h"
 #include "support/testGame.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
 
 namespace {
 

@@ -2,7 +2,6 @@
 // drafted contract and story.
 #include "draft/frmDraft.h"
 
-#include "screens/screens.h"
 #include "career/frmMain.h"
 #include "career/frmNewspaper.h"
 #include "career/frmSetup.h"
@@ -11,16 +10,17 @@
 #include "forms/input.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
+#include "screens/screens.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <utility>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>

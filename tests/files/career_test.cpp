@@ -6,7 +6,6 @@
 #include "app/sharedFields.h"
 #include "contracts/fixtureFile.h"
 #include "contracts/leagueMovement.h"
-#include "screens/screens.h"
 #include "files/careerFile.h"
 #include "forms/controls.h"
 #include "forms/input.h"
@@ -14,6 +13,7 @@
 #include "forms/registry.h"
 #include "forms/textfile.h"
 #include "round/fixture.h"
+#include "screens/screens.h"
 #include "support/boundByFileModes.h"
 #include "support/careerLines.h"
 #include "support/plantedFault.h"
@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -31,8 +32,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <csignal>
 
 #include <sys/stat.h>
 #include <sys/wait.h>

@@ -1,8 +1,8 @@
 // The viewer's round change: pairings and zeros, stored blocks, finals weeks, highlight and points.
 #include "files/frmResults.h"
 
-#include "support/testGame.h"
 #include "forms/registry.h"
+#include "support/testGame.h"
 
 #include <gtest/gtest.h>
 

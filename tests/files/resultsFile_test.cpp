@@ -2,14 +2,13 @@
 // round's block read back, and a side's points.
 #include "files/resultsFile.h"
 
+#include "app/sharedFields.h"
 #include "career/frmMain.h"
 #include "career/frmSetup.h"
-#include "screens/screens.h"
-#include "app/sharedFields.h"
 #include "forms/errors.h"
 #include "forms/registry.h"
 #include "round/frmMatchRound.h"
-
+#include "screens/screens.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // A player's actions: refused on hidden or disabled screens and controls, keys to default and cancel buttons.
 #include "forms/input.h"
+
 #include "testforms.h"
 
 #include <gtest/gtest.h>

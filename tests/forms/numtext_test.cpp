@@ -1,14 +1,15 @@
 // Number text: patterns with their halves, plain text of computed numbers, strict parsing.
-#include "forms/errors.h"
 #include "forms/numtext.h"
+
+#include "forms/errors.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,7 @@
 // The random source: 1..N draws, replay under a seed, and scripted draws and fractions.
-#include "forms/errors.h"
 #include "forms/random.h"
+
+#include "forms/errors.h"
 
 #include <gtest/gtest.h>
 

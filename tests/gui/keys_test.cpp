@@ -1,13 +1,13 @@
 // The game's windows by keys alone: the offers grid, the sponsorship markers and the offer screens' options,
 // each reached by Tab and used by the keys exactly as by a click, with a focus mark that can be seen.
-#include "screens/screens.h"
 #include "career/constants.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
+#include "gameScreens.h"
 #include "gui/look.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
-#include "gameScreens.h"
+#include "screens/screens.h"
 #include "support/testGame.h"
 
 #include <QApplication>

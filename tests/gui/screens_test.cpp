@@ -1,13 +1,12 @@
 // The game's own screens through the view: start-up by mouse and keys, and a window for every screen.
-#include "screens/screens.h"
+#include "forms/controls.h"
 #include "forms/registry.h"
+#include "gameScreens.h"
+#include "gui/look.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
-#include "gameScreens.h"
 #include "model_check.h"
-
-#include "forms/controls.h"
-#include "gui/look.h"
+#include "screens/screens.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

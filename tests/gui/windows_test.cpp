@@ -1,13 +1,13 @@
 // The game's windows among each other: which window owns which, what a close from the frame does, and the
 // frame's boxes, driven as a player drives them.
-#include "screens/screens.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/registry.h"
+#include "gameScreens.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
 #include "gui/windowFrames_table.h"
-#include "gameScreens.h"
+#include "screens/screens.h"
 
 #include <QApplication>
 #include <QComboBox>

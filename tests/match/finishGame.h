@@ -1,12 +1,12 @@
 // A career profile and a finished match, arranged as the screens hold them when Finish is pressed.
 #pragma once
 
-#include "support/testGame.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
 #include "match/frmMatch.h"
+#include "support/testGame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The match screen's Finish as a player presses it, with scripted draws and answers: the settlement,
 // records and stories, injuries and suspensions, the club record, development and wear, the weekly
 // event, the skill limits, the overall rating and the score into the round's row.
-#include "finishGame.h"
 #include "career/constants.h"
+#include "finishGame.h"
 #include "match/constants.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The match screen as a player plays it: load and titles, the four presses, the clock's quarters and the not-playing case.
 #include "match/frmMatch.h"
 
-#include "screens/screens.h"
 #include "forms/input.h"
 #include "forms/registry.h"
+#include "screens/screens.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>

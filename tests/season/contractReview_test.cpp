@@ -2,9 +2,8 @@
 #include "season/contractReview.h"
 
 #include "career/frmSetup.h"
-#include "seasonGame.h"
 #include "season/historyFiles.h"
-
+#include "seasonGame.h"
 
 #include <gtest/gtest.h>
 

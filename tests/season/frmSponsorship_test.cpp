@@ -1,11 +1,12 @@
 // The sponsorship screen: its opening from the career screen, the count per round, and Close.
+#include "season/frmSponsorship.h"
+
 #include "app/lifecycle.h"
-#include "screens/screens.h"
 #include "career/frmMain.h"
-#include "season/sponsorshipCommand.h"
 #include "forms/input.h"
 #include "forms/registry.h"
-#include "season/frmSponsorship.h"
+#include "screens/screens.h"
+#include "season/sponsorshipCommand.h"
 #include "seasonGame.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,14 @@
 // The history files byte for byte: the season section appended, the career file rewritten.
 #include "season/historyFiles.h"
+
 #include "app/shape.h"
 #include "app/sharedFields.h"
 #include "career/careerFields.h"
-
 #include "career/frmSetup.h"
 #include "contracts/fixtureFile.h"
 #include "contracts/leagues_table.h"
-#include "seasonGame.h"
-
 #include "files/career.h"
+#include "seasonGame.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,11 @@
 // offers and the reset.
 #include "season/seasonEnd.h"
 
-#include "seasonGame.h"
-#include "season/historyFiles.h"
-
 #include "app/sharedFields.h"
 #include "career/frmSetup.h"
 #include "round/fixture.h"
+#include "season/historyFiles.h"
+#include "seasonGame.h"
 
 #include <gtest/gtest.h>
 

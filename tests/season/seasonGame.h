@@ -2,8 +2,8 @@
 // few extra readers the season's tests use.
 #pragma once
 
-#include "support/testGame.h"
 #include "career/frmMain.h"
+#include "support/testGame.h"
 
 #include <filesystem>
 #include <string>

@@ -1,9 +1,10 @@
 // The offer screens and the offer engine on a career's real screens: OK, Cancel, the income, and the
 // windows of rounds 12 and 24 with scripted draws.
+#include "season/sponsorOfferScreen.h"
+
 #include "career/frmMain.h"
 #include "forms/controls.h"
 #include "season/frmSponsorship.h"
-#include "season/sponsorOfferScreen.h"
 #include "season/sponsorOffers_table.h"
 #include "season/sponsors.h"
 #include "seasonGame.h"

@@ -1,5 +1,6 @@
 // The offer engine's rules and the sponsor perks over plain values: binary64 floors, bands, offer rows.
 #include "season/sponsorOffers.h"
+
 #include "season/sponsorPerk.h"
 #include "season/sponsorPerk_table.h"
 

@@ -1,12 +1,5 @@
 // The week close stopped at each of its file calls, by a full disk, an I/O error or a kill, in the finals
 // weeks and at the season's end: the files left load and play on to the files of a close that never stopped.
-#include "support/boundByFileModes.h"
-#include "support/careerLines.h"
-#include "support/planted.h"
-#include "support/plantedFault.h"
-#include "support/scriptedGame.h"
-#include "support/socket.h"
-#include "support/testGame.h"
 #include "career/careerFields.h"
 #include "files/careerFile.h"
 #include "files/constants.h"
@@ -15,15 +8,22 @@
 #include "scenario.h"
 #include "season/historyFiles.h"
 #include "season/historyFiles_table.h"
+#include "support/boundByFileModes.h"
+#include "support/careerLines.h"
+#include "support/planted.h"
+#include "support/plantedFault.h"
+#include "support/scriptedGame.h"
+#include "support/socket.h"
+#include "support/testGame.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -198,11 +198,11 @@ Ending finishInChild(Player& player, const FileFault& fault) {
     }
     EXPECT_TRUE(WIFEXITED(status));
     switch (WEXITSTATUS(status)) {
-        case 0:
-            EXPECT_EQ(fault.kind, FileFault::Kind::Error) << "a planted kill reached did not kill";
-            return Ending::Stopped;
-        default:
-            return Ending::FaultNotReached;
+    case 0:
+        EXPECT_EQ(fault.kind, FileFault::Kind::Error) << "a planted kill reached did not kill";
+        return Ending::Stopped;
+    default:
+        return Ending::FaultNotReached;
     }
 }
 

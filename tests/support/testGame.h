@@ -3,13 +3,13 @@
 #pragma once
 
 #include "app/gameFiles.h"
-#include "screens/screens.h"
 #include "files/career.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
+#include "screens/screens.h"
 
 #include <gtest/gtest.h>
 

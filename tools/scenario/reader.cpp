@@ -1,13 +1,13 @@
 // Reading a script whole before it runs: each line's command, numbers and names, the included scripts with it.
 #include "reader.h"
 
-#include "screens/screens.h"
 #include "forms/assert.h"
 #include "forms/control.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/input.h"
 #include "forms/textfile.h"
+#include "screens/screens.h"
 
 #include <algorithm>
 #include <array>

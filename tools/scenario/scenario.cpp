@@ -2,10 +2,8 @@
 // state and expectations, against the headless game.
 #include "scenario.h"
 
-#include "reader.h"
 #include "app/gameFiles.h"
 #include "files/career.h"
-#include "screens/screens.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/errors.h"
@@ -13,10 +11,12 @@
 #include "forms/prompts.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
+#include "reader.h"
+#include "screens/screens.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>

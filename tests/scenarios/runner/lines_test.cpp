@@ -1,6 +1,7 @@
 // The scenario runner's lines one at a time, whole scripts and sessions, run headless: every form it cannot
 // carry out stops with a message naming what it could not do, and the forms it can carry out pass.
 #include "lines.h"
+
 #include "running.h"
 
 #include <gtest/gtest.h>
