@@ -21,7 +21,7 @@ cat >"$here/wanted.cpp" <<'EOF'
 #include "app/a.h"
 #include "forms/b.h"
 
-#include <QWidget>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -60,7 +60,7 @@ EOF
 # The same file as it came: the includes shuffled, the first switch's body one step further in.
 {
     head -n 1 "$here/wanted.cpp"
-    printf '%s\n' '#include <vector>' '#include "forms/b.h"' '#include "app/t.h"' '#include <QWidget>' \
+    printf '%s\n' '#include <vector>' '#include "forms/b.h"' '#include "app/t.h"' '#include <gtest/gtest.h>' \
                    '#include "app/a.h"'
     sed -n '10,$p' "$here/wanted.cpp" | sed '4,19s/^ /     /'
 } >"$here/original.cpp"

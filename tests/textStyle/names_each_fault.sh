@@ -38,8 +38,8 @@ cat >src/kept.cpp <<'EOF'
 #include "app/a.h"
 #include "forms/b.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <qdrawutil.h>
 
 #include <array>
 #include <vector>
