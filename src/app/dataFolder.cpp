@@ -2,6 +2,7 @@
 #include "app/dataFolder.h"
 
 #include "app/folderLock.h"
+#include "app/gameFiles.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -119,7 +120,8 @@ forms::Result<void> checkDataFolderWrites(const fs::path& folder) {
     // The check writes as the game writes (a temporary renamed into place, each flushed) a file as large
     // as the largest the game writes, and takes it away: the folder took a game file at the start. A disk
     // that fills later is met by the write that finds it full, which leaves the old file whole.
-    const fs::path probe = folder / ".veltrick-write-check";
+    const StepRun run(FileStep::WriteCheck, {.folder = folder});
+    const fs::path probe = folder / kWriteCheckName;
     const forms::Result<forms::Written> written = forms::writeWholeFile(probe, std::string(kProbeBytes, '\n'));
     if (!written && written.error().systemError() != 0) {
         return folderFault(folder, "no file can be written in it", written.error().systemError());
@@ -128,8 +130,8 @@ forms::Result<void> checkDataFolderWrites(const fs::path& folder) {
         return forms::FileError("Veltrick keeps its files in " + folder.string() + ", but no file can be written in it: " +
                                 written.error().what() + ".");
     }
-    if (::unlink(probe.c_str()) != 0) {
-        return folderFault(folder, "a file written in it could not be removed again", errno);
+    if (const forms::Result<void> removed = forms::removeFileIfPresent(probe); !removed) {
+        return folderFault(folder, "a file written in it could not be removed again", removed.error().systemError());
     }
     return {};
 }

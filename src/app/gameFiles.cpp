@@ -229,9 +229,9 @@ using enum CareerFileName;
 // season's end reads the career file for its note when the game holds no record of it. It writes a name
 // over through a temporary beside it (forms::writeWholeFile), which it creates, writes, flushes, closes and
 // renames over the name; or it deletes the name. A name is in at most one of the reading columns, and in at
-// most one of the other two. Before a step changes anything, the button that runs it asks this table
-// through inTheWay; a test holds every file call made while the step runs to its row
-// (watchStepFilesForTests).
+// most one of the other two but for the start's write check, which writes its file and takes it away.
+// Before a step changes anything, the button that runs it asks this table through inTheWay; a test holds
+// every file call made while the step runs to its row (watchStepFilesForTests).
 struct StepFiles {
     FileStep step;
     std::string_view name;
@@ -265,20 +265,22 @@ inline constexpr auto kStepFiles = std::to_array<StepFiles>({
     // The round's pairings and, for a round played, its stored results: whatever of either cannot be
     // read is shown as a round not yet drawn or not yet played.
     {FileStep::ResultsView, "the fixture and results viewer", 0, named(Fixture, Results), 0, 0, 0},
+    // A file as large as the largest the game writes, written as it writes its files and taken away.
+    {FileStep::WriteCheck, "the start's write check", 0, 0, 0, named(WriteCheck), named(WriteCheck)},
 });
 
-static_assert(oneRowEach<&StepFiles::step>(kStepFiles, FileStep::ResultsView));
+static_assert(oneRowEach<&StepFiles::step>(kStepFiles, FileStep::WriteCheck));
 
 constexpr bool eachNameOnceAColumnKind() {
     return std::all_of(kStepFiles.begin(), kStepFiles.end(), [](const StepFiles& row) {
         return (row.reads & row.readsIfThere) == 0 && ((row.reads | row.readsIfThere) & row.readsWhenItCan) == 0 &&
-               (row.writesOver & row.deletes) == 0;
+               (row.writesOver & row.deletes & ~named(WriteCheck)) == 0;
     });
 }
 static_assert(eachNameOnceAColumnKind());
 
 inline constexpr auto kNames = std::to_array<CareerFileName>({Career, Fixture, Results, SeasonHistory, CareerHistory,
-                                                              NotedTemporary, Chosen});
+                                                              NotedTemporary, Chosen, WriteCheck});
 
 // How a step meets a name.
 enum class Touch { None, Read, ReadIfThere, Replace };
@@ -321,6 +323,8 @@ std::string_view describe(CareerFileName name) {
         return "The season history's temporary file";
     case Chosen:
         return "The career file";
+    case WriteCheck:
+        return "The start's write check file";
     case Folder:
         return "The folder";
     }
@@ -361,6 +365,8 @@ std::optional<std::filesystem::path> pathOf(CareerFileName name, const CareerFil
             return std::nullopt;
         }
         return files.chosen;
+    case WriteCheck:
+        return inFolder(std::string(kWriteCheckName));
     case Folder:
         return files.folder.empty() ? forms::gameFolder() : files.folder;
     }

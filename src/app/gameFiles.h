@@ -77,10 +77,24 @@ forms::Result<Standing> standingAt(const std::filesystem::path& path);
 
 // The names a step of a career touches: the career's three files, the player's two histories, the
 // temporary that a season's end, stopped before its history went in place, noted in the career file, and
-// the file chosen in Load Career (the career's own or a copy of it under another name). The folder they
-// stand in is no name a step touches, but it is in the way of every step when it is gone, and of a step
-// that writes or deletes one when the game cannot write in it.
-enum class CareerFileName { Career, Fixture, Results, SeasonHistory, CareerHistory, NotedTemporary, Chosen, Folder };
+// the file chosen in Load Career (the career's own or a copy of it under another name), and the file the
+// start writes in the game's folder to see that it can, and takes away again. The folder they stand in is
+// no name a step touches, but it is in the way of every step when it is gone, and of a step that writes or
+// deletes one when the game cannot write in it.
+enum class CareerFileName {
+    Career,
+    Fixture,
+    Results,
+    SeasonHistory,
+    CareerHistory,
+    NotedTemporary,
+    Chosen,
+    WriteCheck,
+    Folder,
+};
+
+// The name of the file the start writes in the game's folder, and takes away, to see that it can.
+inline constexpr std::string_view kWriteCheckName = ".veltrick-write-check";
 
 // The steps of a career that touch its files. Which names each reads, writes over and deletes is one
 // table, in gameFiles.cpp. The code that runs a step says whether it runs (see the functions named
@@ -97,6 +111,7 @@ enum class FileStep {
     DraftOpening,    // Go to Draft!: the AFL season's fixture
     Save,            // the career's save, at every round's Finish and at the draft's Finish
     ResultsView,     // the club screen's Fixture and Results, and each move of its round chooser
+    WriteCheck,      // the start's check that a file can be written in the game's folder
 };
 
 // Where a step's names stand: the career's name, and the player's, the noted temporary's and the chosen

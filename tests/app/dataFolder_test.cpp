@@ -2,6 +2,7 @@
 #include "app/dataFolder.h"
 
 #include "app/folderLock.h"
+#include "app/gameFiles.h"
 #include "support/boundByFileModes.h"
 #include "support/testGame.h"
 
@@ -14,6 +15,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -180,6 +182,21 @@ TEST(DataFolder, WithoutRoomForTheLargestGameFileIsRefused) {
               "Veltrick keeps its files in " + folder.string() + ", but no file can be written in it: No space left "
               "on device.");
     EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// The start's write check is a step of the table: under the watch each of its file calls is one its row
+// lists, and the same write made while no step runs is named call by call, so the watch sees them.
+TEST(DataFolder, WriteCheckMakesOnlyTheFileCallsItsRowLists) {
+    testgame::TemporaryFolder work("dataFolder");
+    const fs::path folder = work.path() / "veltrick";
+    ASSERT_TRUE(app::prepareDataFolder(folder).ok());
+    app::watchStepFilesForTests(true);
+    EXPECT_TRUE(app::checkDataFolderWrites(folder).ok());
+    EXPECT_EQ(app::takeUnlistedFileCallsForTests(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::is_empty(folder));
+    ASSERT_TRUE(forms::writeWholeFile(folder / app::kWriteCheckName, "x").ok());
+    EXPECT_EQ(app::takeUnlistedFileCallsForTests().size(), 6u);
+    app::watchStepFilesForTests(false);
 }
 
 // Restores a variable of the environment as it stood.

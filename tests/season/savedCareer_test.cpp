@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -875,7 +876,7 @@ public:
         if (by == By::ItsMode) {
             fs::permissions(folder, fs::perms(0555));
         } else {
-            m_mount.emplace(folder);
+            m_mount = std::make_unique<testgame::ReadOnlyMount>(folder);
         }
     }
     ~ClosedFolder() { reopen(); }
@@ -895,7 +896,8 @@ public:
 private:
     By m_by;
     fs::path m_folder;
-    std::optional<testgame::ReadOnlyMount> m_mount;
+    // Held by pointer: g++ 12 at -O2 takes an optional one that was never made for one that may be unmade.
+    std::unique_ptr<testgame::ReadOnlyMount> m_mount;
 };
 
 class AFolderClosedToWriting : public testing::TestWithParam<ClosedFolder::By> {};
