@@ -38,6 +38,11 @@ bench: setup
 # The Debian package of the committed tree (HEAD, without what is not committed), built the way Debian
 # builds its own, with every test unless DEB_BUILD_OPTIONS=nocheck, in build/deb/src; it lands as
 # build/deb/veltrick_VERSION_ARCH.deb, and lintian must find no error and no warning in it.
+# The game has no homepage, and its metainfo names none rather than one that does not exist. AppStream 1.0
+# (Debian 13) warns of that, and lintian there reports it as appstream-metadata-validation-failed, which the
+# last step suppresses where lintian knows the tag, asked once setup.sh has installed lintian: Debian 12's
+# knows no such tag, and refuses to suppress or override one it does not know. The install test holds the
+# metainfo to having no other problem.
 deb:
 	@bash scripts/setup.sh --package
 	@git diff --quiet HEAD || echo "make deb: the package is built from HEAD, without the changes not committed"
@@ -45,5 +50,6 @@ deb:
 	mkdir -p build/deb/src
 	git archive HEAD | tar -x -C build/deb/src
 	cd build/deb/src && dpkg-buildpackage --build=binary --no-sign --jobs-try=$(JOBS)
-	lintian --fail-on error,warning build/deb/veltrick_*.changes
+	lintian --fail-on error,warning $$(lintian-explain-tags appstream-metadata-validation-failed >/dev/null \
+		2>&1 && echo --suppress-tags appstream-metadata-validation-failed) build/deb/veltrick_*.changes
 	@ls build/deb/veltrick_*.deb
