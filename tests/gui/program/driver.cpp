@@ -159,8 +159,8 @@ class DriverPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver.json")
 
 public:
-    QObject* create(const QString&, const QString& specification) override {
-        return new Driver(specification == QLatin1String("tell"));
+    QObject* create(const QString&, const QString& mode) override {
+        return new Driver(mode == QLatin1String("tell"));
     }
 };
 
