@@ -97,15 +97,9 @@ std::optional<std::string> seasonUnderWayRefusal(const fs::path& folder, const s
                                                  int rounds) {
     const std::string fixture =
         app::gameFileName(app::GameFile::Fixture, valueIn(values, ValueRule::CareerName));
-    const forms::Result<bool> carries = rounds::fixtureCanCarrySeason(folder / fixture, slotOrderIn(values), rounds);
-    if (!carries && carries.error().systemError() == ENOENT) {
-        return fileRefusal("fixture", fixture, app::whyMissing(folder / fixture));
-    }
-    if (!carries) {
-        return fileRefusal("fixture", fixture, app::unreadable(carries.error().systemError()));
-    }
-    if (!carries.value()) {
-        return fileRefusal("fixture", fixture, "does not fit the career");
+    if (const std::optional<std::string> why =
+            rounds::whyFixtureCannotCarrySeason(folder / fixture, slotOrderIn(values), rounds)) {
+        return fileRefusal("fixture", fixture, *why);
     }
     return std::nullopt;
 }

@@ -8,6 +8,9 @@
 #include "round/constants.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <string>
 
 namespace rounds {
 
@@ -134,6 +137,21 @@ forms::Result<bool> fixtureCanCarrySeason(const std::filesystem::path& path,
         }
     }
     return true;
+}
+
+std::optional<std::string> whyFixtureCannotCarrySeason(const std::filesystem::path& path,
+                                                       const contracts::SlotOrder& slots, int roundsCompleted) {
+    const forms::Result<bool> carries = fixtureCanCarrySeason(path, slots, roundsCompleted);
+    if (!carries && carries.error().systemError() == ENOENT) {
+        return app::whyMissing(path);
+    }
+    if (!carries) {
+        return app::unreadable(carries.error().systemError());
+    }
+    if (!carries.value()) {
+        return "does not fit the career";
+    }
+    return std::nullopt;
 }
 
 const std::string& winnerOf(const PlayedRow& row) {

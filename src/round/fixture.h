@@ -52,6 +52,11 @@ forms::Result<std::vector<std::string>> readFinalsPairings(const std::filesystem
 // refuses (no such file, an I/O error, no permission) is the error, with the system's error number.
 forms::Result<bool> fixtureCanCarrySeason(const std::filesystem::path& path,
                                           const contracts::SlotOrder& slots, int roundsCompleted);
+// Why the fixture file cannot carry the season, in the words of a refusal ("is missing", "cannot be read
+// (REASON)", "does not fit the career"), or none when it can: what the load and every round's Finish ask
+// of the fixture before they go on.
+std::optional<std::string> whyFixtureCannotCarrySeason(const std::filesystem::path& path,
+                                                       const contracts::SlotOrder& slots, int roundsCompleted);
 
 // One played row of the round: its clubs in fixture order and their points.
 struct PlayedRow {

@@ -77,13 +77,12 @@ std::optional<app::InTheWay> closeInTheWay(double rounds, app::CareerFiles& name
 // into such a fixture it would refuse the career for good, the old file put back or not.
 std::optional<std::string> fixtureRefusal(double rounds) {
     const std::filesystem::path path = career::careerFilePath(app::GameFile::Fixture);
-    const forms::Result<bool> carries =
-        rounds::fixtureCanCarrySeason(path, app::slotOrder(), static_cast<int>(rounds));
-    if (carries && carries.value()) {
+    const std::optional<std::string> why =
+        rounds::whyFixtureCannotCarrySeason(path, app::slotOrder(), static_cast<int>(rounds));
+    if (!why) {
         return std::nullopt;
     }
-    const std::string why = carries ? "does not fit the career" : app::unreadable(carries.error().systemError());
-    return app::refusalText("The career's fixture file", path.filename().string(), why, kNotFinished);
+    return app::refusalText("The career's fixture file", path.filename().string(), *why, kNotFinished);
 }
 
 }  // namespace
