@@ -4,6 +4,7 @@
 #include "scenario.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -15,13 +16,12 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace scenario {
@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The signals that end a run early, as a terminal's Ctrl-C, a closed terminal or a `kill` sends them: the
-// child holds them back and takes them between lines and actions, where it can unwind.
+// child takes them between lines and actions, where it can unwind.
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // Every signal whose default ends a process and that comes from outside it goes on from the guard to the
@@ -51,11 +51,15 @@ struct Signalled {
     int number;
 };
 
-// The ending signals the child holds back: the checkpoint takes them, and output lets them through.
-sigset_t g_heldBack;
-// Set once the child has taken one and unwinds: another that waits by then asks for the same end (a Ctrl-C
-// reaches the child from the terminal and again from the guard), and must not cut short what the unwinding
-// still prints (the failures so far, the kept working folder).
+// The first ending signal that came to the child, 0 until one does: its handler notes it, and the checkpoint
+// reads it, at no cost to an action. Another that comes after it asks for the same end (a Ctrl-C reaches the
+// child from the terminal and again from the guard), and cuts short nothing the unwinding still prints.
+std::atomic<int> g_taken{0};
+static_assert(std::atomic<int>::is_always_lock_free, "read by a signal's handler");
+// Set while the child may wait for as long as no one reads its output (or opens the log's named pipe): the
+// first ending signal then ends it there, as nothing could take it from a wait that never ends.
+std::atomic<bool> g_waiting{false};
+// Set once the checkpoint has thrown for the signal taken, and the child unwinds.
 bool g_stopping = false;
 // The child, for the guard's handler that passes a signal on.
 volatile sig_atomic_t g_child = 0;
@@ -85,34 +89,56 @@ void passOn(int number) {
     errno = saved;
 }
 
-// Held back from the start, in every thread the view makes after it.
-void holdBackEndingSignals() {
-    sigemptyset(&g_heldBack);
-    for (const int number : kEndingSignals) {
-        if (!ignored(number)) {
-            sigaddset(&g_heldBack, number);
-        }
-    }
-    ::pthread_sigmask(SIG_BLOCK, &g_heldBack, nullptr);
+// Ends the process by a signal, so that whoever started the runner (a shell's loop, make) sees it stopped
+// by that signal and stops too. From the signal's own handler, the process ends as the handler returns.
+void endBy(int number) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    ::sigaction(number, &byDefault, nullptr);
+    sigset_t signal;
+    sigemptyset(&signal);
+    sigaddset(&signal, number);
+    ::pthread_sigmask(SIG_UNBLOCK, &signal, nullptr);
+    ::raise(number);
 }
 
-// While the calling thread may wait on a write, the ending signals held back come through, with the default
-// action: one that comes ends the child there and then, as nothing else could take it from a write that
-// never returns, and the guard clears what the child leaves.
-class GivingWay {
-public:
-    GivingWay() {
-        if (g_stopping) {
-            const timespec now{};
-            while (::sigtimedwait(&g_heldBack, nullptr, &now) > 0) {
-            }
-        }
-        ::pthread_sigmask(SIG_UNBLOCK, &g_heldBack, nullptr);
+[[noreturn]] void endNowBy(int number) {
+    endBy(number);
+    std::_Exit(128 + number);
+}
+
+// The child's handler of the ending signals.
+void take(int number) {
+    int none = 0;
+    if (g_taken.compare_exchange_strong(none, number) && g_waiting) {
+        endBy(number);
     }
-    ~GivingWay() { ::pthread_sigmask(SIG_BLOCK, &g_heldBack, nullptr); }
-    GivingWay(const GivingWay&) = delete;
-    GivingWay& operator=(const GivingWay&) = delete;
-};
+}
+
+void takeEndingSignals() {
+    struct sigaction taking {};
+    taking.sa_handler = take;
+    taking.sa_flags = SA_RESTART;
+    for (const int number : kEndingSignals) {
+        if (!ignored(number)) {
+            ::sigaction(number, &taking, nullptr);
+        }
+    }
+}
+
+// Waits until the descriptor takes a write of PIPE_BUF bytes without waiting (a pipe with room, a file), or
+// reports an error; false when an ending signal has come and it would still wait.
+bool room(int descriptor) {
+    pollfd writable{descriptor, POLLOUT, 0};
+    for (;;) {
+        g_waiting = true;
+        const int ready = ::poll(&writable, 1, g_taken != 0 ? 0 : -1);
+        g_waiting = false;
+        if (ready >= 0 || errno != EINTR) {
+            return ready != 0;
+        }
+    }
+}
 
 // The run's folder: the child's TMPDIR, so that the working folders, Qt's runtime folder and whatever else
 // the child or Qt makes in the temporary folder stand in it. Made for the owner alone, never one that stood
@@ -149,22 +175,6 @@ void clearRunFolder(const std::string& folder, bool keep) {
     fs::remove(folder, ignoredError);
 }
 
-// Ends the process by a signal, so that whoever started the runner (a shell's loop, make) sees it stopped
-// by that signal and stops too. A core, where one is dumped, is the child's: the guard's would stand beside
-// it, or over it.
-[[noreturn]] void endBy(int number) {
-    std::cout.flush();
-    const rlimit noCore{0, 0};
-    ::setrlimit(RLIMIT_CORE, &noCore);
-    std::signal(number, SIG_DFL);
-    sigset_t signal;
-    sigemptyset(&signal);
-    sigaddset(&signal, number);
-    ::pthread_sigmask(SIG_UNBLOCK, &signal, nullptr);
-    std::raise(number);
-    std::_Exit(128 + number);
-}
-
 // The child's output goes through the writes that give way, restored (and flushed) when the child's work
 // has ended.
 class ChildOutputs {
@@ -190,8 +200,10 @@ private:
 
 // The child: its work, then its folders cleared as the guard would, in case the guard is gone (a KILL of
 // it sends the child a TERM).
-int runChild(const std::string& folder, bool keep, pid_t guard, const std::function<int()>& work) {
-    holdBackEndingSignals();
+int runChild(const std::string& folder, bool keep, pid_t guard, const std::function<int()>& work,
+             const sigset_t& mask) {
+    takeEndingSignals();
+    ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (::getppid() != guard) {
         ::kill(::getpid(), SIGTERM);
@@ -213,7 +225,7 @@ int runChild(const std::string& folder, bool keep, pid_t guard, const std::funct
         }
     } catch (const Signalled& signalled) {
         clearRunFolder(folder, keep);
-        endBy(signalled.number);
+        endNowBy(signalled.number);
     }
     clearRunFolder(folder, keep);
     return status;
@@ -229,7 +241,9 @@ void awaitEnd(pid_t child) {
 
 // The guard: passes the signals on to the child until it ends, clears the run's folder, and ends the same way.
 int guardChild(pid_t child, const std::string& folder, bool keep, const sigset_t& forwarded,
-               const sigset_t& before) {
+               const sigset_t& mask) {
+    // A core, where one is dumped, is the child's: the guard's would stand beside it, or over it.
+    ::prctl(PR_SET_DUMPABLE, 0);
     g_child = child;
     struct sigaction passing {};
     passing.sa_handler = passOn;
@@ -240,30 +254,32 @@ int guardChild(pid_t child, const std::string& folder, bool keep, const sigset_t
             ::sigaction(number, &passing, nullptr);
         }
     }
-    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     awaitEnd(child);
-    ::pthread_sigmask(SIG_BLOCK, &forwarded, nullptr);
+    // Whatever comes now, waiting already or not, finds nothing left to pass on to, and changes nothing of
+    // how the guard ends: the child's end alone says that.
+    for (int number = 1; number < NSIG; ++number) {
+        if (sigismember(&forwarded, number) == 1) {
+            std::signal(number, SIG_IGN);
+        }
+    }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     clearRunFolder(folder, keep);
-    for (int number = 1; number < NSIG; ++number) {
-        if (sigismember(&forwarded, number) == 1) {
-            std::signal(number, SIG_DFL);
-        }
-    }
     if (WIFSIGNALED(status)) {
-        // Whatever comes now finds nothing left to clear.
-        ::pthread_sigmask(SIG_UNBLOCK, &forwarded, nullptr);
         const int number = WTERMSIG(status);
         const char* name = sigabbrev_np(number);
         const std::string said = "veltrick-scenario: stopped by " +
                                  (name != nullptr ? "SIG" + std::string(name) : "signal " + std::to_string(number)) +
                                  "\n";
-        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said.data(), said.size());
-        endBy(number);
+        // Said only where that waits for no one: a full pipe takes nothing more, and the run ends all the same.
+        pollfd writable{STDERR_FILENO, POLLOUT, 0};
+        if (::poll(&writable, 1, 0) == 1 && (writable.revents & POLLOUT) != 0) {
+            [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said.data(), said.size());
+        }
+        endNowBy(number);
     }
-    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
 }
 
@@ -278,14 +294,30 @@ void unsetEmptyTemporaryFolders() {
     }
 }
 
+void openClosedStandardDescriptors() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) < 0 && errno == EBADF) {
+            // Those below it are open by now: the lowest number free is this one.
+            ::open("/dev/null", O_RDWR);
+        }
+    }
+}
+
 int runGuarded(bool keep, const std::function<int()>& work) {
     // A runner started with CHLD ignored would have its child taken away unseen as it ended: the guard's
     // wait would fail then, and the run would end 0 whatever the child's status.
     std::signal(SIGCHLD, SIG_DFL);
-    // Held back until the guard passes them on, so that none is lost or ends the guard in between.
+    // Held back until the guard passes them on, so that none is lost or ends the guard in between. Then
+    // they come through, in the guard and the child alike, also where the runner was started with them held
+    // back (by a parent that blocked them before it started the runner).
     const sigset_t forwarded = forwardedSignals();
-    sigset_t before;
-    ::pthread_sigmask(SIG_BLOCK, &forwarded, &before);
+    sigset_t mask;
+    ::pthread_sigmask(SIG_BLOCK, &forwarded, &mask);
+    for (int number = 1; number < NSIG; ++number) {
+        if (sigismember(&forwarded, number) == 1) {
+            sigdelset(&mask, number);
+        }
+    }
     const std::string folder = makeRunFolder();
     const pid_t guard = ::getpid();
     const pid_t child = ::fork();
@@ -296,16 +328,14 @@ int runGuarded(bool keep, const std::function<int()>& work) {
         return 2;
     }
     if (child == 0) {
-        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-        return runChild(folder, keep, guard, work);
+        return runChild(folder, keep, guard, work, mask);
     }
-    return guardChild(child, folder, keep, forwarded, before);
+    return guardChild(child, folder, keep, forwarded, mask);
 }
 
 void checkpoint() {
-    const timespec now{};
-    const int number = ::sigtimedwait(&g_heldBack, nullptr, &now);
-    if (number > 0) {
+    const int number = g_taken;
+    if (number != 0 && !g_stopping) {
         g_stopping = true;
         throw Signalled{number};
     }
@@ -321,10 +351,14 @@ GivingWayOutput::~GivingWayOutput() {
 }
 
 int GivingWayOutput::open(const std::string& path) {
-    const GivingWay givingWay;
     int descriptor = -1;
     do {
+        g_waiting = true;
+        if (const int number = g_taken; number != 0) {
+            endNowBy(number);
+        }
         descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        g_waiting = false;
     } while (descriptor < 0 && errno == EINTR);
     return descriptor;
 }
@@ -371,15 +405,17 @@ int GivingWayOutput::sync() {
 bool GivingWayOutput::drain() {
     const char* next = pbase();
     const char* const end = pptr();
-    if (next != end && m_descriptor >= 0 && !m_failed) {
-        const GivingWay givingWay;
-        while (next != end) {
-            const ssize_t written = ::write(m_descriptor, next, static_cast<std::size_t>(end - next));
-            if (written > 0) {
-                next += written;
-            } else if (written == 0 || errno != EINTR) {
-                break;
-            }
+    while (next != end && m_descriptor >= 0 && !m_failed) {
+        // Once an ending signal has come, only what goes without waiting is written: the rest of it, and
+        // of what the run still had to print, stays unprinted, and the child ends by that signal there.
+        if (!room(m_descriptor)) {
+            endNowBy(g_taken);
+        }
+        const ssize_t written = ::write(m_descriptor, next, static_cast<std::size_t>(end - next));
+        if (written > 0) {
+            next += written;
+        } else if (written == 0 || errno != EINTR) {
+            break;
         }
     }
     // What could not be written is lost, and the output has a gap from there on.

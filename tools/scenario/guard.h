@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <functional>
 #include <streambuf>
 #include <string>
@@ -12,6 +13,10 @@ namespace scenario {
 // An empty TMPDIR (or TMP, TEMP, TEMPDIR, which the library reads after it) names no folder: the runner
 // takes it as unset, as the shell's tools do, rather than fail every script.
 void unsetEmptyTemporaryFolders();
+
+// Opens /dev/null at each of the descriptors 0, 1 and 2 that the runner was started with closed, so that no
+// file of its own (the log) takes that number and gets what is written there.
+void openClosedStandardDescriptors();
 
 // Runs `work` in a child process under a folder of its own made in the system's temporary folder (the
 // child's TMPDIR), and clears that folder once the child has ended, however it ended: a return, a signal of
@@ -26,8 +31,8 @@ void checkpoint();
 
 // Output to a file descriptor whose writes give way to the ending signals: while one waits (a pipe no one
 // reads, a named pipe no one opens), a TERM, an INT or a HUP ends the child at once, and the guard clears
-// its folders. Buffered, by line to a terminal; `close` tells whether everything written reached the
-// descriptor.
+// its folders; once one has come, what would wait is not written. Buffered, by line to a terminal; `close`
+// tells whether everything written reached the descriptor.
 class GivingWayOutput : public std::streambuf {
 public:
     GivingWayOutput(int descriptor, bool owned);
@@ -55,7 +60,8 @@ private:
     // Written line by line, to a terminal.
     bool m_byLine;
     bool m_failed = false;
-    std::array<char, 8192> m_buffer{};
+    // A pipe with room for a write takes this much at once without waiting.
+    std::array<char, PIPE_BUF> m_buffer{};
 };
 
 }  // namespace scenario

@@ -162,6 +162,7 @@ int run(Arguments& arguments, [[maybe_unused]] char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    scenario::openClosedStandardDescriptors();
     scenario::unsetEmptyTemporaryFolders();
     Arguments arguments;
     if (const std::optional<int> status = readArguments(argc, argv, arguments)) {
