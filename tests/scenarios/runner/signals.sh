@@ -326,8 +326,8 @@ for descriptor in 0 1 2; do
 done
 
 # An INT the runner was started ignoring, as a background job of a shell without job control is, stays
-# ignored: the TERM after it ends the run. Both wait together at the next checkpoint, the INT taken first
-# were it held back too.
+# ignored: the TERM after it ends the run. The first that comes is the one taken, and so the INT, sent
+# first, would end the run were it not ignored.
 set +m
 start "$@" "${long[@]}"
 started
