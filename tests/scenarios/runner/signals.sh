@@ -251,13 +251,18 @@ fi
 # the runner's own where cores are on (the run's work leaves its own in the folder it was started in). A
 # burst of TERMs or HUPs, which the run takes where it can unwind, keeps the failure printed before it; a
 # QUIT ends the work where it stands, what it had still to print unprinted.
+# Cores are turned on only where they are written in the folder a process runs in, here $work/cores, and
+# not handed to a collector of the system's or written in a folder of its own.
 cd "$work/cores"
-ulimit -S -c "$(ulimit -H -c)"
+case $(cat /proc/sys/kernel/core_pattern) in
+    /* | '|'*) ;;
+    *) ulimit -S -c "$(ulimit -H -c)" ;;
+esac
 # Whether a process that ends by a QUIT dumps a core here: the hard limit may keep cores off.
 watched sh -c 'kill -s QUIT $$'
 wait "$watcher" || true
 cores=yes
-grep -qx "signal 3 core" "$work/how" || { cores=no; echo "signals: no core can be dumped here: none is looked for"; }
+grep -qx "signal 3 core" "$work/how" || { cores=no; echo "signals: no core is dumped here: none is looked for"; }
 for signal in TERM QUIT HUP; do
     watched "$runner" "$@" "$work/failing.vsc" "${long[@]}"
     # The runner: the one process the watcher started.
