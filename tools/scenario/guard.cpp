@@ -45,7 +45,7 @@ constexpr int kNotForwarded[] = {SIGCHLD, SIGCONT, SIGTSTP, SIGTTIN, SIGTTOU, SI
 // The working folders' names as the runner makes them: with --keep, what stays in the run's folder.
 constexpr const char* kWorkingFolderPrefix = "veltrick-scenario-";
 
-// Thrown from the checkpoint when an ending signal is waiting. No std::exception, so that nothing on the way
+// Thrown from the checkpoint once an ending signal has come. No std::exception, so that nothing on the way
 // takes it for a script's error.
 struct Signalled {
     int number;
@@ -90,8 +90,8 @@ void passOn(int number) {
 }
 
 // Ends the process by a signal, so that whoever started the runner (a shell's loop, make) sees it stopped
-// by that signal and stops too. From the signal's own handler, the process ends as the handler returns.
-void endBy(int number) {
+// by that signal and stops too; from that signal's own handler as well.
+[[noreturn]] void endBy(int number) {
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     ::sigaction(number, &byDefault, nullptr);
@@ -100,10 +100,6 @@ void endBy(int number) {
     sigaddset(&signal, number);
     ::pthread_sigmask(SIG_UNBLOCK, &signal, nullptr);
     ::raise(number);
-}
-
-[[noreturn]] void endNowBy(int number) {
-    endBy(number);
     std::_Exit(128 + number);
 }
 
@@ -225,7 +221,7 @@ int runChild(const std::string& folder, bool keep, pid_t guard, const std::funct
         }
     } catch (const Signalled& signalled) {
         clearRunFolder(folder, keep);
-        endNowBy(signalled.number);
+        endBy(signalled.number);
     }
     clearRunFolder(folder, keep);
     return status;
@@ -278,7 +274,7 @@ int guardChild(pid_t child, const std::string& folder, bool keep, const sigset_t
         if (::poll(&writable, 1, 0) == 1 && (writable.revents & POLLOUT) != 0) {
             [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said.data(), said.size());
         }
-        endNowBy(number);
+        endBy(number);
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
 }
@@ -355,7 +351,7 @@ int GivingWayOutput::open(const std::string& path) {
     do {
         g_waiting = true;
         if (const int number = g_taken; number != 0) {
-            endNowBy(number);
+            endBy(number);
         }
         descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         g_waiting = false;
@@ -409,7 +405,7 @@ bool GivingWayOutput::drain() {
         // Once an ending signal has come, only what goes without waiting is written: the rest of it, and
         // of what the run still had to print, stays unprinted, and the child ends by that signal there.
         if (!room(m_descriptor)) {
-            endNowBy(g_taken);
+            endBy(g_taken);
         }
         const ssize_t written = ::write(m_descriptor, next, static_cast<std::size_t>(end - next));
         if (written > 0) {
