@@ -84,24 +84,15 @@ const std::string& valueIn(const std::vector<forms::RecordValue>& values, ValueR
 
 inline constexpr std::string_view kNotLoaded = "the career cannot be loaded";
 
-// Why the career cannot be loaded, for a file of the career's beside it: "The career's fixture file
-// NAMEFixture.qzf does not fit the career: ...".
-std::string fileRefusal(std::string_view what, const std::string& file, std::string_view why) {
-    return app::refusalText("The career's " + std::string(what) + " file", file, why, kNotLoaded);
-}
-
 // A season under way plays its rounds from the fixture file beside the career, and only from the one
 // its slots made, with the finals groups its weeks drew: a file missing, unreadable, of another season,
-// cut short or not a fixture at all would stop the game at the next PLAY.
+// cut short or not a fixture at all leaves it no round to play, and PLAY and the Finish refuse it in the
+// same words.
 std::optional<std::string> seasonUnderWayRefusal(const fs::path& folder, const std::vector<forms::RecordValue>& values,
                                                  int rounds) {
     const std::string fixture =
         app::gameFileName(app::GameFile::Fixture, valueIn(values, ValueRule::CareerName));
-    if (const std::optional<std::string> why =
-            rounds::whyFixtureCannotCarrySeason(folder / fixture, slotOrderIn(values), rounds)) {
-        return fileRefusal("fixture", fixture, *why);
-    }
-    return std::nullopt;
+    return rounds::fixtureRefusal(folder / fixture, slotOrderIn(values), rounds, kNotLoaded);
 }
 
 // Why the career cannot be loaded beside the files that stand in its folder, if it cannot. The career's

@@ -57,6 +57,13 @@ forms::Result<bool> fixtureCanCarrySeason(const std::filesystem::path& path,
 // of the fixture before they go on.
 std::optional<std::string> whyFixtureCannotCarrySeason(const std::filesystem::path& path,
                                                        const contracts::SlotOrder& slots, int roundsCompleted);
+// The refusal of a step that cannot go on from the fixture file at `path`, when it cannot carry the season:
+// "The career's fixture file NAMEFixture.qzf WHY: CONSEQUENCE.", or none when it can. The load, PLAY and
+// every round's Finish word a fixture they cannot use so, each with its own consequence.
+std::optional<std::string> fixtureRefusal(const std::filesystem::path& path, const contracts::SlotOrder& slots,
+                                          int roundsCompleted, std::string_view consequence);
+// The same of the career being played: its own fixture file, its slots and the rounds it has completed.
+std::optional<std::string> careerFixtureRefusal(std::string_view consequence);
 
 // One played row of the round: its clubs in fixture order and their points.
 struct PlayedRow {
