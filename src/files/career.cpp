@@ -248,6 +248,15 @@ CheckedCareer checkedCareer(const fs::path& file) {
     return {.contents = *contents, .values = std::move(*values), .refusal = std::move(refusal)};
 }
 
+// A reason as a file call words it ("could not write NAME.qzs: No space left on device"), as the sentence
+// that follows a message's own.
+std::string asSentence(std::string reason) {
+    if (!reason.empty() && reason.front() >= 'a' && reason.front() <= 'z') {
+        reason.front() = static_cast<char>(reason.front() - 'a' + 'A');
+    }
+    return reason;
+}
+
 RefusedSave g_savesWatch;
 
 // The seam's look at a career file just put in place.
@@ -272,14 +281,14 @@ bool Save() {
     if (!written) {
         // The old file stands as it was, whatever this game knew of it.
         g_careerFileOnRecord.reset();
-        forms::messageBox(std::string("The career could not be saved. ") + written.error().what());
+        forms::messageBox("The career could not be saved. " + asSentence(written.error().what()));
         return false;
     }
     g_careerFileOnRecord = onRecord(path, contents);
     watchSave(path);
     if (!written->notDurable.empty()) {
         // The file is in place and loads; only a power loss before the system's own flush could undo it.
-        forms::messageBox("The career was saved, but could not be made durable. " + written->notDurable);
+        forms::messageBox("The career was saved, but could not be made durable. " + asSentence(written->notDurable));
     }
     return true;
 }
