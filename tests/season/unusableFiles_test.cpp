@@ -124,6 +124,22 @@ TEST(AnUnusableFixture, IsRefusedByTheLoadPlayAndTheFinishAndTheGameGoesOn) {
     player.run("expect frmMain.lblMatches = 3");
 }
 
+// A new season's PLAY needs nothing of the fixture that stands: it writes the season's own from the slots
+// over whatever the file holds, and plays its first round from that.
+TEST(AnUnusableFixture, IsWrittenOverByANewSeasonsPlay) {
+    for (const Unusable& file : testgame::unusableFixtures()) {
+        SCOPED_TRACE(file.what);
+        Player player;
+        player.newCareer();
+        player.run("set frmMain.lblMatches = 26");
+        const std::string body = testgame::slurp(kFixture);
+        write(kFixture, file.made(body));
+        player.run("click frmMain.cmdPlay");
+        player.run("expect frmMatchRound.lblTitle = ROUND ONE MATCHES");
+        EXPECT_EQ(testgame::slurp(kFixture), body);
+    }
+}
+
 // A finals week's pairings are read at its PLAY from the group its Finish drew behind the fixture's body:
 // a group that pairs no clubs of the league, or that is not there whole, is refused as the body is.
 TEST(AnUnusableFinalsGroup, IsRefusedByPlayAndTheGameGoesOn) {
