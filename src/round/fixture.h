@@ -53,8 +53,8 @@ forms::Result<std::vector<std::string>> readFinalsPairings(const std::filesystem
 forms::Result<bool> fixtureCanCarrySeason(const std::filesystem::path& path,
                                           const contracts::SlotOrder& slots, int roundsCompleted);
 // Why the fixture file cannot carry the season, in the words of a refusal ("is missing", "cannot be read
-// (REASON)", "does not fit the career"), or none when it can: what the load and every round's Finish ask
-// of the fixture before they go on.
+// (REASON)", "does not fit the career"), or none when it can: what the load, PLAY of a season under way
+// and every round's Finish ask of the fixture before they go on.
 std::optional<std::string> whyFixtureCannotCarrySeason(const std::filesystem::path& path,
                                                        const contracts::SlotOrder& slots, int roundsCompleted);
 // The refusal of a step that cannot go on from the fixture file at `path`, when it cannot carry the season:
