@@ -1,6 +1,7 @@
 // The few calls that run upward, from an area to one above it, as one table of named routines.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ struct Upcalls {
     // PLAY's start of a new season: the season's fixture, written again from its slots when the close
     // that formed the season was stopped after the career file and before the fixture (contracts).
     void (*startSeasonFixture)() = nullptr;
+    // PLAY of a season under way, before it changes anything: the refusal of a fixture file that cannot
+    // carry the season to the round PLAY opens, ending with the consequence given (round), or none.
+    std::optional<std::string> (*fixtureRefusal)(std::string_view consequence) = nullptr;
     // A career's screens destroyed (destroyCareerScreens): the career file on record forgotten (files).
     void (*forgetCareerFile)() = nullptr;
     // After a career load: a sponsorship window still open when the career was saved gets its cue back.

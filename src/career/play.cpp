@@ -25,6 +25,8 @@ namespace {
 
 using forms::Label;
 
+inline constexpr std::string_view kNotPlayed = "the round cannot be played";
+
 // The match screen's award flags. The match screen sits above the career in the area order, so they are
 // reached by name. The first write creates the match screen, after the round counter is back at 0, so
 // its load titles it for game one.
@@ -127,6 +129,19 @@ std::optional<app::InTheWay> playInTheWay() {
     return app::inTheWay(playSteps(roundsCompleted()), {.career = careerName()});
 }
 
+// Why the round of a season under way cannot be played from the fixture that stands, if it cannot. The
+// season plays from the fixture its slots made, with the finals weeks its Finishes drew: a file damaged
+// since (garbage, emptied, cut short, another season's or league's, a line lost or added) gives the round
+// no pairings, and is refused in the words of the load and of every Finish, before anything changes. A new
+// season's PLAY writes its fixture anew.
+std::optional<std::string> fixtureRefusal() {
+    if (!careerNamed() || playStartsSeason(roundsCompleted()) || app::upcalls().fixtureRefusal == nullptr) {
+        return std::nullopt;
+    }
+    const app::StepRun run(app::FileStep::Play, stepFiles());
+    return app::upcalls().fixtureRefusal(kNotPlayed);
+}
+
 }  // namespace
 
 bool gearQuestionNeeded(int gearOverall) {
@@ -170,10 +185,15 @@ std::optional<std::string> outMessage(OutKind kind, double counter, std::string_
 
 void Play() {
     // The round reads its pairings from the fixture, and a new season first writes the fixture anew and
-    // deletes the last season's results: what stands in the way of either stops PLAY before it changes
-    // anything, and the same PLAY goes on once it is moved away.
+    // deletes the last season's results: what stands in the way of either, or a fixture that cannot give
+    // the round its pairings, stops PLAY before it changes anything, and the same PLAY goes on once it is
+    // moved away or put back.
     if (const std::optional<app::InTheWay> inTheWay = playInTheWay()) {
-        forms::messageBox(app::refusalText(*inTheWay, "the round cannot be played"));
+        forms::messageBox(app::refusalText(*inTheWay, kNotPlayed));
+        return;
+    }
+    if (const std::optional<std::string> refusal = fixtureRefusal()) {
+        forms::messageBox(*refusal);
         return;
     }
     auto& screens = forms::registry();

@@ -84,24 +84,15 @@ const std::string& valueIn(const std::vector<forms::RecordValue>& values, ValueR
 
 inline constexpr std::string_view kNotLoaded = "the career cannot be loaded";
 
-// Why the career cannot be loaded, for a file of the career's beside it: "The career's fixture file
-// NAMEFixture.qzf does not fit the career: ...".
-std::string fileRefusal(std::string_view what, const std::string& file, std::string_view why) {
-    return app::refusalText("The career's " + std::string(what) + " file", file, why, kNotLoaded);
-}
-
 // A season under way plays its rounds from the fixture file beside the career, and only from the one
 // its slots made, with the finals groups its weeks drew: a file missing, unreadable, of another season,
-// cut short or not a fixture at all would stop the game at the next PLAY.
+// cut short or not a fixture at all leaves it no round to play, and PLAY and the Finish refuse it in the
+// same words.
 std::optional<std::string> seasonUnderWayRefusal(const fs::path& folder, const std::vector<forms::RecordValue>& values,
                                                  int rounds) {
     const std::string fixture =
         app::gameFileName(app::GameFile::Fixture, valueIn(values, ValueRule::CareerName));
-    if (const std::optional<std::string> why =
-            rounds::whyFixtureCannotCarrySeason(folder / fixture, slotOrderIn(values), rounds)) {
-        return fileRefusal("fixture", fixture, *why);
-    }
-    return std::nullopt;
+    return rounds::fixtureRefusal(folder / fixture, slotOrderIn(values), rounds, kNotLoaded);
 }
 
 // Why the career cannot be loaded beside the files that stand in its folder, if it cannot. The career's
@@ -257,6 +248,15 @@ CheckedCareer checkedCareer(const fs::path& file) {
     return {.contents = *contents, .values = std::move(*values), .refusal = std::move(refusal)};
 }
 
+// A reason as a file call words it ("could not write NAME.qzs: No space left on device"), as the sentence
+// that follows a message's own.
+std::string asSentence(std::string reason) {
+    if (!reason.empty() && reason.front() >= 'a' && reason.front() <= 'z') {
+        reason.front() = static_cast<char>(reason.front() - 'a' + 'A');
+    }
+    return reason;
+}
+
 RefusedSave g_savesWatch;
 
 // The seam's look at a career file just put in place.
@@ -281,14 +281,14 @@ bool Save() {
     if (!written) {
         // The old file stands as it was, whatever this game knew of it.
         g_careerFileOnRecord.reset();
-        forms::messageBox(std::string("The career could not be saved. ") + written.error().what());
+        forms::messageBox("The career could not be saved. " + asSentence(written.error().what()));
         return false;
     }
     g_careerFileOnRecord = onRecord(path, contents);
     watchSave(path);
     if (!written->notDurable.empty()) {
         // The file is in place and loads; only a power loss before the system's own flush could undo it.
-        forms::messageBox("The career was saved, but could not be made durable. " + written->notDurable);
+        forms::messageBox("The career was saved, but could not be made durable. " + asSentence(written->notDurable));
     }
     return true;
 }

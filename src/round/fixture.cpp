@@ -2,6 +2,8 @@
 #include "round/fixture.h"
 
 #include "app/gameFiles.h"
+#include "app/sharedFields.h"
+#include "career/careerFields.h"
 #include "contracts/fixtureFile.h"
 #include "contracts/leagues_table.h"
 #include "forms/errors.h"
@@ -152,6 +154,20 @@ std::optional<std::string> whyFixtureCannotCarrySeason(const std::filesystem::pa
         return "does not fit the career";
     }
     return std::nullopt;
+}
+
+std::optional<std::string> fixtureRefusal(const std::filesystem::path& path, const contracts::SlotOrder& slots,
+                                          int roundsCompleted, std::string_view consequence) {
+    const std::optional<std::string> why = whyFixtureCannotCarrySeason(path, slots, roundsCompleted);
+    if (!why) {
+        return std::nullopt;
+    }
+    return app::refusalText("The career's fixture file", path.filename().string(), *why, consequence);
+}
+
+std::optional<std::string> careerFixtureRefusal(std::string_view consequence) {
+    return fixtureRefusal(career::careerFilePath(app::GameFile::Fixture), app::slotOrder(),
+                          static_cast<int>(career::roundsCompleted()), consequence);
 }
 
 const std::string& winnerOf(const PlayedRow& row) {

@@ -53,10 +53,17 @@ forms::Result<std::vector<std::string>> readFinalsPairings(const std::filesystem
 forms::Result<bool> fixtureCanCarrySeason(const std::filesystem::path& path,
                                           const contracts::SlotOrder& slots, int roundsCompleted);
 // Why the fixture file cannot carry the season, in the words of a refusal ("is missing", "cannot be read
-// (REASON)", "does not fit the career"), or none when it can: what the load and every round's Finish ask
-// of the fixture before they go on.
+// (REASON)", "does not fit the career"), or none when it can: what the load, PLAY of a season under way
+// and every round's Finish ask of the fixture before they go on.
 std::optional<std::string> whyFixtureCannotCarrySeason(const std::filesystem::path& path,
                                                        const contracts::SlotOrder& slots, int roundsCompleted);
+// The refusal of a step that cannot go on from the fixture file at `path`, when it cannot carry the season:
+// "The career's fixture file NAMEFixture.qzf WHY: CONSEQUENCE.", or none when it can. The load, PLAY and
+// every round's Finish word a fixture they cannot use so, each with its own consequence.
+std::optional<std::string> fixtureRefusal(const std::filesystem::path& path, const contracts::SlotOrder& slots,
+                                          int roundsCompleted, std::string_view consequence);
+// The same of the career being played: its own fixture file, its slots and the rounds it has completed.
+std::optional<std::string> careerFixtureRefusal(std::string_view consequence);
 
 // One played row of the round: its clubs in fixture order and their points.
 struct PlayedRow {

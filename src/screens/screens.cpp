@@ -23,6 +23,7 @@
 #include "files/frmResults.h"
 #include "files/resultsFile.h"
 #include "match/frmMatch.h"
+#include "round/fixture.h"
 #include "round/frmLadder.h"
 #include "round/frmLadderStats.h"
 #include "round/frmMatchRound.h"
@@ -117,6 +118,7 @@ void fillUpcalls() {
     calls.forgetCareerFile = &files::forgetCareerFile;
     calls.openSponsorship = &season::openSponsorship;
     calls.startSeasonFixture = &contracts::startSeasonFixture;
+    calls.fixtureRefusal = &rounds::careerFixtureRefusal;
     calls.notedTemporary = &season::notedTemporary;
 }
 

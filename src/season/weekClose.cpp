@@ -75,14 +75,8 @@ std::optional<app::InTheWay> closeInTheWay(double rounds, app::CareerFiles& name
 // of it (emptied, cut short, written over) would be saved beside a career that no load takes. The finals
 // draw keeps the body and the groups of the weeks before and puts the next week's behind them, so drawn
 // into such a fixture it would refuse the career for good, the old file put back or not.
-std::optional<std::string> fixtureRefusal(double rounds) {
-    const std::filesystem::path path = career::careerFilePath(app::GameFile::Fixture);
-    const std::optional<std::string> why =
-        rounds::whyFixtureCannotCarrySeason(path, app::slotOrder(), static_cast<int>(rounds));
-    if (!why) {
-        return std::nullopt;
-    }
-    return app::refusalText("The career's fixture file", path.filename().string(), *why, kNotFinished);
+std::optional<std::string> fixtureRefusal() {
+    return rounds::careerFixtureRefusal(kNotFinished);
 }
 
 }  // namespace
@@ -101,7 +95,7 @@ void WeekClose() {
     // the close halfway.
     {
         const app::StepRun run(app::FileStep::RoundFinish, named);
-        if (const std::optional<std::string> refusal = fixtureRefusal(rounds)) {
+        if (const std::optional<std::string> refusal = fixtureRefusal()) {
             forms::messageBox(*refusal);
             return;
         }

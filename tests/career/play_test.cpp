@@ -1,6 +1,8 @@
 // PLAY: the gear question, the season rollover with the captaincy, the opening of the round and the out counters.
 #include "career/play.h"
 
+#include "app/sharedFields.h"
+#include "contracts/fixtureFile.h"
 #include "forms/errors.h"
 #include "forms/textfile.h"
 #include "round/roundGame.h"
@@ -17,13 +19,8 @@ using forms::Answer;
 using forms::Colour;
 
 struct Play : roundgame::Game {
-    Play() {
-        forms::RecordWriter writer;
-        for (int value = 1; value <= 352; ++value) {
-            writer.quoted(roundgame::club((value - 1) % 16 + 1));
-        }
-        std::ofstream("TestFixture.qzf", std::ios::binary) << writer.contents();
-    }
+    // The season's fixture of the slots' clubs, which PLAY reads as every round's Finish does.
+    Play() { std::ofstream("TestFixture.qzf", std::ios::binary) << contracts::fixtureBody(app::slotOrder()); }
     void press() {
         run([] { career::Play(); });
     }

@@ -24,7 +24,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -302,6 +304,31 @@ TEST_F(CareerSaveAndLoad, TheFileOnRecordIsTheOneLoadedAndGoesWithItsCareer) {
     startCareer();
     ASSERT_NE(registry.find("frmContracts"), nullptr);
     EXPECT_EQ(files::careerFileNote(), "");
+}
+
+// A save's failure tells the player the file call's reason as a sentence of its own, after the message's.
+TEST_F(CareerSaveAndLoad, AFailedSaveGivesItsReasonAsASentence) {
+    newCareer();
+    struct Failure {
+        int call;  // of the save's own: create, write, flush, close, rename, flush the folder
+        int error;
+        std::string message;
+    };
+    const Failure failures[] = {
+        {2, ENOSPC,
+         "The career could not be saved. Could not write career1.qzs: " + std::string(std::strerror(ENOSPC))},
+        {6, EIO, "The career was saved, but could not be made durable. Could not flush the folder of career1.qzs: " +
+                     std::string(std::strerror(EIO))},
+    };
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.message);
+        {
+            const PlantedFault fault(
+                {.call = failure.call, .kind = forms::FileFault::Kind::Error, .error = failure.error});
+            files::Save();
+        }
+        EXPECT_EQ(prompts.records().back().text, failure.message);
+    }
 }
 
 TEST_F(CareerSaveAndLoad, ASaveCutShortAtAnyPointLeavesTheOldFileWhole) {

@@ -8,6 +8,8 @@
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
 #include "scenario.h"
+#include "support/testGame.h"
+#include "support/unusableFiles.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -17,11 +19,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -385,6 +389,46 @@ TEST_F(CheckedCareer, ACareerLoadedAfterAnExitOpensWithTheFocusOnTeamDetails) {
     QWidget* focused = m_view.view().window("frmMain")->focusWidget();
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->objectName(), "cmdTeamDetails");
+}
+
+// A fixture that no step can go on from, met through the view at each step that reads it: Load Career, PLAY
+// and the round's Finish, each pressed on its window with every such fixture in turn, show their refusal
+// naming the file, and the game goes on at the same window, with no error and no end. The same buttons go
+// on once the file is put back.
+TEST_F(CheckedCareer, AnUnusableFixtureIsRefusedAtEveryStepThatReadsItAndTheGameGoesOn) {
+    signRookie();
+    run("include setups/week.vsc");
+    run("answer yes");
+    run("click frmMain.cmdExit");
+    const std::string fixture = "career1Fixture.qzf";
+    const std::string written = testgame::slurp(fixture);
+    const auto refusedEachTime = [&](const char* screen, const char* control, const std::string& consequence) {
+        for (const testgame::Unusable& file : testgame::unusableFixtures()) {
+            SCOPED_TRACE(std::string(screen) + "." + control + ", the fixture " + file.what);
+            std::ofstream(fixture, std::ios::binary | std::ios::trunc) << file.made(written);
+            if (std::string_view(screen) == "frmStart") {
+                run("file career1.qzs");
+            }
+            QTest::mouseClick(button(screen, control), Qt::LeftButton);
+            run("expect last message The career's fixture file " + fixture + " does not fit the career: " +
+                consequence + ".");
+            EXPECT_FALSE(m_view.view().finished());
+            ASSERT_NE(m_view.view().window(screen), nullptr);
+            EXPECT_TRUE(m_view.view().window(screen)->isVisible());
+        }
+        std::ofstream(fixture, std::ios::binary | std::ios::trunc) << written;
+    };
+    refusedEachTime("frmStart", "cmdLoad", "the career cannot be loaded");
+    EXPECT_EQ(m_view.view().window("frmMain"), nullptr);
+    run("file career1.qzs");
+    QTest::mouseClick(button("frmStart", "cmdLoad"), Qt::LeftButton);
+    run("expect shown frmMain");
+    refusedEachTime("frmMain", "cmdPlay", "the round cannot be played");
+    EXPECT_EQ(m_view.view().window("frmMatchRound"), nullptr);
+    run("include setups/week_play.vsc");
+    refusedEachTime("frmMatchRound", "cmdOK", "the round cannot be finished");
+    run("include setups/week_finish.vsc");
+    run("expect frmMain.lblMatches = 2");
 }
 
 }  // namespace
