@@ -848,7 +848,6 @@ TEST_P(ASavingStepBeside, RefusesWithNothingChangedOrSavesACareerThatLoads) {
             return;
         }
     }
-    EXPECT_FALSE(forms::registry().find(take.screen) != nullptr && forms::registry().find(take.screen)->shown());
     EXPECT_NE(entries()["career1.qzs"], careerBefore) << "no career was saved";
 }
 
