@@ -24,9 +24,9 @@ bool Save();
 std::vector<app::FileStep> stepsAfterLoad(double roundsCompleted);
 
 // What stands in the way of a button that saves the career: its own steps, then every step that Load
-// Career will ask of the career it leaves, saved after `roundsAfter` rounds (stepsAfterLoad), the player's
-// histories among their names. A button that asks this before it changes anything saves no career that its
-// own load refuses.
+// Career will ask of the career it leaves, saved after `roundsAfter` rounds (stepsAfterLoad). `files` names
+// the player too, as Load does: the season's end reads and writes his histories. A button that asks this
+// before it changes anything saves no career that its own load refuses.
 std::optional<app::InTheWay> savingInTheWay(std::vector<app::FileStep> steps, double roundsAfter,
                                             const app::CareerFiles& files);
 
