@@ -442,6 +442,17 @@ std::optional<std::string> whyInTheWay(const std::filesystem::path& path, Touch 
     return replaced ? whyNotReplaceable(path) : std::nullopt;
 }
 
+// Whether the steps' file calls and guards are watched (watchStepFilesForTests).
+bool g_watched = false;
+// The steps that a guard has asked about since the last take of the calls kept, while watched.
+std::vector<FileStep> g_asked;
+
+void noteAsked(std::span<const FileStep> steps) {
+    if (g_watched) {
+        g_asked.insert(g_asked.end(), steps.begin(), steps.end());
+    }
+}
+
 }  // namespace
 
 std::optional<InTheWay> inTheWay(std::initializer_list<FileStep> steps, const CareerFiles& files) {
@@ -449,6 +460,7 @@ std::optional<InTheWay> inTheWay(std::initializer_list<FileStep> steps, const Ca
 }
 
 std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFiles& files) {
+    noteAsked(steps);
     // A folder gone makes every name in it missing: the refusal names the folder instead.
     const std::filesystem::path folder = *pathOf(Folder, files);
     if (std::optional<std::string> why = folderFault(folder)) {
@@ -523,6 +535,23 @@ bool listed(const Running& running, std::string_view call, const std::filesystem
     });
 }
 
+// Whether a step runs that its button's guard did not ask about, though the guard asked about others and the
+// step names a file of its row. An action in which no guard asked is a test's arranging (a screen shown as
+// the game's code would show it), not a button. Load Career's read is its own look, the viewer reads only
+// what it can, and the start's write check is the look itself: none has a guard.
+bool unasked(FileStep step, const CareerFiles& files) {
+    if (g_asked.empty() || step == FileStep::LoadCareer || step == FileStep::ResultsView ||
+        step == FileStep::WriteCheck) {
+        return false;
+    }
+    const StepFiles& row = kStepFiles[static_cast<std::size_t>(step)];
+    const Names touched = row.reads | row.readsIfThere | row.readsWhenItCan | row.writesOver | row.deletes;
+    const bool namesAFile = std::any_of(kNames.begin(), kNames.end(), [&](CareerFileName name) {
+        return (touched & named(name)) != 0 && pathOf(name, files).has_value();
+    });
+    return namesAFile && std::find(g_asked.begin(), g_asked.end(), step) == g_asked.end();
+}
+
 void watchCall(std::string_view call, const std::filesystem::path& path) {
     if (!g_running.empty() && listed(g_running.back(), call, path)) {
         return;
@@ -542,6 +571,10 @@ void watchCall(std::string_view call, const std::filesystem::path& path) {
 }  // namespace
 
 StepRun::StepRun(FileStep step, CareerFiles files) {
+    if (g_watched && unasked(step, files)) {
+        g_unlisted.push_back(std::string(kStepFiles[static_cast<std::size_t>(step)].name) +
+                             " runs without its guard having asked about it");
+    }
     g_running.push_back({step, std::move(files)});
 }
 
@@ -551,10 +584,13 @@ StepRun::~StepRun() {
 
 void watchStepFilesForTests(bool watch) {
     forms::watchFileCallsForTests(watch ? &watchCall : nullptr);
+    g_watched = watch;
     g_unlisted.clear();
+    g_asked.clear();
 }
 
 std::vector<std::string> takeUnlistedFileCallsForTests() {
+    g_asked.clear();
     return std::exchange(g_unlisted, {});
 }
 

@@ -163,9 +163,13 @@ public:
 // rename, of a name it writes over (every write goes through a temporary beside its file); a delete, of a
 // name it deletes; a flush of the folder, of a step that writes over something. A call that the row does
 // not list is kept in words ("delete career1Results.qzr during PLAY"), and so is one made while no step
-// runs.
+// runs. A step that names a file of its row and starts to run in an action whose guard (inTheWay) asked
+// about other steps since the last take, but not about it, is kept too ("a finals week's draw runs without
+// its guard having asked about it"): what a button takes is asked before it changes anything. An action in
+// which no guard asked (a script's `show`) is not held so; nor are Load Career, the viewer and the start's
+// write check, which have no guard.
 void watchStepFilesForTests(bool watch);
-// The calls kept since the last take, which forgets them.
+// The calls kept since the last take, which forgets them and the steps asked: a take starts an action.
 std::vector<std::string> takeUnlistedFileCallsForTests();
 
 // Why a name that a step must read is not there: "is missing" when nothing stands under it, and the

@@ -158,10 +158,11 @@ void FrmDraft::Form_Load() {
 
 void FrmDraft::cmdPick_Click() {
     // Any pick may be the player's, and the draft's Finish that follows it at once saves the career: what
-    // stands in the way of its file keeps the draft as it is, and the same button goes on once it is
-    // moved away.
+    // stands in the way of its file, or of the steps ahead that a load of the career saved asks about,
+    // keeps the draft as it is, and the same button goes on once it is moved away.
     if (const std::optional<app::InTheWay> inTheWay =
-            app::inTheWay({app::FileStep::Save}, {.career = career::careerName()})) {
+            files::savingInTheWay({app::FileStep::Save}, career::roundsCompleted(),
+                                  {.career = career::careerName(), .player = career::historyName()})) {
         forms::messageBox(app::refusalText(*inTheWay, "the draft cannot go on"));
         return;
     }

@@ -102,9 +102,11 @@ std::optional<std::string> seasonUnderWayRefusal(const fs::path& folder, const s
 // season's from the slots over whatever file stands under its name, and deletes the results file, so only
 // something there that is no file refuses either. A season under way reads and writes its results at
 // every round's Finish, and its fixture must carry it. The steps looked at are those that PLAY and each
-// Finish up to the season's end will take, as their own code says: so every load looks at the histories,
-// which the season's end reads and writes, at the temporary the career's note names, and at the career's
-// own file, which each save writes (the loaded file is read already: a copy's career writes its own).
+// Finish up to the season's end will take, as their own code says (stepsAfterLoad): so every load looks at
+// the histories, which the season's end reads and writes, at the temporary the career's note names, and at
+// the career's own file, which each save writes (the loaded file is read already: a copy's career writes
+// its own). Every button that saves asks the same of the career it leaves (savingInTheWay), so a career
+// the game saved is refused here only for what came into its folder after the save.
 std::optional<std::string> filesRefusal(const fs::path& file, std::string_view note,
                                         const std::vector<forms::RecordValue>& values) {
     const fs::path folder = file.parent_path();
@@ -125,21 +127,22 @@ std::optional<std::string> filesRefusal(const fs::path& file, std::string_view n
         .player = app::PlayerName::from(valueIn(values, ValueRule::PlayerName)),
         .notedTemporary = app::upcalls().notedTemporary != nullptr ? app::upcalls().notedTemporary(note) : "",
     };
-    std::vector<app::FileStep> steps = career::playSteps(*rounds);
-    for (int week = seasonEnd ? 0 : static_cast<int>(*rounds); week < app::kRounds; ++week) {
-        for (app::FileStep step : rounds::closeSteps(week)) {
-            if (std::find(steps.begin(), steps.end(), step) == steps.end()) {
-                steps.push_back(step);
-            }
-        }
-    }
-    const std::optional<app::InTheWay> inTheWay = app::inTheWay(steps, files);
+    const std::optional<app::InTheWay> inTheWay = app::inTheWay(stepsAfterLoad(*rounds), files);
     if (!inTheWay) {
         return std::nullopt;
     }
     // A career that can never be saved where it stands plays on elsewhere as a copy.
     const bool folderClosed = inTheWay->name == app::CareerFileName::Folder;
     return app::refusalText(*inTheWay, kNotLoaded) + (folderClosed ? " Copy it to a folder you can write in." : "");
+}
+
+// Each step once, where it first comes.
+void addSteps(std::vector<app::FileStep>& steps, const std::vector<app::FileStep>& more) {
+    for (app::FileStep step : more) {
+        if (std::find(steps.begin(), steps.end(), step) == steps.end()) {
+            steps.push_back(step);
+        }
+    }
 }
 
 // "a", "a and b", "a, b and c".
@@ -272,6 +275,21 @@ void watchSave(const fs::path& file) {
 }
 
 }  // namespace
+
+std::vector<app::FileStep> stepsAfterLoad(double roundsCompleted) {
+    std::vector<app::FileStep> steps = career::playSteps(roundsCompleted);
+    const bool seasonEnd = roundsCompleted == app::kRounds;
+    for (int week = seasonEnd ? 0 : static_cast<int>(roundsCompleted); week < app::kRounds; ++week) {
+        addSteps(steps, rounds::closeSteps(week));
+    }
+    return steps;
+}
+
+std::optional<app::InTheWay> savingInTheWay(std::vector<app::FileStep> steps, double roundsAfter,
+                                            const app::CareerFiles& files) {
+    addSteps(steps, stepsAfterLoad(roundsAfter));
+    return app::inTheWay(steps, files);
+}
 
 bool Save() {
     const app::StepRun run(app::FileStep::Save, career::stepFiles());

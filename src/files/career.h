@@ -1,16 +1,34 @@
 // Saving the career after a round and loading a saved career from the start screen.
 #pragma once
 
+#include "app/gameFiles.h"
+
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace files {
 
 // Writes the career file of the career's name in the game's folder, replacing the old one whole. A
 // failure leaves the old file as it was and tells the player. Whether the new file is in place.
 bool Save();
+
+// The steps that a career saved after this many rounds takes from its load to its season's end, in turn:
+// the next PLAY (a new season's, after a season's end), then each round's Finish with the draw, the
+// season's end and the save that Finish takes. Load Career asks each of them of the career it reads, so a
+// career is refused while something stands in the way of a step ahead, before the player plays weeks he
+// could not keep.
+std::vector<app::FileStep> stepsAfterLoad(double roundsCompleted);
+
+// What stands in the way of a button that saves the career: its own steps, then every step that Load
+// Career will ask of the career it leaves, saved after `roundsAfter` rounds (stepsAfterLoad). `files` names
+// the player too, as Load does: the season's end reads and writes his histories. A button that asks this
+// before it changes anything saves no career that its own load refuses.
+std::optional<app::InTheWay> savingInTheWay(std::vector<app::FileStep> steps, double roundsAfter,
+                                            const app::CareerFiles& files);
 
 // Forgets the file the game last saved or loaded: the career file on record, whose comment in career.cpp
 // says when.

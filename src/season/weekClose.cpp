@@ -51,16 +51,18 @@ void writeBarCaptions() {
 }
 
 // What stands in the way of this close's files, if anything: the round's results, the finals week's
-// pairings before the finals, the season's end with its histories after the grand final, and the save.
-// The names the close's steps take, the season end's with the noted temporary once read, are left in
-// `named`.
+// pairings before the finals, the season's end with its histories after the grand final, and the save;
+// then what a load of the career saved would ask of the steps ahead of it, up to the season's end. The
+// names the close's steps take, the season end's with the noted temporary once read, are left in `named`.
 std::optional<app::InTheWay> closeInTheWay(double rounds, app::CareerFiles& named) {
     const bool seasonEnds = rounds::closeEndsSeason(rounds);
     named = career::stepFiles();
+    app::CareerFiles withHistories = named;
+    withHistories.player = career::historyName();
     if (seasonEnds) {
-        named.player = career::historyName();
+        named.player = withHistories.player;
     }
-    std::optional<app::InTheWay> found = app::inTheWay(rounds::closeSteps(rounds), named);
+    std::optional<app::InTheWay> found = files::savingInTheWay(rounds::closeSteps(rounds), rounds + 1, withHistories);
     // The note that names the earlier attempt's temporary is read from the career file, once that is
     // known to be no obstacle.
     if (!found && seasonEnds) {

@@ -312,3 +312,29 @@ TEST(GameFiles, AWatchedFileCallPassesOnlyWhereTheRunningStepsRowListsIt) {
     (void)forms::readWholeFile("wFixture.qzf");
     EXPECT_TRUE(app::takeUnlistedFileCallsForTests().empty());
 }
+
+// Under the watch, a step that runs in an action whose guard asked about other steps, but not about it, is
+// kept; one asked about passes, and so does a step in an action that asked nothing (a test's arranging), a
+// step that names no file of its row, and the steps that have no guard. Each take starts a new action.
+TEST(GameFiles, AWatchedStepPassesOnlyWhereItsActionsGuardAskedAboutIt) {
+    using app::FileStep;
+    const testgame::TemporaryFolder folder("asked");
+    const app::CareerFiles files{.career = app::CareerName::from("a")};
+    std::ofstream("aFixture.qzf") << "\"a\"\r\n";
+    app::watchStepFilesForTests(true);
+    const auto runs = [&files](std::initializer_list<FileStep> steps) {
+        for (FileStep step : steps) {
+            const app::StepRun run(step, files);
+        }
+    };
+    (void)app::inTheWay({FileStep::RoundFinish, FileStep::Save}, files);
+    runs({FileStep::RoundFinish, FileStep::Save, FileStep::FinalsDraw, FileStep::LoadCareer, FileStep::ResultsView});
+    {
+        const app::StepRun unnamed(FileStep::SeasonEnd, {});
+    }
+    EXPECT_EQ(app::takeUnlistedFileCallsForTests(),
+              std::vector<std::string>{"a finals week's draw runs without its guard having asked about it"});
+    runs({FileStep::FinalsDraw, FileStep::Play});
+    EXPECT_TRUE(app::takeUnlistedFileCallsForTests().empty());
+    app::watchStepFilesForTests(false);
+}

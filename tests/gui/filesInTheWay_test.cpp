@@ -89,6 +89,31 @@ TEST_F(InTheWayThroughTheView, AFolderUnderTheSeasonHistoryRefusesTheGrandFinals
     run("expect file Jack Smith Season History.txt exists");
 }
 
+// A new career started beside a folder under the player's season history: its first week's Finish is
+// refused, with the round screen kept and nothing saved, as the load of the career it would save would be.
+// Once the folder is gone the same Finish saves a career that the start screen loads.
+TEST_F(InTheWayThroughTheView, AFolderUnderTheSeasonHistoryRefusesTheFirstWeeksFinishAsItsLoadWould) {
+    testgame::plant("Jack Smith Season History.txt", Planted::Folder);
+    signRookie();
+    run("include setups/week_play.vsc");
+    run("click frmMatchRound.cmdOK");
+    run("expect last message The player's season history file Jack Smith Season History.txt is not a regular file: "
+        "the round cannot be finished.");
+    run("expect shown frmMatchRound");
+    run("expect frmMain.lblMatches = 0");
+    run("expect file career1.qzs missing");
+    fs::remove_all("Jack Smith Season History.txt");
+    run("click frmMatchRound.cmdOK");
+    run("expect not live frmMatchRound");
+    run("expect frmMain.lblMatches = 1");
+    run("answer yes");
+    run("click frmMain.cmdExit");
+    run("file career1.qzs");
+    run("click frmStart.cmdLoad");
+    run("expect shown frmMain");
+    run("expect frmMain.lblMatches = 1");
+}
+
 // A copy of a career beside a folder under its own file's name, which its next save would replace.
 TEST_F(InTheWayThroughTheView, ACopyBesideAFolderUnderItsOwnFilesNameIsRefused) {
     savedAfterAWeekAndLeft();

@@ -11,6 +11,7 @@
 #include "contracts/leagueMovement.h"
 #include "files/career.h"
 #include "forms/controls.h"
+#include "forms/prompts.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
 #include "scenario.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -646,7 +648,9 @@ Reached reach(Player& player, Stage stage) {
         return {"click frmMatchRound.cmdOK", "the round cannot be finished", "expect not live frmMatchRound"};
     case Stage::DraftOpening:
     case Stage::DraftPick:
-        for (const char* line : {"click frmSplash.Label1", "set frmSetup.txtCareer = camp",
+        // The contract screen made before the career is named, as in a game, forms no new career's season.
+        for (const char* line : {"click frmSplash.Label1", "set frmContracts.lblTitle = LOCAL RESERVES CLUB OFFERS",
+                                 "set frmSetup.txtCareer = camp",
                                  "set frmMain.lblName = Jack Smith", "show frmDraftCamp"}) {
             player.run(line);
         }
@@ -718,6 +722,184 @@ TEST_P(ANameInTheWay, StopsTheStepBeforeItChangesAnythingUntilItIsMovedAway) {
 INSTANTIATE_TEST_SUITE_P(EveryStepAndKind, ANameInTheWay, testing::Combine(testing::ValuesIn(kSteps), testing::ValuesIn(kKinds)),
                          [](const testing::TestParamInfo<std::tuple<StepCase, Kind>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+
+namespace {
+
+// ---- No save that its own load refuses ----
+
+// The buttons that save a career. New Career saves none itself: its career's first save is the first
+// week's Finish, beside whatever the Start left standing.
+enum class Saving { NewCareer, Finish, FinalsDrawFinish, GrandFinalFinish, DraftFinish };
+
+struct SavingStep {
+    const char* name;
+    Saving saving;
+};
+
+const SavingStep kSavingSteps[] = {
+    {"NewCareer", Saving::NewCareer},
+    {"Finish", Saving::Finish},
+    {"FinalsDrawFinish", Saving::FinalsDrawFinish},
+    {"GrandFinalFinish", Saving::GrandFinalFinish},
+    {"DraftFinish", Saving::DraftFinish},
+};
+
+// Every name that Load Career looks at for the career these steps save: its own three files and the
+// player's two histories (the noted temporary is named only by a note, which a save drops).
+const char* const kLoadedNames[] = {"career1.qzs", "career1Fixture.qzf", "career1Results.qzr", kSeasonHistory.data(),
+                                    "Jack Smith Career History.txt"};
+
+// Every kind of entry of a name in a step's way, and a file the player may read but not write.
+std::vector<Kind> everyKind() {
+    std::vector<Kind> kinds(std::begin(kKinds), std::end(kKinds));
+    kinds.push_back({"ReadOnlyFile", Planted::ReadOnlyFile, "", "", ""});
+    return kinds;
+}
+
+// A player's action that saves the career or is refused, with how its refusal ends and the screen that
+// stays live when it is.
+struct Take {
+    std::string button;
+    std::string consequence;
+    std::string screen;
+};
+
+const Take kFinishTake{"click frmMatchRound.cmdOK", "the round cannot be finished", "frmMatchRound"};
+
+// The career brought up to the step's button, with nothing in the way yet.
+Take reachSaving(Player& player, Saving saving) {
+    switch (saving) {
+    case Saving::NewCareer:
+        return {reach(player, Stage::Start).button, "please enter another career name", "frmSetup"};
+    case Saving::Finish:
+        (void)reach(player, Stage::Finish);
+        return kFinishTake;
+    case Saving::FinalsDrawFinish:
+        (void)reach(player, Stage::FinalsDrawFinish);
+        return kFinishTake;
+    case Saving::GrandFinalFinish:
+        (void)reach(player, Stage::GrandFinalFinish);
+        return kFinishTake;
+    case Saving::DraftFinish:
+        // A good State season sends him to the draft camp, and its OK opens the draft.
+        player.newCareer();
+        player.beforeGrandFinal("State", "Eastern Ranges", "6.5", "20", "19", "0");
+        player.grandFinal();
+        for (int press = 0; press < 10 && !forms::fieldAs<forms::Button>("frmDraftCamp.cmdOK").visible(); ++press) {
+            player.run("click frmDraftCamp.cmdStart");
+        }
+        player.run("click frmDraftCamp.cmdOK");
+        // Every pick until a club takes him; a pick refused keeps the draft as it was.
+        return {"include setups/draft_until_picked.vsc", "the draft cannot go on", "frmDraft"};
+    }
+    return {};
+}
+
+// Takes the step, bound by the files' modes as a player's game is. Whether it was refused: then the
+// newest message names the file and says so, and the files and screens are as they were.
+bool refused(Player& player, const Take& take, const std::string& file) {
+    const Files before = entries();
+    const std::vector<std::string> screens = screensOnShow();
+    {
+        const testgame::BoundByFileModes bound;
+        player.run(take.button);
+    }
+    const forms::Form* stays = forms::registry().find(take.screen);
+    if (stays == nullptr || !stays->shown()) {
+        return false;
+    }
+    const auto& records = dynamic_cast<const forms::ScriptedPrompts&>(forms::prompts()).records();
+    EXPECT_FALSE(records.empty());
+    const std::string message = records.empty() ? "" : records.back().text;
+    EXPECT_NE(message.find(file), std::string::npos) << message;
+    EXPECT_TRUE(message.ends_with(": " + take.consequence + ".")) << message;
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(screensOnShow(), screens);
+    return true;
+}
+
+class ASavingStepBeside : public testing::TestWithParam<std::tuple<SavingStep, const char*, Kind>> {};
+
+// Whatever stands under a name that Load Career looks at, a step that saves either refuses with nothing
+// changed, or saves a career that Load Career takes where it stands: the harness loads every career file
+// the game saves (files::watchSavesForTests) and fails the line that saved one its load refuses.
+TEST_P(ASavingStepBeside, RefusesWithNothingChangedOrSavesACareerThatLoads) {
+    const auto& [step, file, kind] = GetParam();
+    Player player;
+    const Take take = reachSaving(player, step.saving);
+    if (fs::exists(fs::symlink_status(file))) {
+        fs::rename(file, "aside");
+    }
+    plant(file, kind.planted);
+    const std::string careerBefore = entries()["career1.qzs"];
+    if (refused(player, take, file)) {
+        return;
+    }
+    if (step.saving == Saving::NewCareer) {
+        for (const char* line : {"click frmContracts.grdContracts(1,3)", "click frmContracts.cmdSign",
+                                 "when shown frmNewspaper: key frmNewspaper x", "click frmContracts.cmdOK",
+                                 "include setups/week_play.vsc"}) {
+            player.run(line);
+        }
+        if (refused(player, kFinishTake, file)) {
+            return;
+        }
+    }
+    EXPECT_NE(entries()["career1.qzs"], careerBefore) << "no career was saved";
+}
+
+// The cases a player met: a folder under the season history at the first week's Finish, a fixture he may
+// only read at a week's Finish, and the draft's Finish beside a season history he may only read.
+TEST(ASavingStep, IsRefusedNamingWhatItsLoadWouldRefuse) {
+    struct Case {
+        Saving saving;
+        std::string file;
+        Planted planted;
+        std::string message;
+    };
+    const Case cases[] = {
+        {Saving::Finish, std::string(kSeasonHistory), Planted::Folder,
+         "The player's season history file Jack Smith Season History.txt is not a regular file: the round cannot be "
+         "finished."},
+        {Saving::Finish, "career1Fixture.qzf", Planted::ReadOnlyFile,
+         "The career's fixture file career1Fixture.qzf cannot be replaced (Permission denied): the round cannot be "
+         "finished."},
+        {Saving::DraftFinish, std::string(kSeasonHistory), Planted::ReadOnlyFile,
+         "The player's season history file Jack Smith Season History.txt cannot be replaced (Permission denied): the "
+         "draft cannot go on."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Player player;
+        const Take take = reachSaving(player, c.saving);
+        const Files before = entries();
+        if (before.contains(c.file)) {
+            fs::remove(c.file);
+        }
+        plant(c.file, c.planted);
+        EXPECT_TRUE(refused(player, take, c.file));
+        player.run("expect last message " + c.message);
+        fs::permissions(c.file, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(c.file);
+        if (before.contains(c.file)) {
+            std::ofstream(c.file, std::ios::binary) << before.at(c.file);
+        }
+        player.run(take.button);
+        player.run("expect not live " + take.screen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryNameAndKind, ASavingStepBeside,
+                         testing::Combine(testing::ValuesIn(kSavingSteps), testing::ValuesIn(kLoadedNames),
+                                          testing::ValuesIn(everyKind())),
+                         [](const testing::TestParamInfo<std::tuple<SavingStep, const char*, Kind>>& info) {
+                             std::string file = std::get<1>(info.param);
+                             std::erase_if(file, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; });
+                             return std::string(std::get<0>(info.param).name) + "_" + file + "_" +
+                                    std::get<2>(info.param).name;
                          });
 
 }  // namespace

@@ -21,6 +21,7 @@ enum class Planted {
     OversizedFile,
     OtherFile,
     ClosedFile,
+    ReadOnlyFile,  // a file the player may read but not write (mode 0444)
     DeviceLink,    // a link to /dev/zero, a device every system has
     LinkLoop,      // a link to itself
     DanglingLink,  // a link to nothing
@@ -52,6 +53,10 @@ inline void plant(const std::filesystem::path& name, Planted what) {
     case Planted::ClosedFile:
         std::ofstream(name, std::ios::binary) << otherValue;
         fs::permissions(name, fs::perms::none);
+        break;
+    case Planted::ReadOnlyFile:
+        std::ofstream(name, std::ios::binary) << otherValue;
+        fs::permissions(name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         break;
     case Planted::DeviceLink:
         fs::create_symlink("/dev/zero", name);
