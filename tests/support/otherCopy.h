@@ -1,0 +1,69 @@
+// Another copy of the game in a process of its own, for tests of what one copy's lock keeps from another.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testgame {
+
+// A child process that runs `start` (a game's start, or its take of a folder's lock) and then waits, with
+// whatever it took, until this value goes: then it ends as a killed game does, leaving its lock file
+// behind for the system to let go. `start` says whether it took what it meant to.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::function<bool()>& start) {
+        int toChild[2] = {-1, -1};
+        int fromChild[2] = {-1, -1};
+        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) {
+            ADD_FAILURE() << "no pipe: " << std::strerror(errno);
+            return;
+        }
+        m_child = ::fork();
+        if (m_child < 0) {
+            ADD_FAILURE() << "no child process: " << std::strerror(errno);
+            return;
+        }
+        if (m_child == 0) {
+            ::close(toChild[1]);
+            ::close(fromChild[0]);
+            const char took = start() ? 'y' : 'n';
+            (void)::write(fromChild[1], &took, 1);
+            char end = 0;
+            while (::read(toChild[0], &end, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        m_toChild = toChild[1];
+        char took = 'n';
+        m_took = ::read(fromChild[0], &took, 1) == 1 && took == 'y';
+        ::close(fromChild[0]);
+    }
+    ~OtherCopy() {
+        if (m_toChild >= 0) {
+            ::close(m_toChild);
+        }
+        if (m_child > 0) {
+            ::waitpid(m_child, nullptr, 0);
+        }
+    }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+    // Whether its start took what it meant to.
+    bool took() const { return m_took; }
+
+private:
+    pid_t m_child = -1;
+    int m_toChild = -1;
+    bool m_took = false;
+};
+
+}  // namespace testgame
