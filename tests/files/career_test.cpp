@@ -16,6 +16,7 @@
 #include "screens/screens.h"
 #include "support/boundByFileModes.h"
 #include "support/careerLines.h"
+#include "support/otherCopy.h"
 #include "support/plantedFault.h"
 #include "support/socket.h"
 #include "support/testGame.h"
@@ -106,6 +107,12 @@ protected:
         ASSERT_TRUE(registry.find("frmStart")->shown());
         prompts.queueFile(file.string());
         ok(input::click(registry, "frmStart", "cmdLoad"));
+    }
+    // From the start screen, Load Career of FILE, which shows the career screen.
+    void exitAndLoadFromStart(const fs::path& file) {
+        prompts.queueFile(file.string());
+        ok(input::click(registry, "frmStart", "cmdLoad"));
+        ASSERT_TRUE(registry.find("frmMain")->shown());
     }
     // The finals groups a season has drawn by the end of round ROUNDS, each from the first slots (clubs
     // of the league, each once), after the fixture's body.
@@ -222,6 +229,147 @@ TEST_F(CareerSaveAndLoad, ALoadIntoAFolderAnotherCopyPlaysInIsRefusedAndAMoveLet
     EXPECT_FALSE(app::FolderLock::take(elsewhere).ok());
     EXPECT_FALSE(fs::exists(folder / app::kFolderLockName));
     EXPECT_TRUE(app::FolderLock::take(folder).ok());
+}
+
+// One folder however it is reached: a game that came into its folder through a link plays no round once
+// another copy (a process of its own) has taken the folder's lock, its lock file having been taken away,
+// and says so as through the folder's own path; with that copy gone it takes the lock anew and plays on.
+TEST_F(CareerSaveAndLoad, APlayInAFolderReachedThroughALinkIsRefusedWhileAnotherCopyHoldsIt) {
+    app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
+    newCareer();
+    ASSERT_TRUE(files::Save());
+    const fs::path link = folder / "careers";
+    fs::create_directory_symlink(folder, link);
+    exitAndLoad(link / "career1.qzs");
+    ASSERT_TRUE(registry.find("frmMain")->shown());
+    fs::remove(folder / app::kFolderLockName);
+    {
+        std::optional<app::FolderLock> kept;
+        const testgame::OtherCopy other([&] {
+            kept.emplace(std::move(app::FolderLock::take(folder).value()));
+            return true;
+        });
+        ASSERT_TRUE(other.took());
+        const std::map<std::string, std::string> before = folderFiles(folder);
+        ok(input::click(registry, "frmMain", "cmdPlay"));
+        EXPECT_EQ(messages().back(), "The folder " + link.string() +
+                                         " is in use by another copy of Veltrick: the round cannot be played.");
+        EXPECT_FALSE(registry.isLive("frmMatchRound"));
+        EXPECT_EQ(folderFiles(folder), before);
+    }
+    prompts.setStandingAnswer(forms::Answer::Yes);
+    ok(input::click(registry, "frmMain", "cmdPlay"));
+    EXPECT_TRUE(registry.find("frmMatchRound")->shown());
+    EXPECT_FALSE(app::FolderLock::take(folder).ok());
+}
+
+// The game's own folder, its lock file taken away and its lock taken by another copy: a load of a career
+// there is refused as in use, with no advice to copy the career elsewhere, which only a folder the game
+// cannot write in needs.
+TEST_F(CareerSaveAndLoad, ALoadInTheGamesFolderTakenByAnotherCopyGivesNoCopyAdvice) {
+    app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
+    newCareer();
+    ASSERT_TRUE(files::Save());
+    prompts.queueAnswer(forms::Answer::Yes);
+    ok(input::click(registry, "frmMain", "cmdExit"));
+    fs::remove(folder / app::kFolderLockName);
+    std::optional<app::FolderLock> kept;
+    const testgame::OtherCopy other([&] {
+        kept.emplace(std::move(app::FolderLock::take(folder).value()));
+        return true;
+    });
+    ASSERT_TRUE(other.took());
+    expectRefusedBeforeAnyQuestion(folder / "career1.qzs", "The folder " + folder.string() +
+                                                               " is in use by another copy of Veltrick: the career "
+                                                               "cannot be loaded.");
+}
+
+// A load into a folder another copy holds, through a link to it or a "..", is refused as through the
+// folder's own path, naming the path the player chose.
+TEST_F(CareerSaveAndLoad, ALoadByAnyPathIntoAFolderAnotherCopyHoldsIsRefused) {
+    newCareer();
+    ASSERT_TRUE(files::Save());
+    const fs::path held = folder / "held";
+    fs::create_directories(held);
+    fs::copy_file("career1.qzs", held / "career1.qzs");
+    fs::copy_file("career1Fixture.qzf", held / "career1Fixture.qzf");
+    fs::create_directory_symlink(held, folder / "link");
+    fs::create_directories(folder / "beside");
+    std::optional<app::FolderLock> kept;
+    const testgame::OtherCopy other([&] {
+        kept.emplace(std::move(app::FolderLock::take(held).value()));
+        return true;
+    });
+    ASSERT_TRUE(other.took());
+    prompts.queueAnswer(forms::Answer::Yes);
+    ok(input::click(registry, "frmMain", "cmdExit"));
+    for (const fs::path& chosen : {folder / "link", folder / "beside" / ".." / "held"}) {
+        expectRefusedBeforeAnyQuestion(chosen / "career1.qzs", "The folder " + chosen.string() +
+                                                                   " is in use by another copy of Veltrick: the "
+                                                                   "career cannot be loaded.");
+    }
+}
+
+// A career in a folder that others may put their own files in (a link to one of the player's under a
+// career's name, which the game would read and write through) is refused at Load, as the data folder is,
+// before any file in it is read; a shared folder with the sticky bit is looked at name by name. The
+// folder of another user is one the player cannot mend: a player's test finds one in the root folder,
+// root's is handed to another user.
+TEST_F(CareerSaveAndLoad, ALoadFromAFolderNotThePlayersAloneIsRefusedWithHowToMendIt) {
+    newCareer();
+    ASSERT_TRUE(files::Save());
+    prompts.queueAnswer(forms::Answer::Yes);
+    ok(input::click(registry, "frmMain", "cmdExit"));
+    struct Case {
+        const char* name;
+        mode_t mode;
+        const char* fault;  // "" where the career loads
+    };
+    const std::string mend = " Let only yourself write in it: chmod go-w ";
+    for (const Case& c : {
+             Case{"private", 0700, ""},
+             Case{"read by all", 0755, ""},
+             Case{"sticky and shared", 01777, ""},
+             Case{"written by the group", 0770, "may be written in by other users"},
+             Case{"written by everyone", 0777, "may be written in by other users"},
+             Case{"sticky, written by no one else", 01755, ""},
+         }) {
+        SCOPED_TRACE(c.name);
+        const fs::path at = folder / c.name;
+        fs::create_directories(at);
+        fs::copy_file(folder / "career1.qzs", at / "career1.qzs");
+        fs::copy_file(folder / "career1Fixture.qzf", at / "career1Fixture.qzf");
+        ASSERT_EQ(::chmod(at.c_str(), c.mode), 0);
+        if (std::string(c.fault).empty()) {
+            prompts.queueAnswer(forms::Answer::Yes);
+            exitAndLoadFromStart(at / "career1.qzs");
+            EXPECT_EQ(fs::current_path(), at);
+            ASSERT_TRUE(forms::enterGameFolder(folder).ok());
+            prompts.queueAnswer(forms::Answer::Yes);
+            ok(input::click(registry, "frmMain", "cmdExit"));
+            continue;
+        }
+        expectRefusedBeforeAnyQuestion(at / "career1.qzs", "The folder " + at.string() + " " + c.fault +
+                                                               ": the career cannot be loaded." + mend + at.string());
+        EXPECT_EQ(::chmod(at.c_str(), c.mode & ~mode_t{S_IWGRP | S_IWOTH}), 0);
+        prompts.queueAnswer(forms::Answer::Yes);
+        exitAndLoadFromStart(at / "career1.qzs");
+        EXPECT_EQ(fs::current_path(), at);
+        ASSERT_TRUE(forms::enterGameFolder(folder).ok());
+        prompts.queueAnswer(forms::Answer::Yes);
+        ok(input::click(registry, "frmMain", "cmdExit"));
+    }
+    const std::string notOwn = " belongs to another user: the career cannot be loaded. Copy it to a folder of your "
+                               "own, and load the career from there.";
+    if (::geteuid() != 0) {
+        expectRefusedBeforeAnyQuestion("/career1.qzs", "The folder /" + notOwn);
+        return;
+    }
+    const fs::path others = folder / "another user's";
+    fs::create_directories(others);
+    fs::copy_file(folder / "career1.qzs", others / "career1.qzs");
+    ASSERT_EQ(::chown(others.c_str(), ::geteuid() + 4242, static_cast<gid_t>(-1)), 0);
+    expectRefusedBeforeAnyQuestion(others / "career1.qzs", "The folder " + others.string() + notOwn);
 }
 
 // The folder the game plays in taken away under it (a stick pulled out): PLAY refuses, naming the folder,
