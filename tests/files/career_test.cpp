@@ -310,6 +310,19 @@ TEST_F(CareerSaveAndLoad, ALoadByAnyPathIntoAFolderAnotherCopyHoldsIsRefused) {
     }
 }
 
+// Every save replaces the career's own file, so a load of that very file looks at it as at a copy's: one
+// the player may not write is refused, as the README tells.
+TEST_F(CareerSaveAndLoad, ALoadOfItsOwnFileThePlayerMayNotWriteIsRefused) {
+    newCareer();
+    ASSERT_TRUE(files::Save());
+    prompts.queueAnswer(forms::Answer::Yes);
+    ok(input::click(registry, "frmMain", "cmdExit"));
+    fs::permissions("career1.qzs", fs::perms(0444));
+    const BoundByFileModes bound;
+    expectRefusedBeforeAnyQuestion(folder / "career1.qzs", "The career's own file career1.qzs cannot be replaced "
+                                                           "(Permission denied): the career cannot be loaded.");
+}
+
 // A career in a folder that others may put their own files in (a link to one of the player's under a
 // career's name, which the game would read and write through) is refused at Load, as the data folder is,
 // before any file in it is read; a shared folder with the sticky bit is looked at name by name. The
