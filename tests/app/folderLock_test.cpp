@@ -212,17 +212,9 @@ TEST(FolderLock, TheGamesFolderByAnyPathIsOneFolderToItsLock) {
             ASSERT_TRUE(again.ok());
             EXPECT_FALSE(again->has_value());
             fs::remove(folder / app::kFolderLockName);
-            std::optional<FolderLock> kept;
-            const testgame::OtherCopy other([&] {
-                if (!taken) {
-                    return true;
-                }
-                forms::Result<FolderLock> lock = FolderLock::take(folder);
-                kept.emplace(std::move(lock.value()));
-                return true;
-            });
-            ASSERT_TRUE(other.took());
             if (taken) {
+                const testgame::OtherCopy other(testgame::takesTheLockOf(folder));
+                ASSERT_TRUE(other.took());
                 EXPECT_EQ(app::folderFault(path), "is in use by another copy of Veltrick");
             } else {
                 EXPECT_EQ(app::folderFault(path), std::nullopt);

@@ -32,6 +32,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -108,11 +109,34 @@ protected:
         prompts.queueFile(file.string());
         ok(input::click(registry, "frmStart", "cmdLoad"));
     }
-    // From the start screen, Load Career of FILE, which shows the career screen.
-    void exitAndLoadFromStart(const fs::path& file) {
-        prompts.queueFile(file.string());
+    // From the career screen back to the start screen.
+    void leaveToStart() {
+        prompts.queueAnswer(forms::Answer::Yes);
+        ok(input::click(registry, "frmMain", "cmdExit"));
+    }
+    // A new career saved, and left for the start screen.
+    void savedAndLeft() {
+        newCareer();
+        ASSERT_TRUE(files::Save());
+        leaveToStart();
+    }
+    // A folder NAME in the test's folder holding a copy of the saved career and its fixture.
+    fs::path careerCopiedTo(const std::string& name) {
+        const fs::path at = folder / name;
+        fs::create_directories(at);
+        fs::copy_file(folder / "career1.qzs", at / "career1.qzs");
+        fs::copy_file(folder / "career1Fixture.qzf", at / "career1Fixture.qzf");
+        return at;
+    }
+    // From the start screen, Load Career of the career "career1" in FOLDER, which the game moves into;
+    // then back to the start screen, in the test's folder.
+    void loadsIn(const fs::path& where) {
+        prompts.queueFile((where / "career1.qzs").string());
         ok(input::click(registry, "frmStart", "cmdLoad"));
         ASSERT_TRUE(registry.find("frmMain")->shown());
+        EXPECT_EQ(fs::current_path(), where);
+        ASSERT_TRUE(forms::enterGameFolder(folder).ok());
+        leaveToStart();
     }
     // The finals groups a season has drawn by the end of round ROUNDS, each from the first slots (clubs
     // of the league, each once), after the fixture's body.
@@ -244,11 +268,7 @@ TEST_F(CareerSaveAndLoad, APlayInAFolderReachedThroughALinkIsRefusedWhileAnother
     ASSERT_TRUE(registry.find("frmMain")->shown());
     fs::remove(folder / app::kFolderLockName);
     {
-        std::optional<app::FolderLock> kept;
-        const testgame::OtherCopy other([&] {
-            kept.emplace(std::move(app::FolderLock::take(folder).value()));
-            return true;
-        });
+        const testgame::OtherCopy other(testgame::takesTheLockOf(folder));
         ASSERT_TRUE(other.took());
         const std::map<std::string, std::string> before = folderFiles(folder);
         ok(input::click(registry, "frmMain", "cmdPlay"));
@@ -268,16 +288,9 @@ TEST_F(CareerSaveAndLoad, APlayInAFolderReachedThroughALinkIsRefusedWhileAnother
 // cannot write in needs.
 TEST_F(CareerSaveAndLoad, ALoadInTheGamesFolderTakenByAnotherCopyGivesNoCopyAdvice) {
     app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
-    newCareer();
-    ASSERT_TRUE(files::Save());
-    prompts.queueAnswer(forms::Answer::Yes);
-    ok(input::click(registry, "frmMain", "cmdExit"));
+    savedAndLeft();
     fs::remove(folder / app::kFolderLockName);
-    std::optional<app::FolderLock> kept;
-    const testgame::OtherCopy other([&] {
-        kept.emplace(std::move(app::FolderLock::take(folder).value()));
-        return true;
-    });
+    const testgame::OtherCopy other(testgame::takesTheLockOf(folder));
     ASSERT_TRUE(other.took());
     expectRefusedBeforeAnyQuestion(folder / "career1.qzs", "The folder " + folder.string() +
                                                                " is in use by another copy of Veltrick: the career "
@@ -289,20 +302,12 @@ TEST_F(CareerSaveAndLoad, ALoadInTheGamesFolderTakenByAnotherCopyGivesNoCopyAdvi
 TEST_F(CareerSaveAndLoad, ALoadByAnyPathIntoAFolderAnotherCopyHoldsIsRefused) {
     newCareer();
     ASSERT_TRUE(files::Save());
-    const fs::path held = folder / "held";
-    fs::create_directories(held);
-    fs::copy_file("career1.qzs", held / "career1.qzs");
-    fs::copy_file("career1Fixture.qzf", held / "career1Fixture.qzf");
+    const fs::path held = careerCopiedTo("held");
     fs::create_directory_symlink(held, folder / "link");
     fs::create_directories(folder / "beside");
-    std::optional<app::FolderLock> kept;
-    const testgame::OtherCopy other([&] {
-        kept.emplace(std::move(app::FolderLock::take(held).value()));
-        return true;
-    });
+    const testgame::OtherCopy other(testgame::takesTheLockOf(held));
     ASSERT_TRUE(other.took());
-    prompts.queueAnswer(forms::Answer::Yes);
-    ok(input::click(registry, "frmMain", "cmdExit"));
+    leaveToStart();
     for (const fs::path& chosen : {folder / "link", folder / "beside" / ".." / "held"}) {
         expectRefusedBeforeAnyQuestion(chosen / "career1.qzs", "The folder " + chosen.string() +
                                                                    " is in use by another copy of Veltrick: the "
@@ -313,10 +318,7 @@ TEST_F(CareerSaveAndLoad, ALoadByAnyPathIntoAFolderAnotherCopyHoldsIsRefused) {
 // Every save replaces the career's own file, so a load of that very file looks at it as at a copy's: one
 // the player may not write is refused, as the README tells.
 TEST_F(CareerSaveAndLoad, ALoadOfItsOwnFileThePlayerMayNotWriteIsRefused) {
-    newCareer();
-    ASSERT_TRUE(files::Save());
-    prompts.queueAnswer(forms::Answer::Yes);
-    ok(input::click(registry, "frmMain", "cmdExit"));
+    savedAndLeft();
     fs::permissions("career1.qzs", fs::perms(0444));
     const BoundByFileModes bound;
     expectRefusedBeforeAnyQuestion(folder / "career1.qzs", "The career's own file career1.qzs cannot be replaced "
@@ -329,48 +331,34 @@ TEST_F(CareerSaveAndLoad, ALoadOfItsOwnFileThePlayerMayNotWriteIsRefused) {
 // folder of another user is one the player cannot mend: a player's test finds one in the root folder,
 // root's is handed to another user.
 TEST_F(CareerSaveAndLoad, ALoadFromAFolderNotThePlayersAloneIsRefusedWithHowToMendIt) {
-    newCareer();
-    ASSERT_TRUE(files::Save());
-    prompts.queueAnswer(forms::Answer::Yes);
-    ok(input::click(registry, "frmMain", "cmdExit"));
-    struct Case {
-        const char* name;
-        mode_t mode;
-        const char* fault;  // "" where the career loads
+    savedAndLeft();
+    // Each folder's mode, and whether its load is refused as one others may write in.
+    const std::pair<const char*, mode_t> loads[] = {
+        {"private", 0700},
+        {"read by all", 0755},
+        {"sticky and shared", 01777},
+        {"sticky, written by no one else", 01755},
     };
-    const std::string mend = " Let only yourself write in it: chmod go-w ";
-    for (const Case& c : {
-             Case{"private", 0700, ""},
-             Case{"read by all", 0755, ""},
-             Case{"sticky and shared", 01777, ""},
-             Case{"written by the group", 0770, "may be written in by other users"},
-             Case{"written by everyone", 0777, "may be written in by other users"},
-             Case{"sticky, written by no one else", 01755, ""},
-         }) {
-        SCOPED_TRACE(c.name);
-        const fs::path at = folder / c.name;
-        fs::create_directories(at);
-        fs::copy_file(folder / "career1.qzs", at / "career1.qzs");
-        fs::copy_file(folder / "career1Fixture.qzf", at / "career1Fixture.qzf");
-        ASSERT_EQ(::chmod(at.c_str(), c.mode), 0);
-        if (std::string(c.fault).empty()) {
-            prompts.queueAnswer(forms::Answer::Yes);
-            exitAndLoadFromStart(at / "career1.qzs");
-            EXPECT_EQ(fs::current_path(), at);
-            ASSERT_TRUE(forms::enterGameFolder(folder).ok());
-            prompts.queueAnswer(forms::Answer::Yes);
-            ok(input::click(registry, "frmMain", "cmdExit"));
-            continue;
-        }
-        expectRefusedBeforeAnyQuestion(at / "career1.qzs", "The folder " + at.string() + " " + c.fault +
-                                                               ": the career cannot be loaded." + mend + at.string());
-        EXPECT_EQ(::chmod(at.c_str(), c.mode & ~mode_t{S_IWGRP | S_IWOTH}), 0);
-        prompts.queueAnswer(forms::Answer::Yes);
-        exitAndLoadFromStart(at / "career1.qzs");
-        EXPECT_EQ(fs::current_path(), at);
-        ASSERT_TRUE(forms::enterGameFolder(folder).ok());
-        prompts.queueAnswer(forms::Answer::Yes);
-        ok(input::click(registry, "frmMain", "cmdExit"));
+    const std::pair<const char*, mode_t> refused[] = {{"written by the group", 0770}, {"written by everyone", 0777}};
+    const auto folderOf = [&](const char* name, mode_t mode) {
+        const fs::path at = careerCopiedTo(name);
+        EXPECT_EQ(::chmod(at.c_str(), mode), 0);
+        return at;
+    };
+    for (const auto& [name, mode] : loads) {
+        SCOPED_TRACE(name);
+        loadsIn(folderOf(name, mode));
+    }
+    for (const auto& [name, mode] : refused) {
+        SCOPED_TRACE(name);
+        const fs::path at = folderOf(name, mode);
+        expectRefusedBeforeAnyQuestion(at / "career1.qzs", "The folder " + at.string() +
+                                                               " may be written in by other users: the career cannot "
+                                                               "be loaded. Let only yourself write in it: chmod go-w " +
+                                                               at.string());
+        // Mended as the message says, it loads.
+        EXPECT_EQ(::chmod(at.c_str(), mode & ~mode_t{S_IWGRP | S_IWOTH}), 0);
+        loadsIn(at);
     }
     const std::string notOwn = " belongs to another user: the career cannot be loaded. Copy it to a folder of your "
                                "own, and load the career from there.";

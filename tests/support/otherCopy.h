@@ -1,11 +1,16 @@
 // Another copy of the game in a process of its own, for tests of what one copy's lock keeps from another.
 #pragma once
 
+#include "app/folderLock.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -65,5 +70,17 @@ private:
     int m_toChild = -1;
     bool m_took = false;
 };
+
+// The start of another copy that takes the folder's lock as a game does, and keeps it while it waits.
+inline std::function<bool()> takesTheLockOf(const std::filesystem::path& folder) {
+    return [folder] {
+        static std::optional<app::FolderLock> kept;
+        forms::Result<app::FolderLock> lock = app::FolderLock::take(folder);
+        if (lock) {
+            kept.emplace(std::move(*lock));
+        }
+        return kept.has_value();
+    };
+}
 
 }  // namespace testgame
