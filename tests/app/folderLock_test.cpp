@@ -2,7 +2,7 @@
 // folder of a step's files.
 #include "app/folderLock.h"
 
-#include "support/otherCopy.h"
+#include "support/otherProcess.h"
 #include "support/ownMountNamespace.h"
 #include "support/testGame.h"
 
@@ -213,7 +213,7 @@ TEST(FolderLock, TheGamesFolderByAnyPathIsOneFolderToItsLock) {
             EXPECT_FALSE(again->has_value());
             fs::remove(folder / app::kFolderLockName);
             if (taken) {
-                const testgame::OtherCopy other(testgame::takesTheLockOf(folder));
+                const testgame::OtherProcess other(testgame::takesTheLockOf(folder));
                 ASSERT_TRUE(other.took());
                 EXPECT_EQ(app::folderFault(path), "is in use by another copy of Veltrick");
             } else {

@@ -16,7 +16,7 @@
 #include "screens/screens.h"
 #include "support/boundByFileModes.h"
 #include "support/careerLines.h"
-#include "support/otherCopy.h"
+#include "support/otherProcess.h"
 #include "support/plantedFault.h"
 #include "support/socket.h"
 #include "support/testGame.h"
@@ -268,7 +268,7 @@ TEST_F(CareerSaveAndLoad, APlayInAFolderReachedThroughALinkIsRefusedWhileAnother
     ASSERT_TRUE(registry.find("frmMain")->shown());
     fs::remove(folder / app::kFolderLockName);
     {
-        const testgame::OtherCopy other(testgame::takesTheLockOf(folder));
+        const testgame::OtherProcess other(testgame::takesTheLockOf(folder));
         ASSERT_TRUE(other.took());
         const std::map<std::string, std::string> before = folderFiles(folder);
         ok(input::click(registry, "frmMain", "cmdPlay"));
@@ -290,7 +290,7 @@ TEST_F(CareerSaveAndLoad, ALoadInTheGamesFolderTakenByAnotherCopyGivesNoCopyAdvi
     app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
     savedAndLeft();
     fs::remove(folder / app::kFolderLockName);
-    const testgame::OtherCopy other(testgame::takesTheLockOf(folder));
+    const testgame::OtherProcess other(testgame::takesTheLockOf(folder));
     ASSERT_TRUE(other.took());
     expectRefusedBeforeAnyQuestion(folder / "career1.qzs", "The folder " + folder.string() +
                                                                " is in use by another copy of Veltrick: the career "
@@ -305,7 +305,7 @@ TEST_F(CareerSaveAndLoad, ALoadByAnyPathIntoAFolderAnotherCopyHoldsIsRefused) {
     const fs::path held = careerCopiedTo("held");
     fs::create_directory_symlink(held, folder / "link");
     fs::create_directories(folder / "beside");
-    const testgame::OtherCopy other(testgame::takesTheLockOf(held));
+    const testgame::OtherProcess other(testgame::takesTheLockOf(held));
     ASSERT_TRUE(other.took());
     leaveToStart();
     for (const fs::path& chosen : {folder / "link", folder / "beside" / ".." / "held"}) {
@@ -371,6 +371,37 @@ TEST_F(CareerSaveAndLoad, ALoadFromAFolderNotThePlayersAloneIsRefusedWithHowToMe
     fs::copy_file(folder / "career1.qzs", others / "career1.qzs");
     ASSERT_EQ(::chown(others.c_str(), ::geteuid() + 4242, static_cast<gid_t>(-1)), 0);
     expectRefusedBeforeAnyQuestion(others / "career1.qzs", "The folder " + others.string() + notOwn);
+}
+
+// Another local user, in a process of his own, puts a link to the player's private file under the results
+// name of a career in a folder every user may write in: the player's load is refused before the game reads
+// or writes through it, and both are left as they were. A second user needs root's power to make one.
+TEST_F(CareerSaveAndLoad, ALinkAnotherUserPutsInASharedFolderIsNeitherReadNorWrittenThrough) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a second local user needs root's power to become one, which this run lacks";
+    }
+    savedAndLeft();
+    const fs::path shared = careerCopiedTo("shared");
+    ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    const fs::path secret = folder / "secret.txt";
+    std::ofstream(secret) << "the player's own\n";
+    fs::permissions(secret, fs::perms(0600));
+    const fs::path results = shared / "career1Results.qzr";
+    const uid_t other = ::geteuid() + 4242;
+    const testgame::OtherProcess intruder([&] {
+        return ::setgid(other) == 0 && ::setuid(other) == 0 && ::symlink(secret.c_str(), results.c_str()) == 0;
+    });
+    ASSERT_TRUE(intruder.took());
+    struct stat link {};
+    ASSERT_EQ(::lstat(results.c_str(), &link), 0);
+    EXPECT_EQ(link.st_uid, other);
+    expectRefusedBeforeAnyQuestion(shared / "career1.qzs", "The folder " + shared.string() +
+                                                               " may be written in by other users: the career cannot "
+                                                               "be loaded. Let only yourself write in it: chmod go-w " +
+                                                               shared.string());
+    EXPECT_EQ(fs::read_symlink(results), secret);
+    EXPECT_EQ(slurp(secret), "the player's own\n");
+    EXPECT_EQ(fs::status(secret).permissions(), fs::perms(0600));
 }
 
 // The folder the game plays in taken away under it (a stick pulled out): PLAY refuses, naming the folder,

@@ -1,4 +1,4 @@
-// Another copy of the game in a process of its own, for tests of what one copy's lock keeps from another.
+// Another process beside the test's: another copy of the game, or another user's program.
 #pragma once
 
 #include "app/folderLock.h"
@@ -18,12 +18,13 @@
 
 namespace testgame {
 
-// A child process that runs `start` (a game's start, or its take of a folder's lock) and then waits, with
-// whatever it took, until this value goes: then it ends as a killed game does, leaving its lock file
-// behind for the system to let go. `start` says whether it took what it meant to.
-class OtherCopy {
+// A child process that runs `start` (a game's start, or its take of a folder's lock, or another user's
+// doing) and then waits, with whatever it took, until this value goes: then it ends as a killed game
+// does, leaving its lock file behind for the system to let go. `start` says whether it did what it meant
+// to.
+class OtherProcess {
 public:
-    explicit OtherCopy(const std::function<bool()>& start) {
+    explicit OtherProcess(const std::function<bool()>& start) {
         int toChild[2] = {-1, -1};
         int fromChild[2] = {-1, -1};
         if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) {
@@ -52,7 +53,7 @@ public:
         m_took = ::read(fromChild[0], &took, 1) == 1 && took == 'y';
         ::close(fromChild[0]);
     }
-    ~OtherCopy() {
+    ~OtherProcess() {
         if (m_toChild >= 0) {
             ::close(m_toChild);
         }
@@ -60,8 +61,8 @@ public:
             ::waitpid(m_child, nullptr, 0);
         }
     }
-    OtherCopy(const OtherCopy&) = delete;
-    OtherCopy& operator=(const OtherCopy&) = delete;
+    OtherProcess(const OtherProcess&) = delete;
+    OtherProcess& operator=(const OtherProcess&) = delete;
     // Whether its start took what it meant to.
     bool took() const { return m_took; }
 
