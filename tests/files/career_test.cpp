@@ -133,7 +133,8 @@ protected:
     void loadsIn(const fs::path& where) {
         prompts.queueFile((where / "career1.qzs").string());
         ok(input::click(registry, "frmStart", "cmdLoad"));
-        ASSERT_TRUE(registry.find("frmMain")->shown());
+        ASSERT_TRUE(registry.isLive("frmMain") && registry.find("frmMain")->shown())
+            << where.filename().string() << ": " << messages().back();
         EXPECT_EQ(fs::current_path(), where);
         ASSERT_TRUE(forms::enterGameFolder(folder).ok());
         leaveToStart();
