@@ -75,6 +75,25 @@ fs::path dataFolder() {
     return dataFolderFor(std::getenv("XDG_DATA_HOME"), isAbsolute(home) ? home : fromDatabase.c_str());
 }
 
+std::optional<NotPlayersAlone> whyNotPlayersAlone(const fs::path& folder, bool stickyShared) {
+    struct stat standing {};
+    if (::stat(folder.c_str(), &standing) != 0) {
+        return std::nullopt;
+    }
+    const bool othersWrite = (standing.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    if (stickyShared && othersWrite && (standing.st_mode & S_ISVTX) != 0) {
+        return std::nullopt;
+    }
+    if (standing.st_uid != ::geteuid()) {
+        return NotPlayersAlone{.fault = "belongs to another user", .mend = {}};
+    }
+    if (othersWrite) {
+        return NotPlayersAlone{.fault = "may be written in by other users",
+                               .mend = "Let only yourself write in it: chmod go-w " + folder.string()};
+    }
+    return std::nullopt;
+}
+
 forms::Result<void> prepareDataFolder(const fs::path& folder) {
     // Each missing folder from the top down, so that each is made with the owner's mode alone; one made
     // meanwhile by another start of the game is as good.
@@ -99,19 +118,13 @@ forms::Result<void> prepareDataFolder(const fs::path& folder) {
     if (!S_ISDIR(standing.st_mode)) {
         return folderFault(folder, "it is no folder", ENOTDIR);
     }
-    // Whoever may write in the folder may put his own file, or a link to one of the player's, under a
-    // career's name, and the game would read it or write the player's history through it. The folder
-    // (what a link there names) must be the player's and closed to others' writes, as ssh and gpg ask of
-    // their own; the game refuses, and says how to mend it, rather than change the player's folder itself.
-    if (standing.st_uid != ::geteuid()) {
-        return forms::FileError("Veltrick keeps its files in " + folder.string() +
-                                ", but that folder belongs to another user. Make it your own (chown), or set "
-                                "XDG_DATA_HOME to a folder of your own.");
-    }
-    if ((standing.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        return forms::FileError("Veltrick keeps its files in " + folder.string() +
-                                ", but others may write in that folder. Let only yourself write in it: chmod go-w " +
-                                folder.string());
+    // The folder must be the player's alone, as ssh and gpg ask of their own; the game refuses, and says
+    // how to mend it, rather than change the player's folder itself. Another user's folder is left for
+    // one of the player's own: only its owner, or an administrator, could hand it over.
+    if (const std::optional<NotPlayersAlone> shared = whyNotPlayersAlone(folder, false)) {
+        return forms::FileError("Veltrick keeps its files in " + folder.string() + ", but that folder " +
+                                shared->fault + ". " +
+                                (shared->mend.empty() ? "Set XDG_DATA_HOME to a folder of your own." : shared->mend));
     }
     return {};
 }
@@ -155,7 +168,9 @@ forms::Result<fs::path> enterDataFolder() {
                                 kFolderInUse);
     }
     if (!lock) {
-        return folderFault(folder, "it could not be locked", lock.error().systemError());
+        return forms::FileError("Veltrick keeps its files in " + folder.string() + ", but it could not be locked: " +
+                                    lock.error().what() + ".",
+                                lock.error().systemError());
     }
     // Written only once the folder is this game's: a second copy refused above leaves it as it was.
     if (auto writes = checkDataFolderWrites(folder); !writes) {

@@ -5,6 +5,8 @@
 #include "forms/textfile.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace app {
 
@@ -19,9 +21,27 @@ std::filesystem::path dataFolderFor(const char* dataHome, const char* home);
 // home the user database holds.
 std::filesystem::path dataFolder();
 
+// Why a folder is not the player's alone, where it is not: whoever else may write in it may put his own
+// file, or a link to one of the player's, under a career's name, and the game would read it, or write the
+// player's files through it. `fault` follows the folder's name ("belongs to another user", "may be
+// written in by other users"); `mend` is the sentence that says how the player mends a folder of his own
+// ("Let only yourself write in it: chmod go-w FOLDER"), and empty for another user's, which only the
+// place that refuses it can say how to leave.
+struct NotPlayersAlone {
+    std::string fault;
+    std::string mend;
+};
+
+// Whether others than the player may put a file under a name in the folder (what a link there names):
+// a folder another user owns, or that the group or others may write in. A shared folder with the sticky
+// bit (as /tmp) passes where `stickyShared` says it may: there only a file's owner may take a name away,
+// and the steps look at each name they touch by itself. A folder that cannot be looked at passes; the
+// first step that looks in it says why.
+std::optional<NotPlayersAlone> whyNotPlayersAlone(const std::filesystem::path& folder, bool stickyShared);
+
 // Makes the folder and the parents it lacks, each for its owner alone (mode 0700, as the XDG rules ask
-// of a data home), and checks that the folder (or what a link there names) is the player's own and that
-// no one else may write in it. The error names the folder, and the one that could not be made, with the
+// of a data home), and checks that the folder (or what a link there names) is the player's alone, sticky
+// or not (whyNotPlayersAlone). The error names the folder, and the one that could not be made, with the
 // system's reason or how to mend it.
 forms::Result<void> prepareDataFolder(const std::filesystem::path& folder);
 

@@ -2,7 +2,7 @@
 #include "app/folderLock.h"
 
 #include <cstring>
-#include <system_error>
+#include <string>
 #include <utility>
 
 #include <fcntl.h>
@@ -25,11 +25,30 @@ bool sameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-forms::FileError lockFault(const fs::path& folder, int error) {
-    if (error == kFolderInUse) {
-        return forms::FileError("another copy of Veltrick plays in " + folder.string(), error);
+// The lock file, as a fault names it.
+std::string lockFile() {
+    return "its lock file " + std::string(kFolderLockName);
+}
+
+forms::FileError lockFault(const std::string& what, int error) {
+    return forms::FileError(lockFile() + " " + what + " (" + std::strerror(error) + ")", error);
+}
+
+// Why the lock file's open failed: what stands at its name, or else the system's reason.
+forms::FileError openFault(int directory, int error) {
+    struct stat entry {};
+    if (::fstatat(directory, std::string(kFolderLockName).c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+        return lockFault(errno == ENOENT ? "cannot be made" : "cannot be opened", error);
     }
-    return forms::FileError("cannot lock " + folder.string() + ": " + std::strerror(error), error);
+    if (!S_ISREG(entry.st_mode)) {
+        return forms::FileError(lockFile() + " is not a regular file", error);
+    }
+    return lockFault("cannot be opened", error);
+}
+
+std::function<void()>& betweenOpenAndLock() {
+    static std::function<void()> step;
+    return step;
 }
 
 // The game's own folder's lock, while it holds one.
@@ -38,52 +57,97 @@ std::optional<FolderLock>& held() {
     return lock;
 }
 
+// Whether the folder at this path is the one the game holds: the one it locked, or, made again under
+// the name the game took it by, the one standing there now.
+bool isHeldFolder(const fs::path& folder) {
+    struct stat target {};
+    struct stat atHeldName {};
+    return held() && ::stat(folder.c_str(), &target) == 0 &&
+           (held()->isFolder(target) ||
+            (::stat(held()->folder().c_str(), &atHeldName) == 0 && sameFile(target, atHeldName)));
+}
+
+// Closes a descriptor when it goes out of scope, unless let go.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    ~Descriptor() {
+        if (m_descriptor >= 0) {
+            ::close(m_descriptor);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_descriptor; }
+    int release() { return std::exchange(m_descriptor, -1); }
+
+private:
+    int m_descriptor;
+};
+
 }  // namespace
 
+void betweenLockOpenAndLockForTests(std::function<void()> step) {
+    betweenOpenAndLock() = std::move(step);
+}
+
 forms::Result<FolderLock> FolderLock::take(const fs::path& folder) {
-    const fs::path path = folder / kFolderLockName;
+    // The lock file is opened in the folder opened first, whose identity the lock keeps: what is held is
+    // that folder, by whatever path it is reached later.
+    const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat folderItself {};
+    if (directory.get() < 0 || ::fstat(directory.get(), &folderItself) != 0) {
+        return lockFault("cannot be opened", errno);
+    }
+    const std::string name(kFolderLockName);
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
         // Never through a link, and never waiting on a pipe: only a regular file of its own is the lock.
-        const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-        if (descriptor < 0) {
-            return lockFault(folder, errno);
-        }
-        struct stat opened {};
-        int error = 0;
-        if (::fstat(descriptor, &opened) != 0) {
-            error = errno;
-        } else if (!S_ISREG(opened.st_mode)) {
-            ::close(descriptor);
-            return forms::FileError("cannot lock " + folder.string() + ": its " + std::string(kFolderLockName) +
-                                        " is no regular file",
-                                    EEXIST);
-        } else if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-            error = errno == EWOULDBLOCK ? kFolderInUse : errno;
+        Descriptor file(::openat(directory.get(), name.c_str(),
+                                 O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+        if (file.get() < 0) {
+            return openFault(directory.get(), errno);
         }
         // Not yet a lock: a failed take lets the file be, whoever holds it.
-        if (error != 0) {
-            ::close(descriptor);
-            return lockFault(folder, error);
+        struct stat opened {};
+        if (::fstat(file.get(), &opened) != 0) {
+            return lockFault("cannot be opened", errno);
         }
-        FolderLock lock(folder, descriptor);
+        if (!S_ISREG(opened.st_mode)) {
+            return forms::FileError(lockFile() + " is not a regular file", EEXIST);
+        }
+        if (betweenOpenAndLock()) {
+            betweenOpenAndLock()();
+        }
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) {
+                return forms::FileError("another copy of Veltrick plays in " + folder.string(), kFolderInUse);
+            }
+            return lockFault("cannot be locked", errno);
+        }
         // A lock on a file that no longer stands at the name guards nothing: its holder let it go and took
         // it away meanwhile, and the next game makes a new one.
-        if (lock.standsInFolder()) {
-            return lock;
+        struct stat atName {};
+        if (::fstatat(directory.get(), name.c_str(), &atName, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(atName, opened)) {
+            return FolderLock(folder, file.release(), folderItself.st_dev, folderItself.st_ino);
         }
-        ::close(std::exchange(lock.m_descriptor, -1));
     }
-    return lockFault(folder, EBUSY);
+    return forms::FileError(lockFile() + " was taken away at each of " + std::to_string(kLockAttempts) + " tries",
+                            EBUSY);
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : m_folder(std::move(other.m_folder)), m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    : m_folder(std::move(other.m_folder)),
+      m_descriptor(std::exchange(other.m_descriptor, -1)),
+      m_device(other.m_device),
+      m_inode(other.m_inode) {}
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     if (this != &other) {
         release();
         m_folder = std::move(other.m_folder);
         m_descriptor = std::exchange(other.m_descriptor, -1);
+        m_device = other.m_device;
+        m_inode = other.m_inode;
     }
     return *this;
 }
@@ -93,10 +157,18 @@ FolderLock::~FolderLock() {
 }
 
 bool FolderLock::standsInFolder() const {
+    return standsIn(m_folder);
+}
+
+bool FolderLock::standsIn(const fs::path& folder) const {
     struct stat atName {};
     struct stat opened {};
-    return m_descriptor >= 0 && ::lstat((m_folder / kFolderLockName).c_str(), &atName) == 0 &&
+    return m_descriptor >= 0 && ::lstat((folder / kFolderLockName).c_str(), &atName) == 0 &&
            ::fstat(m_descriptor, &opened) == 0 && sameFile(atName, opened);
+}
+
+bool FolderLock::isFolder(const struct stat& folder) const {
+    return folder.st_dev == m_device && folder.st_ino == m_inode;
 }
 
 void FolderLock::release() {
@@ -113,8 +185,7 @@ void FolderLock::release() {
 
 std::string whyNotLocked(const forms::FileError& error) {
     return error.systemError() == kFolderInUse ? "is in use by another copy of Veltrick"
-                                               : "cannot be locked (" + std::string(std::strerror(error.systemError())) +
-                                                     ")";
+                                               : "cannot be locked, since " + std::string(error.what());
 }
 
 std::optional<fs::path> heldFolder() {
@@ -122,13 +193,8 @@ std::optional<fs::path> heldFolder() {
 }
 
 forms::Result<std::optional<FolderLock>> lockToMoveInto(const fs::path& folder) {
-    if (held()) {
-        struct stat target {};
-        struct stat own {};
-        if (::stat(folder.c_str(), &target) == 0 && ::stat(held()->folder().c_str(), &own) == 0 &&
-            sameFile(target, own) && held()->standsInFolder()) {
-            return std::optional<FolderLock>();
-        }
+    if (isHeldFolder(folder) && held()->standsIn(folder)) {
+        return std::optional<FolderLock>();
     }
     forms::Result<FolderLock> lock = FolderLock::take(folder);
     if (!lock) {
@@ -153,11 +219,11 @@ std::optional<std::string> folderFault(const fs::path& folder) {
     if (!S_ISDIR(standing.st_mode)) {
         return "is no folder";
     }
-    if (!held() || held()->folder() != folder || held()->standsInFolder()) {
+    if (!isHeldFolder(folder) || held()->standsIn(folder)) {
         return std::nullopt;
     }
-    // The game's folder taken away and made again (a stick put back): the game holds it anew, unless
-    // another copy has taken it meanwhile.
+    // The game's folder taken away and made again (a stick put back), or its lock file taken away: the
+    // game holds it anew, unless another copy has taken it meanwhile.
     forms::Result<FolderLock> again = FolderLock::take(folder);
     if (!again) {
         return whyNotLocked(again.error());

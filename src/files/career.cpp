@@ -2,6 +2,7 @@
 #include "files/career.h"
 
 #include "app/constants.h"
+#include "app/dataFolder.h"
 #include "app/folderLock.h"
 #include "app/gameFiles.h"
 #include "app/league.h"
@@ -114,6 +115,11 @@ std::optional<std::string> filesRefusal(const fs::path& file, std::string_view n
     const bool seasonEnd = rounds == app::kRounds;
     const app::StepRun run(app::FileStep::LoadCareer,
                            {.folder = folder, .career = app::CareerName::from(valueIn(values, ValueRule::CareerName))});
+    // The folder's own faults first (gone, or held by another copy): no copy of the career elsewhere mends
+    // them, and what stays of the folder in the way of its steps is one the game cannot write in.
+    if (const std::optional<std::string> why = app::folderFault(folder)) {
+        return app::refusalText("The folder", folder.string(), *why, kNotLoaded);
+    }
     if (!seasonEnd) {
         if (std::optional<std::string> refusal = seasonUnderWayRefusal(folder, values, static_cast<int>(*rounds))) {
             return refusal;
@@ -131,7 +137,8 @@ std::optional<std::string> filesRefusal(const fs::path& file, std::string_view n
     if (!inTheWay) {
         return std::nullopt;
     }
-    // A career that can never be saved where it stands plays on elsewhere as a copy.
+    // A career that can never be saved where it stands plays on elsewhere as a copy: a folder the game
+    // cannot write in is the only fault of the folder left here.
     const bool folderClosed = inTheWay->name == app::CareerFileName::Folder;
     return app::refusalText(*inTheWay, kNotLoaded) + (folderClosed ? " Copy it to a folder you can write in." : "");
 }
@@ -355,6 +362,14 @@ void LoadCareer() {
     // A name the dialog gives relative is in the game's folder, which the system may no longer name.
     const fs::path file = fs::path(*chosen).is_absolute() ? fs::path(*chosen) : forms::gameFolder() / *chosen;
     const app::StepRun run(app::FileStep::LoadCareer, {.chosen = file});
+    // A folder that others may put their own files in is refused before any file in it is read, as the
+    // data folder is, and in its words; a shared folder with the sticky bit is looked at name by name.
+    if (const std::optional<app::NotPlayersAlone> shared = app::whyNotPlayersAlone(file.parent_path(), true)) {
+        forms::messageBox(app::refusalText("The folder", file.parent_path().string(), shared->fault, kNotLoaded) + " " +
+                          (shared->mend.empty() ? "Copy it to a folder of your own, and load the career from there."
+                                                : shared->mend));
+        return;
+    }
     const CheckedCareer checked = checkedCareer(file);
     if (checked.refusal) {
         forms::messageBox(*checked.refusal);

@@ -4,6 +4,7 @@
 #include "app/folderLock.h"
 #include "app/gameFiles.h"
 #include "support/boundByFileModes.h"
+#include "support/socket.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -129,8 +131,8 @@ TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
         bool linked;  // the data folder is a link to it
         const char* fault;  // what the message says after the folder's name, or "" when it is used
     };
-    const std::string ownersOnly = ", but that folder belongs to another user. Make it your own (chown), or set "
-                                   "XDG_DATA_HOME to a folder of your own.";
+    const std::string ownersOnly =
+        ", but that folder belongs to another user. Set XDG_DATA_HOME to a folder of your own.";
     for (const Case& c : {
              Case{"private", 0700, false, false, ""},
              Case{"read by the group", 0750, false, false, ""},
@@ -160,8 +162,8 @@ TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
             EXPECT_EQ(std::string(prepared.error().what()),
                       "Veltrick keeps its files in " + folder.string() +
                           (fault == "owner" ? ownersOnly
-                                            : ", but others may write in that folder. Let only yourself write in it: "
-                                              "chmod go-w " + folder.string()))
+                                            : ", but that folder may be written in by other users. Let only yourself "
+                                              "write in it: chmod go-w " + folder.string()))
                 << c.name;
         }
         EXPECT_EQ(modeOf(target), c.mode) << c.name;
@@ -295,6 +297,60 @@ TEST(DataFolder, HeldByAnotherCopyIsRefusedNamingItAndChangesNothing) {
     EXPECT_EQ(app::heldFolder(), folder);
     EXPECT_EQ(fs::current_path(), folder);
     EXPECT_EQ(testgame::slurp(folder / "career1.qzs"), "a career");
+}
+
+// Something at the lock file's name that the start cannot lock: the message names the lock file and what
+// is wrong with it, in the start's words and in a refusal's (a load's, a step's), and the entry is left as
+// it stands. Modes bind the test as they bind a player.
+TEST(DataFolder, WhoseLockFileCannotBeLockedIsRefusedNamingTheLockFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> plant;
+        const char* fault;
+    };
+    const std::string notRegular = "its lock file .veltrick.lock is not a regular file";
+    const std::string closed = "its lock file .veltrick.lock cannot be opened (Permission denied)";
+    const auto file = [](mode_t mode) {
+        return [mode](const fs::path& lock) {
+            std::ofstream(lock) << "";
+            fs::permissions(lock, fs::perms(mode));
+        };
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, notRegular.c_str()},
+        {"a socket", [](const fs::path& lock) { testgame::bindSocket(fs::relative(lock).string()); },
+         notRegular.c_str()},
+        {"a link to a file",
+         [](const fs::path& lock) {
+             std::ofstream(lock.parent_path() / "elsewhere") << "";
+             fs::create_symlink("elsewhere", lock);
+         },
+         notRegular.c_str()},
+        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, notRegular.c_str()},
+        {"a file of mode 0000", file(0000), closed.c_str()},
+        {"a file of mode 0444", file(0444), closed.c_str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testgame::TemporaryFolder work("dataFolder");
+        const fs::path folder = work.path() / "data" / "veltrick";
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms(0700));
+        const fs::path lock = folder / app::kFolderLockName;
+        c.plant(lock);
+        const fs::file_status planted = fs::symlink_status(lock);
+        SetVariable dataHome("XDG_DATA_HOME", (work.path() / "data").c_str());
+        const testgame::BoundByFileModes bound;
+        const forms::Result<fs::path> refused = app::enterDataFolder();
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(std::string(refused.error().what()),
+                  "Veltrick keeps its files in " + folder.string() + ", but it could not be locked: " + c.fault + ".");
+        const forms::Result<app::FolderLock> take = app::FolderLock::take(folder);
+        ASSERT_FALSE(take.ok());
+        EXPECT_EQ(app::whyNotLocked(take.error()), std::string("cannot be locked, since ") + c.fault);
+        EXPECT_EQ(fs::symlink_status(lock).type(), planted.type());
+        EXPECT_EQ(fs::symlink_status(lock).permissions(), planted.permissions());
+    }
 }
 
 }  // namespace

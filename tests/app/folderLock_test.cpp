@@ -2,15 +2,20 @@
 // folder of a step's files.
 #include "app/folderLock.h"
 
+#include "support/otherProcess.h"
+#include "support/ownMountNamespace.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -98,6 +103,127 @@ TEST(FolderLock, AStepsFolderGoneNoFolderOrTakenOnceMadeAgainIsInTheWay) {
         EXPECT_EQ(app::folderFault(folder), c.fault);
         if (c.heldAfter) {
             EXPECT_FALSE(otherCopyIn(folder)) << "the game holds the folder";
+        }
+    }
+}
+
+// The take of a lock file that its holder lets go and takes away between this take's open and its lock,
+// as a game that ends does: a lock on a file no longer at the name guards nothing, so the take opens the
+// name again, and meets there what the other games left. The step runs where the system could switch to
+// them.
+TEST(FolderLock, ATakeWhoseFileIsTakenAwayBeforeItsLockOpensTheNameAgain) {
+    struct Case {
+        const char* what;
+        int awayTimes;          // how many of the take's opens see their file taken away before the lock
+        bool anotherTakesItAnew;  // and another game makes the file anew and locks it, the first time
+        int error;              // the take's error, or 0 when it holds the folder
+    };
+    const Case cases[] = {
+        {"taken away once", 1, false, 0},
+        {"taken away seven times", 7, false, 0},
+        {"taken away once, and another game's anew", 1, true, app::kFolderInUse},
+        {"taken away at every try", 100, false, EBUSY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testgame::TemporaryFolder work("folderLock");
+        const fs::path lockFile = work.path() / app::kFolderLockName;
+        int opens = 0;
+        std::optional<FolderLock> another;
+        app::betweenLockOpenAndLockForTests([&] {
+            if (++opens > c.awayTimes) {
+                return;
+            }
+            fs::remove(lockFile);
+            if (c.anotherTakesItAnew && opens == 1) {
+                another = otherCopyIn(work.path());
+                ASSERT_TRUE(another);
+            }
+        });
+        forms::Result<FolderLock> lock = FolderLock::take(work.path());
+        app::betweenLockOpenAndLockForTests(nullptr);
+        if (c.error != 0) {
+            ASSERT_FALSE(lock.ok());
+            EXPECT_EQ(lock.error().systemError(), c.error);
+            if (c.error == EBUSY) {
+                EXPECT_EQ(std::string(lock.error().what()),
+                          "its lock file .veltrick.lock was taken away at each of 8 tries");
+                EXPECT_EQ(opens, 8);
+                EXPECT_FALSE(fs::exists(lockFile));
+            }
+            continue;
+        }
+        ASSERT_TRUE(lock.ok()) << lock.error().what();
+        EXPECT_EQ(opens, c.awayTimes + 1);
+        // The lock held is on the file at the name: no other game takes the folder.
+        EXPECT_TRUE(lock->standsInFolder());
+        EXPECT_FALSE(otherCopyIn(work.path()));
+    }
+}
+
+// The game's folder reached by another path than the one it took: a link to it, a ".." through a
+// folder beside it, a bind mount of it. Its lock file taken away, the step's look takes the folder anew
+// through that path; taken meanwhile by another copy of the game (a process of its own), the look
+// refuses as through the folder's own path.
+TEST(FolderLock, TheGamesFolderByAnyPathIsOneFolderToItsLock) {
+    enum class Path { Own, Link, DotDot, BindMount };
+    struct Case {
+        const char* what;
+        Path path;
+    };
+    const Case cases[] = {
+        {"its own path", Path::Own},
+        {"a link to it", Path::Link},
+        {"a .. through a folder beside it", Path::DotDot},
+        {"a bind mount of it", Path::BindMount},
+    };
+    for (const Case& c : cases) {
+        for (const bool taken : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (taken ? ", taken by another copy" : ", free"));
+            testgame::TemporaryFolder work("folderLock");
+            const fs::path folder = work.path() / "careers";
+            fs::create_directories(folder);
+            fs::create_directories(work.path() / "beside");
+            fs::path path = folder;
+            switch (c.path) {
+            case Path::Own:
+                break;
+            case Path::Link:
+                path = work.path() / "link";
+                fs::create_directory_symlink(folder, path);
+                break;
+            case Path::DotDot:
+                path = work.path() / "beside" / ".." / "careers";
+                break;
+            case Path::BindMount:
+                if (!testgame::enterOwnMountNamespace()) {
+                    GTEST_SKIP() << "the system lets this test mount nothing, not even in a user namespace";
+                }
+                path = work.path() / "mounted";
+                fs::create_directories(path);
+                ASSERT_EQ(::mount(folder.c_str(), path.c_str(), nullptr, MS_BIND, nullptr), 0);
+                break;
+            }
+            forms::Result<std::optional<FolderLock>> own = app::lockToMoveInto(folder);
+            ASSERT_TRUE(own.ok() && own->has_value());
+            app::holdFolder(std::move(*own));
+            // However the path reaches it, a move into the held folder takes no second lock.
+            forms::Result<std::optional<FolderLock>> again = app::lockToMoveInto(path);
+            ASSERT_TRUE(again.ok());
+            EXPECT_FALSE(again->has_value());
+            fs::remove(folder / app::kFolderLockName);
+            if (taken) {
+                const testgame::OtherProcess other(testgame::takesTheLockOf(folder));
+                ASSERT_TRUE(other.took());
+                EXPECT_EQ(app::folderFault(path), "is in use by another copy of Veltrick");
+            } else {
+                EXPECT_EQ(app::folderFault(path), std::nullopt);
+                EXPECT_FALSE(otherCopyIn(folder)) << "the game holds the folder anew";
+                EXPECT_TRUE(fs::is_regular_file(folder / app::kFolderLockName));
+            }
+            if (c.path == Path::BindMount) {
+                ::umount2(path.c_str(), MNT_DETACH);
+            }
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "screens/screens.h"
 #include "support/boundByFileModes.h"
 #include "support/careerLines.h"
+#include "support/otherProcess.h"
 #include "support/plantedFault.h"
 #include "support/socket.h"
 #include "support/testGame.h"
@@ -33,6 +34,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -108,6 +110,36 @@ protected:
         ASSERT_TRUE(registry.find("frmStart")->shown());
         prompts.queueFile(file.string());
         ok(input::click(registry, "frmStart", "cmdLoad"));
+    }
+    // From the career screen back to the start screen.
+    void leaveToStart() {
+        prompts.queueAnswer(forms::Answer::Yes);
+        ok(input::click(registry, "frmMain", "cmdExit"));
+    }
+    // A new career saved, and left for the start screen.
+    void savedAndLeft() {
+        newCareer();
+        ASSERT_TRUE(files::Save());
+        leaveToStart();
+    }
+    // A folder NAME in the test's folder holding a copy of the saved career and its fixture.
+    fs::path careerCopiedTo(const std::string& name) {
+        const fs::path at = folder / name;
+        fs::create_directories(at);
+        fs::copy_file(folder / "career1.qzs", at / "career1.qzs");
+        fs::copy_file(folder / "career1Fixture.qzf", at / "career1Fixture.qzf");
+        return at;
+    }
+    // From the start screen, Load Career of the career "career1" in FOLDER, which the game moves into;
+    // then back to the start screen, in the test's folder.
+    void loadsIn(const fs::path& where) {
+        prompts.queueFile((where / "career1.qzs").string());
+        ok(input::click(registry, "frmStart", "cmdLoad"));
+        ASSERT_TRUE(registry.isLive("frmMain") && registry.find("frmMain")->shown())
+            << where.filename().string() << ": " << messages().back();
+        EXPECT_EQ(fs::current_path(), where);
+        ASSERT_TRUE(forms::enterGameFolder(folder).ok());
+        leaveToStart();
     }
     // The finals groups a season has drawn by the end of round ROUNDS, each from the first slots (clubs
     // of the league, each once), after the fixture's body.
@@ -224,6 +256,155 @@ TEST_F(CareerSaveAndLoad, ALoadIntoAFolderAnotherCopyPlaysInIsRefusedAndAMoveLet
     EXPECT_FALSE(app::FolderLock::take(elsewhere).ok());
     EXPECT_FALSE(fs::exists(folder / app::kFolderLockName));
     EXPECT_TRUE(app::FolderLock::take(folder).ok());
+}
+
+// One folder however it is reached: a game that came into its folder through a link plays no round once
+// another copy (a process of its own) has taken the folder's lock, its lock file having been taken away,
+// and says so as through the folder's own path; with that copy gone it takes the lock anew and plays on.
+TEST_F(CareerSaveAndLoad, APlayInAFolderReachedThroughALinkIsRefusedWhileAnotherCopyHoldsIt) {
+    app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
+    newCareer();
+    ASSERT_TRUE(files::Save());
+    const fs::path link = folder / "careers";
+    fs::create_directory_symlink(folder, link);
+    exitAndLoad(link / "career1.qzs");
+    ASSERT_TRUE(registry.find("frmMain")->shown());
+    fs::remove(folder / app::kFolderLockName);
+    {
+        const testgame::OtherProcess other(testgame::takesTheLockOf(folder));
+        ASSERT_TRUE(other.took());
+        const std::map<std::string, std::string> before = folderFiles(folder);
+        ok(input::click(registry, "frmMain", "cmdPlay"));
+        EXPECT_EQ(messages().back(), "The folder " + link.string() +
+                                         " is in use by another copy of Veltrick: the round cannot be played.");
+        EXPECT_FALSE(registry.isLive("frmMatchRound"));
+        EXPECT_EQ(folderFiles(folder), before);
+    }
+    prompts.setStandingAnswer(forms::Answer::Yes);
+    ok(input::click(registry, "frmMain", "cmdPlay"));
+    EXPECT_TRUE(registry.find("frmMatchRound")->shown());
+    EXPECT_FALSE(app::FolderLock::take(folder).ok());
+}
+
+// The game's own folder, its lock file taken away and its lock taken by another copy: a load of a career
+// there is refused as in use, with no advice to copy the career elsewhere, which only a folder the game
+// cannot write in needs.
+TEST_F(CareerSaveAndLoad, ALoadInTheGamesFolderTakenByAnotherCopyGivesNoCopyAdvice) {
+    app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
+    savedAndLeft();
+    fs::remove(folder / app::kFolderLockName);
+    const testgame::OtherProcess other(testgame::takesTheLockOf(folder));
+    ASSERT_TRUE(other.took());
+    expectRefusedBeforeAnyQuestion(folder / "career1.qzs", "The folder " + folder.string() +
+                                                               " is in use by another copy of Veltrick: the career "
+                                                               "cannot be loaded.");
+}
+
+// A load into a folder another copy holds, through a link to it or a "..", is refused as through the
+// folder's own path, naming the path the player chose.
+TEST_F(CareerSaveAndLoad, ALoadByAnyPathIntoAFolderAnotherCopyHoldsIsRefused) {
+    newCareer();
+    ASSERT_TRUE(files::Save());
+    const fs::path held = careerCopiedTo("held");
+    fs::create_directory_symlink(held, folder / "link");
+    fs::create_directories(folder / "beside");
+    const testgame::OtherProcess other(testgame::takesTheLockOf(held));
+    ASSERT_TRUE(other.took());
+    leaveToStart();
+    for (const fs::path& chosen : {folder / "link", folder / "beside" / ".." / "held"}) {
+        expectRefusedBeforeAnyQuestion(chosen / "career1.qzs", "The folder " + chosen.string() +
+                                                                   " is in use by another copy of Veltrick: the "
+                                                                   "career cannot be loaded.");
+    }
+}
+
+// Every save replaces the career's own file, so a load of that very file looks at it as at a copy's: one
+// the player may not write is refused, as the README tells.
+TEST_F(CareerSaveAndLoad, ALoadOfItsOwnFileThePlayerMayNotWriteIsRefused) {
+    savedAndLeft();
+    fs::permissions("career1.qzs", fs::perms(0444));
+    const BoundByFileModes bound;
+    expectRefusedBeforeAnyQuestion(folder / "career1.qzs", "The career's own file career1.qzs cannot be replaced "
+                                                           "(Permission denied): the career cannot be loaded.");
+}
+
+// A career in a folder that others may put their own files in (a link to one of the player's under a
+// career's name, which the game would read and write through) is refused at Load, as the data folder is,
+// before any file in it is read; a shared folder with the sticky bit is looked at name by name. The
+// folder of another user is one the player cannot mend: a player's test finds one in the root folder,
+// root's is handed to another user.
+TEST_F(CareerSaveAndLoad, ALoadFromAFolderNotThePlayersAloneIsRefusedWithHowToMendIt) {
+    savedAndLeft();
+    // Each folder's mode, and whether its load is refused as one others may write in.
+    const std::pair<const char*, mode_t> loads[] = {
+        {"private", 0700},
+        {"read by all", 0755},
+        {"sticky and shared", 01777},
+        {"sticky, written by no one else", 01755},
+    };
+    const std::pair<const char*, mode_t> refused[] = {{"written by the group", 0770}, {"written by everyone", 0777}};
+    const auto folderOf = [&](const char* name, mode_t mode) {
+        const fs::path at = careerCopiedTo(name);
+        EXPECT_EQ(::chmod(at.c_str(), mode), 0);
+        return at;
+    };
+    for (const auto& [name, mode] : loads) {
+        SCOPED_TRACE(name);
+        loadsIn(folderOf(name, mode));
+    }
+    for (const auto& [name, mode] : refused) {
+        SCOPED_TRACE(name);
+        const fs::path at = folderOf(name, mode);
+        expectRefusedBeforeAnyQuestion(at / "career1.qzs", "The folder " + at.string() +
+                                                               " may be written in by other users: the career cannot "
+                                                               "be loaded. Let only yourself write in it: chmod go-w " +
+                                                               at.string());
+        // Mended as the message says, it loads.
+        EXPECT_EQ(::chmod(at.c_str(), mode & ~mode_t{S_IWGRP | S_IWOTH}), 0);
+        loadsIn(at);
+    }
+    const std::string notOwn = " belongs to another user: the career cannot be loaded. Copy it to a folder of your "
+                               "own, and load the career from there.";
+    if (::geteuid() != 0) {
+        expectRefusedBeforeAnyQuestion("/career1.qzs", "The folder /" + notOwn);
+        return;
+    }
+    const fs::path others = folder / "another user's";
+    fs::create_directories(others);
+    fs::copy_file(folder / "career1.qzs", others / "career1.qzs");
+    ASSERT_EQ(::chown(others.c_str(), ::geteuid() + 4242, static_cast<gid_t>(-1)), 0);
+    expectRefusedBeforeAnyQuestion(others / "career1.qzs", "The folder " + others.string() + notOwn);
+}
+
+// Another local user, in a process of his own, puts a link to the player's private file under the results
+// name of a career in a folder every user may write in: the player's load is refused before the game reads
+// or writes through it, and both are left as they were. A second user needs root's power to make one.
+TEST_F(CareerSaveAndLoad, ALinkAnotherUserPutsInASharedFolderIsNeitherReadNorWrittenThrough) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a second local user needs root's power to become one, which this run lacks";
+    }
+    savedAndLeft();
+    const fs::path shared = careerCopiedTo("shared");
+    ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    const fs::path secret = folder / "secret.txt";
+    std::ofstream(secret) << "the player's own\n";
+    fs::permissions(secret, fs::perms(0600));
+    const fs::path results = shared / "career1Results.qzr";
+    const uid_t other = ::geteuid() + 4242;
+    const testgame::OtherProcess intruder([&] {
+        return ::setgid(other) == 0 && ::setuid(other) == 0 && ::symlink(secret.c_str(), results.c_str()) == 0;
+    });
+    ASSERT_TRUE(intruder.took());
+    struct stat link {};
+    ASSERT_EQ(::lstat(results.c_str(), &link), 0);
+    EXPECT_EQ(link.st_uid, other);
+    expectRefusedBeforeAnyQuestion(shared / "career1.qzs", "The folder " + shared.string() +
+                                                               " may be written in by other users: the career cannot "
+                                                               "be loaded. Let only yourself write in it: chmod go-w " +
+                                                               shared.string());
+    EXPECT_EQ(fs::read_symlink(results), secret);
+    EXPECT_EQ(slurp(secret), "the player's own\n");
+    EXPECT_EQ(fs::status(secret).permissions(), fs::perms(0600));
 }
 
 // The folder the game plays in taken away under it (a stick pulled out): PLAY refuses, naming the folder,
