@@ -1,6 +1,8 @@
 // The lock of the game's folder, taken through the system's flock, and the look at a step's folder.
 #include "app/folderLock.h"
 
+#include "app/dataFolder.h"
+
 #include <cstring>
 #include <string>
 #include <utility>
@@ -210,14 +212,21 @@ void holdFolder(std::optional<FolderLock> lock) {
     }
 }
 
-std::optional<std::string> folderFault(const fs::path& folder) {
+std::optional<FolderFault> folderFault(const fs::path& folder) {
     struct stat standing {};
     if (::stat(folder.c_str(), &standing) != 0) {
         const int error = errno;
-        return error == ENOENT ? std::string("is gone") : "cannot be looked at (" + std::string(std::strerror(error)) + ")";
+        return FolderFault{.why = error == ENOENT ? std::string("is gone")
+                                                  : "cannot be looked at (" + std::string(std::strerror(error)) + ")"};
     }
     if (!S_ISDIR(standing.st_mode)) {
-        return "is no folder";
+        return FolderFault{.why = "is no folder"};
+    }
+    // Asked at every step, not once at the load: a folder handed to another user, or opened to others'
+    // writes, since then could hold another's link under a career's name, which the step would read, or
+    // write the player's files through. Before the lock, so that no lock file is made in such a folder.
+    if (std::optional<NotPlayersAlone> shared = whyNotPlayersAlone(folder, true)) {
+        return FolderFault{.why = std::move(shared->fault), .mend = std::move(shared->mend)};
     }
     if (!isHeldFolder(folder) || held()->standsIn(folder)) {
         return std::nullopt;
@@ -226,7 +235,7 @@ std::optional<std::string> folderFault(const fs::path& folder) {
     // game holds it anew, unless another copy has taken it meanwhile.
     forms::Result<FolderLock> again = FolderLock::take(folder);
     if (!again) {
-        return whyNotLocked(again.error());
+        return FolderFault{.why = whyNotLocked(again.error())};
     }
     holdFolder(std::move(*again));
     return std::nullopt;

@@ -79,11 +79,22 @@ forms::Result<std::optional<FolderLock>> lockToMoveInto(const std::filesystem::p
 // Keeps the lock as the game's own and lets the one it held before go; none keeps the one it holds.
 void holdFolder(std::optional<FolderLock> lock);
 
+// What is wrong with the folder of a step's files, in the words that follow its name ("is gone"), and the
+// sentence that says how the player mends it, where he can ("Let only yourself write in it: chmod go-w
+// FOLDER"), else empty.
+struct FolderFault {
+    std::string why;
+    std::string mend = {};
+    bool operator==(const FolderFault&) const = default;
+};
+
 // Why the folder of a step's files is in that step's way, if it is: gone (taken away, or a stick pulled
-// out), no folder, not to be looked at, or, when it is the game's own folder (by any path to it, or made
+// out), no folder, not to be looked at, not the player's alone (the data folder's rule, whyNotPlayersAlone
+// in app/dataFolder.h, with a shared folder's sticky bit passing: its owner changed, or opened to others'
+// writes, since the game came into it), or, when it is the game's own folder (by any path to it, or made
 // again under the name the game took it by) and its lock file is no longer the game's, taken by another
 // copy. Where the lock file was taken away, or the folder made again, the game takes the folder's lock
 // anew, through the step's path, and the step goes on.
-std::optional<std::string> folderFault(const std::filesystem::path& folder);
+std::optional<FolderFault> folderFault(const std::filesystem::path& folder);
 
 }  // namespace app

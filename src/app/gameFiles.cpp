@@ -463,8 +463,9 @@ std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFi
     noteAsked(steps);
     // A folder gone makes every name in it missing: the refusal names the folder instead.
     const std::filesystem::path folder = *pathOf(Folder, files);
-    if (std::optional<std::string> why = folderFault(folder)) {
-        return InTheWay{.name = Folder, .file = folder.string(), .why = std::move(*why)};
+    if (std::optional<FolderFault> fault = folderFault(folder)) {
+        return InTheWay{
+            .name = Folder, .file = folder.string(), .why = std::move(fault->why), .mend = std::move(fault->mend)};
     }
     const auto rowOf = [](FileStep step) -> const StepFiles& { return kStepFiles[static_cast<std::size_t>(step)]; };
     if (std::any_of(steps.begin(), steps.end(), [&](FileStep step) { return writesAny(rowOf(step)); })) {
@@ -605,7 +606,8 @@ std::string refusalText(std::string_view what, std::string_view file, std::strin
 }
 
 std::string refusalText(const InTheWay& inTheWay, std::string_view consequence) {
-    return refusalText(describe(inTheWay.name), inTheWay.file, inTheWay.why, consequence);
+    const std::string refusal = refusalText(describe(inTheWay.name), inTheWay.file, inTheWay.why, consequence);
+    return inTheWay.mend.empty() ? refusal : refusal + " " + inTheWay.mend;
 }
 
 std::string unreadable(int systemError) {

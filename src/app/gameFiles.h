@@ -127,11 +127,13 @@ struct CareerFiles {
 
 // A name in a step's way: the file as a message names it ("The career's results file
 // career1Results.qzr") and why ("is not a regular file", "cannot be read (Permission denied)"). For the
-// folder, `file` is its whole path and why "cannot be written in (REASON)".
+// folder, `file` is its whole path, why "cannot be written in (REASON)" or another of folderFault's
+// (app/folderLock.h), and `mend` the sentence that says how the player mends it, where he can.
 struct InTheWay {
     CareerFileName name;
     std::string file;
     std::string why;
+    std::string mend = {};
 };
 
 // The first name in the way of these steps, taken in turn, after the folder (app/folderLock.h,
@@ -178,7 +180,7 @@ std::vector<std::string> takeUnlistedFileCallsForTests();
 std::string whyMissing(const std::filesystem::path& path);
 
 // The message for a name in the way: "The career's results file NAMEResults.qzr is not a regular file:
-// the round cannot be finished."
+// the round cannot be finished.", followed by its mend where it has one.
 std::string refusalText(const InTheWay& inTheWay, std::string_view consequence);
 // A file's refusal in the same words: "WHAT FILE WHY: CONSEQUENCE."
 std::string refusalText(std::string_view what, std::string_view file, std::string_view why,

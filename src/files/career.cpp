@@ -115,10 +115,13 @@ std::optional<std::string> filesRefusal(const fs::path& file, std::string_view n
     const bool seasonEnd = rounds == app::kRounds;
     const app::StepRun run(app::FileStep::LoadCareer,
                            {.folder = folder, .career = app::CareerName::from(valueIn(values, ValueRule::CareerName))});
-    // The folder's own faults first (gone, or held by another copy): no copy of the career elsewhere mends
-    // them, and what stays of the folder in the way of its steps is one the game cannot write in.
-    if (const std::optional<std::string> why = app::folderFault(folder)) {
-        return app::refusalText("The folder", folder.string(), *why, kNotLoaded);
+    // The folder's own faults first (gone, not the player's alone, or held by another copy), each with its
+    // own mend if it has one: the advice to copy the career elsewhere is for what stays of the folder in the
+    // way of its steps, one the game cannot write in.
+    if (const std::optional<app::FolderFault> fault = app::folderFault(folder)) {
+        return app::refusalText(
+            {.name = app::CareerFileName::Folder, .file = folder.string(), .why = fault->why, .mend = fault->mend},
+            kNotLoaded);
     }
     if (!seasonEnd) {
         if (std::optional<std::string> refusal = seasonUnderWayRefusal(folder, values, static_cast<int>(*rounds))) {
@@ -241,6 +244,16 @@ struct CheckedCareer {
 };
 
 CheckedCareer checkedCareer(const fs::path& file) {
+    // A folder that others may put their own files in is refused before any file in it is read, as the
+    // data folder is, and in its words; a shared folder with the sticky bit is looked at name by name.
+    // Every step that saves asks the same of its folder (app::folderFault), so a save never leaves a career
+    // here that this refuses.
+    const fs::path folder = file.parent_path();
+    if (const std::optional<app::NotPlayersAlone> shared = app::whyNotPlayersAlone(folder, true)) {
+        return {.refusal = app::refusalText("The folder", folder.string(), shared->fault, kNotLoaded) + " " +
+                           (shared->mend.empty() ? "Copy it to a folder of your own, and load the career from there."
+                                                 : shared->mend)};
+    }
     const forms::Result<std::string> contents = forms::readWholeFile(file);
     // A file the system will not read (one closed to the player, a link to itself) is refused with the
     // system's reason; one that is not there, no file at all or not a career is not a valid career.
@@ -362,14 +375,6 @@ void LoadCareer() {
     // A name the dialog gives relative is in the game's folder, which the system may no longer name.
     const fs::path file = fs::path(*chosen).is_absolute() ? fs::path(*chosen) : forms::gameFolder() / *chosen;
     const app::StepRun run(app::FileStep::LoadCareer, {.chosen = file});
-    // A folder that others may put their own files in is refused before any file in it is read, as the
-    // data folder is, and in its words; a shared folder with the sticky bit is looked at name by name.
-    if (const std::optional<app::NotPlayersAlone> shared = app::whyNotPlayersAlone(file.parent_path(), true)) {
-        forms::messageBox(app::refusalText("The folder", file.parent_path().string(), shared->fault, kNotLoaded) + " " +
-                          (shared->mend.empty() ? "Copy it to a folder of your own, and load the career from there."
-                                                : shared->mend));
-        return;
-    }
     const CheckedCareer checked = checkedCareer(file);
     if (checked.refusal) {
         forms::messageBox(*checked.refusal);

@@ -29,6 +29,12 @@ std::optional<FolderLock> otherCopyIn(const fs::path& folder) {
     return lock ? std::optional<FolderLock>(std::move(*lock)) : std::nullopt;
 }
 
+// What the look at a step's folder finds wrong with it, in the words that follow its name.
+std::optional<std::string> faultOf(const fs::path& folder) {
+    const std::optional<app::FolderFault> fault = app::folderFault(folder);
+    return fault ? std::optional<std::string>(fault->why) : std::nullopt;
+}
+
 TEST(FolderLock, IsOneGamesAtATimeAndGoesWithItsFile) {
     testgame::TemporaryFolder work("folderLock");
     const fs::path lockFile = work.path() / app::kFolderLockName;
@@ -100,7 +106,7 @@ TEST(FolderLock, AStepsFolderGoneNoFolderOrTakenOnceMadeAgainIsInTheWay) {
                 ASSERT_TRUE(first);
             }
         }
-        EXPECT_EQ(app::folderFault(folder), c.fault);
+        EXPECT_EQ(faultOf(folder), c.fault);
         if (c.heldAfter) {
             EXPECT_FALSE(otherCopyIn(folder)) << "the game holds the folder";
         }
@@ -215,9 +221,9 @@ TEST(FolderLock, TheGamesFolderByAnyPathIsOneFolderToItsLock) {
             if (taken) {
                 const testgame::OtherProcess other(testgame::takesTheLockOf(folder));
                 ASSERT_TRUE(other.took());
-                EXPECT_EQ(app::folderFault(path), "is in use by another copy of Veltrick");
+                EXPECT_EQ(faultOf(path), "is in use by another copy of Veltrick");
             } else {
-                EXPECT_EQ(app::folderFault(path), std::nullopt);
+                EXPECT_EQ(faultOf(path), std::nullopt);
                 EXPECT_FALSE(otherCopyIn(folder)) << "the game holds the folder anew";
                 EXPECT_TRUE(fs::is_regular_file(folder / app::kFolderLockName));
             }

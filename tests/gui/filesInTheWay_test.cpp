@@ -1,6 +1,7 @@
 // Something under the name of a career's file in a step's way, met through the view: the step is refused
 // naming the file, every window stays as the game holds it, and the same button works once it is moved.
 #include "checkedView.h"
+#include "forms/textfile.h"
 #include "scenario.h"
 #include "support/boundByFileModes.h"
 #include "support/planted.h"
@@ -112,6 +113,29 @@ TEST_F(InTheWayThroughTheView, AFolderUnderTheSeasonHistoryRefusesTheFirstWeeksF
     run("click frmStart.cmdLoad");
     run("expect shown frmMain");
     run("expect frmMain.lblMatches = 1");
+}
+
+// The career's folder opened to every user's writes after the career came into it: the first week's Finish
+// is refused naming the folder and how to mend it, with the round screen kept and nothing saved; once the
+// folder is the player's alone again the same Finish saves.
+TEST_F(InTheWayThroughTheView, AFolderOpenedToOthersRefusesTheFinishUntilItIsThePlayersAgain) {
+    signRookie();
+    run("include setups/week_play.vsc");
+    const fs::path folder = forms::gameFolder();
+    const fs::perms mode = fs::status(folder).permissions();
+    fs::permissions(folder, fs::perms::all);
+    run("click frmMatchRound.cmdOK");
+    run("expect last message The folder " + folder.string() +
+        " may be written in by other users: the round cannot be finished. Let only yourself write in it: chmod go-w " +
+        folder.string());
+    run("expect shown frmMatchRound");
+    run("expect frmMain.lblMatches = 0");
+    run("expect file career1.qzs missing");
+    fs::permissions(folder, mode);
+    run("click frmMatchRound.cmdOK");
+    run("expect not live frmMatchRound");
+    run("expect frmMain.lblMatches = 1");
+    run("expect file career1.qzs exists");
 }
 
 // A copy of a career beside a folder under its own file's name, which its next save would replace.

@@ -16,6 +16,7 @@
 #include "forms/textfile.h"
 #include "scenario.h"
 #include "support/boundByFileModes.h"
+#include "support/otherUser.h"
 #include "support/planted.h"
 #include "support/readOnlyMount.h"
 #include "support/scriptedGame.h"
@@ -900,6 +901,109 @@ INSTANTIATE_TEST_SUITE_P(EveryNameAndKind, ASavingStepBeside,
                              std::erase_if(file, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; });
                              return std::string(std::get<0>(info.param).name) + "_" + file + "_" +
                                     std::get<2>(info.param).name;
+                         });
+
+}  // namespace
+
+namespace {
+
+// ---- A folder no longer the player's alone ----
+
+// How the game's folder stands when a step is taken, changed since the career came into it.
+enum class Opened { ToOthers, StickyShared, ToAnotherUser };
+
+struct FolderState {
+    const char* name;
+    Opened opened;
+};
+
+const FolderState kFolderStates[] = {
+    {"OpenToEveryone", Opened::ToOthers},
+    {"StickyAndShared", Opened::StickyShared},
+    {"AnotherUsers", Opened::ToAnotherUser},
+};
+
+// Every step that reads or writes the career's files, the ones that save among them.
+struct FolderStep {
+    const char* name;
+    Stage stage;
+};
+
+const FolderStep kFolderSteps[] = {
+    {"NewCareerStart", Stage::Start},
+    {"Play", Stage::Play},
+    {"NewSeasonPlay", Stage::NewSeasonPlay},
+    {"Finish", Stage::Finish},
+    {"FinalsDrawFinish", Stage::FinalsDrawFinish},
+    {"GrandFinalFinish", Stage::GrandFinalFinish},
+    {"DraftOpening", Stage::DraftOpening},
+    {"DraftPick", Stage::DraftPick},
+    {"ResultsView", Stage::ResultsView},
+};
+
+class AFolderNoLongerThePlayersAlone : public testing::TestWithParam<std::tuple<FolderStep, FolderState>> {};
+
+// A folder opened to every user's writes (mode 0777), or handed to another user, after the game came into
+// it may hold another's link under a career's name, which a step would read, or write the player's files
+// through: every step that reads or writes the career's files is refused as Load Career refuses such a
+// folder, naming it, with nothing changed, the game going on, and how to mend it where the player can;
+// once the folder is his alone again the same button takes the step. A shared folder with the sticky bit
+// goes on, its names looked at one by one; the career it saves loads where it stands (the harness loads
+// every career file saved).
+TEST_P(AFolderNoLongerThePlayersAlone, RefusesEveryStepUntilItIsHisAloneAgain) {
+    const auto& [step, state] = GetParam();
+    testgame::OtherUser other;
+    if (state.opened == Opened::ToAnotherUser && other.unavailable()) {
+        GTEST_SKIP() << *other.unavailable();
+    }
+    Player player;
+    const Reached reached = reach(player, step.stage);
+    const fs::path folder = forms::gameFolder();
+    const fs::perms mode = fs::status(folder).permissions();
+    const Files before = entries();
+    const std::vector<std::string> screens = screensOnShow();
+    switch (state.opened) {
+    case Opened::ToOthers:
+        fs::permissions(folder, fs::perms::all);
+        break;
+    case Opened::StickyShared:
+        fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+        break;
+    case Opened::ToAnotherUser:
+        // Open to be looked at, as the test compares its files, and to no one's writes but its owner's.
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+        ASSERT_TRUE(other.handOver(folder)) << *other.unavailable();
+        break;
+    }
+    {
+        const testgame::BoundByFileModes bound;
+        player.run(reached.button);
+    }
+    if (state.opened == Opened::StickyShared) {
+        player.run(reached.goneOn);
+        fs::permissions(folder, mode);
+        return;
+    }
+    const bool ownFolder = state.opened == Opened::ToOthers;
+    const std::string why = ownFolder ? "may be written in by other users" : "belongs to another user";
+    const std::string mend = ownFolder ? " Let only yourself write in it: chmod go-w " + folder.string() : "";
+    const std::string consequence = step.stage == Stage::Start ? "no career can be started in it" : reached.consequence;
+    player.run("expect last message The folder " + folder.string() + " " + why + ": " + consequence + "." + mend);
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(screensOnShow(), screens);
+    if (!ownFolder) {
+        ASSERT_TRUE(other.handBack(folder)) << *other.unavailable();
+    }
+    fs::permissions(folder, mode);
+    player.run(reached.button);
+    player.run(reached.goneOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStepAndState, AFolderNoLongerThePlayersAlone,
+                         testing::Combine(testing::ValuesIn(kFolderSteps), testing::ValuesIn(kFolderStates)),
+                         [](const testing::TestParamInfo<std::tuple<FolderStep, FolderState>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
 }  // namespace
