@@ -4,6 +4,7 @@
 #include "app/folderLock.h"
 #include "app/gameFiles.h"
 #include "support/boundByFileModes.h"
+#include "support/otherUser.h"
 #include "support/socket.h"
 #include "support/testGame.h"
 
@@ -123,7 +124,7 @@ TEST(DataFolder, ThatCannotBeMadeOrWrittenNamesItselfAndWhy) {
 TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
     testgame::TemporaryFolder work("dataFolder");
     const fs::path root = work.path();
-    const uid_t other = ::geteuid() + 4242;
+    testgame::OtherUser other;
     struct Case {
         const char* name;
         mode_t mode;
@@ -133,6 +134,8 @@ TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
     };
     const std::string ownersOnly =
         ", but that folder belongs to another user. Set XDG_DATA_HOME to a folder of your own.";
+    // Another user's folders come last: where no folder can be handed to another user, the cases before
+    // them have run when the test skips.
     for (const Case& c : {
              Case{"private", 0700, false, false, ""},
              Case{"read by the group", 0750, false, false, ""},
@@ -146,8 +149,11 @@ TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
         const fs::path target = root / c.name;
         fs::create_directory(target);
         ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+        if (c.others && other.unavailable()) {
+            GTEST_SKIP() << *other.unavailable();
+        }
         if (c.others) {
-            ASSERT_EQ(::chown(target.c_str(), other, static_cast<gid_t>(-1)), 0);
+            ASSERT_TRUE(other.handOver(target)) << *other.unavailable();
         }
         const fs::path folder = c.linked ? root / (std::string(c.name) + " link") : target;
         if (c.linked) {
@@ -165,6 +171,10 @@ TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
                                             : ", but that folder may be written in by other users. Let only yourself "
                                               "write in it: chmod go-w " + folder.string()))
                 << c.name;
+        }
+        // Given back first, so that the player may look into it.
+        if (c.others) {
+            ASSERT_TRUE(other.handBack(target)) << *other.unavailable();
         }
         EXPECT_EQ(modeOf(target), c.mode) << c.name;
         EXPECT_TRUE(fs::is_empty(target)) << c.name;
