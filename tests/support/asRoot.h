@@ -126,10 +126,11 @@ inline void runAgain(Ids ids) {
                              std::string(program.data(), static_cast<std::size_t>(length)), "--gtest_filter=" + name});
     said.clear();
     const int status = run(args, said);
-    if (said.find("[  SKIPPED ] " + name) != std::string::npos) {
+    // GoogleTest's line at the end of a test: its name, then the time it took.
+    if (said.find("[  SKIPPED ] " + name + " (") != std::string::npos) {
         GTEST_SKIP() << "run again as root of a user namespace, it was skipped:\n" << said;
     }
-    EXPECT_TRUE(status == 0 && said.find("[       OK ] " + name) != std::string::npos)
+    EXPECT_TRUE(status == 0 && said.find("[       OK ] " + name + " (") != std::string::npos)
         << "run again as root of a user namespace (" << command << "...), it said:\n"
         << said;
 }
