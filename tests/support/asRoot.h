@@ -4,20 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace testgame {
 
@@ -44,41 +39,26 @@ inline std::string subordinateIds(const char* file, const std::string& user) {
     return "";
 }
 
-// Runs ARGS with nothing on its input; returns its status as waitpid gives it (-1 if it could not start),
+// Runs ARGS with nothing on its input; returns its status as pclose gives it (-1 if it could not start),
 // and what it wrote to its output and its errors, together, in SAID.
 inline int run(const std::vector<std::string>& args, std::string& said) {
-    std::vector<char*> argv;
+    std::string command;
     for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    std::array<int, 2> pipe{};
-    if (::pipe2(pipe.data(), O_CLOEXEC) != 0) {
-        return -1;
-    }
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    ::posix_spawn_file_actions_adddup2(&actions, pipe[1], 1);
-    ::posix_spawn_file_actions_adddup2(&actions, pipe[1], 2);
-    pid_t child = 0;
-    const int spawned = ::posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    ::posix_spawn_file_actions_destroy(&actions);
-    ::close(pipe[1]);
-    std::array<char, 4096> block{};
-    for (ssize_t got = 0; (got = ::read(pipe[0], block.data(), block.size())) != 0;) {
-        if (got > 0) {
-            said.append(block.data(), static_cast<std::size_t>(got));
-        } else if (errno != EINTR) {
-            break;
+        command += "'";
+        for (const char c : arg) {
+            command += c == '\'' ? std::string("'\\''") : std::string(1, c);
         }
+        command += "' ";
     }
-    ::close(pipe[0]);
-    int status = -1;
-    if (spawned != 0 || ::waitpid(child, &status, 0) != child) {
+    FILE* out = ::popen((command + "</dev/null 2>&1").c_str(), "r");
+    if (out == nullptr) {
         return -1;
     }
-    return status;
+    std::array<char, 4096> block{};
+    for (std::size_t got = 0; (got = std::fread(block.data(), 1, block.size(), out)) > 0;) {
+        said.append(block.data(), got);
+    }
+    return ::pclose(out);
 }
 
 // Runs the current test again, whole, as root of a user namespace that maps IDS, and makes what it found
