@@ -86,7 +86,7 @@ hooks=(
                       else
                           echo "user namespaces: refused here, as on a buildd"
                       fi
-                      echo "== dpkg-buildpackage -us -uc -b (DEB_BUILD_OPTIONS="'"$(quote "$options")"')"
+                      echo "== dpkg-buildpackage -us -uc -b (DEB_BUILD_OPTIONS='"$(quote "$options")"')"
                       '"$asBuilder"' "cd ~/veltrick && dpkg-buildpackage -us -uc -b"'
     --customize-hook='echo "== The package installed without its recommendations, the build'"'"'s fonts but DejaVu removed"
                       chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q fonts-liberation
