@@ -23,6 +23,7 @@
 # is a temporary folder of mmdebstrap's under TMPDIR (a few GB), which it removes at the end; a Ctrl-C at
 # the terminal stops the step that runs and then mmdebstrap. The archive is the one the Debian 13 try uses
 # (its --find-archive; VELTRICK_TRY_MIRROR names another). The network is needed for the packages.
+# shellcheck disable=SC2016 # Single-quoted $1 and $(...) are meant for the hooks' shell, which gives $1.
 set -euo pipefail
 
 me=scripts/build_in_debian_root.sh
@@ -30,7 +31,9 @@ usage() {
     echo "usage: $me 12|13 [OUTPUT]" >&2
     exit 2
 }
-[ "$#" -ge 1 ] && [ "$#" -le 2 ] || usage
+if [ "$#" -lt 1 ] || [ "$#" -gt 2 ]; then
+    usage
+fi
 case "$1" in
     12) suite=bookworm ;;
     13) suite=trixie ;;
@@ -72,7 +75,15 @@ quote() {
 # `builder`, with a clean environment.
 asBuilder='chroot "$1" runuser -u builder -- env -i HOME=/home/builder LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/bin:/usr/bin:/bin DEB_BUILD_OPTIONS='"$(quote "$options")"' sh -c'
-# shellcheck disable=SC2016 # The hooks' code is for mmdebstrap's shell, which gives $1.
+# The captions are checked by the driver plugin and pictured by the scenario runner, which a build under
+# nocheck does not make.
+if [[ " $options " == *" nocheck "* ]]; then
+    captions='echo "skipped: built with nocheck, which makes neither the driver nor the scenario runner"'
+else
+    captions="$asBuilder"' "sh ~/veltrick/tests/install/captions.sh /usr/games/veltrick \
+        \$(ls -d ~/veltrick/obj-*/tests/gui/plugins) \$(ls ~/veltrick/obj-*/tools/scenario/veltrick-scenario) \
+        ~/out/snaps"'
+fi
 hooks=(
     --customize-hook='chroot "$1" useradd --create-home --shell /bin/sh builder'
     --customize-hook="tar-in $(quote "$work/source.tar") /home/builder"
@@ -93,9 +104,7 @@ hooks=(
                       chroot "$1" sh -c "cd /home/builder && DEBIAN_FRONTEND=noninteractive \
                           apt-get install -y -q --no-install-recommends ./veltrick_*.deb"
                       echo "== The splash and the set-up, as the installed program shows them"
-                      '"$asBuilder"' "sh ~/veltrick/tests/install/captions.sh /usr/games/veltrick \
-                          \$(ls -d ~/veltrick/obj-*/tests/gui/plugins) \
-                          \$(ls ~/veltrick/obj-*/tools/scenario/veltrick-scenario) ~/out/snaps"'
+                      '"$captions"
     --customize-hook='cd "$1/home/builder" && cp veltrick*_* out/'
     --customize-hook="sync-out /home/builder/out $(quote "$out")"
 )

@@ -31,4 +31,5 @@ echo "captions: the splash and the set-up show every caption whole"
 
 mkdir -p "$snaps"
 (cd "$work" && "$runner" --gui --snaps "$snaps" "$here/captions.vsc") || fail "the pictures were not taken"
-echo "captions: the pictures are in $snaps: $(cd "$snaps" && ls | paste -sd ' ')"
+echo "captions: the pictures are in $snaps:"
+find "$snaps" -name '*.png' | sort
