@@ -13,18 +13,31 @@ export LC_ALL=C.UTF-8
 tab=$(printf '\t')
 cr=$(printf '\r')
 
-# The files under fixtures are formats the game reads (lines ending in CR LF among them), and
-# tests/areaOrder/bad plants CR LF lines on purpose: neither is the project's own text. Nor is what a
-# build writes: the build folders, and those of the Debian package's build (its tree and its staging).
-# Beside the code and the documents: the Debian package's own files (debian/rules indented with tabs, as
+# The project's files are those git tracks and those staged for a commit, where the tree is a git checkout
+# of its own: what a contributor keeps beside them untracked (his notes, an IDE's build folder) is not the
+# project's. A tree that is none (a `git archive`'s, as the Debian package builds from, or one inside another
+# checkout that does not track it) is walked whole, but for what a build writes: the build folders, and
+# those of the Debian package's build (its tree and its staging). git's variables of a repository are
+# cleared, so that a hook's never point it at another one.
+# shellcheck disable=SC2046 # A word for each variable's name.
+unset $(git rev-parse --local-env-vars 2>/dev/null)
+if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+    # A file deleted but not yet staged, or a link, is no file to read.
+    files=$(git ls-files -z | tr '\0' '\n' | sort -u | while IFS= read -r file; do
+                if [ -f "$file" ] && [ ! -L "$file" ]; then echo "./$file"; fi
+            done)
+else
+    files=$(find . \( -path ./.git -o -path ./build -o -path './build-*' -o -path ./snaps -o -path './obj-*' \
+                     -o -path ./debian/tmp -o -path ./debian/veltrick -o -path ./debian/.debhelper \) -prune \
+                -o -type f -print)
+fi
+# Of those, the code and the documents, the Debian package's own files (debian/rules indented with tabs, as
 # make wants), the installed data (desktop entry, metainfo, manual page) and the tests' stand-in commands.
-list=$(find . \( -path ./.git -o -path ./build -o -path './build-*' -o -path ./snaps \
-                 -o -path './obj-*' -o -path ./debian/tmp -o -path ./debian/veltrick \
-                 -o -path ./debian/.debhelper -o -path ./tests/areaOrder/bad \) -prune -o -type f \
-            \( -name '*.cpp' -o -name '*.h' -o -name '*.sh' -o -name '*.py' -o -name '*.cmake' \
-               -o -name CMakeLists.txt -o -name Makefile -o -name '*.md' -o -name '*.vsc' \
-               -o -path './data/*' -o -path ./debian/rules -o -path ./debian/control -o -path ./debian/changelog \
-               -o -path ./debian/copyright -o -path './debian/source/*' -o -path '*/stubs/*' \) -print | sort)
+# The files under fixtures are formats the game reads (lines ending in CR LF among them), and
+# tests/areaOrder/bad plants CR LF lines on purpose: neither is the project's own text.
+text='\.(cpp|h|sh|py|cmake|md|vsc)$|/CMakeLists\.txt$|/Makefile$|^\./data/|/stubs/'
+debian='^\./debian/(rules|control|changelog|copyright|source/.*)$'
+list=$(echo "$files" | grep -E "$text|$debian" | grep -v '^\./tests/areaOrder/bad/' | sort)
 if [ -z "$list" ]; then
     echo "$tree holds no file to check"
     exit 1

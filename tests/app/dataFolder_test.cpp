@@ -3,6 +3,7 @@
 
 #include "app/folderLock.h"
 #include "app/gameFiles.h"
+#include "support/asRoot.h"
 #include "support/boundByFileModes.h"
 #include "support/testGame.h"
 
@@ -115,57 +116,73 @@ TEST(DataFolder, ThatCannotBeMadeOrWrittenNamesItselfAndWhy) {
     EXPECT_FALSE(fs::exists(root / "closed" / "share"));
 }
 
-// A folder that someone else may write in, or that is someone else's, would let him put his own file (or
-// a link to one of the player's) under a career's name: it is refused with how to mend it, and left as
-// it stands. A link as the folder is judged by what it names.
+// How a data folder of this mode, another user's or not, and named through a link or not, fares: used,
+// or refused with how to mend it and left as it stands.
+struct AccessCase {
+    const char* name;
+    mode_t mode;
+    bool others;  // the folder belongs to another user
+    bool linked;  // the data folder is a link to it
+    const char* fault;  // what the message says after the folder's name, or "" when it is used
+};
+
+void expectPrepared(const fs::path& root, const AccessCase& c) {
+    const fs::path target = root / c.name;
+    fs::create_directory(target);
+    ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+    if (c.others) {
+        ASSERT_EQ(::chown(target.c_str(), ::geteuid() + 4242, static_cast<gid_t>(-1)), 0);
+    }
+    const fs::path folder = c.linked ? root / (std::string(c.name) + " link") : target;
+    if (c.linked) {
+        fs::create_directory_symlink(target, folder);
+    }
+    const forms::Result<void> prepared = app::prepareDataFolder(folder);
+    const std::string fault = c.fault;
+    if (fault.empty()) {
+        EXPECT_TRUE(prepared.ok()) << c.name << ": " << prepared.error().what();
+    } else {
+        ASSERT_FALSE(prepared.ok()) << c.name;
+        EXPECT_EQ(std::string(prepared.error().what()),
+                  "Veltrick keeps its files in " + folder.string() +
+                      (fault == "owner" ? ", but that folder belongs to another user. Make it your own (chown), or "
+                                          "set XDG_DATA_HOME to a folder of your own."
+                                        : ", but others may write in that folder. Let only yourself write in it: "
+                                          "chmod go-w " + folder.string()))
+            << c.name;
+    }
+    EXPECT_EQ(modeOf(target), c.mode) << c.name;
+    EXPECT_TRUE(fs::is_empty(target)) << c.name;
+}
+
+// A folder that someone else may write in would let him put his own file (or a link to one of the
+// player's) under a career's name: it is refused with how to mend it, and left as it stands. A link as the
+// folder is judged by what it names.
 TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
     testgame::TemporaryFolder work("dataFolder");
-    const fs::path root = work.path();
-    const uid_t other = ::geteuid() + 4242;
-    struct Case {
-        const char* name;
-        mode_t mode;
-        bool others;  // the folder belongs to another user
-        bool linked;  // the data folder is a link to it
-        const char* fault;  // what the message says after the folder's name, or "" when it is used
-    };
-    const std::string ownersOnly = ", but that folder belongs to another user. Make it your own (chown), or set "
-                                   "XDG_DATA_HOME to a folder of your own.";
-    for (const Case& c : {
-             Case{"private", 0700, false, false, ""},
-             Case{"read by the group", 0750, false, false, ""},
-             Case{"a link to a private folder", 0700, false, true, ""},
-             Case{"written by the group", 0770, false, false, "others"},
-             Case{"written by everyone", 0777, false, false, "others"},
-             Case{"a link to a folder everyone writes in", 0777, false, true, "others"},
-             Case{"another user's", 0700, true, false, "owner"},
-             Case{"a link to another user's", 0700, true, true, "owner"},
+    for (const AccessCase& c : {
+             AccessCase{"private", 0700, false, false, ""},
+             AccessCase{"read by the group", 0750, false, false, ""},
+             AccessCase{"a link to a private folder", 0700, false, true, ""},
+             AccessCase{"written by the group", 0770, false, false, "others"},
+             AccessCase{"written by everyone", 0777, false, false, "others"},
+             AccessCase{"a link to a folder everyone writes in", 0777, false, true, "others"},
          }) {
-        const fs::path target = root / c.name;
-        fs::create_directory(target);
-        ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
-        if (c.others) {
-            ASSERT_EQ(::chown(target.c_str(), other, static_cast<gid_t>(-1)), 0);
-        }
-        const fs::path folder = c.linked ? root / (std::string(c.name) + " link") : target;
-        if (c.linked) {
-            fs::create_directory_symlink(target, folder);
-        }
-        const forms::Result<void> prepared = app::prepareDataFolder(folder);
-        const std::string fault = c.fault;
-        if (fault.empty()) {
-            EXPECT_TRUE(prepared.ok()) << c.name << ": " << prepared.error().what();
-        } else {
-            ASSERT_FALSE(prepared.ok()) << c.name;
-            EXPECT_EQ(std::string(prepared.error().what()),
-                      "Veltrick keeps its files in " + folder.string() +
-                          (fault == "owner" ? ownersOnly
-                                            : ", but others may write in that folder. Let only yourself write in it: "
-                                              "chmod go-w " + folder.string()))
-                << c.name;
-        }
-        EXPECT_EQ(modeOf(target), c.mode) << c.name;
-        EXPECT_TRUE(fs::is_empty(target)) << c.name;
+        expectPrepared(work.path(), c);
+    }
+}
+
+// So would a folder that is someone else's, however closed to others.
+TEST(DataFolder, ThatIsAnotherUsersIsRefusedWithHowToMendIt) {
+    if (!testgame::goesOnAsRoot(testgame::Ids::OtherUsers)) {
+        return;
+    }
+    testgame::TemporaryFolder work("dataFolder");
+    for (const AccessCase& c : {
+             AccessCase{"another user's", 0700, true, false, "owner"},
+             AccessCase{"a link to another user's", 0700, true, true, "owner"},
+         }) {
+        expectPrepared(work.path(), c);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "app/gameFiles.h"
 
 #include "forms/errors.h"
+#include "support/asRoot.h"
 #include "support/boundByFileModes.h"
 #include "support/planted.h"
 #include "support/readOnlyMount.h"
@@ -187,6 +188,9 @@ TEST(GameFiles, AFolderClosedToWritingIsInTheWayOfEveryStepThatWrites) {
 
 // A folder on a read-only mount is closed to every user, root too.
 TEST(GameFiles, AFolderOnAReadOnlyMountIsInTheWayOfAStepThatWrites) {
+    if (!testgame::goesOnAsRoot(testgame::Ids::Own)) {
+        return;
+    }
     const testgame::TemporaryFolder work("writeAccess");
     const fs::path folder = work.path() / "mounted";
     fs::create_directory(folder);
@@ -200,34 +204,52 @@ TEST(GameFiles, AFolderOnAReadOnlyMountIsInTheWayOfAStepThatWrites) {
     EXPECT_EQ(wayOf({app::FileStep::Play}, files), "career1Fixture.qzf is missing");
 }
 
-// Each name a step replaces must be one the player may write (the write goes by a rename, which would undo
-// what keeps it from being changed), and in a sticky folder his own or the folder's; where a step only
-// reads a name, or another's file stands in a folder of the player's own, the name is no fault.
-TEST(GameFiles, ANameTheStepReplacesMustBeWritableAndInASharedFolderThePlayers) {
-    using enum app::FileStep;
-    const testgame::TemporaryFolder work("writeAccess");
-    const app::CareerName career = *app::CareerName::from("career1");
+namespace {
+
+// The career's three files, each closed to writing, in a folder of the player's own.
+app::CareerFiles closedFilesIn(const testgame::TemporaryFolder& work) {
     const fs::path own = work.path() / "own";
     fs::create_directory(own);
     for (const char* name : {"career1.qzs", "career1Fixture.qzf", "career1Results.qzr"}) {
         std::ofstream(own / name) << "kept";
         fs::permissions(own / name, fs::perms(0444));
     }
-    {
-        const testgame::BoundByFileModes bound;
-        EXPECT_EQ(wayOf({NewCareerStart}, {.folder = own, .career = career}),
-                  "career1.qzs cannot be replaced (Permission denied)");
-        // PLAY reads the fixture; the Finish reads the results first, then replaces them.
-        EXPECT_EQ(wayOf({Play}, {.folder = own, .career = career}), "");
-        EXPECT_EQ(wayOf({Play, RoundFinish}, {.folder = own, .career = career}),
-                  "career1Results.qzr cannot be replaced (Permission denied)");
-    }
-    // Root's own power to write over a file stands, as the system's would.
-    EXPECT_EQ(wayOf({NewCareerStart}, {.folder = own, .career = career}), "");
+    return {.folder = own, .career = *app::CareerName::from("career1")};
+}
 
-    if (::geteuid() != 0) {
-        GTEST_SKIP() << "giving files to another user needs root";
+}  // namespace
+
+// Each name a step replaces must be one the player may write: the write goes by a rename, which would undo
+// what keeps it from being changed. Where a step only reads a name, the name is no fault.
+TEST(GameFiles, ANameTheStepReplacesMustBeWritable) {
+    using enum app::FileStep;
+    const testgame::TemporaryFolder work("writeAccess");
+    const app::CareerFiles files = closedFilesIn(work);
+    const testgame::BoundByFileModes bound;
+    EXPECT_EQ(wayOf({NewCareerStart}, files), "career1.qzs cannot be replaced (Permission denied)");
+    // PLAY reads the fixture; the Finish reads the results first, then replaces them.
+    EXPECT_EQ(wayOf({Play}, files), "");
+    EXPECT_EQ(wayOf({Play, RoundFinish}, files), "career1Results.qzr cannot be replaced (Permission denied)");
+}
+
+// Root's own power to write over a file stands, as the system's would.
+TEST(GameFiles, ANameClosedToWritingIsNoFaultToRoot) {
+    if (!testgame::goesOnAsRoot(testgame::Ids::Own)) {
+        return;
     }
+    const testgame::TemporaryFolder work("writeAccess");
+    EXPECT_EQ(wayOf({app::FileStep::NewCareerStart}, closedFilesIn(work)), "");
+}
+
+// In a sticky folder each name a step replaces must be the player's own or the folder's; another's file in a
+// folder of the player's own is no fault.
+TEST(GameFiles, ANameTheStepReplacesInASharedFolderMustBeThePlayers) {
+    using enum app::FileStep;
+    if (!testgame::goesOnAsRoot(testgame::Ids::OtherUsers)) {
+        return;
+    }
+    const testgame::TemporaryFolder work("writeAccess");
+    const app::CareerName career = *app::CareerName::from("career1");
     const uid_t other = ::geteuid() + 4242;
     const fs::path shared = work.path() / "shared";
     fs::create_directory(shared);
