@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the committed project where Debian builds its packages: in a clean Debian 12
 # or Debian 13 root made by mmdebstrap's buildd variant, with the package's Build-Depends installed, as an
-# ordinary user of that root, by `dpkg-buildpackage -us -uc -b`, every test included. The root is a chroot, so
-# the kernel refuses any user namespace inside it, as it does on a buildd or under sbuild and pbuilder; the
-# log says so before the build. Then the package is installed in the root as a user would install it without
-# its recommendations (`apt-get install --no-install-recommends`), after the fonts the build needed are
-# removed, and the installed program is played by the test driver (tests/gui/program/driver.cpp) through
-# its splash and the new career's set-up, which must show every caption whole: so the package must bring
-# the fonts the screens are laid out for. Pictures of those screens are taken too, to look at.
+# ordinary user of that root, by `dpkg-buildpackage -us -uc -b`, with every test but the Debian 13 try's own.
+# The root is a chroot, so the kernel refuses any user namespace inside it, as it does on a buildd or under
+# sbuild and pbuilder; the log says so before the build, and a test that needs one skips, saying why. Then
+# the package is installed in the root as a user installs it without its recommendations (`apt-get install
+# --no-install-recommends`), once the build's fonts but DejaVu (fonts-liberation) are removed, and the
+# installed program is played by the test driver (tests/gui/program/driver.cpp) through its splash and the
+# new career's set-up (tests/install/captions.sh): if either shows a caption cut short, the script fails.
+# So the package must bring the fonts the screens are laid out for. Pictures of those screens, and of the
+# career screen, are taken too, to look at. Under DEB_BUILD_OPTIONS=nocheck, which builds neither the
+# driver nor the scenario runner, that check is skipped and says so.
 #
 #   scripts/build_in_debian_root.sh 12|13 [OUTPUT]
 #
@@ -20,9 +23,9 @@
 # ids are the user's subordinate ones (mmdebstrap, uidmap and a range of 65536 ids in /etc/subuid and
 # /etc/subgid are needed, as for scripts/try_debian13.sh). Run as root, mmdebstrap makes it as root. The
 # build inside runs as the root's user `builder` either way. The steps run as mmdebstrap's hooks, and the root
-# is a temporary folder of mmdebstrap's under TMPDIR (a few GB), which it removes at the end; a Ctrl-C at
-# the terminal stops the step that runs and then mmdebstrap. The archive is the one the Debian 13 try uses
-# (its --find-archive; VELTRICK_TRY_MIRROR names another). The network is needed for the packages.
+# is a temporary folder of mmdebstrap's under TMPDIR (a few GB), which it removes when it ends, a step failed
+# or not. The archive is the one the Debian 13 try uses (its --find-archive; VELTRICK_TRY_MIRROR names
+# another). The network is needed for the packages.
 # shellcheck disable=SC2016 # Single-quoted $1 and $(...) are meant for the hooks' shell, which gives $1.
 set -euo pipefail
 
@@ -101,6 +104,7 @@ hooks=(
                       '"$asBuilder"' "cd ~/veltrick && dpkg-buildpackage -us -uc -b"'
     --customize-hook='echo "== The package installed without its recommendations, the build'"'"'s fonts but DejaVu removed"
                       chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q fonts-liberation
+                      echo "the faces left: $(chroot "$1" fc-list : family | sort -u | paste -sd ";")"
                       chroot "$1" sh -c "cd /home/builder && DEBIAN_FRONTEND=noninteractive \
                           apt-get install -y -q --no-install-recommends ./veltrick_*.deb"
                       echo "== The splash and the set-up, as the installed program shows them"
