@@ -3,8 +3,9 @@
 # (tests/gui/program/driver.cpp) up to a new career's contract offers, the splash (the game's title among
 # its captions) and the set-up, a screen dense with captions, show each caption whole, none cut short to an
 # ellipsis. The scenario runner then takes pictures of the splash, the set-up and the career screen into
-# SNAPS, to look at. It names the faces installed. scripts/build_in_debian_root.sh runs it on the package
-# installed without its recommendations, after the build's fonts are removed.
+# SNAPS, to look at. It names the faces installed (where fontconfig's fc-list is).
+# scripts/build_in_debian_root.sh runs it on the package installed without its recommendations, with no
+# font of the build's but DejaVu.
 # Run as: captions.sh PROGRAM PLUGINS SCENARIO-RUNNER SNAPS
 set -eu
 program=$1
@@ -18,7 +19,10 @@ mkdir -m 700 "$work/start" "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen
 fail() { echo "captions: $1"; exit 1; }
 
-echo "the faces installed: $(fc-list : family | sort -u | paste -sd ';' | sed 's/;/; /g')"
+# fontconfig's fc-list names them, where it is installed.
+if command -v fc-list >/dev/null; then
+    echo "the faces installed: $(fc-list : family | sort -u | paste -sd ';' | sed 's/;/; /g')"
+fi
 status=0
 (cd "$work/start" && XDG_DATA_HOME="$work/data" QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=veltrickdriver \
     "$program" >"$work/out" 2>&1) || status=$?
