@@ -91,10 +91,19 @@ inline void runAgain(Ids ids) {
     std::string said;
     std::vector<std::string> probe = unshare;
     probe.emplace_back("true");
-    if (run(probe, said) != 0) {
-        GTEST_SKIP() << "this test needs root's powers, which an ordinary user holds only as root of a user "
-                        "namespace, and `"
-                     << command << "true` failed here: " << (said.empty() ? "it could not start" : said);
+    // A bare user namespace first: where the kernel refuses one (in a chroot, as in a package's build root),
+    // unshare that maps subordinate ids fails, but the helper it forked to map them waits for ever, holding
+    // the output open.
+    for (const std::vector<std::string>& tried : {std::vector<std::string>{"unshare", "--user", "true"}, probe}) {
+        if (run(tried, said) != 0) {
+            std::string words;
+            for (const std::string& arg : tried) {
+                words += (words.empty() ? "" : " ") + arg;
+            }
+            GTEST_SKIP() << "this test needs root's powers, which an ordinary user holds only as root of a user "
+                            "namespace, and `"
+                         << words << "` failed here: " << (said.empty() ? "it could not start" : said);
+        }
     }
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     const std::string name = std::string(test->test_suite_name()) + "." + test->name();
