@@ -88,7 +88,7 @@ TEST(AsRoot, TheRunAgainDecidesTheTestAndOnlyItsOwnPassPasses) {
              Case{"skipped", 0, "a.cpp:1: Skipped\nno mount\n[  SKIPPED ] " + name + " (0 ms)\n", 0, Type::kSkip,
                   "no mount"},
              Case{"no namespace", 1, "", 0, Type::kSkip,
-                  "`unshare --map-root-user true` failed here: refused here"},
+                  "`unshare --user true` failed here: refused here"},
          }) {
         const StandInUnshare unshare(c.probe, c.said, c.status);
         const Reported reported = runAgain();
