@@ -36,20 +36,23 @@ bench: setup
 	for b in build/release/bench/*_bench; do $$b || exit 1; done
 
 # The Debian package of the committed tree (HEAD, without what is not committed), built the way Debian
-# builds its own, with every test unless DEB_BUILD_OPTIONS=nocheck, in build/deb/src; it lands as
-# build/deb/veltrick_VERSION_ARCH.deb, and lintian must find no error and no warning in it.
-# The game has no homepage, and its metainfo names none rather than one that does not exist. AppStream 1.0
-# (Debian 13) warns of that, and lintian there reports it as appstream-metadata-validation-failed, which the
-# last step suppresses where lintian knows the tag, asked once setup.sh has installed lintian: Debian 12's
-# knows no such tag, and refuses to suppress or override one it does not know. The install test holds the
-# metainfo to having no other problem.
+# builds its own, with every test unless DEB_BUILD_OPTIONS=nocheck, in build/deb/veltrick: its source
+# package and the binary one, which lands as build/deb/veltrick_VERSION_ARCH.deb. lintian then checks both,
+# with nothing suppressed here: the package's own overrides, each with its reason, are lintian's whole
+# view (debian/veltrick.lintian-overrides). It must find no error and no warning, but one: a lintian older
+# than the package's Standards-Version (Debian 12's) says so with newer-standards-version, which is shown
+# and lets the package pass, since it tells of the lintian and not of the package.
 deb:
 	@bash scripts/setup.sh --package
 	@git diff --quiet HEAD || echo "make deb: the package is built from HEAD, without the changes not committed"
 	rm -rf build/deb
-	mkdir -p build/deb/src
-	git archive HEAD | tar -x -C build/deb/src
-	cd build/deb/src && dpkg-buildpackage --build=binary --no-sign --jobs-try=$(JOBS)
-	lintian --fail-on error,warning $$(lintian-explain-tags appstream-metadata-validation-failed >/dev/null \
-		2>&1 && echo --suppress-tags appstream-metadata-validation-failed) build/deb/veltrick_*.changes
+	mkdir -p build/deb/veltrick
+	git archive HEAD | tar -x -C build/deb/veltrick
+	cd build/deb/veltrick && dpkg-buildpackage --build=source,binary --no-sign --jobs-try=$(JOBS)
+	lintian --fail-on error build/deb/veltrick_*.changes > build/deb/lintian.txt; status=$$?; \
+	cat build/deb/lintian.txt; \
+	if grep '^W: ' build/deb/lintian.txt | grep -qv '^W: veltrick source: newer-standards-version '; then \
+		echo "make deb: lintian warns of the package"; exit 1; \
+	fi; \
+	exit $$status
 	@ls build/deb/veltrick_*.deb

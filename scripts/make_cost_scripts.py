@@ -19,6 +19,8 @@ The scripts, each in DIR:
   compares.vsc   comparisons of a 64 MiB file up to the bound on the bytes read from files
   copy.vsc / cat.vsc   a copy, and a cat, of a 64 MiB file of control bytes
   ticks.vsc      a million ticks of the match's timer (with --log FILE, the log's figure)
+  failures.vsc   a field set to 4 MiB of control bytes, then 249,000 lines that expect it to be "x", each
+                 failing (through includes of failures_1000.vsc): the output's figure
   trivial.vsc    one check: the game alone
 """
 import os
@@ -100,6 +102,9 @@ def main():
     put("ticks.vsc", "show frmMatch\nset frmMatch.tmrMatch = True\ntick frmMatch.tmrMatch 1000000\n"
         "expect shown frmMatch\n")
     put("trivial.vsc", "expect shown frmSplash\n")
+    # Each failure shows the field only in part: escaped whole, each would print 16 MiB.
+    put("failures_1000.vsc", "expect frmSplash.Label1 = x\n" * 1000)
+    put("failures.vsc", "set frmSplash.Label1 = " + "\x01" * (4 * MIB) + "\n" + "include failures_1000.vsc\n" * 249)
     print(f"wrote the scripts in {out}: memory.vsc has {whens_count} eight-`when` lines of"
           f" {len(when) + pad + 1} bytes,"
           f" {size('memory.vsc') + size('refused.vsc') + size('draws.vsc')} bytes with its includes")

@@ -2,7 +2,8 @@
 # The package's build takes its flags from Debian's tools, as a packager expects: debian/rules' configure
 # step, run in a scratch copy of the source, gives compile lines whose last optimisation is dpkg-buildflags'
 # -O2, or -O0 under DEB_BUILD_OPTIONS=noopt, with the hardening flags and without -Werror, and links with
-# -z now. Only the configure step runs: the compile lines are in its compile_commands.json.
+# -z now. Under DEB_BUILD_OPTIONS=nocheck it compiles no test, benchmark or scenario runner, which it does
+# otherwise. Only the configure step runs: the compile lines are in its compile_commands.json.
 # Usage: buildFlags.sh SOURCE_DIR
 set -u
 source=$1
@@ -29,7 +30,8 @@ fail() {
 
 # Runs the rules' configure step with DEB_BUILD_OPTIONS set to $1, in an environment of its own (a
 # package build running this test has exported its own flags, which debhelper would keep), and checks
-# that each compile line ends its -O options with $2. dh passes the rules' own options (the build
+# that each compile line ends its -O options with $2, and that the tests, the benchmarks and the runner are
+# compiled ($3 yes) or not (no). dh passes the rules' own options (the build
 # system) to each command it runs; run alone, the step is given them the same way.
 configure() {
     rm -rf "$work/src"/obj-*
@@ -50,9 +52,15 @@ $levels"
     [ "$werror" -eq 0 ] || fail "with DEB_BUILD_OPTIONS='$1', $werror compile lines turn warnings into errors"
     grep -q '^CMAKE_EXE_LINKER_FLAGS:.*-Wl,-z,now' "$work/src"/obj-*/CMakeCache.txt ||
         fail "with DEB_BUILD_OPTIONS='$1' the program is not linked with -z now"
+    checks=$(grep -h '"file":' "$work/src"/obj-*/compile_commands.json | grep -cE '/src/(tests|bench|tools/scenario)/')
+    case $3 in
+        yes) [ "$checks" -gt 0 ] || fail "with DEB_BUILD_OPTIONS='$1' no test, benchmark or runner is compiled" ;;
+        *) [ "$checks" -eq 0 ] || fail "with DEB_BUILD_OPTIONS='$1' $checks tests, benchmarks or runner files are compiled" ;;
+    esac
 }
-configure "" -O2
-configure noopt -O0
+configure "" -O2 yes
+configure noopt -O0 yes
+configure nocheck -O2 no
 
 [ $status -eq 0 ] && echo "the package's build takes dpkg-buildflags' flags"
 exit $status

@@ -126,12 +126,14 @@ public:
         const std::optional<unsigned long> uid = powers::firstSubordinateId("/etc/subuid", ::geteuid());
         const std::optional<unsigned long> gid = powers::firstSubordinateId("/etc/subgid", ::geteuid());
         if (!uid || !gid) {
-            m_unavailable = "another user takes root, or subordinate ids of this user's in /etc/subuid and "
-                            "/etc/subgid for a user namespace, and there are none";
+            m_unavailable = std::string(kNeeds) + "this user has no subordinate ids in /etc/subuid and /etc/subgid";
             return;
         }
         m_uid = static_cast<uid_t>(*uid);
         m_gid = static_cast<gid_t>(*gid);
+        // Tried once, so that where the system makes no user namespace (a chroot, as a package's build root
+        // is) a test knows before it begins.
+        (void)inChild([] { return true; });
     }
     ~OtherUser() {
         if (!m_handed.empty()) {
@@ -146,7 +148,7 @@ public:
     OtherUser(const OtherUser&) = delete;
     OtherUser& operator=(const OtherUser&) = delete;
 
-    // Why there is no other user, if there is none: set before a hand-over, or by one that failed.
+    // Why there is no other user, if there is none, known from the start; or why a hand-over failed.
     const std::optional<std::string>& unavailable() const { return m_unavailable; }
     // His user id, as the player's files show it.
     uid_t uid() const { return m_uid; }
@@ -177,6 +179,8 @@ public:
 private:
     // The other user's id in the child process, where the player is root (0).
     static constexpr id_t kId = 4242;
+    static constexpr const char* kNeeds = "this test needs another user, whom an ordinary user has only as one of "
+                                          "his subordinate ids in a user namespace of his own, and ";
 
     // Runs ACT in a child process that holds root's powers over the player's files and the other user's,
     // and says whether it did what it meant to; one that did not is WHAT that failed.
@@ -235,7 +239,7 @@ private:
     }
 
     bool fail(std::string why) {
-        m_unavailable = "no other user: " + std::move(why);
+        m_unavailable = kNeeds + std::move(why);
         return false;
     }
 
@@ -255,6 +259,8 @@ inline void runAgain() {
     if (std::getenv(again) != nullptr) {
         FAIL() << "run again as root of a user namespace, the test is not uid 0";
     }
+    // unshare maps the user's own ids itself, with no helper process (as it forks one to run newuidmap for
+    // subordinate ids), so it fails at once where the kernel refuses a user namespace, as in a chroot.
     const std::string unshare = "unshare --map-root-user";
     std::string said;
     if (powers::run({"unshare", "--map-root-user", "true"}, said) != 0) {

@@ -4,9 +4,9 @@
 # left as it was; so are apt's sources not yet read, after which the try removes the folder it made. Each
 # command it gives stands whole on a line of its own and runs as printed, with stand-ins for the tools
 # it names that check their words. The tools it would call are stubs (tests/tryDebian13/stubs) on a PATH
-# that holds only them and the basic tools, so it needs neither root, nor the network, nor user
-# namespaces. As root, the refusal is tried as root and the rest as the user nobody; as another user, the
-# refusal is tried as root of a user namespace of its own.
+# that holds only them and the basic tools, so it needs neither root nor the network. As root, the refusal
+# is tried as root and the rest as the user nobody; as another user, the refusal is tried as root of a user
+# namespace of its own, and where the kernel makes none (in a chroot, say) that case is skipped, saying so.
 # Run as: prerequisites_test.sh scripts/try_debian13.sh
 set -euo pipefail
 script="$(realpath -e "$1")"
@@ -127,14 +127,20 @@ report() {  # CASE WHAT
 
 # Run as root (or as root of a user namespace), it refuses, and makes nothing even in a TMPDIR it could use.
 mkdir -m 777 "$work/rootTmp"
-status=0
-out="$(TMPDIR="$work/rootTmp" "${asRoot[@]}" bash "$script" 2>&1)" || status=$?
-# Its message is all it prints: it looks for nothing else.
-wanted="scripts/try_debian13.sh: run it as an ordinary user, not as root nor with sudo: it makes the root in"
-wanted+=" a user namespace of that user's own."
-if [ "$status" -ne 1 ] || [ "$out" != "$wanted" ] \
-    || [ -n "$(ls -A "$work/rootTmp")" ]; then
-    report "run as root" "status $status, printed: $out"
+skipped=0
+if [ "${#asRoot[@]}" -ne 0 ] && ! "${asRoot[@]}" true 2>/dev/null; then
+    echo "SKIPPED run as root: the kernel makes no user namespace here to be root in"
+    skipped=1
+else
+    status=0
+    out="$(TMPDIR="$work/rootTmp" "${asRoot[@]}" bash "$script" 2>&1)" || status=$?
+    # Its message is all it prints: it looks for nothing else.
+    wanted="scripts/try_debian13.sh: run it as an ordinary user, not as root nor with sudo: it makes the root"
+    wanted+=" in a user namespace of that user's own."
+    if [ "$status" -ne 1 ] || [ "$out" != "$wanted" ] \
+        || [ -n "$(ls -A "$work/rootTmp")" ]; then
+        report "run as root" "status $status, printed: $out"
+    fi
 fi
 
 for row in "${cases[@]}"; do
@@ -178,5 +184,5 @@ for row in "${cases[@]}"; do
         report "$name" "a step started: $(cat "$dir/log")"
     fi
 done
-echo "$(( ${#cases[@]} + 1 - ${#failed[@]} )) passed, ${#failed[@]} failed"
+echo "$(( ${#cases[@]} + 1 - skipped - ${#failed[@]} )) passed, ${#failed[@]} failed, $skipped skipped"
 [ "${#failed[@]}" -eq 0 ]

@@ -25,6 +25,15 @@ constexpr const char* kLogColumns =
 constexpr const char* kUsage =
     "usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] [--log FILE] [--rewrite-expected] [--] SCRIPT...\n";
 
+// Whether all that went to the standard output reached it; says so on the standard error where it did not.
+bool printedWhole() {
+    if (std::cout.flush()) {
+        return true;
+    }
+    std::cerr << "cannot write the output\n";
+    return false;
+}
+
 int refused(const std::string& why) {
     std::cerr << why << "\n" << kUsage;
     return 2;
@@ -67,7 +76,7 @@ std::optional<int> readArguments(int argc, char** argv, Arguments& read) {
             onlyScripts = true;
         } else if (argument == "--help") {
             std::cout << kUsage;
-            return 0;
+            return printedWhole() ? 0 : 2;
         } else if (argument == "--gui") {
             read.gui = true;
         } else if (argument == "--snaps") {
@@ -151,9 +160,15 @@ int run(Arguments& arguments, [[maybe_unused]] char* program) {
         total.failed += outcome.failed;
     }
     std::cout << total.passed << " passed, " << total.failed << " failed\n";
-    // The last of the log stands in its buffer until now: a disk that is full only says so here.
-    if (logOutput && !logOutput->close()) {
+    // The last of the output and the log stand in their buffers until now: a disk that is full only says so
+    // here. An output that lost a line would be taken for a whole one: a run that passed, or one failure
+    // fewer.
+    const bool outputWhole = printedWhole();
+    const bool logWhole = !logOutput || logOutput->close();
+    if (!logWhole) {
         std::cerr << "cannot write the log " << scenario::escaped(arguments.logPath) << "\n";
+    }
+    if (!outputWhole || !logWhole) {
         return 2;
     }
     return total.failed == 0 ? 0 : 1;

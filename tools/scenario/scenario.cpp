@@ -22,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -29,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
@@ -119,10 +121,10 @@ private:
     forms::Form* liveForm(const std::string& screen) const;
     Control& liveField(const FieldRef& ref);
     std::string read(const FieldRef& ref);
+    // The script being run: an included script for its own lines.
+    const fs::path& scriptRunning() const { return m_places.empty() ? m_script : m_places.back().script; }
     // A file named relative to the script being run (an included script's own folder for its lines).
-    fs::path besideScript(const std::string& name) const {
-        return scenario::besideScript(m_places.empty() ? m_script : m_places.back().script, name);
-    }
+    fs::path besideScript(const std::string& name) const { return scenario::besideScript(scriptRunning(), name); }
     // A NAME of the working folder: always that folder, wherever the game has moved the current one to.
     fs::path inWorkingFolder(const std::string& name) const { return m_work / name; }
 
@@ -157,9 +159,60 @@ private:
 
 namespace {
 
-// The most bytes a failure shows of each line on either side of the first byte that differs: a line of a
-// 64 MiB file would otherwise be copied into the message, and escaped at up to four bytes a byte.
+// The most bytes a failure shows of a long text on either side of the first byte that differs: a field of
+// megabytes, or a line of a 64 MiB file, would otherwise be copied into the message, and escaped at up to
+// four bytes a byte.
 constexpr std::size_t kShownAround = 40;
+// The most bytes of a failure's line, and of a value `dump` prints, before their escape: what bounds the
+// output of a script however long the texts its lines name or the game holds.
+constexpr std::size_t kMostShown = 1024;
+
+// A continuation byte of UTF-8: never the first of a character, so a text cut before one cuts a character.
+bool continuesACharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The text cut to at most `most` bytes, never inside a character, and whether it was cut.
+std::pair<std::string_view, bool> cutTo(std::string_view text, std::size_t most) {
+    if (text.size() <= most) {
+        return {text, false};
+    }
+    std::size_t end = most;
+    for (int back = 0; back < 3 && end > 0 && continuesACharacter(text[end]); ++back) {
+        --end;
+    }
+    return {text.substr(0, end), true};
+}
+
+// A text a failure echoes, in quotes: whole up to 80 bytes, else its first 80 with dots after the quotes
+// standing for the rest (`"xxx"...`).
+std::string inQuotes(std::string_view text) {
+    const auto [shown, cut] = cutTo(text, 2 * kShownAround);
+    return "\"" + std::string(shown) + (cut ? "\"..." : "\"");
+}
+
+// Two texts a failure compares, as it shows them in quotes: each whole where neither is longer than 80
+// bytes, else each from the same byte, up to 40 before the first byte that differs, 80 bytes at most, dots
+// outside the quotes standing for the rest (`..."xxa"...`). `from` is that byte counted from 0.
+struct Compared {
+    std::size_t from = 0;
+    std::string expected;
+    std::string actual;
+};
+
+Compared compared(std::string_view expected, std::string_view actual) {
+    const std::size_t differs = static_cast<std::size_t>(
+        std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end()).first - expected.begin());
+    const bool whole = std::max(expected.size(), actual.size()) <= 2 * kShownAround;
+    const std::size_t from = whole || differs <= kShownAround ? 0 : differs - kShownAround;
+    const auto shown = [&](std::string_view text) {
+        const std::string_view part = whole ? text : text.substr(std::min(from, text.size()), 2 * kShownAround);
+        const bool cutBefore = !whole && from > 0;
+        const bool cutAfter = !whole && from + part.size() < text.size();
+        return (cutBefore ? "...\"" : "\"") + std::string(part) + (cutAfter ? "\"..." : "\"");
+    };
+    return {from, shown(expected), shown(actual)};
+}
 
 // Where a file parts from the one expected, as a reader compares them: the first line that differs,
 // with both texts. A line's ending is kept only where it is the difference (the message shows it escaped,
@@ -190,24 +243,12 @@ std::string firstDifferingLine(std::string_view wanted, std::string_view actual)
             continue;
         }
         const bool onlyEndings = withoutEnding(expectedLine) == withoutEnding(actualLine);
-        const std::string_view expectedShown = onlyEndings ? expectedLine : withoutEnding(expectedLine);
-        const std::string_view actualShown = onlyEndings ? actualLine : withoutEnding(actualLine);
-        const std::size_t differs = static_cast<std::size_t>(
-            std::mismatch(expectedShown.begin(), expectedShown.end(), actualShown.begin(), actualShown.end()).first -
-            expectedShown.begin());
-        const bool whole = std::max(expectedShown.size(), actualShown.size()) <= 2 * kShownAround;
-        const std::size_t from = whole || differs <= kShownAround ? 0 : differs - kShownAround;
-        const auto shown = [&](bool ended, std::string_view line) {
-            if (ended) {
-                return std::string("the end of the file");
-            }
-            const std::string_view part = whole ? line : line.substr(std::min(from, line.size()), 2 * kShownAround);
-            const bool cutBefore = !whole && from > 0;
-            const bool cutAfter = !whole && from + part.size() < line.size();
-            return (cutBefore ? "...\"" : "\"") + std::string(part) + (cutAfter ? "\"..." : "\"");
-        };
-        return "line " + std::to_string(number) + (from > 0 ? " from byte " + std::to_string(from + 1) : "") +
-               ": expected " + shown(wantedEnded, expectedShown) + ", actual " + shown(actualEnded, actualShown);
+        const Compared shown = compared(onlyEndings ? expectedLine : withoutEnding(expectedLine),
+                                        onlyEndings ? actualLine : withoutEnding(actualLine));
+        const std::string ended = "the end of the file";
+        return "line " + std::to_string(number) +
+               (shown.from > 0 ? " from byte " + std::to_string(shown.from + 1) : "") + ": expected " +
+               (wantedEnded ? ended : shown.expected) + ", actual " + (actualEnded ? ended : shown.actual);
     }
     return "the files are the same";
 }
@@ -230,6 +271,65 @@ std::string wholeFileOrStop(const fs::path& path, const std::string& what, std::
                    what + ": " + unread.why};
     }
     return std::move(*text);
+}
+
+// A descriptor, closed when it goes or is replaced.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : m_number(number) {}
+    ~Descriptor() { replace(-1); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int number() const { return m_number; }
+    void replace(int number) {
+        if (m_number >= 0) {
+            ::close(m_number);
+        }
+        m_number = number;
+    }
+
+private:
+    int m_number;
+};
+
+// Writes a stored file over with the run's, where the file it resolves to lies in the folder of the script
+// that names it (`folder`, of which `name` is a NAME inside): a link on the way that led out of the folder
+// would write over any file the runner may write to. Having found where the name leads, the write walks
+// there from the folder one part at a time and follows no link, so that one put on the way since the look
+// is refused too, and writes nowhere.
+void writeStored(const fs::path& folder, const std::string& name, std::string_view text) {
+    const auto cannot = [&name](const std::string& why) { return Stop{"cannot write " + name + ": " + why}; };
+    std::error_code error;
+    const fs::path home = fs::canonical(folder, error);
+    const fs::path resolved = error ? fs::path() : fs::canonical(folder / name, error);
+    if (error) {
+        throw cannot(error.message());
+    }
+    const fs::path inside = resolved.lexically_relative(home);
+    if (inside.empty() || *inside.begin() == "..") {
+        throw Stop{"--rewrite-expected writes only a FIXTURE inside the folder of its script, not " + name +
+                   ", which a link leads out to " + resolved.string()};
+    }
+    Descriptor at(::open(home.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (auto part = inside.begin(); at.number() >= 0 && std::next(part) != inside.end(); ++part) {
+        at.replace(::openat(at.number(), part->c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    const Descriptor file(at.number() < 0 ? -1
+                                          : ::openat(at.number(), inside.filename().c_str(),
+                                                     O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC));
+    if (file.number() < 0) {
+        throw cannot(std::strerror(errno));
+    }
+    while (!text.empty()) {
+        const ssize_t written = ::write(file.number(), text.data(), text.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            throw cannot(written < 0 ? std::strerror(errno) : "the file takes no more");
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
 }
 
 // A file read whole for a comparison; nullopt, with `why`, when it cannot be.
@@ -324,11 +424,6 @@ std::size_t characterBytes(std::string_view text) {
     return bytes;
 }
 
-// A continuation byte of UTF-8: never the first of a character, so a text cut before one cuts a character.
-bool continuesACharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
 }  // namespace
 
 std::string escaped(std::string_view text, Escape escape) {
@@ -394,6 +489,20 @@ void printEscaped(std::ostream& out, std::string_view text, Escape escape) {
 
 namespace {
 
+// A line the runner prints of its own (a failure, a file written again): escaped, and cut after its first
+// 1,024 bytes, dots standing for the rest.
+std::string shownCut(std::string_view line) {
+    const auto [shown, cut] = cutTo(line, kMostShown);
+    return escaped(shown) + (cut ? "..." : "");
+}
+
+// A value as `dump` prints it: printable text byte for byte, and cut after its first 1,024 bytes, dots
+// standing for the rest.
+std::string dumped(std::string_view value) {
+    const auto [shown, cut] = cutTo(value, kMostShown);
+    return escaped(shown, Escape::Printed) + (cut ? "..." : "");
+}
+
 double milliseconds(std::chrono::nanoseconds time) {
     return std::chrono::duration<double, std::milli>(time).count();
 }
@@ -413,8 +522,10 @@ void Runner::check(bool ok, const std::string& what) {
             failure += " (included at " + scriptNamed(from.script) + ":" + std::to_string(from.line) + ")";
         }
         // What a message echoes from a script, a file or the game (a typed text, a name) is shown escaped: a
-        // control byte or a byte-order mark would otherwise stand in it unseen, or break its line.
-        m_out << escaped(failure) << "\n";
+        // control byte or a byte-order mark would otherwise stand in it unseen, or break its line. A long
+        // text is shown only in part where the message names it; whatever else holds one (a line the runner
+        // cannot read, a path the system refused) is cut here, so that no failure prints more than this.
+        m_out << shownCut(failure) << "\n";
     }
 }
 
@@ -788,9 +899,11 @@ void Runner::expect(const ReadLine& line) {
     case Expectation::LastMessage: {
         const bool last = line.expectation == Expectation::LastMessage;
         auto record = last ? m_prompts.takeNewest() : m_prompts.takeOldest();
+        const Compared shown = compared(line.words, record ? record->text : std::string());
         check(record && record->text == line.words,
-              std::string(last ? "last " : "") + "message \"" + line.words + "\", but " +
-                  (record ? "it was \"" + record->text + "\"" : "there was none"));
+              std::string(last ? "last " : "") + "message " + shown.expected + ", but " +
+                  (record ? "it was " + shown.actual : "there was none") +
+                  (record && shown.from > 0 ? " (both from byte " + std::to_string(shown.from + 1) + ")" : ""));
         return;
     }
     case Expectation::FileEquals:
@@ -812,7 +925,15 @@ void Runner::expectField(const ReadLine& line) {
     const bool ok = line.op == "=" ? actual == line.words
                     : line.op == "!=" ? actual != line.words
                                       : matchesWhole(line, actual);
-    check(ok, line.ref.written + " " + line.op + " \"" + line.words + "\", but it is \"" + actual + "\"");
+    if (ok) {
+        check(true, {});
+        return;
+    }
+    // Where the texts should be equal, both are shown around where they part; else each from its start.
+    const Compared shown = line.op == "=" ? compared(line.words, actual)
+                                          : Compared{0, inQuotes(line.words), inQuotes(actual)};
+    check(false, line.ref.written + " " + line.op + " " + shown.expected + ", but it is " + shown.actual +
+                     (shown.from > 0 ? " (both from byte " + std::to_string(shown.from + 1) + ")" : ""));
 }
 
 bool Runner::matchesWhole(const ReadLine& line, const std::string& text) {
@@ -859,11 +980,8 @@ void Runner::expectFile(const ReadLine& line) {
         }
         // A change to the game's files made on purpose: the run's file becomes the stored one, and
         // the line says so, for the change to be read in the diff before it is committed.
-        std::ofstream stored(besideScript(fixture), std::ios::binary);
-        if (!(stored << *actual) || !stored.flush()) {
-            throw Stop{"cannot write " + fixture};
-        }
-        m_out << escaped("wrote " + fixture + " from the run's " + line.name) << "\n";
+        writeStored(scriptRunning().parent_path(), fixture, *actual);
+        m_out << shownCut("wrote " + fixture + " from the run's " + line.name) << "\n";
     }
     const bool same = actual && (*actual == wanted || m_options.rewriteExpected);
     // Where nothing stands at NAME that is reason enough; anything else there is named.
@@ -885,19 +1003,20 @@ void Runner::dump(const ReadLine& line) {
         throw Stop{screen + " is not live"};
     }
     // A field's text is the game's, and may hold what a player typed: its control bytes are escaped, so that
-    // none takes the terminal's cursor over the runner's own lines.
+    // none takes the terminal's cursor over the runner's own lines, and a long one is cut, so that a line of
+    // `dump` costs the same whatever the screen holds.
     for (Control* control : form->controls()) {
         if (control->kind() == ControlKind::Grid) {
             auto& grid = forms::as<forms::Grid>(*control);
             for (int r = 0; r < grid.rows(); ++r) {
                 for (int c = 0; c < grid.cols(); ++c) {
                     m_out << screen << "." << control->name() << "(" << r << "," << c
-                          << ")=" << escaped(grid.cell(r, c), Escape::Printed) << "\n";
+                          << ")=" << dumped(grid.cell(r, c)) << "\n";
                 }
             }
             continue;
         }
-        m_out << screen << "." << control->name() << "=" << escaped(control->value(), Escape::Printed) << "\n";
+        m_out << screen << "." << control->name() << "=" << dumped(control->value()) << "\n";
     }
 }
 

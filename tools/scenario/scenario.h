@@ -65,8 +65,8 @@ struct Options {
     int mostTicksUntilStopped = kMostTicks;
     // The most of a player's actions one script takes, and the most bytes of the log it writes: what bounds
     // its time and its log however its lines are written (a line of a million ticks, a line padded with
-    // blanks that each tick's log line repeats). The ten seasons take 40,047 actions and write 4.4 MiB of
-    // log. The action past the first, or the log line past the second, stops the script.
+    // blanks that each tick's log line repeats); docs/scenarios.md gives what the ten seasons take of each.
+    // The action past the first, or the log line past the second, stops the script.
     std::int64_t mostActions = 4'000'000;
     std::int64_t mostLogBytes = std::int64_t{1} << 30;
     // The most steps the `~` lines of one script follow together: a pattern's steps times the bytes of the

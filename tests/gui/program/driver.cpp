@@ -1,17 +1,19 @@
 // A player's hands for the real program: a Qt plugin that the program loads when QT_QPA_GENERIC_PLUGINS
 // names it, and that plays a new career up to its contract offers through the windows themselves
 // (clicks, typing, list choices), as a player does. It tells the sizes of the icon its first window
-// carries. With VELTRICK_DRIVER=hold it stops at the start screen instead, says so with the folder the
-// program is in, and waits there until it is killed. Once the career's fixture has been written in the
-// program's current folder it says where on standard output and ends the program with status 0; a step
-// that cannot be taken within the time allowed ends it with status 3, naming the step. Loaded as
-// `veltrickdriver:tell`, it tells instead what Qt's own options changed, as the splash shows them (its
-// window's title, the layout's direction, the style the game's look is drawn over), and ends there.
+// carries, and each caption that the splash and the set-up show cut short. With VELTRICK_DRIVER=hold it
+// stops at the start screen instead, says so with the folder the program is in, and waits there until it
+// is killed. Once the career's fixture has been written in the program's current folder it says where on
+// standard output and ends the program with status 0; a step that cannot be taken within the time allowed
+// ends it with status 3, naming the step. Loaded as `veltrickdriver:tell`, it tells instead what Qt's own
+// options changed, as the splash shows them (its window's title, the layout's direction, the style the
+// game's look is drawn over), and ends there.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QTest>
@@ -84,6 +86,7 @@ private:
                     QCoreApplication::exit(0);
                     return;
                 }
+                tellCutShort(*splash);
                 QTest::mouseClick(control(splash, "Label1"), Qt::LeftButton);
                 next();
             }
@@ -103,6 +106,7 @@ private:
             break;
         case 2:
             if (QWidget* setup = shownScreen("frmSetup")) {
+                tellCutShort(*setup);
                 type(setup, "txtName", "Sam Jones");
                 type(setup, "txtCity", "Ballarat");
                 choose(setup, "txtState", "Victoria");
@@ -131,6 +135,17 @@ private:
             std::printf(" %dx%d", size.width(), size.height());
         }
         std::printf("\n");
+    }
+    // Each caption the window shows cut short, which its label then holds whole in its tooltip: with the
+    // faces the screens are laid out for, none on the screens the driver tells of.
+    static void tellCutShort(const QWidget& window) {
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->toolTip().isEmpty() && label->text() != label->toolTip()) {
+                std::printf("cut short on %s: %s shows \"%s\" of \"%s\"\n", qPrintable(window.objectName()),
+                            qPrintable(label->objectName()), qPrintable(label->text()), qPrintable(label->toolTip()));
+            }
+        }
+        std::fflush(stdout);
     }
     static void tellQtOptions(const QWidget& window) {
         std::printf("window title: %s\n", qPrintable(window.windowHandle()->title()));

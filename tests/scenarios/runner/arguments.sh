@@ -1,10 +1,10 @@
 #!/bin/sh
 # What the runner makes of its arguments, and of a log it cannot write: --help prints the usage, an option
 # it does not know is refused as one, and an empty name as a script or a folder is refused before any
-# run; after `--` every argument is a script, with --gui too; a log the disk will not take ends the run
-# non-zero, naming it; a run started with CHLD ignored ends with its status all the same. None of these
-# leaves anything in the temporary folder, Qt's runtime files included when no XDG_RUNTIME_DIR is set. Run
-# as: arguments.sh RUNNER [--gui] (offscreen).
+# run; after `--` every argument is a script, with --gui too; a log or an output the disk will not take
+# ends the run non-zero, saying so; a run started with CHLD ignored ends with its status all the same.
+# None of these leaves anything in the temporary folder, Qt's runtime files included when no
+# XDG_RUNTIME_DIR is set. Run as: arguments.sh RUNNER [--gui] (offscreen).
 set -eu
 runner=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shift
@@ -73,5 +73,13 @@ cannot write the log /dev/full" ] || fail "a log on a full disk ended $status, s
     [ "$status" -ne 0 ] || fail "a log that failed on the way passed"
     echo "$out" | grep -q "^ticks.vsc:2: FAILED the log could not be written$" ||
         fail "a log that failed on the way said: $out"
+    # Nor is an output that the disk would not take a silent pass, the usage's as a run's.
+    for argument in pass.vsc --help; do
+        status=0
+        out=$(env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$runner" "$@" "$argument" 2>&1 >/dev/full) || status=$?
+        [ "$status" -eq 2 ] && [ "$out" = "cannot write the output" ] ||
+            fail "$argument with its output on a full disk ended $status, saying: $out"
+    done
+    [ -z "$(ls -A "$work/tmp")" ] || fail "a run on a full disk left $(ls -A "$work/tmp") in the temporary folder"
 fi
 echo "arguments: passed"

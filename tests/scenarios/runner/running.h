@@ -3,6 +3,9 @@
 // lines.h is.
 #pragma once
 
+#include "forms/controls.h"
+#include "forms/registry.h"
+#include "forms/textfile.h"
 #include "lines.h"
 
 #include <algorithm>
@@ -13,6 +16,55 @@
 #include <sys/stat.h>
 
 namespace scenariolines {
+
+// `text` written `times` times over.
+inline std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time) {
+        all += text;
+    }
+    return all;
+}
+
+// Longer than a failure shows a text whole.
+const std::string kLong(100, 'x');
+
+// A rookie arranged for the draft as a setup would leave him, but for his home state, at its tenth pick: the
+// next pick drafts him, and the draft's finish saves his career.
+const std::vector<std::string> kDraftWithoutAState = {
+    "seed 11",
+    "set frmSetup.txtCareer = rookie",
+    "set frmSetup.lblKicking = 55",
+    "set frmSetup.lblHandballing = 50",
+    "set frmSetup.lblMarking = 45",
+    "set frmSetup.lblTackling = 40",
+    "set frmSetup.lblRunning = 35",
+    "set frmContracts.lblMatches = 0",
+    "set frmMain.lblName = Jack Thompson-Reynolds",
+    "set frmMain.lblPosition = Centre",
+    "set frmMain.lblHeight = 180",
+    "set frmMain.lblWeight = 75",
+    "set frmMain.lblAge = 18",
+    "set frmMain.lblLeague = State",
+    "set frmMain.lblOverall = 170",
+    "set frmMain.lblMatchRatingAverage = 7.1",
+    "set frmDraftCamp.lblRank = 12",
+    "draws 5 5 5 5 1 1 1 1 2 2 2 2 6 6 6 6",
+    "draws 1 2 3 4 5 1 2 3 4 5 1 2 3 4 5 1",
+    "draws 16",
+    "show frmDraft",
+    "draws 2 2 2 2 2 2 2 2 2 2 2",
+    "click frmDraft.cmdPick",
+    "click frmDraft.cmdPick",
+    "click frmDraft.cmdPick",
+    "click frmDraft.cmdPick",
+    "click frmDraft.cmdPick",
+    "click frmDraft.cmdPick",
+    "click frmDraft.cmdPick",
+    "click frmDraft.cmdPick",
+    "click frmDraft.cmdPick",
+    "click frmDraft.cmdPick",
+};
 
 const LineCase kRunningLines[] = {
     // A count is bounded as `all` is: a timer that never fires would otherwise tick for minutes.
@@ -44,16 +96,39 @@ const LineCase kRunningLines[] = {
      "expect file ostype.txt = /proc/sys/kernel/ostype", ""},
     // `copy` reads its fixture as `expect file` does: the kernel's file copied is the whole of it.
     {"CopyOfAKernelFilePasses", {"copy /proc/version"}, "expect file version = /proc/version", ""},
-};
 
-// `text` written `times` times over.
-inline std::string repeated(const std::string& text, int times) {
-    std::string all;
-    for (int time = 0; time < times; ++time) {
-        all += text;
-    }
-    return all;
-}
+    // A failure shows a long text only around where it parts from the one expected, from the same byte of
+    // both, as it shows a file's line: a field of control bytes, four bytes a byte escaped, costs no more
+    // than a short one. A text that is not compared byte for byte is shown from its start.
+    {"LongFieldShownAroundItsDifference", {"set frmSplash.Label1 = " + kLong + "a" + kLong},
+     "expect frmSplash.Label1 = " + kLong + "b" + kLong,
+     "frmSplash.Label1 = ...\"" + std::string(40, 'x') + "b" + std::string(39, 'x') + "\"..., but it is ...\"" +
+         std::string(40, 'x') + "a" + std::string(39, 'x') + "\"... (both from byte 61)\n"},
+    {"ControlBytesOfAFieldShownAroundTheirDifference", {"set frmSplash.Label1 = " + std::string(1'000'000, '\x01')},
+     "expect frmSplash.Label1 = " + std::string(1'000'000, '\x01') + "\x02",
+     "frmSplash.Label1 = ...\"" + repeated("\\x01", 40) + "\\x02\", but it is ...\"" + repeated("\\x01", 40) +
+         "\" (both from byte 999961)\n"},
+    {"LongFieldShownFromItsStartWhereItShouldDiffer", {"set frmSplash.Label1 = " + kLong + kLong},
+     "expect frmSplash.Label1 != " + kLong + kLong,
+     "frmSplash.Label1 != \"" + std::string(80, 'x') + "\"..., but it is \"" + std::string(80, 'x') + "\"...\n"},
+    {"LongFieldShownFromItsStartWhereAPatternMisses", {"set frmSplash.Label1 = " + kLong},
+     "expect frmSplash.Label1 ~ y", "frmSplash.Label1 ~ \"y\", but it is \"" + std::string(80, 'x') + "\"...\n"},
+    {"LongMessageShownAroundItsDifference",
+     {"click frmSplash.Label1", "click frmStart.cmdNew", "click frmSetup.cmdStart"},
+     "expect message Please fill out the information correctly" + kLong,
+     "message ...\"lease fill out the information correctly" + std::string(40, 'x') +
+         "\"..., but it was ...\"lease fill out the information correctly\" (both from byte 2)\n"},
+    // Whatever else a failure holds that is long (a line the runner cannot read, as here, or a path the
+    // system refused) is cut at the line's first 1,024 bytes.
+    {"LongFailureCutAfterItsFirstKibibyte", {}, std::string(2000, 'z'),
+     "unknown command \"" + std::string(1024 - std::string_view("lines.vsc:0: FAILED unknown command \"").size(), 'z') +
+         "...\n"},
+    // Every career file the game saves is looked at by its own load: one arranged without a home state,
+    // which the load refuses, fails the line that saved it, whatever the script expects.
+    {"SaveTheLoadRefuses", kDraftWithoutAState, "click frmDraft.cmdPick",
+     "the career file rookie.qzs just saved is refused by the game's own load: This file is not a valid Veltrick "
+     "career.\n"},
+};
 
 // Over the game's own limit for its files (1 MiB): a fixture is the runner's input, not a game file.
 const std::string kLargeFixture(1'500'000, 'x');
@@ -515,8 +590,45 @@ inline void expectNoControlBytePrinted(scenario::ViewHooks* view) {
     EXPECT_FALSE(holdsAControlByte(out.str())) << out.str();
 }
 
-// With --rewrite-expected, a stored file is written only inside its script's folder: an absolute FIXTURE, or
-// one that climbs out with "..", stops the line and writes nothing.
+// `dump` prints a value only to its first 1,024 bytes, a grid's cell too, dots standing for the rest: a line
+// of `dump` costs the same whatever a script set or the game wrote.
+inline void expectDumpCutsALongValue(scenario::ViewHooks* view) {
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    scenario::Session session(kScript, out, options);
+    const std::string text = std::string(1023, 'x') + "\xC3\xA9" + std::string(1000, 'y');
+    ASSERT_TRUE(session.run("set frmSplash.Label1 = " + text)) << out.str();
+    ASSERT_TRUE(session.run("show frmLadder")) << out.str();
+    ASSERT_TRUE(session.run("set frmLadder.grdLadder(1,1) = " + std::string(2000, '\x01'))) << out.str();
+    out.str("");
+    ASSERT_TRUE(session.run("dump frmSplash")) << out.str();
+    ASSERT_TRUE(session.run("dump frmLadder")) << out.str();
+    // Never inside a character: the one that would stand across the cut goes with the rest.
+    EXPECT_NE(out.str().find("\nfrmSplash.Label1=" + std::string(1023, 'x') + "...\n"), std::string::npos)
+        << out.str().substr(0, 2000);
+    EXPECT_NE(out.str().find("\nfrmLadder.grdLadder(1,1)=" + repeated("\\x01", 1024) + "...\n"), std::string::npos);
+}
+
+// Every file call a line makes is held to the row of the step that makes it: a call made while no step
+// runs (a handler of the test's own that reads a file, here) stops the script, naming the call.
+inline void expectAnUnlistedFileCallStops(scenario::ViewHooks* view) {
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    scenario::Session session(kScript, out, options);
+    ASSERT_TRUE(session.run("copy listed.txt = runner/files/expected.txt")) << out.str();
+    forms::as<forms::Label>(session.registry().field("frmSplash.Label1")).onClick = [] {
+        (void)forms::readWholeFileOrNothing("listed.txt");
+    };
+    EXPECT_FALSE(session.run("click frmSplash.Label1"));
+    EXPECT_EQ(out.str(), "lines.vsc:0: FAILED a file call that no step's row of files lists: read listed.txt while no "
+                         "step runs\n");
+}
+
+// With --rewrite-expected, a stored file is written only inside its script's folder: an absolute FIXTURE, one
+// that climbs out with "..", and one that a link leads out, on the way or at its end, stop the line and write
+// nothing. A link that stays inside leads where it leads.
 inline void expectRewriteOnlyInsideTheScriptsFolder(scenario::ViewHooks* view) {
     namespace fs = std::filesystem;
     const TemporaryFolder folder;
@@ -526,6 +638,9 @@ inline void expectRewriteOnlyInsideTheScriptsFolder(scenario::ViewHooks* view) {
         std::ofstream(folder.path() / name, std::ios::binary) << "stored\n";
     }
     std::ofstream(folder.path() / "scripts" / "run.txt", std::ios::binary) << "run\n";
+    fs::create_directory_symlink("..", folder.path() / "scripts" / "up");
+    fs::create_symlink("../outside.txt", folder.path() / "scripts" / "last.txt");
+    fs::create_directory_symlink(".", folder.path() / "scripts" / "here");
     std::ostringstream out;
     scenario::Options options;
     options.view = view;
@@ -535,13 +650,17 @@ inline void expectRewriteOnlyInsideTheScriptsFolder(scenario::ViewHooks* view) {
     const std::string absolute = (folder.path() / "outside.txt").string();
     EXPECT_FALSE(session.run("expect file run.txt = ../outside.txt"));
     EXPECT_FALSE(session.run("expect file run.txt = " + absolute));
-    EXPECT_EQ(out.str(), "main.vsc:0: FAILED --rewrite-expected writes only a FIXTURE inside the folder of its script, "
-                         "not ../outside.txt\n"
-                         "main.vsc:0: FAILED --rewrite-expected writes only a FIXTURE inside the folder of its script, "
-                         "not " + absolute + "\n");
+    EXPECT_FALSE(session.run("expect file run.txt = up/outside.txt"));
+    EXPECT_FALSE(session.run("expect file run.txt = last.txt"));
+    const std::string refused = "main.vsc:0: FAILED --rewrite-expected writes only a FIXTURE inside the folder of its "
+                                "script, not ";
+    const std::string resolved = fs::canonical(folder.path() / "outside.txt").string();
+    EXPECT_EQ(out.str(), refused + "../outside.txt\n" + refused + absolute + "\n" + refused +
+                             "up/outside.txt, which a link leads out to " + resolved + "\n" + refused +
+                             "last.txt, which a link leads out to " + resolved + "\n");
     std::ifstream outside(folder.path() / "outside.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outside), {}), "stored\n");
-    EXPECT_TRUE(session.run("expect file run.txt = inside.txt")) << out.str();
+    EXPECT_TRUE(session.run("expect file run.txt = here/inside.txt")) << out.str();
     std::ifstream inside(folder.path() / "scripts" / "inside.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(inside), {}), "run\n");
 }
@@ -573,6 +692,8 @@ const SessionCase kSessions[] = {
     {"FindsAPathBesideAScriptByOneRule", expectOneRuleForAPathBesideAScript},
     {"PrintsNoControlByte", expectNoControlBytePrinted},
     {"RewritesOnlyInsideTheScriptsFolder", expectRewriteOnlyInsideTheScriptsFolder},
+    {"CutsALongValueInADump", expectDumpCutsALongValue},
+    {"StopsAtAFileCallNoRowLists", expectAnUnlistedFileCallStops},
 };
 
 }  // namespace scenariolines
