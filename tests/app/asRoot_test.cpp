@@ -1,6 +1,6 @@
 // A test that needs root, run by an ordinary user, runs again as root of a user namespace: what that run
 // says becomes the test's result, and where no namespace can be made the test is skipped, naming why.
-#include "support/asRoot.h"
+#include "support/powers.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ Reported runAgain() {
     {
         const testing::ScopedFakeTestPartResultReporter reporter(
             testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
-        testgame::asroot::runAgain(testgame::Ids::Own);
+        testgame::asroot::runAgain();
     }
     if (results.size() == 0) {
         return {0, testing::TestPartResult::kSuccess, ""};
@@ -88,7 +88,7 @@ TEST(AsRoot, TheRunAgainDecidesTheTestAndOnlyItsOwnPassPasses) {
              Case{"skipped", 0, "a.cpp:1: Skipped\nno mount\n[  SKIPPED ] " + name + " (0 ms)\n", 0, Type::kSkip,
                   "no mount"},
              Case{"no namespace", 1, "", 0, Type::kSkip,
-                  "`unshare --user true` failed here: refused here"},
+                  "`unshare --map-root-user true` failed here: refused here"},
          }) {
         const StandInUnshare unshare(c.probe, c.said, c.status);
         const Reported reported = runAgain();

@@ -3,9 +3,8 @@
 
 #include "app/folderLock.h"
 #include "app/gameFiles.h"
-#include "support/asRoot.h"
 #include "support/boundByFileModes.h"
-#include "support/otherUser.h"
+#include "support/powers.h"
 #include "support/socket.h"
 #include "support/testGame.h"
 
@@ -121,8 +120,7 @@ TEST(DataFolder, ThatCannotBeMadeOrWrittenNamesItselfAndWhy) {
 
 // A folder that someone else may write in, or that is someone else's, would let him put his own file (or
 // a link to one of the player's) under a career's name: it is refused with how to mend it, and left as
-// it stands. A link as the folder is judged by what it names. Giving a folder to another user takes root:
-// an ordinary user's run takes the other cases, then goes again, whole, as root of a user namespace.
+// it stands. A link as the folder is judged by what it names.
 TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
     testgame::TemporaryFolder work("dataFolder");
     const fs::path root = work.path();
@@ -148,9 +146,6 @@ TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
              Case{"another user's", 0700, true, false, "owner"},
              Case{"a link to another user's", 0700, true, true, "owner"},
          }) {
-        if (c.others && ::geteuid() != 0) {
-            continue;
-        }
         const fs::path target = root / c.name;
         fs::create_directory(target);
         ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
@@ -184,7 +179,6 @@ TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
         EXPECT_EQ(modeOf(target), c.mode) << c.name;
         EXPECT_TRUE(fs::is_empty(target)) << c.name;
     }
-    testgame::goesOnAsRoot(testgame::Ids::OtherUsers);
 }
 
 // The write check writes a file as large as a full season's results as the game writes it: a folder with

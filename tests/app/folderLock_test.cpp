@@ -3,7 +3,7 @@
 #include "app/folderLock.h"
 
 #include "support/otherProcess.h"
-#include "support/ownMountNamespace.h"
+#include "support/powers.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 #include "app/gameFiles.h"
 
 #include "forms/errors.h"
-#include "support/asRoot.h"
 #include "support/boundByFileModes.h"
 #include "support/planted.h"
+#include "support/powers.h"
 #include "support/readOnlyMount.h"
 #include "support/testGame.h"
 
@@ -188,15 +188,12 @@ TEST(GameFiles, AFolderClosedToWritingIsInTheWayOfEveryStepThatWrites) {
 
 // A folder on a read-only mount is closed to every user, root too.
 TEST(GameFiles, AFolderOnAReadOnlyMountIsInTheWayOfAStepThatWrites) {
-    if (!testgame::goesOnAsRoot(testgame::Ids::Own)) {
-        return;
-    }
     const testgame::TemporaryFolder work("writeAccess");
     const fs::path folder = work.path() / "mounted";
     fs::create_directory(folder);
     const testgame::ReadOnlyMount mount(folder);
     if (!mount.mounted()) {
-        GTEST_SKIP() << "the system lets this test mount nothing";
+        GTEST_SKIP() << "the system lets this test mount nothing, not even in a user namespace";
     }
     const app::CareerFiles files{.folder = folder, .career = *app::CareerName::from("career1")};
     EXPECT_EQ(wayOf({app::FileStep::NewCareerStart}, files), folder.string() + " cannot be written in (Read-only file "
@@ -234,7 +231,7 @@ TEST(GameFiles, ANameTheStepReplacesMustBeWritable) {
 
 // Root's own power to write over a file stands, as the system's would.
 TEST(GameFiles, ANameClosedToWritingIsNoFaultToRoot) {
-    if (!testgame::goesOnAsRoot(testgame::Ids::Own)) {
+    if (!testgame::goesOnAsRoot()) {
         return;
     }
     const testgame::TemporaryFolder work("writeAccess");
@@ -242,26 +239,28 @@ TEST(GameFiles, ANameClosedToWritingIsNoFaultToRoot) {
 }
 
 // In a sticky folder each name a step replaces must be the player's own or the folder's; another's file in a
-// folder of the player's own is no fault.
+// folder of the player's own is no fault. Another's file here is one the player may write, so that only
+// its owner stands in the way.
 TEST(GameFiles, ANameTheStepReplacesInASharedFolderMustBeThePlayers) {
     using enum app::FileStep;
-    if (!testgame::goesOnAsRoot(testgame::Ids::OtherUsers)) {
-        return;
-    }
     const testgame::TemporaryFolder work("writeAccess");
+    testgame::OtherUser other;
+    if (other.unavailable()) {
+        GTEST_SKIP() << *other.unavailable();
+    }
     const app::CareerName career = *app::CareerName::from("career1");
-    const uid_t other = ::geteuid() + 4242;
     const fs::path shared = work.path() / "shared";
     fs::create_directory(shared);
     std::ofstream(shared / "career1Results.qzr") << "another's";
     std::ofstream(shared / "career1Fixture.qzf") << "the season's";
     std::ofstream(shared / "career1.qzs") << "mine";
-    ASSERT_EQ(::chown((shared / "career1Results.qzr").c_str(), other, static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(::chmod((shared / "career1Results.qzr").c_str(), 0666), 0);
+    ASSERT_TRUE(other.handOver(shared / "career1Results.qzr")) << *other.unavailable();
     const app::CareerFiles files{.folder = shared, .career = career};
     // The player's folder: another's file in it is his to replace.
     EXPECT_EQ(wayOf({RoundFinish}, files), "");
     ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
-    ASSERT_EQ(::chown(shared.c_str(), other, static_cast<gid_t>(-1)), 0);
+    ASSERT_TRUE(other.handOver(shared)) << *other.unavailable();
     EXPECT_EQ(wayOf({RoundFinish}, files),
               "career1Results.qzr belongs to another user, in a folder where only a file's owner may replace it");
     EXPECT_EQ(wayOf({Save}, files), "");
@@ -269,7 +268,7 @@ TEST(GameFiles, ANameTheStepReplacesInASharedFolderMustBeThePlayers) {
     fs::remove(shared / "career1Fixture.qzf");
     fs::create_symlink("career1.qzs", shared / "career1Fixture.qzf");
     EXPECT_EQ(wayOf({DraftOpening}, files), "");
-    ASSERT_EQ(::lchown((shared / "career1Fixture.qzf").c_str(), other, static_cast<gid_t>(-1)), 0);
+    ASSERT_TRUE(other.handOver(shared / "career1Fixture.qzf")) << *other.unavailable();
     EXPECT_EQ(wayOf({DraftOpening}, files),
               "career1Fixture.qzf belongs to another user, in a folder where only a file's owner may replace it");
 }

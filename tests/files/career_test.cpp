@@ -18,6 +18,7 @@
 #include "support/careerLines.h"
 #include "support/otherProcess.h"
 #include "support/plantedFault.h"
+#include "support/powers.h"
 #include "support/socket.h"
 #include "support/testGame.h"
 
@@ -378,10 +379,11 @@ TEST_F(CareerSaveAndLoad, ALoadFromAFolderNotThePlayersAloneIsRefusedWithHowToMe
 
 // Another local user, in a process of his own, puts a link to the player's private file under the results
 // name of a career in a folder every user may write in: the player's load is refused before the game reads
-// or writes through it, and both are left as they were. A second user needs root's power to make one.
+// or writes through it, and both are left as they were.
 TEST_F(CareerSaveAndLoad, ALinkAnotherUserPutsInASharedFolderIsNeitherReadNorWrittenThrough) {
-    if (::geteuid() != 0) {
-        GTEST_SKIP() << "a second local user needs root's power to become one, which this run lacks";
+    testgame::OtherUser other;
+    if (other.unavailable()) {
+        GTEST_SKIP() << *other.unavailable();
     }
     savedAndLeft();
     const fs::path shared = careerCopiedTo("shared");
@@ -390,14 +392,10 @@ TEST_F(CareerSaveAndLoad, ALinkAnotherUserPutsInASharedFolderIsNeitherReadNorWri
     std::ofstream(secret) << "the player's own\n";
     fs::permissions(secret, fs::perms(0600));
     const fs::path results = shared / "career1Results.qzr";
-    const uid_t other = ::geteuid() + 4242;
-    const testgame::OtherProcess intruder([&] {
-        return ::setgid(other) == 0 && ::setuid(other) == 0 && ::symlink(secret.c_str(), results.c_str()) == 0;
-    });
-    ASSERT_TRUE(intruder.took());
+    ASSERT_TRUE(other.acts([&] { return ::symlink(secret.c_str(), results.c_str()) == 0; })) << *other.unavailable();
     struct stat link {};
     ASSERT_EQ(::lstat(results.c_str(), &link), 0);
-    EXPECT_EQ(link.st_uid, other);
+    EXPECT_EQ(link.st_uid, other.uid());
     expectRefusedBeforeAnyQuestion(shared / "career1.qzs", "The folder " + shared.string() +
                                                                " may be written in by other users: the career cannot "
                                                                "be loaded. Let only yourself write in it: chmod go-w " +

@@ -15,10 +15,9 @@
 #include "forms/registry.h"
 #include "forms/textfile.h"
 #include "scenario.h"
-#include "support/asRoot.h"
 #include "support/boundByFileModes.h"
-#include "support/otherUser.h"
 #include "support/planted.h"
+#include "support/powers.h"
 #include "support/readOnlyMount.h"
 #include "support/scriptedGame.h"
 #include "support/testGame.h"
@@ -1187,11 +1186,7 @@ private:
     std::unique_ptr<testgame::ReadOnlyMount> m_mount;
 };
 
-class AFolderClosedToWriting : public testing::TestWithParam<ClosedFolder::By> {
-protected:
-    // A read-only mount takes root's powers, which an ordinary user holds as root of a user namespace.
-    bool goesOn() const { return GetParam() == ClosedFolder::By::ItsMode || testgame::goesOnAsRoot(testgame::Ids::Own); }
-};
+class AFolderClosedToWriting : public testing::TestWithParam<ClosedFolder::By> {};
 
 // The step taken bound by the files' modes, as a player's game is, refused with this message, the screen
 // it was taken from still on show.
@@ -1208,9 +1203,6 @@ void expectRefused(Player& player, const std::string& step, const std::string& m
 // the folder, before anything is asked, with nothing written and the game left where it was; once the
 // folder is open to the player again the same career loads.
 TEST_P(AFolderClosedToWriting, RefusesTheLoadOfACareerInIt) {
-    if (!goesOn()) {
-        return;
-    }
     Player player;
     const Files& saved = savedFiles(Saved::AfterAWeek);
     const fs::path start = fs::current_path();
@@ -1227,7 +1219,7 @@ TEST_P(AFolderClosedToWriting, RefusesTheLoadOfACareerInIt) {
     fs::current_path(start);
     ClosedFolder folder(GetParam(), closed);
     if (!folder.closed()) {
-        GTEST_SKIP() << "the system lets this test mount nothing";
+        GTEST_SKIP() << "the system lets this test mount nothing, not even in a user namespace";
     }
     const Files before = closedFiles();
     player.run("click frmSplash.Label1");
@@ -1248,9 +1240,6 @@ TEST_P(AFolderClosedToWriting, RefusesTheLoadOfACareerInIt) {
 // New Career's Start in a folder the game cannot write in says so, naming the folder, and deletes
 // nothing: another career's name would not help. Once the folder is open again, the same Start starts.
 TEST_P(AFolderClosedToWriting, RefusesTheStartOfANewCareer) {
-    if (!goesOn()) {
-        return;
-    }
     Player player;
     for (const char* line : {"seed 4242", "include setups/new_player.vsc", "choose frmSetup.lstPosition Centre",
                              "type frmSetup.txtCareer career1"}) {
@@ -1260,7 +1249,7 @@ TEST_P(AFolderClosedToWriting, RefusesTheStartOfANewCareer) {
     const fs::path here = fs::current_path();
     ClosedFolder folder(GetParam(), here);
     if (!folder.closed()) {
-        GTEST_SKIP() << "the system lets this test mount nothing";
+        GTEST_SKIP() << "the system lets this test mount nothing, not even in a user namespace";
     }
     // The game stands in its folder as the mount shows it.
     fs::current_path(here);

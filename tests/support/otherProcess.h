@@ -1,4 +1,4 @@
-// Another process beside the test's: another copy of the game, or another user's program.
+// Another copy of the game beside the test's, in a process of its own.
 #pragma once
 
 #include "app/folderLock.h"
@@ -18,10 +18,9 @@
 
 namespace testgame {
 
-// A child process that runs `start` (a game's start, or its take of a folder's lock, or another user's
-// doing) and then waits, with whatever it took, until this value goes: then it ends as a killed game
-// does, leaving its lock file behind for the system to let go. `start` says whether it did what it meant
-// to.
+// A child process that runs `start` (a game's start, or its take of a folder's lock) and then waits, with
+// whatever it took, until this value goes: then it ends as a killed game does, leaving its lock file behind
+// for the system to let go. `start` says whether it did what it meant to.
 class OtherProcess {
 public:
     explicit OtherProcess(const std::function<bool()>& start) {
