@@ -223,8 +223,11 @@ private:
                       powers::run({"newgidmap", pid, "0", std::to_string(::getegid()), "1", std::to_string(kId),
                                    std::to_string(m_gid), "1"},
                                   said) == 0));
+        // A child that made no namespace has gone, and a write to its pipe would end this process by SIGPIPE.
         const char go = mappedIds ? 'y' : 'n';
-        (void)::write(mapped[1], &go, 1);
+        if (inNamespace) {
+            (void)::write(mapped[1], &go, 1);
+        }
         ::close(ready[0]);
         ::close(mapped[1]);
         int status = 0;
