@@ -25,7 +25,8 @@
 # build inside runs as the root's user `builder` either way. The steps run as mmdebstrap's hooks, and the root
 # is a temporary folder of mmdebstrap's under TMPDIR (a few GB), which it removes when it ends, a step failed
 # or not. mmdebstrap, given a TERM, waits for its steps to end first (scripts/try_debian13.sh's head tells
-# the same), so a TERM does not cut a build short; ending the step's own process does. The archive is the one the Debian 13 try uses (its --find-archive; VELTRICK_TRY_MIRROR names
+# the same), so a TERM does not cut a build short; ending the step's own process does.
+# The archive is the one the Debian 13 try uses (its --find-archive; VELTRICK_TRY_MIRROR names
 # another). The network is needed for the packages.
 # shellcheck disable=SC2016 # Single-quoted $1 and $(...) are meant for the hooks' shell, which gives $1.
 set -euo pipefail
