@@ -4,6 +4,7 @@
 #include "contracts/clubs_table.h"
 #include "contracts/frmContracts.h"
 #include "contracts/leagueSeasonSetup.h"
+#include "fileWatch.h"
 #include "forms/controls.h"
 #include "forms/errors.h"
 #include "forms/textfile.h"
@@ -388,9 +389,9 @@ TEST(LeagueMovement, AFixtureThatCannotBeWrittenLeavesTheLeagueAsEachSetUpOrders
         seasonOver(c.from, "Victoria", inListOrder(kLocalReservesClubs));
         queueSeason(game, allCodes(1), 1, 16);
         // A full disk: the fixture's write stops before its first byte.
-        forms::limitWrittenBytesForTests(0);
+        fileWatch::limitWrittenBytes(0);
         EXPECT_THROW(moveLeague(c.move), forms::FileError) << c.from;
-        forms::limitWrittenBytesForTests(std::nullopt);
+        fileWatch::limitWrittenBytes(std::nullopt);
         EXPECT_EQ(label("frmMain.lblLeague").caption(), c.leagueAfter) << c.from;
     }
 }

@@ -6,6 +6,7 @@
 #include "app/sharedFields.h"
 #include "contracts/fixtureFile.h"
 #include "contracts/leagueMovement.h"
+#include "fileWatch.h"
 #include "files/careerFile.h"
 #include "forms/controls.h"
 #include "forms/input.h"
@@ -77,7 +78,7 @@ std::map<std::string, std::string> folderFiles(const fs::path& where) {
 class CareerSaveAndLoad : public testing::Test, protected testgame::GameInFolder {
 protected:
     CareerSaveAndLoad() : GameInFolder("career"), folder(path()) { seed(5); }
-    ~CareerSaveAndLoad() override { forms::limitWrittenBytesForTests(std::nullopt); }
+    ~CareerSaveAndLoad() override { fileWatch::limitWrittenBytes(std::nullopt); }
     void ok(const std::string& refusal) { ASSERT_EQ(refusal, ""); }
     // Jack Smith signs his first Local Reserves contract and reads the rookie story.
     void newCareer() {
@@ -503,7 +504,7 @@ TEST_F(CareerSaveAndLoad, AFailedSaveGivesItsReasonAsASentence) {
         SCOPED_TRACE(failure.message);
         {
             const PlantedFault fault(
-                {.call = failure.call, .kind = forms::FileFault::Kind::Error, .error = failure.error});
+                {.call = failure.call, .kind = fileWatch::FileFault::Kind::Error, .error = failure.error});
             files::Save();
         }
         EXPECT_EQ(prompts.records().back().text, failure.message);
@@ -517,11 +518,11 @@ TEST_F(CareerSaveAndLoad, ASaveCutShortAtAnyPointLeavesTheOldFileWhole) {
     set("frmMain.lblBankBalance", "Caption", "999999");
     const std::size_t size = files::careerFileContents().size();
     for (std::size_t bytes = 0; bytes < size; bytes += bytes < 64 || bytes + 64 > size ? 1 : 61) {
-        forms::limitWrittenBytesForTests(bytes);
+        fileWatch::limitWrittenBytes(bytes);
         files::Save();
         ASSERT_EQ(slurp("career1.qzs"), old) << bytes;
     }
-    forms::limitWrittenBytesForTests(std::nullopt);
+    fileWatch::limitWrittenBytes(std::nullopt);
     EXPECT_EQ(prompts.records().back().text.rfind("The career could not be saved.", 0), 0u);
     // Only the career's own files stand in the folder: no temporary is left behind.
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
@@ -539,11 +540,11 @@ TEST_F(CareerSaveAndLoad, AReplaceCutShortAfterAnyByteOrKilledMidwayLeavesOneWho
     set("frmMain.lblBankBalance", "Caption", "999999");
     const std::string changed = files::careerFileContents();
     for (std::size_t bytes = 0; bytes < changed.size(); ++bytes) {
-        forms::limitWrittenBytesForTests(bytes);
+        fileWatch::limitWrittenBytes(bytes);
         ASSERT_FALSE(forms::writeWholeFile("career1.qzs", changed).ok()) << bytes;
         ASSERT_EQ(slurp("career1.qzs"), old) << bytes;
     }
-    forms::limitWrittenBytesForTests(std::nullopt);
+    fileWatch::limitWrittenBytes(std::nullopt);
     // A process killed while it saves again and again leaves the old file or the new one.
     for (int run = 0; run < 10; ++run) {
         const pid_t saver = ::fork();
@@ -838,12 +839,12 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeR
         {
             const BoundByFileModes bound;
             const PlantedFault fault({.call = c.readError != 0 ? 2 : 0,
-                                      .kind = forms::FileFault::Kind::Error,
+                                      .kind = fileWatch::FileFault::Kind::Error,
                                       .error = c.readError});
             expectRefusedBeforeAnyQuestion(alone / "career1 backup.qzs",
                                            "The career's fixture file career1Fixture.qzf " + c.refusal +
                                                ": the career cannot be loaded.");
-            calls = forms::fileCallLogForTests();
+            calls = fileWatch::fileCallLog();
         }
         EXPECT_EQ(calls, (std::vector<std::string>{"read career1 backup.qzs", "read career1Fixture.qzf"}));
     }
@@ -855,7 +856,7 @@ TEST_F(CareerSaveAndLoad, ASeasonUnderWayBesideAFixtureThatDoesNotFitOrCannotBeR
 TEST_F(CareerSaveAndLoad, TheWatchOfSavesReportsEverySaveThatLoadWouldRefuseWithItsMessage) {
     newCareer();
     std::vector<std::string> refused;
-    files::RefusedSave harness = files::watchSavesForTests([&refused](const fs::path& file, const std::string& why) {
+    fileWatch::RefusedSave harness = fileWatch::watchSaves([&refused](const fs::path& file, const std::string& why) {
         refused.push_back(file.filename().string() + ": " + why);
     });
     ASSERT_TRUE(files::Save());
@@ -864,14 +865,14 @@ TEST_F(CareerSaveAndLoad, TheWatchOfSavesReportsEverySaveThatLoadWouldRefuseWith
         const PlantedFault fault({.call = 0});
         ASSERT_TRUE(files::Save());
         // The save's own calls alone, ending with the folder's flush: the look read the file and the fixture.
-        const std::vector<std::string>& calls = forms::fileCallLogForTests();
+        const std::vector<std::string>& calls = fileWatch::fileCallLog();
         EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("read"); }))
             << testing::PrintToString(calls);
         EXPECT_EQ(calls.size(), 6u);
     }
     fs::rename("aside", "career1Fixture.qzf");
     ASSERT_TRUE(files::Save());
-    files::watchSavesForTests(std::move(harness));
+    fileWatch::watchSaves(std::move(harness));
     EXPECT_EQ(refused, (std::vector<std::string>{
                            "career1.qzs: The career's fixture file career1Fixture.qzf is missing: the career cannot "
                            "be loaded."}));

@@ -1,6 +1,7 @@
 // The game's files: quoted CRLF lines, atomic replacement, appends and the strict reader.
 #include "forms/textfile.h"
 
+#include "fileWatch.h"
 #include "support/plantedFault.h"
 #include "support/socket.h"
 
@@ -20,6 +21,7 @@
 
 namespace fs = std::filesystem;
 using namespace forms;
+using fileWatch::FileFault;
 using testgame::PlantedFault;
 
 namespace {
@@ -59,10 +61,10 @@ protected:
 // A full disk for the writes made while it lives.
 class WriteLimit {
 public:
-    explicit WriteLimit(std::size_t bytes) { limitWrittenBytesForTests(bytes); }
+    explicit WriteLimit(std::size_t bytes) { fileWatch::limitWrittenBytes(bytes); }
     WriteLimit(const WriteLimit&) = delete;
     WriteLimit& operator=(const WriteLimit&) = delete;
-    ~WriteLimit() { limitWrittenBytesForTests(std::nullopt); }
+    ~WriteLimit() { fileWatch::limitWrittenBytes(std::nullopt); }
 };
 
 }  // namespace
@@ -301,7 +303,7 @@ TEST_F(InTemporaryFolder, AnErrorAtAnyCallBeforeTheRenameKeepsTheOldFileAndOnlyA
     {
         PlantedFault none({.call = 0});
         ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "old\r\n").ok());
-        calls = fileCallsForTests();
+        calls = fileWatch::fileCalls();
     }
     ASSERT_EQ(calls, 6) << "create, write, flush, close, rename, flush of the folder";
     for (int call = 1; call <= calls; ++call) {
@@ -412,14 +414,14 @@ TEST_F(InTemporaryFolder, ABatchPutsEachFileInPlaceAndFlushesTheFolderOnceAtItsE
             ASSERT_TRUE(writeWholeFile(gamePath(name), name).ok());
             EXPECT_EQ(slurp(name), name) << "in place before the batch ends";
         }
-        EXPECT_EQ(fileCallsForTests(), 15);
+        EXPECT_EQ(fileWatch::fileCalls(), 15);
         EXPECT_EQ(batch.end().notDurable, c.notDurable);
-        EXPECT_EQ(fileCallsForTests(), 16);
+        EXPECT_EQ(fileWatch::fileCalls(), 16);
     }
     // Outside a batch each write flushes the folder again.
     PlantedFault none({.call = 0});
     ASSERT_TRUE(writeWholeFile(gamePath("a.qzf"), "x").ok());
-    EXPECT_EQ(fileCallsForTests(), 6);
+    EXPECT_EQ(fileWatch::fileCalls(), 6);
 }
 
 TEST_F(InTemporaryFolder, TemporariesLeftByKilledWritesGoAtTheFilesNextWrite) {

@@ -826,7 +826,7 @@ class ASavingStepBeside : public testing::TestWithParam<std::tuple<SavingStep, c
 
 // Whatever stands under a name that Load Career looks at, a step that saves either refuses with nothing
 // changed, or saves a career that Load Career takes where it stands: the harness loads every career file
-// the game saves (files::watchSavesForTests) and fails the line that saved one its load refuses.
+// the game saves (fileWatch::watchSaves) and fails the line that saved one its load refuses.
 TEST_P(ASavingStepBeside, RefusesWithNothingChangedOrSavesACareerThatLoads) {
     const auto& [step, file, kind] = GetParam();
     Player player;

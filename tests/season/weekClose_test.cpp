@@ -1,6 +1,7 @@
 // The week close stopped at each of its file calls, by a full disk, an I/O error or a kill, in the finals
 // weeks and at the season's end: the files left load and play on to the files of a close that never stopped.
 #include "career/careerFields.h"
+#include "fileWatch.h"
 #include "files/careerFile.h"
 #include "files/constants.h"
 #include "forms/prompts.h"
@@ -44,7 +45,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using forms::FileFault;
+using fileWatch::FileFault;
 using testgame::PlantedFault;
 
 // A folder's files by name.
@@ -180,13 +181,13 @@ Ending finishInChild(Player& player, const FileFault& fault) {
         return Ending::FaultNotReached;
     }
     if (child == 0) {
-        forms::plantFileFaultForTests(fault);
+        fileWatch::plantFileFault(fault);
         try {
             player.finish();
         } catch (const std::exception&) {
             // The game stopped with the file error, as the view would report it.
         }
-        const bool reached = forms::fileCallsForTests() >= fault.call;
+        const bool reached = fileWatch::fileCalls() >= fault.call;
         ::_exit(reached ? 0 : 2);
     }
     int status = 0;
@@ -562,7 +563,7 @@ std::vector<std::string> closeCalls(const Files& files) {
     player.playToFinish();
     const PlantedFault recording;
     player.finish();
-    return forms::fileCallLogForTests();
+    return fileWatch::fileCallLog();
 }
 
 TEST(GrandFinalReplay, AnythingButARegularFileUnderTheNotedTemporarysNameIsLeftAsItStands) {

@@ -2,8 +2,7 @@
 // state and expectations, against the headless game.
 #include "scenario.h"
 
-#include "app/gameFiles.h"
-#include "files/career.h"
+#include "fileWatch.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/errors.h"
@@ -153,7 +152,7 @@ private:
     // Load's refusals of the career files saved since the last report, and the watch of saves that the
     // runner's own replaced.
     std::vector<std::string> m_refusedSaves;
-    files::RefusedSave m_watchBefore;
+    fileWatch::RefusedSave m_watchBefore;
     std::int64_t m_readBytes = 0;
 };
 
@@ -706,9 +705,9 @@ void Runner::execute(const ReadLine& line) {
     // Every file call the line makes is held to the row of the step that makes it (app::kStepFiles): one
     // made outside every step, or of a name its step's row does not list, stops the script. Calls made
     // between lines (a test reading a file) are no line's.
-    (void)app::takeUnlistedFileCallsForTests();
+    (void)fileWatch::takeUnlistedFileCalls();
     (this->*handlers()[static_cast<std::size_t>(line.command)].run)(line);
-    const std::vector<std::string> unlisted = app::takeUnlistedFileCallsForTests();
+    const std::vector<std::string> unlisted = fileWatch::takeUnlistedFileCalls();
     if (!unlisted.empty()) {
         std::string calls;
         for (const std::string& call : unlisted) {
@@ -1079,7 +1078,7 @@ Runner::Runner(fs::path script, std::ostream& out, const Options& options)
     m_scope.emplace(m_registry);
     m_registry.setPrompts(&m_prompts);
     m_registry.random().seed(1);
-    app::watchStepFilesForTests(true);
+    fileWatch::watchStepFiles(true);
     app::registerScreens(m_registry);
     app::startGame(m_registry);
     if (m_view != nullptr) {
@@ -1089,7 +1088,7 @@ Runner::Runner(fs::path script, std::ostream& out, const Options& options)
     // career lost, and fails the script whatever its lines expect. Set last, as nothing undoes it if the
     // start throws.
     if (m_options.checkSavesLoad) {
-        m_watchBefore = files::watchSavesForTests([this](const fs::path& file, const std::string& refusal) {
+        m_watchBefore = fileWatch::watchSaves([this](const fs::path& file, const std::string& refusal) {
             m_refusedSaves.push_back("the career file " + file.filename().string() +
                                      " just saved is refused by the game's own load: " + refusal);
         });
@@ -1098,9 +1097,9 @@ Runner::Runner(fs::path script, std::ostream& out, const Options& options)
 
 Runner::~Runner() {
     if (m_options.checkSavesLoad) {
-        files::watchSavesForTests(std::move(m_watchBefore));
+        fileWatch::watchSaves(std::move(m_watchBefore));
     }
-    app::watchStepFilesForTests(false);
+    fileWatch::watchStepFiles(false);
     if (m_view != nullptr) {
         m_view->detach();
     }
