@@ -84,7 +84,6 @@ constexpr bool eachNameOnceAColumnKind() {
 }
 static_assert(eachNameOnceAColumnKind());
 
-
 // Every name a step may touch; the folder is none.
 inline constexpr auto kNames = [] {
     using enum CareerFileName;
