@@ -137,11 +137,13 @@ public:
     }
     ~OtherUser() {
         if (!m_handed.empty()) {
+            // Each file is given back, whether or not one before it could be.
             (void)inChild([this] {
+                bool all = true;
                 for (auto entry = m_handed.rbegin(); entry != m_handed.rend(); ++entry) {
-                    (void)::lchown(entry->c_str(), 0, 0);
+                    all = ::lchown(entry->c_str(), 0, 0) == 0 && all;
                 }
-                return true;
+                return all;
             });
         }
     }
@@ -202,9 +204,10 @@ private:
             ::close(ready[0]);
             ::close(mapped[1]);
             const char unshared = root || ::unshare(CLONE_NEWUSER) == 0 ? 'y' : 'n';
-            (void)::write(ready[1], &unshared, 1);
+            // A parent that hears nothing takes it as no namespace.
+            const bool told = ::write(ready[1], &unshared, 1) == 1;
             char go = 0;
-            if (unshared != 'y' || ::read(mapped[0], &go, 1) != 1 || go != 'y') {
+            if (!told || unshared != 'y' || ::read(mapped[0], &go, 1) != 1 || go != 'y') {
                 ::_exit(2);
             }
             ::_exit(act() ? 0 : 3);
@@ -225,9 +228,7 @@ private:
                                   said) == 0));
         // A child that made no namespace has gone, and a write to its pipe would end this process by SIGPIPE.
         const char go = mappedIds ? 'y' : 'n';
-        if (inNamespace) {
-            (void)::write(mapped[1], &go, 1);
-        }
+        const bool told = inNamespace && ::write(mapped[1], &go, 1) == 1;
         ::close(ready[0]);
         ::close(mapped[1]);
         int status = 0;
@@ -237,6 +238,9 @@ private:
         }
         if (!mappedIds) {
             return fail("newuidmap and newgidmap could not map this user's subordinate ids: " + said);
+        }
+        if (!told) {
+            return fail("the child process could not be told to go on");
         }
         return (ended && WEXITSTATUS(status) == 0) || fail(std::string(what) + " failed");
     }

@@ -217,8 +217,13 @@ for script in big fill; do
     exec 3<&-
 done
 
-# A terminal shows each line as it is printed, while the run goes on; a TERM then ends it.
-env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" script -qfec "exec $runner $* $work/failing.vsc ${long[*]}" \
+# A terminal shows each line as it is printed, while the run goes on; a TERM then ends it. script(1) hands
+# its command to $SHELL as one line, so each word is quoted for any shell: a clone's path may hold a space.
+line="exec"
+for word in "$runner" "$@" "$work/failing.vsc" "${long[@]}"; do
+    line="$line '${word//\'/\'\\\'\'}'"
+done
+env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" script -qfec "$line" \
     "$work/typescript" >/dev/null 2>&1 &
 terminal=$!
 for _ in $(seq 300); do
