@@ -37,6 +37,9 @@ protected:
         EXPECT_FALSE(registry.random().hasQueued());
     }
     draft::FrmDraftCamp& camp() { return draft::frmDraftCamp(); }
+
+    // The camp's end writes the draft's fixture into the game's folder.
+    testgame::TemporaryFolder folder{"draft"};
 };
 
 TEST_F(DraftCamp, OpensWithItsDesignAndThePlayersNameBesideADisabledCareerScreen) {
