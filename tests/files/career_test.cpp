@@ -387,6 +387,9 @@ TEST_F(CareerSaveAndLoad, ALinkAnotherUserPutsInASharedFolderIsNeitherReadNorWri
     }
     savedAndLeft();
     const fs::path shared = careerCopiedTo("shared");
+    if (const std::optional<std::string> why = testgame::OtherUser::keptOutOf(shared)) {
+        GTEST_SKIP() << *why;
+    }
     ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
     const fs::path secret = folder / "secret.txt";
     std::ofstream(secret) << "the player's own\n";

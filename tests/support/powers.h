@@ -171,6 +171,29 @@ public:
         }
         return given;
     }
+    // Why the other user cannot reach FOLDER, if he cannot: the first folder on its way that lets no other
+    // user pass through, as a home made by adduser (0700) or libpam-tmpdir's /tmp/user/UID is. A test's
+    // folders are under TMPDIR, so that is the way out.
+    static std::optional<std::string> keptOutOf(const std::filesystem::path& folder) {
+        std::filesystem::path way;
+        for (const std::filesystem::path& part : folder.parent_path()) {
+            way /= part;
+            struct stat status {};
+            if (::stat(way.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) != 0) {
+                continue;
+            }
+            const char* temporary = std::getenv("TMPDIR");
+            std::ostringstream why;
+            why << "this test needs another user to reach its folder " << folder << ", and " << way
+                << " lets no other user pass through (mode " << std::oct << (status.st_mode & 07777) << std::dec
+                << "); the tests' folders are under TMPDIR ("
+                << (temporary != nullptr ? temporary : "not set, so /tmp") << "): run them with TMPDIR set to a "
+                << "folder that others may pass through, e.g. one made by `mkdir -m 0711 /var/tmp/$USER-tests`";
+            return why.str();
+        }
+        return std::nullopt;
+    }
+
     // Runs ACT as the other user, with no group of the player's, in a process of his own, and says whether
     // it did what it meant to.
     bool acts(const std::function<bool()>& act) {
