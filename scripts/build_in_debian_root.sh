@@ -10,7 +10,8 @@
 # new career's set-up (tests/install/captions.sh): if either shows a caption cut short, the script fails.
 # So the package must bring the fonts the screens are laid out for. Pictures of those screens, and of the
 # career screen, are taken too, to look at. Under DEB_BUILD_OPTIONS=nocheck, which builds neither the
-# driver nor the scenario runner, that check is skipped and says so.
+# driver nor the scenario runner, that check is skipped and says so, and the build takes the nocheck
+# profile, without the Build-Depends marked <!nocheck>.
 #
 #   scripts/build_in_debian_root.sh 12|13 [OUTPUT]
 #
