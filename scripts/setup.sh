@@ -9,7 +9,7 @@ set -euo pipefail
 # The fonts' faces stand in for the ones the windows were drawn with. The validators and man check what
 # an install puts in place (tests/install). procps's pgrep and pkill end a step of the Debian 13 try as
 # its head tells, which its test does (tests/tryDebian13). debhelper runs the package's configure step,
-# whose compile flags a test reads (tests/install); python3 runs scripts/fix_style.py in its test. uidmap's
+# whose compile flags a test reads (tests/debian); python3 runs scripts/fix_style.py in its test. uidmap's
 # newuidmap maps a user's subordinate ids into a user namespace, where the tests that need another user
 # find one when an ordinary user runs them (tests/support/powers.h).
 packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
