@@ -13,7 +13,9 @@
 #include <string_view>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace scenariolines {
 
@@ -665,6 +667,61 @@ inline void expectRewriteOnlyInsideTheScriptsFolder(scenario::ViewHooks* view) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(inside), {}), "run\n");
 }
 
+// With --rewrite-expected a stored file is written through a new file renamed over it, with its own mode: a
+// hard link to it from outside the script's folder keeps what it held. What stands there by the time it is
+// written and is no regular file is refused and left as it is: a named pipe would hold the write until a
+// reader came, and then count it written.
+inline void expectRewriteWritesTheStoredFileAlone(scenario::ViewHooks* view) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const fs::path scripts = folder.path() / "scripts";
+    fs::create_directory(scripts);
+    std::ofstream(folder.path() / "outside.txt", std::ios::binary) << "stored\n";
+    fs::create_hard_link(folder.path() / "outside.txt", scripts / "linked.txt");
+    // Group-writable, which the usual mask of 022 would take away from a new file.
+    const fs::perms mode =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write;
+    fs::permissions(scripts / "linked.txt", mode);
+    std::ofstream(scripts / "run.txt", std::ios::binary) << "run\n";
+    std::ostringstream out;
+    scenario::Options options;
+    options.view = view;
+    options.rewriteExpected = true;
+    scenario::Session session(scripts / "main.vsc", out, options);
+    ASSERT_TRUE(session.run("copy run.txt")) << out.str();
+    EXPECT_TRUE(session.run("expect file run.txt = linked.txt")) << out.str();
+    const auto text = [](const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    EXPECT_EQ(text(scripts / "linked.txt"), "run\n");
+    EXPECT_EQ(text(folder.path() / "outside.txt"), "stored\n");
+    EXPECT_EQ(fs::status(scripts / "linked.txt").permissions(), mode);
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(scripts)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"linked.txt", "run.txt"}));
+
+    const fs::path pipe = scripts / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // A reader stands by, so that a write that opened the pipe would not wait but go into it.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    try {
+        scenario::writeStored(scripts, "pipe.txt", "run\n");
+        ADD_FAILURE() << "a named pipe was written as a stored file";
+    } catch (const scenario::Stop& stop) {
+        EXPECT_EQ(stop.why, "cannot write pipe.txt: it is no regular file");
+    }
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+}
+
 // A session checked as a whole, through `view` when there is one.
 struct SessionCase {
     std::string name;
@@ -692,6 +749,7 @@ const SessionCase kSessions[] = {
     {"FindsAPathBesideAScriptByOneRule", expectOneRuleForAPathBesideAScript},
     {"PrintsNoControlByte", expectNoControlBytePrinted},
     {"RewritesOnlyInsideTheScriptsFolder", expectRewriteOnlyInsideTheScriptsFolder},
+    {"RewritesTheStoredFileAlone", expectRewriteWritesTheStoredFileAlone},
     {"CutsALongValueInADump", expectDumpCutsALongValue},
     {"StopsAtAFileCallNoRowLists", expectAnUnlistedFileCallStops},
 };

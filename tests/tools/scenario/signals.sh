@@ -253,9 +253,9 @@ if [ "${1:-}" = --gui ]; then
 fi
 
 # A burst of a thousand signals ends the run as one would: by that signal, saying so, and with no core of
-# the runner's own where cores are on (the run's work leaves its own in the folder it was started in). A
-# burst of TERMs or HUPs, which the run takes where it can unwind, keeps the failure printed before it; a
-# QUIT ends the work where it stands, what it had still to print unprinted.
+# the runner's own where cores are on (the run's work dumps its own, which the runner keeps, saying where).
+# Each keeps the failure printed before it: a burst of TERMs or HUPs, which the run takes where it can
+# unwind, and a QUIT, which ends the work where it stands, what else it had still to print unprinted.
 # Cores are turned on only where they are written in the folder a process runs in, here $work/cores, and
 # not handed to a collector of the system's or written in a folder of its own.
 cd "$work/cores"
@@ -278,12 +278,20 @@ for signal in TERM QUIT HUP; do
     finished "a burst of $signal"
     how=$(cat "$work/how")
     status=$((128 + ${how//[^0-9]/}))
+    if [ "$signal" = QUIT ] && [ "$cores" = yes ]; then
+        kept=$(sed -n 's/^veltrick-scenario: the core it dumped is kept: //p' "$work/out")
+        case $kept in
+            "$work/tmp"/veltrick-scenario-*/?*) ;;
+            *) fail "a burst of QUIT kept no core: $(cat "$work/out")" ;;
+        esac
+        rm -r "$(dirname "$kept")"
+    fi
     clean "$signal"
     [ "$cores" = no ] || [ "$how" = "signal $(kill -l "$signal")" ] ||
         fail "a burst of $signal: the runner ended by $how"
     grep -qx "veltrick-scenario: stopped by SIG$signal" "$work/out" ||
         fail "a burst of $signal: the run said $(cat "$work/out")"
-    [ "$signal" = QUIT ] || grep -q "FAILED shown frmStart" "$work/out" ||
+    grep -q "FAILED shown frmStart" "$work/out" ||
         fail "a burst of $signal lost what the run printed: $(cat "$work/out")"
     rm -f "$work/cores"/*
 done
