@@ -153,7 +153,7 @@ Codes allCodes(int code) {
 
 }  // namespace
 
-TEST(StayPermutation, MovesTheLettersAToPAsEachRowSays) {
+TEST(LeagueMovementStayPermutation, MovesTheLettersAToPAsEachRowSays) {
     const std::map<int, std::string> expected = {
         {1, "CEGBAJMDNPFOHILK"}, {2, "DEHCAJBMOGPNIFLK"}, {3, "EFGJBIACLMONPDKH"}, {4, "FMLHCANJPKDOBEIG"}};
     for (const auto& [p, letters] : expected) {
@@ -161,7 +161,7 @@ TEST(StayPermutation, MovesTheLettersAToPAsEachRowSays) {
     }
 }
 
-TEST(StayPermutation, TwoStaysWithTheFirstRowBringSlotsNineTwelveFourteenAndFifteenBack) {
+TEST(LeagueMovementStayPermutation, TwoStaysWithTheFirstRowBringSlotsNineTwelveFourteenAndFifteenBack) {
     const SlotOrder before = lettersAToP();
     const SlotOrder after = permuteSlots(permuteSlots(before, 1), 1);
     for (int slot = 1; slot <= 16; ++slot) {
@@ -170,7 +170,7 @@ TEST(StayPermutation, TwoStaysWithTheFirstRowBringSlotsNineTwelveFourteenAndFift
     }
 }
 
-TEST(StateLeague, TasmaniaPlaysWithVictoriaAndTheACTWithNewSouthWales) {
+TEST(LeagueMovementStateLeague, TasmaniaPlaysWithVictoriaAndTheACTWithNewSouthWales) {
     EXPECT_EQ(stateLeagueClubs("Tasmania"), stateLeagueClubs("Victoria"));
     EXPECT_EQ(stateLeagueClubs("ACT"), stateLeagueClubs("New South Wales"));
     EXPECT_EQ(stateLeagueClubs("Tasmania")->at(6), "Tassie Mariners");
@@ -182,7 +182,7 @@ TEST(StateLeague, TasmaniaPlaysWithVictoriaAndTheACTWithNewSouthWales) {
     }
 }
 
-TEST(StateLeague, EveryClubOfEveryLeagueHasANameOfItsOwn) {
+TEST(LeagueMovementStateLeague, EveryClubOfEveryLeagueHasANameOfItsOwn) {
     std::vector<const ClubList*> lists = {&kLocalReservesClubs, &kLocalFirstsClubs, &kAFLClubs};
     for (const ClubList& state : kStateLeagueClubs) {
         lists.push_back(&state);
@@ -319,7 +319,7 @@ TEST(LeagueMovement, TheFreshLadderSortsNamesByCharacterCodes) {
     }
 }
 
-TEST(Promotion, IntoTheStateLeagueOfNoHomeStateTheSlotsAndLadderGoEmptyAndTheOffersKeepTheirClubs) {
+TEST(LeagueMovementPromotion, IntoTheStateLeagueOfNoHomeStateTheSlotsAndLadderGoEmptyAndTheOffersKeepTheirClubs) {
     Game game;
     seasonOver("Local Firsts", "State Here", inListOrder(kLocalFirstsClubs));
     queueSeason(game, allCodes(2), 1, 7);
@@ -340,7 +340,7 @@ TEST(Promotion, IntoTheStateLeagueOfNoHomeStateTheSlotsAndLadderGoEmptyAndTheOff
     EXPECT_EQ(label("frmMain.lblLeague").caption(), "State");
 }
 
-TEST(Stay, TheLadderTakesTheNamesTheSlotsHeldAndTheOffersTheLeaguesList) {
+TEST(LeagueMovementStay, TheLadderTakesTheNamesTheSlotsHeldAndTheOffersTheLeaguesList) {
     Game game;
     // Whatever the slots hold (here the design captions) moves as it is; the offers are the league's own.
     seasonOver("Local Firsts", "Victoria", readSlotOrder());
@@ -358,7 +358,7 @@ TEST(Stay, TheLadderTakesTheNamesTheSlotsHeldAndTheOffersTheLeaguesList) {
     EXPECT_EQ(offered, std::set<std::string>(localFirsts.begin(), localFirsts.end()));
 }
 
-TEST(Stay, AStateLeagueOfNoHomeStateKeepsTheOffersClubsAndMovesTheSlots) {
+TEST(LeagueMovementStay, AStateLeagueOfNoHomeStateKeepsTheOffersClubsAndMovesTheSlots) {
     Game game;
     const SlotOrder before = inListOrder(kStateLeagueClubs[2]);
     seasonOver("State", "queensland", before);
