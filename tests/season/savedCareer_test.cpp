@@ -987,7 +987,8 @@ TEST_P(AFolderNoLongerThePlayersAlone, RefusesEveryStepUntilItIsHisAloneAgain) {
     }
     const bool ownFolder = state.opened == Opened::ToOthers;
     const std::string why = ownFolder ? "may be written in by other users" : "belongs to another user";
-    const std::string mend = ownFolder ? " Let only yourself write in it: chmod go-w " + folder.string() : "";
+    const std::string mend = ownFolder ? " Let only yourself write in it: chmod go-w " + folder.string() + "."
+                                       : " Copy the career to a folder of your own, and load it from there.";
     const std::string consequence = step.stage == Stage::Start ? "no career can be started in it" : reached.consequence;
     player.run("expect last message The folder " + folder.string() + " " + why + ": " + consequence + "." + mend);
     EXPECT_EQ(entries(), before);

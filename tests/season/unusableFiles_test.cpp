@@ -14,12 +14,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -122,6 +125,43 @@ TEST(AnUnusableFixture, IsRefusedByTheLoadPlayAndTheFinishAndTheGameGoesOn) {
     player.expectRefusedWith(kFixture, {"click frmMatchRound.cmdOK"}, "the round cannot be finished", {"frmMatchRound"});
     player.run("include setups/week_finish.vsc");
     player.run("expect frmMain.lblMatches = 3");
+}
+
+// A fixture no round can be played from because it is no file (a named pipe, a folder) or is larger than
+// any game file: PLAY refuses it in the load's words, the load's and PLAY's one voice, before anything is
+// written, and plays on once the file is put back.
+TEST(AnUnusableFixture, ThatIsNoFileOrTooLargeIsRefusedByPlayInTheLoadsWords) {
+    const Folder week3 = week3Career();
+    Player player;
+    player.put(week3);
+    player.run("click frmSplash.Label1");
+    player.run("file career1.qzs");
+    player.run("click frmStart.cmdLoad");
+    player.run("expect frmMain.lblMatches = 2");
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a named pipe", [] { ASSERT_EQ(::mkfifo(kFixture.c_str(), 0600), 0); }},
+        {"a folder", [] { fs::create_directory(kFixture); }},
+        {"2 GiB", [] { fs::resize_file(kFixture, std::uintmax_t{2} << 30); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what) != "2 GiB") {
+            fs::remove(kFixture);
+        }
+        c.plant();
+        player.run("click frmMain.cmdPlay");
+        player.run("expect last message The career's fixture file " + kFixture +
+                   " does not fit the career: the round cannot be played.");
+        player.run("expect not live frmMatchRound");
+        fs::remove_all(kFixture);
+        write(kFixture, week3.at(kFixture));
+    }
+    player.run("include setups/week_play.vsc");
+    player.run("expect shown frmMatchRound");
 }
 
 // A new season's PLAY needs nothing of the fixture that stands: it writes the season's own from the slots

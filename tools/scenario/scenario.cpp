@@ -6,6 +6,7 @@
 #include "files/career.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
+#include "forms/descriptor.h"
 #include "forms/errors.h"
 #include "forms/input.h"
 #include "forms/prompts.h"
@@ -273,25 +274,6 @@ std::string wholeFileOrStop(const fs::path& path, const std::string& what, std::
     return std::move(*text);
 }
 
-// A descriptor, closed when it goes or is replaced.
-class Descriptor {
-public:
-    explicit Descriptor(int number) : m_number(number) {}
-    ~Descriptor() { replace(-1); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int number() const { return m_number; }
-    void replace(int number) {
-        if (m_number >= 0) {
-            ::close(m_number);
-        }
-        m_number = number;
-    }
-
-private:
-    int m_number;
-};
-
 // Writes a stored file over with the run's, where the file it resolves to lies in the folder of the script
 // that names it (`folder`, of which `name` is a NAME inside): a link on the way that led out of the folder
 // would write over any file the runner may write to. Having found where the name leads, the write walks
@@ -310,11 +292,11 @@ void writeStored(const fs::path& folder, const std::string& name, std::string_vi
         throw Stop{"--rewrite-expected writes only a FIXTURE inside the folder of its script, not " + name +
                    ", which a link leads out to " + resolved.string()};
     }
-    Descriptor at(::open(home.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    forms::Descriptor at(::open(home.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     for (auto part = inside.begin(); at.number() >= 0 && std::next(part) != inside.end(); ++part) {
         at.replace(::openat(at.number(), part->c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
-    const Descriptor file(at.number() < 0 ? -1
+    const forms::Descriptor file(at.number() < 0 ? -1
                                           : ::openat(at.number(), inside.filename().c_str(),
                                                      O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC));
     if (file.number() < 0) {
