@@ -75,6 +75,9 @@ std::optional<app::InTheWay> closeInTheWay(double rounds, app::CareerFiles& name
 
 // The week's close from its first change on, its files and the career's save.
 void closeTheWeek(bool seasonEnds, const app::CareerFiles& named) {
+    // The round's own step holds the whole close, so that the batch's flush of the folder, when a stopped
+    // write unwinds it, is the round's.
+    const app::StepRun round(app::FileStep::RoundFinish, named);
     // Every file step can run again from the last career file saved: the finals group replaces what an
     // earlier run of this close wrote, the season's history takes back the section its note in the career
     // file names, the results file is cut back to the round's blocks, and the next season's fixture

@@ -241,6 +241,29 @@ TEST(DataFolder, WrittenInByAGroupIsRefusedUnlessTheGroupIsThePlayersAlone) {
     // Mended as the message says, it passes.
     ASSERT_EQ(::chmod(folder.c_str(), 0750), 0);
     EXPECT_TRUE(app::prepareDataFolder(folder).ok());
+    // A group that is another user's own: root may hand the folder to it (the group of the first such user
+    // the user database holds).
+    if (::geteuid() != 0) {
+        return;
+    }
+    std::optional<gid_t> othersGroup;
+    ::setpwent();
+    for (const passwd* user = ::getpwent(); user != nullptr && !othersGroup; user = ::getpwent()) {
+        if (user->pw_uid != 0 && user->pw_gid != 0 && ::getgrgid(user->pw_gid) != nullptr) {
+            othersGroup = user->pw_gid;
+        }
+    }
+    ::endpwent();
+    ASSERT_TRUE(othersGroup.has_value()) << "the user database holds no other user with a group of his own";
+    ASSERT_EQ(::chown(folder.c_str(), static_cast<uid_t>(-1), *othersGroup), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+    const forms::Result<void> othersOwn = app::prepareDataFolder(folder);
+    ASSERT_FALSE(othersOwn.ok());
+    EXPECT_NE(std::string(othersOwn.error().what()).find("may be written in by its group " +
+                                                         std::string(::getgrgid(*othersGroup)->gr_name) +
+                                                         ", which is not yours alone."),
+              std::string::npos)
+        << othersOwn.error().what();
 }
 
 // The write check writes a file as large as a full season's results as the game writes it: a folder with

@@ -686,10 +686,15 @@ TEST_P(ANameInTheWay, StopsTheStepBeforeItChangesAnythingUntilItIsMovedAway) {
         fs::rename(step.file, "aside");
     }
     plant(step.file, kind.planted);
-    const std::string why = step.meets == Meets::Reads          ? kind.whenRead
-                            : step.meets == Meets::ReadsIfThere ? kind.whenReadIfThere
-                            : step.meets == Meets::Replaces     ? kind.whenReplaced
-                                                                : "";
+    std::string why = step.meets == Meets::Reads          ? kind.whenRead
+                      : step.meets == Meets::ReadsIfThere ? kind.whenReadIfThere
+                      : step.meets == Meets::Replaces     ? kind.whenReplaced
+                                                          : "";
+    // PLAY reads a season's fixture as the load does, and words one that no round can be played from (no
+    // file, or too large) in the load's words.
+    if (std::string_view(step.name) == "PlayFixture" && (why == kNoFile || why == kOversized)) {
+        why = "does not fit the career";
+    }
     const Files before = entries();
     const std::vector<std::string> screens = screensOnShow();
     {
@@ -1173,6 +1178,11 @@ public:
     bool closed() const { return m_by == By::ItsMode || m_mount->mounted(); }
     // The system's reason for a write refused in it.
     std::string reason() const { return m_by == By::ItsMode ? "Permission denied" : "Read-only file system"; }
+    // How the refusal says to go on, after its consequence: a folder of the player's closed by its mode he
+    // opens again himself; one on a read-only mount he leaves, in the words given.
+    std::string wayOn(const std::string& elsewhere) const {
+        return m_by == By::ItsMode ? " Let yourself write in it: chmod u+wx " + m_folder.string() + "." : elsewhere;
+    }
     void reopen() {
         if (m_by == By::ItsMode) {
             fs::permissions(m_folder, fs::perms(0755));
@@ -1227,7 +1237,7 @@ TEST_P(AFolderClosedToWriting, RefusesTheLoadOfACareerInIt) {
     player.run("file closed/career1.qzs");
     expectRefused(player, "click frmStart.cmdLoad",
                   "The folder " + closed.string() + " cannot be written in (" + folder.reason() +
-                      "): the career cannot be loaded. Copy it to a folder you can write in.",
+                      "): the career cannot be loaded." + folder.wayOn(" Copy it to a folder you can write in."),
                   "frmStart");
     EXPECT_EQ(fs::current_path(), start);
     EXPECT_EQ(closedFiles(), before);
@@ -1257,7 +1267,7 @@ TEST_P(AFolderClosedToWriting, RefusesTheStartOfANewCareer) {
     const Files before = Player::files();
     expectRefused(player, "key frmSetup Enter",
                   "The folder " + here.string() + " cannot be written in (" + folder.reason() +
-                      "): no career can be started in it.",
+                      "): no career can be started in it." + folder.wayOn(""),
                   "frmSetup");
     EXPECT_EQ(Player::files(), before);
     folder.reopen();
