@@ -4,15 +4,18 @@
 #include "app/folderLock.h"
 #include "app/gameFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,7 +40,7 @@ std::string systemReason(int error) {
     return std::generic_category().message(error);
 }
 
-forms::FileError folderFault(const fs::path& folder, const std::string& what, int error) {
+forms::FileError keptInFault(const fs::path& folder, const std::string& what, int error) {
     return forms::FileError("Veltrick keeps its files in " + folder.string() + ", but " + what + ": " +
                                 systemReason(error) + ".",
                             error);
@@ -75,21 +78,124 @@ fs::path dataFolder() {
     return dataFolderFor(std::getenv("XDG_DATA_HOME"), isAbsolute(home) ? home : fromDatabase.c_str());
 }
 
-std::optional<NotPlayersAlone> whyNotPlayersAlone(const fs::path& folder, bool stickyShared) {
-    struct stat standing {};
-    if (::stat(folder.c_str(), &standing) != 0) {
-        return std::nullopt;
+namespace {
+
+// Whether only the player, or root, may act as a member of the group: everyone whose own group it is, and
+// everyone it lists, is one of them, and it has someone. A group with no one in it serves programs that
+// take it up (set-group-id), which could write there; one that cannot be found is no one's alone.
+bool groupOfPlayerAlone(gid_t group, uid_t player) {
+    const long suggested = ::sysconf(_SC_GETGR_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+    struct group entry {};
+    struct group* found = nullptr;
+    while (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
+        buffer.resize(buffer.size() * 2);
     }
-    const bool othersWrite = (standing.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-    if (stickyShared && othersWrite && (standing.st_mode & S_ISVTX) != 0) {
-        return std::nullopt;
+    if (found == nullptr) {
+        return false;
     }
-    if (standing.st_uid != ::geteuid()) {
-        return NotPlayersAlone{.fault = "belongs to another user", .mend = {}};
+    const auto trusted = [player](uid_t user) { return user == player || user == 0; };
+    bool anyone = false;
+    for (char** member = found->gr_mem; *member != nullptr; ++member) {
+        const passwd* listed = ::getpwnam(*member);
+        if (listed == nullptr || !trusted(listed->pw_uid)) {
+            return false;
+        }
+        anyone = true;
     }
-    if (othersWrite) {
-        return NotPlayersAlone{.fault = "may be written in by other users",
-                               .mend = "Let only yourself write in it: chmod go-w " + folder.string()};
+    // The users whose own group it is are in it without being listed.
+    ::setpwent();
+    bool othersOwn = false;
+    for (const passwd* user = ::getpwent(); user != nullptr; user = ::getpwent()) {
+        if (user->pw_gid == group) {
+            anyone = true;
+            othersOwn = othersOwn || !trusted(user->pw_uid);
+        }
+    }
+    ::endpwent();
+    return anyone && !othersOwn;
+}
+
+// The owner that files show in a user namespace where the system's root has no id (a sandbox that maps the
+// player alone, as a test's own namespace does): root's folders, as / and /home, show so there, and are
+// taken as root's. None outside such a namespace, where every owner shows as himself.
+std::optional<uid_t> unmappedRoot() {
+    std::ifstream map("/proc/self/uid_map");
+    unsigned long inside = 0;
+    unsigned long outside = 0;
+    unsigned long count = 0;
+    while (map >> inside >> outside >> count) {
+        if (outside == 0 && count > 0) {
+            return std::nullopt;
+        }
+    }
+    std::ifstream overflow("/proc/sys/kernel/overflowuid");
+    unsigned long id = 0;
+    return overflow >> id ? std::optional<uid_t>(static_cast<uid_t>(id)) : std::nullopt;
+}
+
+// The name of a group as a message gives it, or its number where it has none.
+std::string groupName(gid_t group) {
+    const struct group* entry = ::getgrgid(group);
+    return entry != nullptr ? std::string(entry->gr_name) : std::to_string(group);
+}
+
+}  // namespace
+
+fs::path resolvedFolder(const fs::path& folder) {
+    std::error_code unknown;
+    fs::path found = fs::canonical(folder, unknown);
+    if (unknown) {
+        found = fs::absolute(folder, unknown).lexically_normal();
+    }
+    // The normal form of a folder's path ends in its name, not in a slash.
+    return found.has_filename() || found == found.root_path() ? found : found.parent_path();
+}
+
+std::optional<FolderFault> whyNotPlayersAlone(const fs::path& folder, SharedFolder shared,
+                                              std::string_view elsewhere) {
+    const uid_t player = ::geteuid();
+    const std::optional<uid_t> rootUnmapped = unmappedRoot();
+    const auto trusted = [&](uid_t owner) { return owner == player || owner == 0 || owner == rootUnmapped; };
+    const fs::path resolved = resolvedFolder(folder);
+    // The folders above the path as named are asked as well as those above the folder it reaches: whoever
+    // may write in one of them may put a link in the place of the next, and turn the path elsewhere.
+    std::vector<fs::path> asked;
+    for (fs::path at = resolved;; at = at.parent_path()) {
+        asked.push_back(at);
+        if (at == at.root_path() || !at.has_relative_path()) {
+            break;
+        }
+    }
+    std::error_code unknown;
+    for (fs::path at = fs::absolute(folder, unknown).lexically_normal(); !unknown && at.has_relative_path();) {
+        at = at.has_filename() ? at.parent_path() : at.parent_path().parent_path();
+        if (std::find(asked.begin(), asked.end(), at) == asked.end()) {
+            asked.push_back(at);
+        }
+    }
+    for (const fs::path& at : asked) {
+        struct stat standing {};
+        if (::stat(at.c_str(), &standing) == 0) {
+            const auto fault = [&](std::string why, std::string mend) {
+                return FolderFault{.why = std::move(why),
+                                   .mend = standing.st_uid == player ? std::move(mend) : std::string(elsewhere),
+                                   .folder = at};
+            };
+            // The owner of a folder may take any name out of it, or hand it to anyone, sticky or not.
+            if (!trusted(standing.st_uid)) {
+                return fault("belongs to another user", {});
+            }
+            const bool sticky = (standing.st_mode & S_ISVTX) != 0 && (at != resolved || shared == SharedFolder::Allowed);
+            if (!sticky && (standing.st_mode & S_IWOTH) != 0) {
+                return fault("may be written in by other users",
+                             "Let only yourself write in it: chmod go-w " + at.string() + ".");
+            }
+            if (!sticky && (standing.st_mode & S_IWGRP) != 0 && !groupOfPlayerAlone(standing.st_gid, player)) {
+                return fault("may be written in by its group " + groupName(standing.st_gid) + ", which is not yours alone",
+                             "Let only yourself write in it: chmod g-w " + at.string() + ".");
+            }
+        }
     }
     return std::nullopt;
 }
@@ -105,7 +211,7 @@ forms::Result<void> prepareDataFolder(const fs::path& folder) {
         }
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
             const int error = errno;
-            return folderFault(folder,
+            return keptInFault(folder,
                                made == folder ? "it could not be made"
                                               : "the folder " + made.string() + " above it could not be made",
                                error);
@@ -113,18 +219,20 @@ forms::Result<void> prepareDataFolder(const fs::path& folder) {
     }
     struct stat standing {};
     if (::stat(folder.c_str(), &standing) != 0) {
-        return folderFault(folder, "it could not be made", errno);
+        return keptInFault(folder, "it could not be made", errno);
     }
     if (!S_ISDIR(standing.st_mode)) {
-        return folderFault(folder, "it is no folder", ENOTDIR);
+        return keptInFault(folder, "it is no folder", ENOTDIR);
     }
     // The folder must be the player's alone, as ssh and gpg ask of their own; the game refuses, and says
     // how to mend it, rather than change the player's folder itself. Another user's folder is left for
     // one of the player's own: only its owner, or an administrator, could hand it over.
-    if (const std::optional<NotPlayersAlone> shared = whyNotPlayersAlone(folder, false)) {
-        return forms::FileError("Veltrick keeps its files in " + folder.string() + ", but that folder " +
-                                shared->fault + ". " +
-                                (shared->mend.empty() ? "Set XDG_DATA_HOME to a folder of your own." : shared->mend));
+    if (const std::optional<FolderFault> shared =
+            whyNotPlayersAlone(folder, SharedFolder::Refused, "Set XDG_DATA_HOME to a folder of your own.")) {
+        return forms::FileError("Veltrick keeps its files in " + folder.string() + ", but " +
+                                (shared->folder == resolvedFolder(folder) ? "that folder"
+                                                                          : "the folder " + shared->folder.string() + " above it") +
+                                " " + shared->why + ". " + shared->mend);
     }
     return {};
 }
@@ -137,14 +245,14 @@ forms::Result<void> checkDataFolderWrites(const fs::path& folder) {
     const fs::path probe = folder / kWriteCheckName;
     const forms::Result<forms::Written> written = forms::writeWholeFile(probe, std::string(kProbeBytes, '\n'));
     if (!written && written.error().systemError() != 0) {
-        return folderFault(folder, "no file can be written in it", written.error().systemError());
+        return keptInFault(folder, "no file can be written in it", written.error().systemError());
     }
     if (!written) {
         return forms::FileError("Veltrick keeps its files in " + folder.string() + ", but no file can be written in it: " +
                                 written.error().what() + ".");
     }
     if (const forms::Result<void> removed = forms::removeFileIfPresent(probe); !removed) {
-        return folderFault(folder, "a file written in it could not be removed again", removed.error().systemError());
+        return keptInFault(folder, "a file written in it could not be removed again", removed.error().systemError());
     }
     return {};
 }
@@ -159,28 +267,28 @@ forms::Result<fs::path> enterDataFolder() {
     if (auto prepared = prepareDataFolder(folder); !prepared) {
         return prepared.error();
     }
+    // The game plays in the folder the path names now, by a path with no link on it, so that a link
+    // changed later turns nothing elsewhere: what it holds and where it writes stay one folder.
+    const fs::path playing = resolvedFolder(folder);
     // One game to a folder: a second copy started on it changes nothing and says why.
-    forms::Result<std::optional<FolderLock>> lock = lockToMoveInto(folder);
-    if (!lock && lock.error().systemError() == kFolderInUse) {
-        return forms::FileError("Veltrick keeps its files in " + folder.string() +
-                                    ", but another copy of the game is playing in it: only one copy at a time "
-                                    "can play in a folder.",
-                                kFolderInUse);
-    }
+    forms::Result<std::optional<FolderLock>> lock = lockToMoveInto(playing);
     if (!lock) {
-        return forms::FileError("Veltrick keeps its files in " + folder.string() + ", but it could not be locked: " +
-                                    lock.error().what() + ".",
+        const FolderFault fault = whyNotLocked(lock.error(), playing);
+        const bool inUse = lock.error().systemError() == kFolderInUse;
+        return forms::FileError("Veltrick keeps its files in " + folder.string() + ", but it " + fault.why +
+                                    (inUse ? ": only one copy at a time can play in a folder." : ".") +
+                                    (fault.mend.empty() ? "" : " " + fault.mend),
                                 lock.error().systemError());
     }
     // Written only once the folder is this game's: a second copy refused above leaves it as it was.
-    if (auto writes = checkDataFolderWrites(folder); !writes) {
+    if (auto writes = checkDataFolderWrites(playing); !writes) {
         return writes.error();
     }
-    if (forms::Result<void> entered = forms::enterGameFolder(folder); !entered) {
-        return folderFault(folder, "the game could not move into it", entered.error().systemError());
+    if (forms::Result<void> entered = forms::enterGameFolder(playing); !entered) {
+        return keptInFault(folder, "the game could not move into it", entered.error().systemError());
     }
     holdFolder(std::move(*lock));
-    return folder;
+    return playing;
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -21,27 +22,42 @@ std::filesystem::path dataFolderFor(const char* dataHome, const char* home);
 // home the user database holds.
 std::filesystem::path dataFolder();
 
-// Why a folder is not the player's alone, where it is not: whoever else may write in it may put his own
-// file, or a link to one of the player's, under a career's name, and the game would read it, or write the
-// player's files through it. `fault` follows the folder's name ("belongs to another user", "may be
-// written in by other users"); `mend` is the sentence that says how the player mends a folder of his own
-// ("Let only yourself write in it: chmod go-w FOLDER"), and empty for another user's, which only the
-// place that refuses it can say how to leave.
-struct NotPlayersAlone {
-    std::string fault;
-    std::string mend;
+// What is wrong with a folder on the way to the game's files, in the words that follow its name ("is
+// gone", "belongs to another user"), the folder at fault (the one asked about, or one above it), and the
+// sentence that says how the player goes on ("Let only yourself write in it: chmod go-w FOLDER."), where
+// he can.
+struct FolderFault {
+    std::string why;
+    std::string mend = {};
+    std::filesystem::path folder = {};
+    bool operator==(const FolderFault&) const = default;
 };
 
-// Whether others than the player may put a file under a name in the folder (what a link there names):
-// a folder another user owns, or that the group or others may write in. A shared folder with the sticky
-// bit (as /tmp) passes where `stickyShared` says it may: there only a file's owner may take a name away,
-// and the steps look at each name they touch by itself. A folder that cannot be looked at passes; the
-// first step that looks in it says why.
-std::optional<NotPlayersAlone> whyNotPlayersAlone(const std::filesystem::path& folder, bool stickyShared);
+// Whether the folder itself may be a shared one with the sticky bit (as /tmp), where only a file's owner
+// may take a name away: a career's folder may, and each step looks at every name it touches by itself;
+// the data folder may not.
+enum class SharedFolder { Refused, Allowed };
+
+// Why a folder is not the player's alone, where it is not: whoever else may put a name in it, or in a
+// folder above it, may put his own file, or a link to one of the player's, under a career's name (or
+// another folder in its place), and the game would read it, or write the player's files through it. Every
+// folder from this one (links resolved) up to the root is asked, as ssh asks of the path to a key: each
+// must be the player's or root's, and none may be written in by others, unless it is sticky (a folder
+// above, or this one where `shared` allows it). A group that only the player (or root) is in writes for
+// him alone, as Debian's own private groups do. A folder that cannot be looked at passes; the first step
+// that looks in it says why. The fault names the folder at fault; its mend says how to set right a folder
+// of the player's own ("Let only yourself write in it: chmod go-w FOLDER."), and is `elsewhere` for one he
+// cannot ("Set XDG_DATA_HOME to a folder of your own.").
+std::optional<FolderFault> whyNotPlayersAlone(const std::filesystem::path& folder, SharedFolder shared,
+                                              std::string_view elsewhere);
+
+// The folder as the system finds it, with every link followed and no "." or "..", or, where it cannot be
+// found (gone), its path from the root in its normal form: the one path a game plays in, and shows.
+std::filesystem::path resolvedFolder(const std::filesystem::path& folder);
 
 // Makes the folder and the parents it lacks, each for its owner alone (mode 0700, as the XDG rules ask
-// of a data home), and checks that the folder (or what a link there names) is the player's alone, sticky
-// or not (whyNotPlayersAlone). The error names the folder, and the one that could not be made, with the
+// of a data home), and checks that the folder (or what a link there names) is the player's alone, and
+// not a shared one even with the sticky bit (whyNotPlayersAlone). The error names the folder, and the one that could not be made, with the
 // system's reason or how to mend it.
 forms::Result<void> prepareDataFolder(const std::filesystem::path& folder);
 

@@ -28,13 +28,14 @@ bool sameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-// The lock file, as a fault names it.
-std::string lockFile() {
-    return "its lock file " + std::string(kFolderLockName);
-}
+// The words of a folder that another copy holds, as every refusal gives them.
+constexpr const char* kInUse = "is in use by another copy of Veltrick";
 
+// A fault of the lock file, in the words that follow the folder's name.
 forms::FileError lockFault(const std::string& what, int error) {
-    return forms::FileError(lockFile() + " " + what + " (" + std::strerror(error) + ")", error);
+    return forms::FileError("cannot be locked, since its lock file " + std::string(kFolderLockName) + " " + what +
+                                (error != 0 ? " (" + std::string(std::strerror(error)) + ")" : std::string()),
+                            error);
 }
 
 // Why the lock file's open failed: what stands at its name, or else the system's reason.
@@ -44,7 +45,7 @@ forms::FileError openFault(int directory, int error) {
         return lockFault(errno == ENOENT ? "cannot be made" : "cannot be opened", error);
     }
     if (!S_ISREG(entry.st_mode)) {
-        return forms::FileError(lockFile() + " is not a regular file", error);
+        return forms::FileError(lockFault("is not a regular file", 0).what(), error);
     }
     return lockFault("cannot be opened", error);
 }
@@ -55,83 +56,66 @@ std::optional<FolderLock>& held() {
     return lock;
 }
 
-// Whether the folder at this path is the one the game holds: the one it locked, or, made again under
-// the name the game took it by, the one standing there now.
+// Whether the folder at this path is the one the game holds, by its identity: the same folder however
+// the path reaches it.
 bool isHeldFolder(const fs::path& folder) {
     struct stat target {};
-    struct stat atHeldName {};
-    return held() && ::stat(folder.c_str(), &target) == 0 &&
-           (held()->isFolder(target) ||
-            (::stat(held()->folder().c_str(), &atHeldName) == 0 && sameFile(target, atHeldName)));
+    return held() && ::stat(folder.c_str(), &target) == 0 && held()->isFolder(target);
 }
-
-// Closes a descriptor when it goes out of scope, unless let go.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
-    ~Descriptor() {
-        if (m_descriptor >= 0) {
-            ::close(m_descriptor);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_descriptor; }
-    int release() { return std::exchange(m_descriptor, -1); }
-
-private:
-    int m_descriptor;
-};
 
 }  // namespace
 
 forms::Result<FolderLock> FolderLock::take(const fs::path& folder) {
     // The lock file is opened in the folder opened first, whose identity the lock keeps: what is held is
-    // that folder, by whatever path it is reached later.
-    const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // that folder, by whatever path it is reached later. It is opened as a place only, never read, so that
+    // a folder the player may write in but not list (mode 0300) locks too.
+    forms::Descriptor directory(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     struct stat folderItself {};
-    if (directory.get() < 0 || ::fstat(directory.get(), &folderItself) != 0) {
-        return lockFault("cannot be opened", errno);
+    if (directory.number() < 0 || ::fstat(directory.number(), &folderItself) != 0) {
+        const int error = errno;
+        return forms::FileError("cannot be looked at (" + std::string(std::strerror(error)) + ")", error);
     }
     const std::string name(kFolderLockName);
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
         // Never through a link, and never waiting on a pipe: only a regular file of its own is the lock.
-        Descriptor file(::openat(directory.get(), name.c_str(),
-                                 O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
-        if (file.get() < 0) {
-            return openFault(directory.get(), errno);
+        forms::Descriptor file(::openat(directory.number(), name.c_str(),
+                                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+        if (file.number() < 0) {
+            return openFault(directory.number(), errno);
         }
         // Not yet a lock: a failed take lets the file be, whoever holds it.
         struct stat opened {};
-        if (::fstat(file.get(), &opened) != 0) {
+        if (::fstat(file.number(), &opened) != 0) {
             return lockFault("cannot be opened", errno);
         }
         if (!S_ISREG(opened.st_mode)) {
-            return forms::FileError(lockFile() + " is not a regular file", EEXIST);
+            return forms::FileError(lockFault("is not a regular file", 0).what(), EEXIST);
         }
         if (forms::FileHooks* hooks = forms::fileHooks()) {
             hooks->beforeLock();
         }
-        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (::flock(file.number(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK) {
-                return forms::FileError("another copy of Veltrick plays in " + folder.string(), kFolderInUse);
+                return forms::FileError(kInUse, kFolderInUse);
             }
             return lockFault("cannot be locked", errno);
         }
         // A lock on a file that no longer stands at the name guards nothing: its holder let it go and took
         // it away meanwhile, and the next game makes a new one.
         struct stat atName {};
-        if (::fstatat(directory.get(), name.c_str(), &atName, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(atName, opened)) {
-            return FolderLock(folder, file.release(), folderItself.st_dev, folderItself.st_ino);
+        if (::fstatat(directory.number(), name.c_str(), &atName, AT_SYMLINK_NOFOLLOW) == 0 &&
+            sameFile(atName, opened)) {
+            return FolderLock(folder, std::move(directory), std::move(file), folderItself.st_dev, folderItself.st_ino);
         }
     }
-    return forms::FileError(lockFile() + " was taken away at each of " + std::to_string(kLockAttempts) + " tries",
+    return forms::FileError(lockFault("was taken away at each of " + std::to_string(kLockAttempts) + " tries", 0).what(),
                             EBUSY);
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
     : m_folder(std::move(other.m_folder)),
-      m_descriptor(std::exchange(other.m_descriptor, -1)),
+      m_directory(std::move(other.m_directory)),
+      m_file(std::move(other.m_file)),
       m_device(other.m_device),
       m_inode(other.m_inode) {}
 
@@ -139,7 +123,8 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     if (this != &other) {
         release();
         m_folder = std::move(other.m_folder);
-        m_descriptor = std::exchange(other.m_descriptor, -1);
+        m_directory = std::move(other.m_directory);
+        m_file = std::move(other.m_file);
         m_device = other.m_device;
         m_inode = other.m_inode;
     }
@@ -157,16 +142,22 @@ bool FolderLock::standsInFolder() const {
 bool FolderLock::standsIn(const fs::path& folder) const {
     struct stat atName {};
     struct stat opened {};
-    return m_descriptor >= 0 && ::lstat((folder / kFolderLockName).c_str(), &atName) == 0 &&
-           ::fstat(m_descriptor, &opened) == 0 && sameFile(atName, opened);
+    return m_file.number() >= 0 && ::lstat((folder / kFolderLockName).c_str(), &atName) == 0 &&
+           ::fstat(m_file.number(), &opened) == 0 && sameFile(atName, opened);
 }
 
 bool FolderLock::isFolder(const struct stat& folder) const {
     return folder.st_dev == m_device && folder.st_ino == m_inode;
 }
 
+bool FolderLock::folderRemoved() const {
+    // A folder removed keeps no link to it; one moved elsewhere keeps its own.
+    struct stat itself {};
+    return m_directory.number() < 0 || ::fstat(m_directory.number(), &itself) != 0 || itself.st_nlink == 0;
+}
+
 void FolderLock::release() {
-    if (m_descriptor < 0) {
+    if (m_file.number() < 0) {
         return;
     }
     // The file goes while it is still locked, and only when it is this lock's own: a folder made again
@@ -174,12 +165,20 @@ void FolderLock::release() {
     if (standsInFolder()) {
         ::unlink((m_folder / kFolderLockName).c_str());
     }
-    ::close(std::exchange(m_descriptor, -1));
+    m_file.replace(-1);
+    m_directory.replace(-1);
 }
 
-std::string whyNotLocked(const forms::FileError& error) {
-    return error.systemError() == kFolderInUse ? "is in use by another copy of Veltrick"
-                                               : "cannot be locked, since " + std::string(error.what());
+FolderFault whyNotLocked(const forms::FileError& error, const fs::path& folder) {
+    FolderFault fault{.why = error.what(), .folder = folder};
+    // Whatever stands at the lock file's name and cannot be the lock is no file of the player's: the game
+    // makes its own there once it is gone.
+    struct stat atName {};
+    const fs::path lock = folder / kFolderLockName;
+    if (error.systemError() != kFolderInUse && ::lstat(lock.c_str(), &atName) == 0) {
+        fault.mend = "Take it out of the way: rm -r " + lock.string() + ".";
+    }
+    return fault;
 }
 
 std::optional<fs::path> heldFolder() {
@@ -209,25 +208,41 @@ std::optional<FolderFault> folderFault(const fs::path& folder) {
     if (::stat(folder.c_str(), &standing) != 0) {
         const int error = errno;
         return FolderFault{.why = error == ENOENT ? std::string("is gone")
-                                                  : "cannot be looked at (" + std::string(std::strerror(error)) + ")"};
+                                                  : "cannot be looked at (" + std::string(std::strerror(error)) + ")",
+                           .folder = folder};
     }
     if (!S_ISDIR(standing.st_mode)) {
-        return FolderFault{.why = "is no folder"};
+        return FolderFault{.why = "is no folder", .folder = folder};
     }
-    // Asked at every step, not once at the load: a folder handed to another user, or opened to others'
-    // writes, since then could hold another's link under a career's name, which the step would read, or
-    // write the player's files through. Before the lock, so that no lock file is made in such a folder.
-    if (std::optional<NotPlayersAlone> shared = whyNotPlayersAlone(folder, true)) {
-        return FolderFault{.why = std::move(shared->fault), .mend = std::move(shared->mend)};
+    // Asked at every step, not once at the load: a folder (or one above it) handed to another user, or
+    // opened to others' writes, since then could hold another's link under a career's name, or another
+    // folder in its place, which the step would read, or write the player's files through. Before the lock,
+    // so that no lock file is made in such a folder.
+    if (std::optional<FolderFault> shared = whyNotPlayersAlone(folder, SharedFolder::Allowed, kCopyCareerElsewhere)) {
+        return shared;
     }
-    if (!isHeldFolder(folder) || held()->standsIn(folder)) {
+    if (!held()) {
         return std::nullopt;
+    }
+    if (held()->isFolder(standing)) {
+        if (held()->standsIn(folder)) {
+            return std::nullopt;
+        }
+    } else if (folder.lexically_normal() != held()->folder().lexically_normal()) {
+        // Another folder than the game's: a load's, which takes its own lock before it moves there.
+        return std::nullopt;
+    } else if (!held()->folderRemoved()) {
+        // What the game holds and where it plays are one folder: the one it holds still stands, elsewhere,
+        // and nothing is written in the one now under its name.
+        return FolderFault{.why = "is no longer the folder the game holds, which was moved away",
+                           .mend = "Put that folder back under this name, or load the career again.",
+                           .folder = folder};
     }
     // The game's folder taken away and made again (a stick put back), or its lock file taken away: the
     // game holds it anew, unless another copy has taken it meanwhile.
     forms::Result<FolderLock> again = FolderLock::take(folder);
     if (!again) {
-        return FolderFault{.why = whyNotLocked(again.error())};
+        return whyNotLocked(again.error(), folder);
     }
     holdFolder(std::move(*again));
     return std::nullopt;

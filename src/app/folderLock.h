@@ -2,6 +2,8 @@
 // before each step.
 #pragma once
 
+#include "app/dataFolder.h"
+#include "forms/descriptor.h"
 #include "forms/textfile.h"
 
 #include <cerrno>
@@ -31,8 +33,10 @@ inline constexpr int kFolderInUse = EWOULDBLOCK;
 class FolderLock {
 public:
     // The folder's lock, taken without waiting. The error is kFolderInUse when another copy of the game
-    // holds it; else it says what is wrong with the lock file, with the system's reason where it has one:
-    // "its lock file .veltrick.lock is not a regular file", "... cannot be opened (Permission denied)".
+    // holds it; else it says what is wrong, in the words that follow the folder's name: with the folder
+    // itself, "cannot be looked at (Permission denied)", or with its lock file, "cannot be locked, since
+    // its lock file .veltrick.lock is not a regular file", with the system's reason where it has one. A
+    // folder the player may write in and enter is locked whether he may list it or not.
     static forms::Result<FolderLock> take(const std::filesystem::path& folder);
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;
@@ -48,21 +52,32 @@ public:
     bool standsIn(const std::filesystem::path& folder) const;
     // Whether the folder at this path is the one locked (the same device and inode), however it is reached.
     bool isFolder(const struct stat& folder) const;
+    // Whether the folder locked has been taken away (removed, wherever it was moved to).
+    bool folderRemoved() const;
 
 private:
-    FolderLock(std::filesystem::path folder, int descriptor, dev_t device, ino_t inode)
-        : m_folder(std::move(folder)), m_descriptor(descriptor), m_device(device), m_inode(inode) {}
+    FolderLock(std::filesystem::path folder, forms::Descriptor directory, forms::Descriptor file, dev_t device,
+               ino_t inode)
+        : m_folder(std::move(folder)),
+          m_directory(std::move(directory)),
+          m_file(std::move(file)),
+          m_device(device),
+          m_inode(inode) {}
     void release();
     std::filesystem::path m_folder;
-    int m_descriptor = -1;
+    // The folder itself, held open as a place (never read), so that what it has become can be asked
+    // whatever its name now reaches.
+    forms::Descriptor m_directory;
+    forms::Descriptor m_file;
     // The folder the lock file was made in.
     dev_t m_device = 0;
     ino_t m_inode = 0;
 };
 
-// Why a take failed, in a refusal's words: "is in use by another copy of Veltrick", or "cannot be locked,
-// since its lock file .veltrick.lock ..." with what the take found wrong.
-std::string whyNotLocked(const forms::FileError& error);
+// Why a take of the folder's lock failed, in a refusal's words: "is in use by another copy of Veltrick",
+// or what the take found wrong ("cannot be locked, since its lock file .veltrick.lock is not a regular
+// file"), with how to mend what stands at the lock file's name where something does.
+FolderFault whyNotLocked(const forms::FileError& error, const std::filesystem::path& folder);
 
 // The folder this game holds as its own, if it holds one, as the path it was taken through.
 std::optional<std::filesystem::path> heldFolder();
@@ -74,22 +89,17 @@ forms::Result<std::optional<FolderLock>> lockToMoveInto(const std::filesystem::p
 // Keeps the lock as the game's own and lets the one it held before go; none keeps the one it holds.
 void holdFolder(std::optional<FolderLock> lock);
 
-// What is wrong with the folder of a step's files, in the words that follow its name ("is gone"), and the
-// sentence that says how the player mends it, where he can ("Let only yourself write in it: chmod go-w
-// FOLDER"), else empty.
-struct FolderFault {
-    std::string why;
-    std::string mend = {};
-    bool operator==(const FolderFault&) const = default;
-};
+// How a player goes on from a career in a folder that he cannot set right himself.
+inline constexpr std::string_view kCopyCareerElsewhere =
+    "Copy the career to a folder of your own, and load it from there.";
 
 // Why the folder of a step's files is in that step's way, if it is: gone (taken away, or a stick pulled
-// out), no folder, not to be looked at, not the player's alone (the data folder's rule, whyNotPlayersAlone
-// in app/dataFolder.h, with a shared folder's sticky bit passing: its owner changed, or opened to others'
-// writes, since the game came into it), or, when it is the game's own folder (by any path to it, or made
-// again under the name the game took it by) and its lock file is no longer the game's, taken by another
-// copy. Where the lock file was taken away, or the folder made again, the game takes the folder's lock
-// anew, through the step's path, and the step goes on.
+// out), no folder, not to be looked at, not the player's alone (whyNotPlayersAlone in app/dataFolder.h:
+// it, or a folder above it, another user's or open to others' writes, a shared folder's sticky bit
+// passing; asked at every step, as its owner and modes may change after the load), or, when it is the
+// game's own folder, no longer the one the game holds: its lock file taken by another copy, or another
+// folder under the name while the one held still stands elsewhere. Where the lock file was taken away,
+// or the folder removed and made again, the game takes the folder's lock anew, and the step goes on.
 std::optional<FolderFault> folderFault(const std::filesystem::path& folder);
 
 }  // namespace app

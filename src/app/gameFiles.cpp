@@ -315,6 +315,13 @@ namespace {
 static_assert(static_cast<int>(Career) == static_cast<int>(GameFile::Career) &&
               static_cast<int>(CareerHistory) == static_cast<int>(GameFile::CareerHistory));
 
+// Why a name in a sticky folder, another user's, cannot be replaced: he may take it away, or the career
+// play on in a folder of the player's own.
+inline constexpr std::string_view kOwnersFileInStickyFolder =
+    "belongs to another user, in a folder where only a file's owner may replace it";
+inline constexpr std::string_view kOwnersFileMend =
+    "Ask its owner to take it away, or copy the career to a folder of your own, and load it from there.";
+
 // Why a name that a step writes over or deletes cannot be, if it cannot. Every write goes to a temporary
 // renamed over the name, so what the system asks is the folder's leave, and in a sticky folder that the
 // name (the link itself, for a link) be the player's or the folder his. A file the player may not write
@@ -328,7 +335,7 @@ std::optional<std::string> whyNotReplaceable(const std::filesystem::path& path) 
     const uid_t player = ::geteuid();
     if (::stat(path.parent_path().c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
         entry.st_uid != player && folder.st_uid != player) {
-        return "belongs to another user, in a folder where only a file's owner may replace it";
+        return std::string(kOwnersFileInStickyFolder);
     }
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
         return "cannot be replaced (" + std::string(std::strerror(errno)) + ")";
@@ -340,11 +347,18 @@ std::optional<std::string> whyNotReplaceable(const std::filesystem::path& path) 
 // over the name, and a delete takes a name out of it. The system's own look by the effective user answers
 // for the folder's modes and its access lists, and says "Read-only file system" for a folder on a mount
 // that is read-only, whoever asks.
-std::optional<std::string> whyFolderClosed(const std::filesystem::path& folder) {
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-        return "cannot be written in (" + std::string(std::strerror(errno)) + ")";
+// A folder of the player's own that its modes close to him he opens again himself.
+std::optional<InTheWay> whyFolderClosed(const std::filesystem::path& folder) {
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const int error = errno;
+    InTheWay closed{.name = Folder, .file = folder.string(), .why = "cannot be written in (" + std::string(std::strerror(error)) + ")"};
+    struct stat standing {};
+    if (error == EACCES && ::stat(folder.c_str(), &standing) == 0 && standing.st_uid == ::geteuid()) {
+        closed.mend = "Let yourself write in it: chmod u+wx " + folder.string() + ".";
+    }
+    return closed;
 }
 
 // Why the name is in the way of a step that meets it so, if it is. The noted temporary is looked at
@@ -399,11 +413,11 @@ std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFi
     const std::filesystem::path folder = *pathOf(Folder, files);
     if (std::optional<FolderFault> fault = folderFault(folder)) {
         return InTheWay{
-            .name = Folder, .file = folder.string(), .why = std::move(fault->why), .mend = std::move(fault->mend)};
+            .name = Folder, .file = fault->folder.string(), .why = std::move(fault->why), .mend = std::move(fault->mend)};
     }
     if (std::any_of(steps.begin(), steps.end(), [&](FileStep step) { return writesAny(rowOf(step)); })) {
-        if (std::optional<std::string> why = whyFolderClosed(folder)) {
-            return InTheWay{.name = Folder, .file = folder.string(), .why = std::move(*why)};
+        if (std::optional<InTheWay> closed = whyFolderClosed(folder)) {
+            return closed;
         }
     }
     for (CareerFileName name : kNames) {
@@ -421,7 +435,11 @@ std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFi
         const bool replaced =
             std::any_of(steps.begin(), steps.end(), [&](FileStep step) { return replaces(rowOf(step), name); });
         if (std::optional<std::string> why = whyInTheWay(*path, touch, replaced, name == NotedTemporary)) {
-            return InTheWay{.name = name, .file = path->filename().string(), .why = std::move(*why)};
+            const bool othersFile = *why == kOwnersFileInStickyFolder;
+            return InTheWay{.name = name,
+                            .file = path->filename().string(),
+                            .why = std::move(*why),
+                            .mend = othersFile ? std::string(kOwnersFileMend) : std::string()};
         }
     }
     return std::nullopt;
@@ -456,6 +474,16 @@ std::string refusalText(std::string_view what, std::string_view file, std::strin
 std::string refusalText(const InTheWay& inTheWay, std::string_view consequence) {
     const std::string refusal = refusalText(describe(inTheWay.name), inTheWay.file, inTheWay.why, consequence);
     return inTheWay.mend.empty() ? refusal : refusal + " " + inTheWay.mend;
+}
+
+std::string asSentence(std::string reason) {
+    if (!reason.empty() && reason.front() >= 'a' && reason.front() <= 'z') {
+        reason.front() = static_cast<char>(reason.front() - 'a' + 'A');
+    }
+    if (!reason.empty() && reason.back() != '.') {
+        reason += '.';
+    }
+    return reason;
 }
 
 std::string unreadable(int systemError) {

@@ -186,6 +186,9 @@ std::string refusalText(const InTheWay& inTheWay, std::string_view consequence);
 // A file's refusal in the same words: "WHAT FILE WHY: CONSEQUENCE."
 std::string refusalText(std::string_view what, std::string_view file, std::string_view why,
                         std::string_view consequence);
+// A reason as a file call words it ("could not write NAME.qzs: No space left on device"), as a sentence
+// that follows a message's own: its first letter a capital, and its full stop.
+std::string asSentence(std::string reason);
 // Why a file cannot be read, in the game's words: "cannot be read (REASON)".
 std::string unreadable(int systemError);
 

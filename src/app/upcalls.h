@@ -32,7 +32,7 @@ struct Upcalls {
     void (*startSeasonFixture)() = nullptr;
     // PLAY of a season under way, before it changes anything: the refusal of a fixture file that cannot
     // carry the season to the round PLAY opens, ending with the consequence given (round), or none.
-    std::optional<std::string> (*fixtureRefusal)(std::string_view consequence) = nullptr;
+    std::optional<std::string> (*careerFixtureRefusal)(std::string_view consequence) = nullptr;
     // A career's screens destroyed (destroyCareerScreens): the career file on record forgotten (files).
     void (*forgetCareerFile)() = nullptr;
     // After a career load: a sponsorship window still open when the career was saved gets its cue back.

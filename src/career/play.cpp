@@ -134,12 +134,12 @@ std::optional<app::InTheWay> playInTheWay() {
 // since (garbage, emptied, cut short, another season's or league's, a line lost or added) gives the round
 // no pairings, and is refused in the words of the load and of every Finish, before anything changes. A new
 // season's PLAY writes its fixture anew.
-std::optional<std::string> fixtureRefusal() {
-    if (!careerNamed() || playStartsSeason(roundsCompleted()) || app::upcalls().fixtureRefusal == nullptr) {
+std::optional<std::string> playFixtureRefusal() {
+    if (!careerNamed() || playStartsSeason(roundsCompleted()) || app::upcalls().careerFixtureRefusal == nullptr) {
         return std::nullopt;
     }
     const app::StepRun run(app::FileStep::Play, stepFiles());
-    return app::upcalls().fixtureRefusal(kNotPlayed);
+    return app::upcalls().careerFixtureRefusal(kNotPlayed);
 }
 
 }  // namespace
@@ -188,12 +188,19 @@ void Play() {
     // deletes the last season's results: what stands in the way of either, or a fixture that cannot give
     // the round its pairings, stops PLAY before it changes anything, and the same PLAY goes on once it is
     // moved away or put back.
-    if (const std::optional<app::InTheWay> inTheWay = playInTheWay()) {
+    // The folder first, then the fixture as the load reads it, so that a fixture no round can be played
+    // from (a named pipe, a folder, one too large) is refused in the load's words, then the rest.
+    const std::optional<app::InTheWay> inTheWay = playInTheWay();
+    if (inTheWay && inTheWay->name == app::CareerFileName::Folder) {
         forms::messageBox(app::refusalText(*inTheWay, kNotPlayed));
         return;
     }
-    if (const std::optional<std::string> refusal = fixtureRefusal()) {
+    if (const std::optional<std::string> refusal = playFixtureRefusal()) {
         forms::messageBox(*refusal);
+        return;
+    }
+    if (inTheWay) {
+        forms::messageBox(app::refusalText(*inTheWay, kNotPlayed));
         return;
     }
     auto& screens = forms::registry();

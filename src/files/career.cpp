@@ -115,14 +115,6 @@ std::optional<std::string> filesRefusal(const fs::path& file, std::string_view n
     const bool seasonEnd = rounds == app::kRounds;
     const app::StepRun run(app::FileStep::LoadCareer,
                            {.folder = folder, .career = app::CareerName::from(valueIn(values, ValueRule::CareerName))});
-    // The folder's own faults first (gone, not the player's alone, or held by another copy), each with its
-    // own mend if it has one: the advice to copy the career elsewhere is for what stays of the folder in the
-    // way of its steps, one the game cannot write in.
-    if (const std::optional<app::FolderFault> fault = app::folderFault(folder)) {
-        return app::refusalText(
-            {.name = app::CareerFileName::Folder, .file = folder.string(), .why = fault->why, .mend = fault->mend},
-            kNotLoaded);
-    }
     if (!seasonEnd) {
         if (std::optional<std::string> refusal = seasonUnderWayRefusal(folder, values, static_cast<int>(*rounds))) {
             return refusal;
@@ -142,7 +134,7 @@ std::optional<std::string> filesRefusal(const fs::path& file, std::string_view n
     }
     // A career that can never be saved where it stands plays on elsewhere as a copy: a folder the game
     // cannot write in is the only fault of the folder left here.
-    const bool folderClosed = inTheWay->name == app::CareerFileName::Folder;
+    const bool folderClosed = inTheWay->name == app::CareerFileName::Folder && inTheWay->mend.empty();
     return app::refusalText(*inTheWay, kNotLoaded) + (folderClosed ? " Copy it to a folder you can write in." : "");
 }
 
@@ -238,15 +230,18 @@ CareerFileOnRecord careerFile() {
 }  // namespace
 
 CheckedCareer checkedCareer(const fs::path& file) {
-    // A folder that others may put their own files in is refused before any file in it is read, as the
-    // data folder is, and in its words; a shared folder with the sticky bit is looked at name by name.
-    // Every step that saves asks the same of its folder (app::folderFault), so a save never leaves a career
-    // here that this refuses.
+    // The folder's own faults first, before any file in it is read: gone, not the player's alone (it, or
+    // a folder above it, that others may put their own files in, or another folder in its place, as the
+    // data folder is refused, and in its words; a shared folder with the sticky bit is looked at name by
+    // name), or held by another copy, each with its own mend if it has one. Every step that saves asks the
+    // same of its folder (app::folderFault), so a save never leaves a career here that this refuses.
     const fs::path folder = file.parent_path();
-    if (const std::optional<app::NotPlayersAlone> shared = app::whyNotPlayersAlone(folder, true)) {
-        return {.refusal = app::refusalText("The folder", folder.string(), shared->fault, kNotLoaded) + " " +
-                           (shared->mend.empty() ? "Copy it to a folder of your own, and load the career from there."
-                                                 : shared->mend)};
+    if (const std::optional<app::FolderFault> fault = app::folderFault(folder)) {
+        return {.refusal = app::refusalText({.name = app::CareerFileName::Folder,
+                                             .file = fault->folder.string(),
+                                             .why = fault->why,
+                                             .mend = fault->mend},
+                                            kNotLoaded)};
     }
     const forms::Result<std::string> contents = forms::readWholeFile(file);
     // A file the system will not read (one closed to the player, a link to itself) is refused with the
@@ -266,15 +261,6 @@ CheckedCareer checkedCareer(const fs::path& file) {
 }
 
 namespace {
-
-// A reason as a file call words it ("could not write NAME.qzs: No space left on device"), as the sentence
-// that follows a message's own.
-std::string asSentence(std::string reason) {
-    if (!reason.empty() && reason.front() >= 'a' && reason.front() <= 'z') {
-        reason.front() = static_cast<char>(reason.front() - 'a' + 'A');
-    }
-    return reason;
-}
 
 // The watch of saves in place (setSaveWatch): none in the game.
 SaveWatch* g_saveWatch = nullptr;
@@ -310,14 +296,14 @@ bool Save() {
     if (!written) {
         // The old file stands as it was, whatever this game knew of it.
         g_careerFileOnRecord.reset();
-        forms::messageBox("The career could not be saved. " + asSentence(written.error().what()));
+        forms::messageBox("The career could not be saved. " + app::asSentence(written.error().what()));
         return false;
     }
     g_careerFileOnRecord = onRecord(path, contents);
     tellSaveWatch(path);
     if (!written->notDurable.empty()) {
         // The file is in place and loads; only a power loss before the system's own flush could undo it.
-        forms::messageBox("The career was saved, but could not be made durable. " + asSentence(written->notDurable));
+        forms::messageBox("The career was saved, but could not be made durable. " + app::asSentence(written->notDurable));
     }
     return true;
 }
@@ -363,8 +349,11 @@ void LoadCareer() {
     if (!chosen) {
         return;
     }
-    // A name the dialog gives relative is in the game's folder, which the system may no longer name.
-    const fs::path file = fs::path(*chosen).is_absolute() ? fs::path(*chosen) : forms::gameFolder() / *chosen;
+    // A name the dialog gives relative is in the game's folder, which the system may no longer name. The
+    // game plays in the folder that the path names now, by a path with no link or ".." on it, which it
+    // also shows: a link changed later turns nothing elsewhere.
+    const fs::path chosenPath = fs::path(*chosen).is_absolute() ? fs::path(*chosen) : forms::gameFolder() / *chosen;
+    const fs::path file = app::resolvedFolder(chosenPath.parent_path()) / chosenPath.filename();
     const app::StepRun run(app::FileStep::LoadCareer, {.chosen = file});
     const CheckedCareer checked = checkedCareer(file);
     if (checked.refusal) {
@@ -377,7 +366,10 @@ void LoadCareer() {
     const fs::path folder = file.parent_path();
     forms::Result<std::optional<app::FolderLock>> lock = app::lockToMoveInto(folder);
     if (!lock) {
-        forms::messageBox(app::refusalText("The folder", folder.string(), app::whyNotLocked(lock.error()), kNotLoaded));
+        const app::FolderFault fault = app::whyNotLocked(lock.error(), folder);
+        forms::messageBox(app::refusalText(
+            {.name = app::CareerFileName::Folder, .file = folder.string(), .why = fault.why, .mend = fault.mend},
+            kNotLoaded));
         return;
     }
     // The career's fixture and results files lie beside it: its folder becomes the game's folder.

@@ -118,7 +118,7 @@ void fillUpcalls() {
     calls.forgetCareerFile = &files::forgetCareerFile;
     calls.openSponsorship = &season::openSponsorship;
     calls.startSeasonFixture = &contracts::startSeasonFixture;
-    calls.fixtureRefusal = &rounds::careerFixtureRefusal;
+    calls.careerFixtureRefusal = &rounds::careerFixtureRefusal;
     calls.notedTemporary = &season::notedTemporary;
 }
 

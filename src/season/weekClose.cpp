@@ -24,6 +24,7 @@
 #include "season/sponsors.h"
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -72,42 +73,11 @@ std::optional<app::InTheWay> closeInTheWay(double rounds, app::CareerFiles& name
     return found;
 }
 
-// Why the Finish cannot take the fixture that stands, if it cannot. The career it saves is loaded beside
-// that fixture, which must carry the season to this week as the load reads it: a fixture that has lost any
-// of it (emptied, cut short, written over) would be saved beside a career that no load takes. The finals
-// draw keeps the body and the groups of the weeks before and puts the next week's behind them, so drawn
-// into such a fixture it would refuse the career for good, the old file put back or not.
-std::optional<std::string> fixtureRefusal() {
-    return rounds::careerFixtureRefusal(kNotFinished);
-}
-
-}  // namespace
-
-void WeekClose() {
-    // Nothing changes, no file and no screen, while a name the close needs is in its way: the player is
-    // told which and why, and the same Finish closes the week once it is moved away.
-    const double rounds = career::roundsCompleted();
-    const bool seasonEnds = rounds::closeEndsSeason(rounds);
-    app::CareerFiles named;
-    if (const std::optional<app::InTheWay> inTheWay = closeInTheWay(rounds, named)) {
-        forms::messageBox(app::refusalText(*inTheWay, kNotFinished));
-        return;
-    }
-    // The results are read if they are there, and kept: grown past any game file, their write would stop
-    // the close halfway.
-    {
-        const app::StepRun run(app::FileStep::RoundFinish, named);
-        if (const std::optional<std::string> refusal = fixtureRefusal()) {
-            forms::messageBox(*refusal);
-            return;
-        }
-        if (const std::optional<std::string> why = files::resultsGrowthRefusal(static_cast<int>(rounds) + 1)) {
-            forms::messageBox(app::refusalText("The career's results file",
-                                               career::careerFilePath(app::GameFile::Results).filename().string(),
-                                               *why, kNotFinished));
-            return;
-        }
-    }
+// The week's close from its first change on, its files and the career's save.
+void closeTheWeek(bool seasonEnds, const app::CareerFiles& named) {
+    // The round's own step holds the whole close, so that the batch's flush of the folder, when a stopped
+    // write unwinds it, is the round's.
+    const app::StepRun round(app::FileStep::RoundFinish, named);
     // Every file step can run again from the last career file saved: the finals group replaces what an
     // earlier run of this close wrote, the season's history takes back the section its note in the career
     // file names, the results file is cut back to the round's blocks, and the next season's fixture
@@ -144,6 +114,56 @@ void WeekClose() {
         nextSeasonFixture.release().value();
     }
     rounds::endRound();
+}
+
+}  // namespace
+
+void WeekClose() {
+    // Nothing changes, no file and no screen, while a name the close needs is in its way: the player is
+    // told which and why, and the same Finish closes the week once it is moved away.
+    const double rounds = career::roundsCompleted();
+    const bool seasonEnds = rounds::closeEndsSeason(rounds);
+    app::CareerFiles named;
+    if (const std::optional<app::InTheWay> inTheWay = closeInTheWay(rounds, named)) {
+        forms::messageBox(app::refusalText(*inTheWay, kNotFinished));
+        return;
+    }
+    // The results are read if they are there, and kept: grown past any game file, their write would stop
+    // the close halfway.
+    {
+        const app::StepRun run(app::FileStep::RoundFinish, named);
+        // The career it saves is loaded beside the fixture, which must carry the season to this week as the
+        // load reads it: a fixture that has lost any of it (emptied, cut short, written over) would be saved
+        // beside a career that no load takes. The finals draw keeps the body and the groups of the weeks
+        // before and puts the next week's behind them, so drawn into such a fixture it would refuse the
+        // career for good, the old file put back or not.
+        if (const std::optional<std::string> refusal = rounds::careerFixtureRefusal(kNotFinished)) {
+            forms::messageBox(*refusal);
+            return;
+        }
+        if (const std::optional<std::string> why = files::resultsGrowthRefusal(static_cast<int>(rounds) + 1)) {
+            forms::messageBox(app::refusalText("The career's results file",
+                                               career::careerFilePath(app::GameFile::Results).filename().string(),
+                                               *why, kNotFinished));
+            return;
+        }
+    }
+    // Another user's file put, after the look, under a name the close replaces in a shared folder with the
+    // sticky bit stops its write; the system will not let the player take it away. The close stops there
+    // as a stopped close does, its files such that the career's last save plays it again, and the game
+    // goes on at the start screen with the career's screens, half closed, gone: the load after it says
+    // what stands in its way and how to go on.
+    try {
+        closeTheWeek(seasonEnds, named);
+    } catch (const forms::FileError& error) {
+        if (error.systemError() != EPERM) {
+            throw;
+        }
+        forms::messageBox("The round could not be finished. " + app::asSentence(error.what()) +
+                          " The career is kept as it was last saved: load it again to go on.");
+        forms::registry().show("frmStart");
+        app::destroyCareerScreens(app::ExitFrom::CareerScreen);
+    }
 }
 
 }  // namespace season

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -141,10 +142,15 @@ TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
              Case{"private", 0700, false, false, ""},
              Case{"read by the group", 0750, false, false, ""},
              Case{"a link to a private folder", 0700, false, true, ""},
-             Case{"written by the group", 0770, false, false, "others"},
+             // The player's own group, which no one else is in, writes for him alone.
+             Case{"written by his own group", 0770, false, false, ""},
+             Case{"written by others alone", 0757, false, false, "others"},
              Case{"written by everyone", 0777, false, false, "others"},
              Case{"a link to a folder everyone writes in", 0777, false, true, "others"},
+             // The data folder is no shared one, the sticky bit or not.
+             Case{"sticky and shared", 01777, false, false, "others"},
              Case{"another user's", 0700, true, false, "owner"},
+             Case{"another user's, sticky", 01755, true, false, "owner"},
              Case{"a link to another user's", 0700, true, true, "owner"},
          }) {
         const fs::path target = root / c.name;
@@ -170,7 +176,7 @@ TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
                       "Veltrick keeps its files in " + folder.string() +
                           (fault == "owner" ? ownersOnly
                                             : ", but that folder may be written in by other users. Let only yourself "
-                                              "write in it: chmod go-w " + folder.string()))
+                                              "write in it: chmod go-w " + target.string() + "."))
                 << c.name;
         }
         // Given back first, so that the player may look into it.
@@ -180,6 +186,85 @@ TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
         EXPECT_EQ(modeOf(target), c.mode) << c.name;
         EXPECT_TRUE(fs::is_empty(target)) << c.name;
     }
+}
+
+// Whoever may write in a folder above the data folder may put another folder in its place: each folder up
+// to the root is asked, and the one at fault is named, with how to mend it. A sticky folder above (as
+// /tmp) passes: only its owner, or the owner of the name, may take a name away there.
+TEST(DataFolder, UnderAFolderOthersMayWriteInIsRefusedNamingThatFolder) {
+    testgame::TemporaryFolder work("dataFolder");
+    const fs::path above = work.path() / "shared";
+    const fs::path folder = above / "veltrick";
+    fs::create_directories(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(above.c_str(), 0777), 0);
+    const forms::Result<void> refused = app::prepareDataFolder(folder);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(std::string(refused.error().what()),
+              "Veltrick keeps its files in " + folder.string() + ", but the folder " + above.string() +
+                  " above it may be written in by other users. Let only yourself write in it: chmod go-w " +
+                  above.string() + ".");
+    ASSERT_EQ(::chmod(above.c_str(), 01777), 0);
+    EXPECT_TRUE(app::prepareDataFolder(folder).ok());
+}
+
+// A group's write is the player's alone where he (or root) is all the group holds, as in Debian's private
+// groups; another group's write is refused, named as the group's. The folder's own group is the player's
+// (his test folder's); the other is the other user's.
+TEST(DataFolder, WrittenInByAGroupIsRefusedUnlessTheGroupIsThePlayersAlone) {
+    testgame::TemporaryFolder work("dataFolder");
+    const fs::path folder = work.path() / "veltrick";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+    struct stat own {};
+    ASSERT_EQ(::stat(folder.c_str(), &own), 0);
+    const struct group* ownGroup = ::getgrgid(own.st_gid);
+    ASSERT_NE(ownGroup, nullptr);
+    if (ownGroup->gr_mem[0] != nullptr && std::string(ownGroup->gr_mem[0]) != ::getpwuid(::geteuid())->pw_name) {
+        GTEST_SKIP() << "the player's group " << ownGroup->gr_name << " holds other users";
+    }
+    EXPECT_TRUE(app::prepareDataFolder(folder).ok());
+    testgame::OtherUser other;
+    if (other.unavailable()) {
+        GTEST_SKIP() << *other.unavailable();
+    }
+    ASSERT_TRUE(other.handGroupOver(folder)) << *other.unavailable();
+    struct stat handed {};
+    ASSERT_EQ(::stat(folder.c_str(), &handed), 0);
+    const struct group* named = ::getgrgid(handed.st_gid);
+    const std::string group = named != nullptr ? named->gr_name : std::to_string(handed.st_gid);
+    const forms::Result<void> refused = app::prepareDataFolder(folder);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(std::string(refused.error().what()),
+              "Veltrick keeps its files in " + folder.string() + ", but that folder may be written in by its group " +
+                  group + ", which is not yours alone. Let only yourself write in it: chmod g-w " + folder.string() +
+                  ".");
+    // Mended as the message says, it passes.
+    ASSERT_EQ(::chmod(folder.c_str(), 0750), 0);
+    EXPECT_TRUE(app::prepareDataFolder(folder).ok());
+    // A group that is another user's own: root may hand the folder to it (the group of the first such user
+    // the user database holds).
+    if (::geteuid() != 0) {
+        return;
+    }
+    std::optional<gid_t> othersGroup;
+    ::setpwent();
+    for (const passwd* user = ::getpwent(); user != nullptr && !othersGroup; user = ::getpwent()) {
+        if (user->pw_uid != 0 && user->pw_gid != 0 && ::getgrgid(user->pw_gid) != nullptr) {
+            othersGroup = user->pw_gid;
+        }
+    }
+    ::endpwent();
+    ASSERT_TRUE(othersGroup.has_value()) << "the user database holds no other user with a group of his own";
+    ASSERT_EQ(::chown(folder.c_str(), static_cast<uid_t>(-1), *othersGroup), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+    const forms::Result<void> othersOwn = app::prepareDataFolder(folder);
+    ASSERT_FALSE(othersOwn.ok());
+    EXPECT_NE(std::string(othersOwn.error().what()).find("may be written in by its group " +
+                                                         std::string(::getgrgid(*othersGroup)->gr_name) +
+                                                         ", which is not yours alone."),
+              std::string::npos)
+        << othersOwn.error().what();
 }
 
 // The write check writes a file as large as a full season's results as the game writes it: a folder with
@@ -299,7 +384,7 @@ TEST(DataFolder, HeldByAnotherCopyIsRefusedNamingItAndChangesNothing) {
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(std::string(refused.error().what()),
               "Veltrick keeps its files in " + folder.string() +
-                  ", but another copy of the game is playing in it: only one copy at a time can play in a folder.");
+                  ", but it is in use by another copy of Veltrick: only one copy at a time can play in a folder.");
     EXPECT_EQ(fs::current_path(), start);
     EXPECT_NE(app::heldFolder(), folder);
     EXPECT_EQ(entries(folder), (std::set<std::string>{".veltrick.lock", "career1.qzs"}));
@@ -354,11 +439,13 @@ TEST(DataFolder, WhoseLockFileCannotBeLockedIsRefusedNamingTheLockFile) {
         const testgame::BoundByFileModes bound;
         const forms::Result<fs::path> refused = app::enterDataFolder();
         ASSERT_FALSE(refused.ok());
-        EXPECT_EQ(std::string(refused.error().what()),
-                  "Veltrick keeps its files in " + folder.string() + ", but it could not be locked: " + c.fault + ".");
+        const std::string mend = "Take it out of the way: rm -r " + lock.string() + ".";
+        EXPECT_EQ(std::string(refused.error().what()), "Veltrick keeps its files in " + folder.string() +
+                                                           ", but it cannot be locked, since " + c.fault + ". " + mend);
         const forms::Result<app::FolderLock> take = app::FolderLock::take(folder);
         ASSERT_FALSE(take.ok());
-        EXPECT_EQ(app::whyNotLocked(take.error()), std::string("cannot be locked, since ") + c.fault);
+        EXPECT_EQ(app::whyNotLocked(take.error(), folder),
+                  (app::FolderFault{.why = std::string("cannot be locked, since ") + c.fault, .mend = mend, .folder = folder}));
         EXPECT_EQ(fs::symlink_status(lock).type(), planted.type());
         EXPECT_EQ(fs::symlink_status(lock).permissions(), planted.permissions());
     }

@@ -3,6 +3,7 @@
 #include "app/folderLock.h"
 
 #include "fileWatch.h"
+#include "support/boundByFileModes.h"
 #include "support/otherProcess.h"
 #include "support/powers.h"
 #include "support/testGame.h"
@@ -114,6 +115,55 @@ TEST(FolderLock, AStepsFolderGoneNoFolderOrTakenOnceMadeAgainIsInTheWay) {
     }
 }
 
+// The folder the game holds is known by what it is, not by its name: moved under another name it is still
+// the one held, and no second lock is taken there; another folder made under the old name while the one
+// held still stands is no folder of the game's, and nothing is written in it.
+TEST(FolderLock, TheHeldFolderIsKnownByItselfNotByItsName) {
+    testgame::TemporaryFolder work("folderLock");
+    const fs::path folder = work.path() / "w2";
+    const fs::path moved = work.path() / "w3";
+    fs::create_directory(folder);
+    app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
+    fs::rename(folder, moved);
+    forms::Result<std::optional<FolderLock>> again = app::lockToMoveInto(moved);
+    ASSERT_TRUE(again.ok()) << again.error().what();
+    EXPECT_FALSE(again->has_value());
+    EXPECT_EQ(app::folderFault(moved), std::nullopt);
+    fs::create_directory(folder);
+    EXPECT_EQ(app::folderFault(folder),
+              (app::FolderFault{.why = "is no longer the folder the game holds, which was moved away",
+                                .mend = "Put that folder back under this name, or load the career again.",
+                                .folder = folder}));
+    EXPECT_TRUE(fs::is_empty(folder));
+    // Put back, it plays on.
+    fs::remove(folder);
+    fs::rename(moved, folder);
+    EXPECT_EQ(app::folderFault(folder), std::nullopt);
+}
+
+// A folder the player may write in and enter, but not list, locks: the lock file is opened in it without
+// reading the folder. One he may not enter is named as the folder at fault, not its lock file.
+TEST(FolderLock, AFolderThePlayerMayWriteInButNotListLocks) {
+    testgame::TemporaryFolder work("folderLock");
+    const fs::path folder = work.path() / "closed";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), 0300), 0);
+    const testgame::BoundByFileModes bound;
+    {
+        forms::Result<FolderLock> lock = FolderLock::take(folder);
+        EXPECT_TRUE(lock.ok()) << lock.error().what();
+    }
+    const fs::path inside = folder / "deeper";
+    ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
+    fs::create_directory(inside);
+    ASSERT_EQ(::chmod(folder.c_str(), 0600), 0);
+    const forms::Result<FolderLock> refused = FolderLock::take(inside);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(app::whyNotLocked(refused.error(), inside),
+              (app::FolderFault{.why = "cannot be looked at (Permission denied)", .folder = inside}));
+    ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
+}
+
 // The take of a lock file that its holder lets go and takes away between this take's open and its lock,
 // as a game that ends does: a lock on a file no longer at the name guards nothing, so the take opens the
 // name again, and meets there what the other games left. The step runs where the system could switch to
@@ -154,7 +204,7 @@ TEST(FolderLock, ATakeWhoseFileIsTakenAwayBeforeItsLockOpensTheNameAgain) {
             EXPECT_EQ(lock.error().systemError(), c.error);
             if (c.error == EBUSY) {
                 EXPECT_EQ(std::string(lock.error().what()),
-                          "its lock file .veltrick.lock was taken away at each of 8 tries");
+                          "cannot be locked, since its lock file .veltrick.lock was taken away at each of 8 tries");
                 EXPECT_EQ(opens, 8);
                 EXPECT_FALSE(fs::exists(lockFile));
             }

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,8 +173,10 @@ TEST(GameFiles, AFolderClosedToWritingIsInTheWayOfEveryStepThatWrites) {
         EXPECT_EQ(wayOf({Play, RoundFinish}, {.folder = folder, .career = *app::CareerName::from("other")}), closed);
         const std::optional<app::InTheWay> found = app::inTheWay({Save}, files);
         ASSERT_TRUE(found.has_value());
+        // The player's own folder he opens again himself.
         EXPECT_EQ(app::refusalText(*found, "the round cannot be finished"),
-                  "The folder " + closed + ": the round cannot be finished.");
+                  "The folder " + closed + ": the round cannot be finished. Let yourself write in it: chmod u+wx " +
+                      folder.string() + ".");
         EXPECT_EQ(wayOf({Play}, files), "");
     }
     // The game's own folder is named whole too.
@@ -260,18 +263,25 @@ TEST(GameFiles, ANameTheStepReplacesInASharedFolderMustBeThePlayers) {
     const app::CareerFiles files{.folder = shared, .career = career};
     // The player's folder: another's file in it is his to replace.
     EXPECT_EQ(wayOf({RoundFinish}, files), "");
+    // Another's sticky folder is his, whose owner may take any name out of it: no step goes on there.
     ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
     ASSERT_TRUE(other.handOver(shared)) << *other.unavailable();
-    EXPECT_EQ(wayOf({RoundFinish}, files),
-              "career1Results.qzr belongs to another user, in a folder where only a file's owner may replace it");
-    EXPECT_EQ(wayOf({Save}, files), "");
-    // A link is what goes, so it is the link's owner that counts.
-    fs::remove(shared / "career1Fixture.qzf");
-    fs::create_symlink("career1.qzs", shared / "career1Fixture.qzf");
-    EXPECT_EQ(wayOf({DraftOpening}, files), "");
-    ASSERT_TRUE(other.handOver(shared / "career1Fixture.qzf")) << *other.unavailable();
-    EXPECT_EQ(wayOf({DraftOpening}, files),
-              "career1Fixture.qzf belongs to another user, in a folder where only a file's owner may replace it");
+    EXPECT_EQ(wayOf({Save}, files), shared.string() + " belongs to another user");
+    ASSERT_TRUE(other.handBack(shared)) << *other.unavailable();
+    // In root's sticky folder (as /tmp), another's file stands in the way of a player who is not root.
+    const fs::path tmp = fs::temp_directory_path();
+    struct stat sticky {};
+    if (::geteuid() == 0 || ::stat(tmp.c_str(), &sticky) != 0 || sticky.st_uid != 0 || (sticky.st_mode & S_ISVTX) == 0) {
+        return;
+    }
+    const std::string name = "sharedcareer" + std::to_string(::getpid());
+    const app::CareerFiles inTmp{.folder = tmp, .career = app::CareerName::from(name)};
+    const fs::path results = tmp / (name + "Results.qzr");
+    ASSERT_TRUE(other.acts([&] { return ::close(::open(results.c_str(), O_CREAT | O_WRONLY, 0666)) == 0; }))
+        << *other.unavailable();
+    EXPECT_EQ(wayOf({RoundFinish}, inTmp),
+              results.filename().string() + " belongs to another user, in a folder where only a file's owner may replace it");
+    (void)other.acts([&] { return ::unlink(results.c_str()) == 0; });
 }
 
 // A file is larger than any game file only past the bound: one of exactly kMaxGameFileBytes is read.

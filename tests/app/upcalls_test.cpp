@@ -21,7 +21,7 @@ TEST(Upcalls, TheScreensTableFillsInEveryCall) {
     // The binding names exactly as many members as the table has, so a call added to the table and not
     // here stops this test from compiling.
     const auto& [weekClose, copyPlayersMatchResult, loadCareer, openSponsorship, resumeContractReview,
-                 loadedCareerGoesOn, startSeasonFixture, fixtureRefusal, forgetCareerFile,
+                 loadedCareerGoesOn, startSeasonFixture, careerFixtureRefusal, forgetCareerFile,
                  resumeSponsorshipWindow, notedTemporary] =
         app::upcalls();
     EXPECT_NE(weekClose, nullptr);
@@ -31,7 +31,7 @@ TEST(Upcalls, TheScreensTableFillsInEveryCall) {
     EXPECT_NE(resumeContractReview, nullptr);
     EXPECT_NE(loadedCareerGoesOn, nullptr);
     EXPECT_NE(startSeasonFixture, nullptr);
-    EXPECT_NE(fixtureRefusal, nullptr);
+    EXPECT_NE(careerFixtureRefusal, nullptr);
     EXPECT_NE(forgetCareerFile, nullptr);
     EXPECT_NE(resumeSponsorshipWindow, nullptr);
     EXPECT_NE(notedTemporary, nullptr);

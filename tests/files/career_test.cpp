@@ -46,6 +46,7 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -280,9 +281,10 @@ TEST_F(CareerSaveAndLoad, ALoadIntoAFolderAnotherCopyPlaysInIsRefusedAndAMoveLet
     EXPECT_TRUE(app::FolderLock::take(folder).ok());
 }
 
-// One folder however it is reached: a game that came into its folder through a link plays no round once
-// another copy (a process of its own) has taken the folder's lock, its lock file having been taken away,
-// and says so as through the folder's own path; with that copy gone it takes the lock anew and plays on.
+// One folder however it is reached: a game that came into its folder through a link plays in the folder
+// itself, and no round once another copy (a process of its own) has taken the folder's lock, its lock file
+// having been taken away, naming the folder's own path; with that copy gone it takes the lock anew and
+// plays on.
 TEST_F(CareerSaveAndLoad, APlayInAFolderReachedThroughALinkIsRefusedWhileAnotherCopyHoldsIt) {
     app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
     newCareer();
@@ -297,7 +299,7 @@ TEST_F(CareerSaveAndLoad, APlayInAFolderReachedThroughALinkIsRefusedWhileAnother
         ASSERT_TRUE(other.took());
         const std::map<std::string, std::string> before = folderFiles(folder);
         ok(input::click(registry, "frmMain", "cmdPlay"));
-        EXPECT_EQ(messages().back(), "The folder " + link.string() +
+        EXPECT_EQ(messages().back(), "The folder " + folder.string() +
                                          " is in use by another copy of Veltrick: the round cannot be played.");
         EXPECT_FALSE(registry.isLive("frmMatchRound"));
         EXPECT_EQ(folderFiles(folder), before);
@@ -323,7 +325,7 @@ TEST_F(CareerSaveAndLoad, ALoadInTheGamesFolderTakenByAnotherCopyGivesNoCopyAdvi
 }
 
 // A load into a folder another copy holds, through a link to it or a "..", is refused as through the
-// folder's own path, naming the path the player chose.
+// folder's own path, which it names.
 TEST_F(CareerSaveAndLoad, ALoadByAnyPathIntoAFolderAnotherCopyHoldsIsRefused) {
     newCareer();
     ASSERT_TRUE(files::Save());
@@ -334,7 +336,7 @@ TEST_F(CareerSaveAndLoad, ALoadByAnyPathIntoAFolderAnotherCopyHoldsIsRefused) {
     ASSERT_TRUE(other.took());
     leaveToStart();
     for (const fs::path& chosen : {folder / "link", folder / "beside" / ".." / "held"}) {
-        expectRefusedBeforeAnyQuestion(chosen / "career1.qzs", "The folder " + chosen.string() +
+        expectRefusedBeforeAnyQuestion(chosen / "career1.qzs", "The folder " + held.string() +
                                                                    " is in use by another copy of Veltrick: the "
                                                                    "career cannot be loaded.");
     }
@@ -351,10 +353,10 @@ TEST_F(CareerSaveAndLoad, ALoadOfItsOwnFileThePlayerMayNotWriteIsRefused) {
 }
 
 // A career in a folder that others may put their own files in (a link to one of the player's under a
-// career's name, which the game would read and write through) is refused at Load, as the data folder is,
-// before any file in it is read; a shared folder with the sticky bit is looked at name by name. The
-// folder of another user is one the player cannot mend: a player's test finds one in the root folder,
-// root's is handed to another user.
+// career's name, which the game would read and write through), or under one where they may put another
+// folder in its place, is refused at Load, as the data folder is, before any file in it is read, naming
+// the folder at fault; a shared folder with the sticky bit is looked at name by name, unless another user
+// owns it, who may take any name away. A folder of another user's is one the player cannot mend.
 TEST_F(CareerSaveAndLoad, ALoadFromAFolderNotThePlayersAloneIsRefusedWithHowToMendIt) {
     savedAndLeft();
     // Each folder's mode, and whether its load is refused as one others may write in.
@@ -363,8 +365,9 @@ TEST_F(CareerSaveAndLoad, ALoadFromAFolderNotThePlayersAloneIsRefusedWithHowToMe
         {"read by all", 0755},
         {"sticky and shared", 01777},
         {"sticky, written by no one else", 01755},
+        {"written by his own group", 0770},
     };
-    const std::pair<const char*, mode_t> refused[] = {{"written by the group", 0770}, {"written by everyone", 0777}};
+    const std::pair<const char*, mode_t> refused[] = {{"written by everyone", 0777}, {"written by others", 0707}};
     const auto folderOf = [&](const char* name, mode_t mode) {
         const fs::path at = careerCopiedTo(name);
         EXPECT_EQ(::chmod(at.c_str(), mode), 0);
@@ -374,28 +377,121 @@ TEST_F(CareerSaveAndLoad, ALoadFromAFolderNotThePlayersAloneIsRefusedWithHowToMe
         SCOPED_TRACE(name);
         loadsIn(folderOf(name, mode));
     }
+    const auto othersWrite = [](const fs::path& at) {
+        return "The folder " + at.string() +
+               " may be written in by other users: the career cannot be loaded. Let only yourself write in it: "
+               "chmod go-w " +
+               at.string() + ".";
+    };
     for (const auto& [name, mode] : refused) {
         SCOPED_TRACE(name);
         const fs::path at = folderOf(name, mode);
-        expectRefusedBeforeAnyQuestion(at / "career1.qzs", "The folder " + at.string() +
-                                                               " may be written in by other users: the career cannot "
-                                                               "be loaded. Let only yourself write in it: chmod go-w " +
-                                                               at.string());
+        expectRefusedBeforeAnyQuestion(at / "career1.qzs", othersWrite(at));
         // Mended as the message says, it loads.
         EXPECT_EQ(::chmod(at.c_str(), mode & ~mode_t{S_IWGRP | S_IWOTH}), 0);
         loadsIn(at);
     }
-    const std::string notOwn = " belongs to another user: the career cannot be loaded. Copy it to a folder of your "
-                               "own, and load the career from there.";
-    if (::geteuid() != 0) {
-        expectRefusedBeforeAnyQuestion("/career1.qzs", "The folder /" + notOwn);
-        return;
+    // A folder above, in which others could put another folder in the career's place.
+    const fs::path above = folder / "above";
+    fs::create_directories(above);
+    fs::rename(careerCopiedTo("beneath"), above / "beneath");
+    ASSERT_EQ(::chmod(above.c_str(), 0777), 0);
+    expectRefusedBeforeAnyQuestion(above / "beneath" / "career1.qzs", othersWrite(above));
+    ASSERT_EQ(::chmod(above.c_str(), 01777), 0);
+    loadsIn(above / "beneath");
+
+    testgame::OtherUser other;
+    if (other.unavailable()) {
+        GTEST_SKIP() << *other.unavailable();
     }
-    const fs::path others = folder / "another user's";
-    fs::create_directories(others);
-    fs::copy_file(folder / "career1.qzs", others / "career1.qzs");
-    ASSERT_EQ(::chown(others.c_str(), ::geteuid() + 4242, static_cast<gid_t>(-1)), 0);
-    expectRefusedBeforeAnyQuestion(others / "career1.qzs", "The folder " + others.string() + notOwn);
+    const std::string notOwn = " belongs to another user: the career cannot be loaded. Copy the career to a folder "
+                               "of your own, and load it from there.";
+    for (const auto& [name, mode] : {std::pair<const char*, mode_t>{"another user's", 0755},
+                                     {"another user's, sticky", 01755},
+                                     {"another user's, sticky and shared", 01777}}) {
+        SCOPED_TRACE(name);
+        const fs::path others = folderOf(name, mode);
+        ASSERT_TRUE(other.handOver(others)) << *other.unavailable();
+        expectRefusedBeforeAnyQuestion(others / "career1.qzs", "The folder " + others.string() + notOwn);
+    }
+}
+
+// A reload through a link into the folder the game holds moves the game into that folder itself: the link,
+// pointed later at a folder another copy (a process of its own) holds, turns nothing there, and the game
+// plays on where it holds the lock.
+TEST_F(CareerSaveAndLoad, AReloadThroughALinkPlaysWhereTheLockIsWhateverTheLinkTurnsTo) {
+    savedAndLeft();
+    const fs::path w2 = careerCopiedTo("w2");
+    const fs::path w4 = careerCopiedTo("w4");
+    const fs::path link = folder / "L";
+    fs::create_directory_symlink(w2, link);
+    prompts.queueFile((w2 / "career1.qzs").string());
+    ok(input::click(registry, "frmStart", "cmdLoad"));
+    leaveToStart();
+    prompts.queueFile((link / "career1.qzs").string());
+    ok(input::click(registry, "frmStart", "cmdLoad"));
+    ASSERT_TRUE(registry.find("frmMain")->shown()) << messages().back();
+    EXPECT_EQ(forms::gameFolder(), w2);
+    const testgame::OtherProcess other(testgame::takesTheLockOf(w4));
+    ASSERT_TRUE(other.took());
+    fs::remove(link);
+    fs::create_directory_symlink(w4, link);
+    const std::map<std::string, std::string> before = folderFiles(w4);
+    prompts.setStandingAnswer(forms::Answer::Yes);
+    ok(input::click(registry, "frmMain", "cmdPlay"));
+    EXPECT_TRUE(registry.find("frmMatchRound")->shown()) << messages().back();
+    EXPECT_EQ(forms::gameFolder(), w2);
+    EXPECT_EQ(fs::current_path(), w2);
+    EXPECT_EQ(folderFiles(w4), before);
+    EXPECT_EQ(app::heldFolder(), w2);
+}
+
+// A folder above the career's that others may write in lets another user put a folder of his choice in
+// the career's place: it is refused at Load and, opened so after the load, at the next step, naming that
+// folder, before anything is written where the career's folder stood or where the other user points it.
+TEST_F(CareerSaveAndLoad, AFolderAboveOthersMayWriteInIsRefusedAtLoadAndAtEveryStep) {
+    testgame::OtherUser other;
+    if (other.unavailable()) {
+        GTEST_SKIP() << *other.unavailable();
+    }
+    savedAndLeft();
+    const fs::path p7 = folder / "p7";
+    fs::create_directories(p7);
+    const fs::path car = p7 / "car";
+    fs::rename(careerCopiedTo("car"), car);
+    ASSERT_EQ(::chmod(car.c_str(), 0700), 0);
+    const fs::path elsewhere = careerCopiedTo("other");
+    ASSERT_EQ(::chmod(p7.c_str(), 0777), 0);
+    const std::string refusal = "The folder " + p7.string() + " may be written in by other users: the %s. Let only "
+                                "yourself write in it: chmod go-w " + p7.string() + ".";
+    const auto with = [&refusal](const std::string& consequence) {
+        std::string text = refusal;
+        return text.replace(text.find("%s"), 2, consequence);
+    };
+    expectRefusedBeforeAnyQuestion(car / "career1.qzs", with("career cannot be loaded"));
+    ASSERT_EQ(::chmod(p7.c_str(), 0755), 0);
+    prompts.queueFile((car / "career1.qzs").string());
+    ok(input::click(registry, "frmStart", "cmdLoad"));
+    ASSERT_TRUE(registry.find("frmMain")->shown()) << messages().back();
+    ASSERT_EQ(::chmod(p7.c_str(), 0777), 0);
+    ASSERT_TRUE(other.acts([&] {
+        const fs::path gone = p7 / "car.gone";
+        return ::rename(car.c_str(), gone.c_str()) == 0 && ::symlink(elsewhere.c_str(), car.c_str()) == 0;
+    })) << *other.unavailable();
+    const std::map<std::string, std::string> before = folderFiles(elsewhere);
+    ok(input::click(registry, "frmMain", "cmdPlay"));
+    EXPECT_EQ(messages().back(), with("round cannot be played"));
+    EXPECT_FALSE(registry.isLive("frmMatchRound"));
+    EXPECT_EQ(folderFiles(elsewhere), before);
+    EXPECT_FALSE(fs::exists(elsewhere / app::kFolderLockName));
+    // Mended, the step finds another folder under the career's name, while the one held still stands.
+    ASSERT_EQ(::chmod(p7.c_str(), 0755), 0);
+    ok(input::click(registry, "frmMain", "cmdPlay"));
+    EXPECT_EQ(messages().back(), "The folder " + car.string() +
+                                     " is no longer the folder the game holds, which was moved away: the round "
+                                     "cannot be played. Put that folder back under this name, or load the career "
+                                     "again.");
+    EXPECT_EQ(folderFiles(elsewhere), before);
 }
 
 // Another local user, in a process of his own, puts a link to the player's private file under the results
@@ -423,7 +519,7 @@ TEST_F(CareerSaveAndLoad, ALinkAnotherUserPutsInASharedFolderIsNeitherReadNorWri
     expectRefusedBeforeAnyQuestion(shared / "career1.qzs", "The folder " + shared.string() +
                                                                " may be written in by other users: the career cannot "
                                                                "be loaded. Let only yourself write in it: chmod go-w " +
-                                                               shared.string());
+                                                               shared.string() + ".");
     EXPECT_EQ(fs::read_symlink(results), secret);
     EXPECT_EQ(slurp(secret), "the player's own\n");
     EXPECT_EQ(fs::status(secret).permissions(), fs::perms(0600));
@@ -509,7 +605,8 @@ TEST_F(CareerSaveAndLoad, TheFileOnRecordIsTheOneLoadedAndGoesWithItsCareer) {
     EXPECT_EQ(files::careerFileNote(), "");
 }
 
-// A save's failure tells the player the file call's reason as a sentence of its own, after the message's.
+// A save's failure tells the player the file call's reason as a sentence of its own, with its full stop,
+// after the message's.
 TEST_F(CareerSaveAndLoad, AFailedSaveGivesItsReasonAsASentence) {
     newCareer();
     struct Failure {
@@ -519,9 +616,9 @@ TEST_F(CareerSaveAndLoad, AFailedSaveGivesItsReasonAsASentence) {
     };
     const Failure failures[] = {
         {2, ENOSPC,
-         "The career could not be saved. Could not write career1.qzs: " + std::string(std::strerror(ENOSPC))},
+         "The career could not be saved. Could not write career1.qzs: " + std::string(std::strerror(ENOSPC)) + "."},
         {6, EIO, "The career was saved, but could not be made durable. Could not flush the folder of career1.qzs: " +
-                     std::string(std::strerror(EIO))},
+                     std::string(std::strerror(EIO)) + "."},
     };
     for (const Failure& failure : failures) {
         SCOPED_TRACE(failure.message);
@@ -1606,10 +1703,15 @@ TEST_P(CareerNameInTheWay, StopsTheStepBeforeItChangesAnythingUntilItIsMovedAway
         fs::rename(step.file, "aside");
     }
     plant(step.file, kind.planted);
-    const std::string why = step.meets == Meets::Reads          ? kind.whenRead
-                            : step.meets == Meets::ReadsIfThere ? kind.whenReadIfThere
-                            : step.meets == Meets::Replaces     ? kind.whenReplaced
-                                                                : "";
+    std::string why = step.meets == Meets::Reads          ? kind.whenRead
+                      : step.meets == Meets::ReadsIfThere ? kind.whenReadIfThere
+                      : step.meets == Meets::Replaces     ? kind.whenReplaced
+                                                          : "";
+    // PLAY reads a season's fixture as the load does, and words one that no round can be played from (no
+    // file, or too large) in the load's words.
+    if (std::string_view(step.name) == "PlayFixture" && (why == kNoFile || why == kOversized)) {
+        why = "does not fit the career";
+    }
     const Files before = entries();
     const std::vector<std::string> screens = screensOnShow();
     {
@@ -1907,7 +2009,8 @@ TEST_P(CareerFolderNoLongerThePlayersAlone, RefusesEveryStepUntilItIsHisAloneAga
     }
     const bool ownFolder = state.opened == Opened::ToOthers;
     const std::string why = ownFolder ? "may be written in by other users" : "belongs to another user";
-    const std::string mend = ownFolder ? " Let only yourself write in it: chmod go-w " + folder.string() : "";
+    const std::string mend = ownFolder ? " Let only yourself write in it: chmod go-w " + folder.string() + "."
+                                       : " Copy the career to a folder of your own, and load it from there.";
     const std::string consequence = step.stage == Stage::Start ? "no career can be started in it" : reached.consequence;
     player.run("expect last message The folder " + folder.string() + " " + why + ": " + consequence + "." + mend);
     EXPECT_EQ(entries(), before);
@@ -2092,6 +2195,11 @@ public:
     bool closed() const { return m_by == By::ItsMode || m_mount->mounted(); }
     // The system's reason for a write refused in it.
     std::string reason() const { return m_by == By::ItsMode ? "Permission denied" : "Read-only file system"; }
+    // How the refusal says to go on, after its consequence: a folder of the player's closed by its mode he
+    // opens again himself; one on a read-only mount he leaves, in the words given.
+    std::string wayOn(const std::string& elsewhere) const {
+        return m_by == By::ItsMode ? " Let yourself write in it: chmod u+wx " + m_folder.string() + "." : elsewhere;
+    }
     void reopen() {
         if (m_by == By::ItsMode) {
             fs::permissions(m_folder, fs::perms(0755));
@@ -2146,7 +2254,7 @@ TEST_P(CareerFolderClosedToWriting, RefusesTheLoadOfACareerInIt) {
     player.run("file closed/career1.qzs");
     expectRefused(player, "click frmStart.cmdLoad",
                   "The folder " + closed.string() + " cannot be written in (" + folder.reason() +
-                      "): the career cannot be loaded. Copy it to a folder you can write in.",
+                      "): the career cannot be loaded." + folder.wayOn(" Copy it to a folder you can write in."),
                   "frmStart");
     EXPECT_EQ(fs::current_path(), start);
     EXPECT_EQ(closedFiles(), before);
@@ -2176,7 +2284,7 @@ TEST_P(CareerFolderClosedToWriting, RefusesTheStartOfANewCareer) {
     const Files before = Player::files();
     expectRefused(player, "key frmSetup Enter",
                   "The folder " + here.string() + " cannot be written in (" + folder.reason() +
-                      "): no career can be started in it.",
+                      "): no career can be started in it." + folder.wayOn(""),
                   "frmSetup");
     EXPECT_EQ(Player::files(), before);
     folder.reopen();
@@ -2326,6 +2434,43 @@ TEST(CareerUnusableFixture, IsRefusedByTheLoadPlayAndTheFinishAndTheGameGoesOn) 
     player.expectRefusedWith(kFixture, {"click frmMatchRound.cmdOK"}, "the round cannot be finished", {"frmMatchRound"});
     player.run("include setups/week_finish.vsc");
     player.run("expect frmMain.lblMatches = 3");
+}
+
+// A fixture no round can be played from because it is no file (a named pipe, a folder) or is larger than
+// any game file: PLAY refuses it in the load's words, the load's and PLAY's one voice, before anything is
+// written, and plays on once the file is put back.
+TEST(CareerUnusableFixture, ThatIsNoFileOrTooLargeIsRefusedByPlayInTheLoadsWords) {
+    const Folder week3 = week3Career();
+    Player player;
+    player.put(week3);
+    player.run("click frmSplash.Label1");
+    player.run("file career1.qzs");
+    player.run("click frmStart.cmdLoad");
+    player.run("expect frmMain.lblMatches = 2");
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a named pipe", [] { ASSERT_EQ(::mkfifo(kFixture.c_str(), 0600), 0); }},
+        {"a folder", [] { fs::create_directory(kFixture); }},
+        {"2 GiB", [] { fs::resize_file(kFixture, std::uintmax_t{2} << 30); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what) != "2 GiB") {
+            fs::remove(kFixture);
+        }
+        c.plant();
+        player.run("click frmMain.cmdPlay");
+        player.run("expect last message The career's fixture file " + kFixture +
+                   " does not fit the career: the round cannot be played.");
+        player.run("expect not live frmMatchRound");
+        fs::remove_all(kFixture);
+        write(kFixture, week3.at(kFixture));
+    }
+    player.run("include setups/week_play.vsc");
+    player.run("expect shown frmMatchRound");
 }
 
 // A new season's PLAY needs nothing of the fixture that stands: it writes the season's own from the slots

@@ -600,7 +600,7 @@ TEST_F(ScenarioViewFilesInTheWay, AFolderOpenedToOthersRefusesTheFinishUntilItIs
     run("click frmMatchRound.cmdOK");
     run("expect last message The folder " + folder.string() +
         " may be written in by other users: the round cannot be finished. Let only yourself write in it: chmod go-w " +
-        folder.string());
+        folder.string() + ".");
     run("expect shown frmMatchRound");
     run("expect frmMain.lblMatches = 0");
     run("expect file career1.qzs missing");

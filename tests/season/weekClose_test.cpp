@@ -566,6 +566,35 @@ std::vector<std::string> closeCalls(const Files& files) {
     return fileWatch::fileCallLog();
 }
 
+// In a shared folder with the sticky bit, another user's file put under a name the grand final's close
+// replaces, after the close has looked, stops its write with "Operation not permitted". The close stops as
+// a stopped close does and the game goes on at the start screen; loaded again, the career closes its
+// season once, as a close never stopped does.
+TEST(WeekCloseGrandFinalReplay, AWriteAnotherUsersFileStopsEndsNoGameAndTheLoadAfterItClosesTheSeason) {
+    const Files before = savedAfterRound().at(app::kRounds - 1);
+    const std::vector<std::string> calls = closeCalls(before);
+    const auto rename = std::find(calls.begin(), calls.end(), "rename Jack Smith Career History.txt");
+    ASSERT_NE(rename, calls.end());
+    Player player;
+    player.load(before);
+    player.playToFinish();
+    {
+        const PlantedFault fault(
+            {.call = static_cast<int>(rename - calls.begin()) + 1, .kind = FileFault::Kind::Error, .error = EPERM});
+        player.finish();
+    }
+    player.run("expect last message The round could not be finished. Could not write Jack Smith Career History.txt: "
+               "Operation not permitted. The career is kept as it was last saved: load it again to go on.");
+    player.run("expect shown frmStart");
+    player.run("expect not live frmMain");
+    player.run("file career1.qzs");
+    player.run("click frmStart.cmdLoad");
+    player.run("expect shown frmMain");
+    player.playToFinish();
+    player.finish();
+    expectClosed(folderFiles(), finalSection());
+}
+
 TEST(WeekCloseGrandFinalReplay, AnythingButARegularFileUnderTheNotedTemporarysNameIsLeftAsItStands) {
     ASSERT_EQ(occurrences(finalSection(), "SEASON:"), 1u);
     const Files renamed =

@@ -163,6 +163,15 @@ public:
         }
         return handed;
     }
+    // Hands the file to the other user's group alone (a link as a link), the player keeping it, and says
+    // whether it could.
+    bool handGroupOver(const std::filesystem::path& file) {
+        const bool handed = inChild([&] { return ::lchown(file.c_str(), static_cast<uid_t>(-1), kId) == 0; }, "chgrp");
+        if (handed) {
+            m_handed.push_back(file);
+        }
+        return handed;
+    }
     // Gives the file back to the player, and says whether it could.
     bool handBack(const std::filesystem::path& file) {
         const bool given = inChild([&] { return ::lchown(file.c_str(), 0, 0) == 0; }, "chown");

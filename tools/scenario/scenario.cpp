@@ -5,6 +5,7 @@
 #include "fileWatch.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
+#include "forms/descriptor.h"
 #include "forms/errors.h"
 #include "forms/input.h"
 #include "forms/prompts.h"
@@ -279,25 +280,6 @@ std::string wholeFileOrStop(const fs::path& path, const std::string& what, std::
     return std::move(*text);
 }
 
-// A descriptor, closed when it goes or is replaced.
-class Descriptor {
-public:
-    explicit Descriptor(int number) : m_number(number) {}
-    ~Descriptor() { replace(-1); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int number() const { return m_number; }
-    void replace(int number) {
-        if (m_number >= 0) {
-            ::close(m_number);
-        }
-        m_number = number;
-    }
-
-private:
-    int m_number;
-};
-
 }  // namespace
 
 void writeStored(const fs::path& folder, const std::string& name, std::string_view text) {
@@ -313,7 +295,7 @@ void writeStored(const fs::path& folder, const std::string& name, std::string_vi
         throw Stop{"--rewrite-expected writes only a FIXTURE inside the folder of its script, not " + name +
                    ", which a link leads out to " + resolved.string()};
     }
-    Descriptor at(::open(home.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    forms::Descriptor at(::open(home.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     for (auto part = inside.begin(); at.number() >= 0 && std::next(part) != inside.end(); ++part) {
         at.replace(::openat(at.number(), part->c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
@@ -330,7 +312,7 @@ void writeStored(const fs::path& folder, const std::string& name, std::string_vi
     // Written beside it under a name of its own, then renamed over it: a hard link from elsewhere to the
     // stored file keeps what it holds, and no one ever reads the stored file half written.
     std::string temporary;
-    Descriptor file(-1);
+    forms::Descriptor file;
     for (int attempt = 0; file.number() < 0 && attempt < 100; ++attempt) {
         temporary = "." + last + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".new";
         file.replace(::openat(at.number(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,

@@ -37,7 +37,7 @@ listing=$(ls -A "$folder")
 status=0
 "$program" >"$work/second" 2>&1 || status=$?
 [ "$status" -eq 1 ] || fail "the second copy ended with status $status: $(cat "$work/second")"
-grep -qxF "veltrick: Veltrick keeps its files in $folder, but another copy of the game is playing in it: only \
+grep -qxF "veltrick: Veltrick keeps its files in $folder, but it is in use by another copy of Veltrick: only \
 one copy at a time can play in a folder." "$work/second" || fail "the second copy said: $(cat "$work/second")"
 [ "$(ls -A "$folder")" = "$listing" ] || fail "the second copy changed the folder: $(ls -A "$folder")"
 

@@ -43,7 +43,7 @@ status=0
 XDG_DATA_HOME="$work/open" timeout 30 "$program" >"$work/out" 2>&1 || status=$?
 [ "$status" -eq 1 ] || fail "in a folder that others may write in, the game ended with status $status"
 grep -qxF "veltrick: Veltrick keeps its files in $work/open/veltrick, but that folder may be written in by other \
-users. Let only yourself write in it: chmod go-w $work/open/veltrick" "$work/out" || fail "the message says no mend: $(cat "$work/out")"
+users. Let only yourself write in it: chmod go-w $work/open/veltrick." "$work/out" || fail "the message says no mend: $(cat "$work/out")"
 [ "$(stat -c %a "$work/open/veltrick")" = 777 ] && [ -z "$(ls -A "$work/open/veltrick")" ] ||
     fail "the open folder was changed: $(stat -c %a "$work/open/veltrick") $(ls -A "$work/open/veltrick")"
 [ -z "$(ls -A "$work/start")" ] || fail "files in the starting folder: $(ls -A "$work/start")"
