@@ -11,9 +11,12 @@ set -euo pipefail
 # its head tells, which its test does (tests/tryDebian13). debhelper runs the package's configure step,
 # whose compile flags a test reads (tests/install); python3 runs scripts/fix_style.py in its test. uidmap's
 # newuidmap maps a user's subordinate ids into a user namespace, where the tests that need another user
-# find one when an ordinary user runs them (tests/support/powers.h).
+# find one when an ordinary user runs them (tests/support/powers.h). xvfb, xdotool, dbus, at-spi2-core and
+# python3-pyatspi let a test read the game as a screen reader does, on the accessibility bus
+# (tests/gui/program/screenReader.sh).
 packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
-          desktop-file-utils appstream man-db procps debhelper python3 uidmap)
+          desktop-file-utils appstream man-db procps debhelper python3 uidmap xvfb xdotool dbus at-spi2-core
+          python3-pyatspi)
 # dpkg-buildpackage wants build-essential whatever the package names; git takes the committed tree.
 packaging=(build-essential git lintian)
 

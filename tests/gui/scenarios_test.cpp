@@ -49,13 +49,7 @@ TEST(ScenariosThroughTheView, ACareerToItsRetirementDrawsEveryControlAsTheGameHo
 // A new career's session through a checked view, driven line by line.
 class CheckedCareer : public ::testing::Test {
 protected:
-    CheckedCareer() : m_options(withView(m_view)), m_session(kScripts / "here.vsc", m_out, m_options) {}
-
-    static scenario::Options withView(scenario::ViewHooks& view) {
-        scenario::Options options;
-        options.view = &view;
-        return options;
-    }
+    CheckedCareer() : m_options(guitest::withView(m_view)), m_session(kScripts / "here.vsc", m_out, m_options) {}
 
     void run(const std::string& line) {
         ASSERT_TRUE(m_session.run(line)) << m_out.str();
