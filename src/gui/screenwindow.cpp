@@ -850,6 +850,9 @@ void ScreenWindow::rebind(forms::Form& form) {
     m_revision.reset();
     m_ownerSet = false;
     stackedAt = 0;
+    // A window bound anew is read whole as it opens: what its last screen changed is not told.
+    m_changed.clear();
+    m_usableMoved = false;
     sync(true);
     focusFirstStop();
 }
