@@ -10,7 +10,8 @@
 # new career's set-up (tests/install/captions.sh): if either shows a caption cut short, the script fails.
 # So the package must bring the fonts the screens are laid out for. Pictures of those screens, and of the
 # career screen, are taken too, to look at. Under DEB_BUILD_OPTIONS=nocheck, which builds neither the
-# driver nor the scenario runner, that check is skipped and says so.
+# driver nor the scenario runner, that check is skipped and says so, and the build takes the nocheck
+# profile, without the Build-Depends marked <!nocheck>.
 #
 #   scripts/build_in_debian_root.sh 12|13 [OUTPUT]
 #
@@ -81,8 +82,11 @@ quote() {
 asBuilder='chroot "$1" runuser -u builder -- env -i HOME=/home/builder LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/bin:/usr/bin:/bin DEB_BUILD_OPTIONS='"$(quote "$options")"' sh -c'
 # The captions are checked by the driver plugin and pictured by the scenario runner, which a build under
-# nocheck does not make.
+# nocheck does not make. Such a build is also one with the nocheck profile, as Debian's build profiles ask:
+# the packages debian/control marks <!nocheck> are not installed, so the build shows it needs none of them.
+profile=
 if [[ " $options " == *" nocheck "* ]]; then
+    profile=nocheck
     captions='echo "skipped: built with nocheck, which makes neither the driver nor the scenario runner"'
 else
     captions="$asBuilder"' "sh ~/veltrick/tests/install/captions.sh /usr/games/veltrick \
@@ -95,15 +99,17 @@ hooks=(
     --customize-hook='chroot "$1" chown -R builder:builder /home/builder/veltrick'
     --customize-hook='echo "== The Build-Depends"
                       chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q \
-                          --no-install-recommends /home/builder/veltrick'
+                          --no-install-recommends '"${profile:+-P $profile}"' /home/builder/veltrick
+                      echo "the test-only packages installed: $(chroot "$1" dpkg-query -W --showformat="\${db:Status-Abbrev}\${Package}\n" \
+                          libgtest-dev libgmock-dev libbenchmark-dev 2>/dev/null | sed -n "s/^ii *//p" | paste -sd " ")"'
     --customize-hook='echo "== As builder in the root: $(chroot "$1" runuser -u builder -- id)"
                       if chroot "$1" runuser -u builder -- unshare --user --map-root-user true 2>/dev/null; then
                           echo "user namespaces: allowed here"
                       else
                           echo "user namespaces: refused here, as on a buildd"
                       fi
-                      echo "== dpkg-buildpackage -us -uc -b (DEB_BUILD_OPTIONS='"$(quote "$options")"')"
-                      '"$asBuilder"' "cd ~/veltrick && dpkg-buildpackage -us -uc -b"'
+                      echo "== dpkg-buildpackage -us -uc -b '"${profile:+-P$profile }"'(DEB_BUILD_OPTIONS='"$(quote "$options")"')"
+                      '"$asBuilder"' "cd ~/veltrick && dpkg-buildpackage -us -uc -b '"${profile:+-P$profile}"'"'
     --customize-hook='echo "== The package installed without its recommendations, the build'"'"'s fonts but DejaVu removed"
                       chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q fonts-liberation
                       echo "the faces left: $(chroot "$1" fc-list : family | sort -u | paste -sd ";")"
@@ -111,7 +117,7 @@ hooks=(
                           apt-get install -y -q --no-install-recommends ./veltrick_*.deb"
                       echo "== The splash and the set-up, as the installed program shows them"
                       '"$captions"
-    --customize-hook='cd "$1/home/builder" && cp veltrick*_* out/'
+    --customize-hook='cd "$1/home/builder" && mkdir -p out && cp veltrick*_* out/'
     --customize-hook="sync-out /home/builder/out $(quote "$out")"
 )
 

@@ -7,30 +7,15 @@
 # Usage: check_text_style.sh TREE. Names each line that does not keep them and fails then, and fails
 # when the tree holds no file to check, rather than pass unchecked.
 tree=${1:?usage: check_text_style.sh TREE}
+scripts=$(cd "$(dirname "$0")" && pwd) || exit 2
 cd "$tree" || exit 2
 # Characters, not bytes, are counted against the width.
 export LC_ALL=C.UTF-8
 tab=$(printf '\t')
 cr=$(printf '\r')
 
-# The project's files are those git tracks and those staged for a commit, where the tree is a git checkout
-# of its own: what a contributor keeps beside them untracked (his notes, an IDE's build folder) is not the
-# project's. A tree that is none (a `git archive`'s, as the Debian package builds from, or one inside another
-# checkout that does not track it) is walked whole, but for what a build writes: the build folders, and
-# those of the Debian package's build (its tree and its staging). git's variables of a repository are
-# cleared, so that a hook's never point it at another one.
-# shellcheck disable=SC2046 # A word for each variable's name.
-unset $(git rev-parse --local-env-vars 2>/dev/null)
-if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
-    # A file deleted but not yet staged, or a link, is no file to read.
-    files=$(git ls-files -z | tr '\0' '\n' | sort -u | while IFS= read -r file; do
-                if [ -f "$file" ] && [ ! -L "$file" ]; then echo "./$file"; fi
-            done)
-else
-    files=$(find . \( -path ./.git -o -path ./build -o -path './build-*' -o -path ./snaps -o -path './obj-*' \
-                     -o -path ./debian/tmp -o -path ./debian/veltrick -o -path ./debian/.debhelper \) -prune \
-                -o -type f -print)
-fi
+# The project's own files, by the rule the fixer shares (scripts/project_files.sh).
+files=$(sh "$scripts/project_files.sh" .) || exit 2
 # Of those, the code and the documents, the Debian package's own files (debian/rules indented with tabs, as
 # make wants), the installed data (desktop entry, metainfo, manual page) and the tests' stand-in commands.
 # The files under fixtures are formats the game reads (lines ending in CR LF among them), and

@@ -8,11 +8,14 @@
 # Usage: fix_style.py TREE
 import os
 import re
+import subprocess
 import sys
 
-# Folders that are no part of the project's own C++: builds, the Debian package's build, and the trees
-# planted for the area order's own tests, whose includes are what those tests read.
-SKIPPED = {".git", "build", "snaps", "debian", "areaOrder"}
+# The project's own files, by the one rule the style check reads them by too.
+PROJECT_FILES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "project_files.sh")
+# The trees planted for the area order's own tests, whose includes are what those tests read, and which
+# the check leaves to them as well.
+PLANTED = "tests/areaOrder/"
 # Headers of the C library and the kernel that sit in a folder, as opposed to a library's folder.
 SYSTEM_FOLDERS = {"sys", "linux", "arpa", "netinet", "net", "bits", "asm"}
 
@@ -172,21 +175,19 @@ def main():
         print("usage: fix_style.py TREE", file=sys.stderr)
         return 2
     tree = sys.argv[1]
-    for folder, folders, files in os.walk(tree):
-        folders[:] = sorted(name for name in folders
-                            if name not in SKIPPED and not name.startswith(("build-", "obj-")))
-        for name in sorted(files):
-            if not name.endswith((".cpp", ".h")):
-                continue
-            path = os.path.join(folder, name)
-            relative = os.path.relpath(path, tree)
-            with open(path, encoding="utf-8", newline="") as file:
-                text = file.read()
-            lines = text.split("\n")
-            fixed = fix_includes(relative, fix_switches(relative, list(lines)))
-            if fixed != lines:
-                with open(path, "w", encoding="utf-8", newline="") as file:
-                    file.write("\n".join(fixed))
+    listed = subprocess.run(["sh", PROJECT_FILES, tree], stdout=subprocess.PIPE, check=True, text=True)
+    for entry in listed.stdout.splitlines():
+        relative = os.path.normpath(entry)
+        if not relative.endswith((".cpp", ".h")) or relative.startswith(PLANTED):
+            continue
+        path = os.path.join(tree, relative)
+        with open(path, encoding="utf-8", newline="") as file:
+            text = file.read()
+        lines = text.split("\n")
+        fixed = fix_includes(relative, fix_switches(relative, list(lines)))
+        if fixed != lines:
+            with open(path, "w", encoding="utf-8", newline="") as file:
+                file.write("\n".join(fixed))
     for left in sorted(LEFT):
         print(left, file=sys.stderr)
     return 1 if LEFT else 0

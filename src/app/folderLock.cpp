@@ -2,6 +2,7 @@
 #include "app/folderLock.h"
 
 #include "app/dataFolder.h"
+#include "forms/fileHooks.h"
 
 #include <cstring>
 #include <string>
@@ -48,11 +49,6 @@ forms::FileError openFault(int directory, int error) {
     return lockFault("cannot be opened", error);
 }
 
-std::function<void()>& betweenOpenAndLock() {
-    static std::function<void()> step;
-    return step;
-}
-
 // The game's own folder's lock, while it holds one.
 std::optional<FolderLock>& held() {
     static std::optional<FolderLock> lock;
@@ -89,10 +85,6 @@ private:
 
 }  // namespace
 
-void betweenLockOpenAndLockForTests(std::function<void()> step) {
-    betweenOpenAndLock() = std::move(step);
-}
-
 forms::Result<FolderLock> FolderLock::take(const fs::path& folder) {
     // The lock file is opened in the folder opened first, whose identity the lock keeps: what is held is
     // that folder, by whatever path it is reached later.
@@ -117,8 +109,8 @@ forms::Result<FolderLock> FolderLock::take(const fs::path& folder) {
         if (!S_ISREG(opened.st_mode)) {
             return forms::FileError(lockFile() + " is not a regular file", EEXIST);
         }
-        if (betweenOpenAndLock()) {
-            betweenOpenAndLock()();
+        if (forms::FileHooks* hooks = forms::fileHooks()) {
+            hooks->beforeLock();
         }
         if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK) {

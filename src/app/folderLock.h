@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,10 +59,6 @@ private:
     dev_t m_device = 0;
     ino_t m_inode = 0;
 };
-
-// Test seam: a step run after each open of the lock file, before its lock, where another game's close or
-// start could fall; none runs nothing.
-void betweenLockOpenAndLockForTests(std::function<void()> step);
 
 // Why a take failed, in a refusal's words: "is in use by another copy of Veltrick", or "cannot be locked,
 // since its lock file .veltrick.lock ..." with what the take found wrong.

@@ -2,6 +2,7 @@
 #include "app/gameFiles.h"
 
 #include "app/folderLock.h"
+#include "app/stepFiles_table.h"
 #include "forms/assert.h"
 
 #include <algorithm>
@@ -213,74 +214,9 @@ forms::Result<Standing> standingAt(const std::filesystem::path& path) {
 
 namespace {
 
-using Names = unsigned;
-constexpr Names named(CareerFileName name) {
-    return 1u << static_cast<unsigned>(name);
-}
-template <class... More>
-constexpr Names named(CareerFileName name, More... more) {
-    return named(name) | named(more...);
-}
 using enum CareerFileName;
 
-// What each step does with the names it touches. A step reads a name it must find there ("is missing"
-// otherwise), or one it reads if it is there (nothing there is empty), or one it reads when it can and
-// takes as nothing when it cannot: the season's start keeps a fixture that holds its slots already, and the
-// season's end reads the career file for its note when the game holds no record of it. It writes a name
-// over through a temporary beside it (forms::writeWholeFile), which it creates, writes, flushes, closes and
-// renames over the name; or it deletes the name. A name is in at most one of the reading columns, and in at
-// most one of the other two but for the start's write check, which writes its file and takes it away.
-// Before a step changes anything, the button that runs it asks this table through inTheWay; a test holds
-// every file call made while the step runs to its row (watchStepFilesForTests).
-struct StepFiles {
-    FileStep step;
-    std::string_view name;
-    Names reads;
-    Names readsIfThere;
-    Names readsWhenItCan;
-    Names writesOver;
-    Names deletes;
-};
-inline constexpr auto kStepFiles = std::to_array<StepFiles>({
-    // The old career's file and results go; the contract screen's load writes the first fixture.
-    {FileStep::NewCareerStart, "New Career's Start", 0, 0, 0, named(Fixture), named(Career, Results)},
-    // The chosen file, and the fixture beside it of a season under way, which must carry the season.
-    {FileStep::LoadCareer, "Load Career", named(Chosen, Fixture), 0, 0, 0, 0},
-    // The season's fixture written from its slots (kept when it holds them already), last season's results gone.
-    {FileStep::NewSeason, "a new season's PLAY", 0, 0, named(Fixture), named(Fixture), named(Results)},
-    {FileStep::Play, "PLAY", named(Fixture), 0, 0, 0, 0},
-    // The season's results so far, with the round's added; and the fixture, which must carry the season to
-    // this week, as the load of the career the Finish saves will ask of it.
-    {FileStep::RoundFinish, "a round's Finish", named(Fixture), named(Results), 0, named(Results), 0},
-    // The finals week's pairings go behind the body and the weeks before, which must be there: drawn into
-    // nothing, they would make a fixture that no load takes.
-    {FileStep::FinalsDraw, "a finals week's draw", named(Fixture), 0, 0, named(Fixture), 0},
-    // The season history gets this season's section, the career history is replaced, and the career file
-    // takes the note first; the temporary an earlier attempt noted is read when it is a regular file and
-    // deleted when it was that attempt's own. The next season's fixture follows the save.
-    {FileStep::SeasonEnd, "the season's end", 0, named(SeasonHistory, NotedTemporary), named(Career),
-     named(SeasonHistory, CareerHistory, Career, Fixture), named(NotedTemporary)},
-    {FileStep::DraftOpening, "the draft's opening", 0, 0, 0, named(Fixture), 0},
-    {FileStep::Save, "the career's save", 0, 0, 0, named(Career), 0},
-    // The round's pairings and, for a round played, its stored results: whatever of either cannot be
-    // read is shown as a round not yet drawn or not yet played.
-    {FileStep::ResultsView, "the fixture and results viewer", 0, named(Fixture, Results), 0, 0, 0},
-    // A file as large as the largest the game writes, written as it writes its files and taken away.
-    {FileStep::WriteCheck, "the start's write check", 0, 0, 0, named(WriteCheck), named(WriteCheck)},
-});
-
 static_assert(oneRowEach<&StepFiles::step>(kStepFiles, FileStep::WriteCheck));
-
-constexpr bool eachNameOnceAColumnKind() {
-    return std::all_of(kStepFiles.begin(), kStepFiles.end(), [](const StepFiles& row) {
-        return (row.reads & row.readsIfThere) == 0 && ((row.reads | row.readsIfThere) & row.readsWhenItCan) == 0 &&
-               (row.writesOver & row.deletes & ~named(WriteCheck)) == 0;
-    });
-}
-static_assert(eachNameOnceAColumnKind());
-
-inline constexpr auto kNames = std::to_array<CareerFileName>({Career, Fixture, Results, SeasonHistory, CareerHistory,
-                                                              NotedTemporary, Chosen, WriteCheck});
 
 // How a step meets a name.
 enum class Touch { None, Read, ReadIfThere, Replace };
@@ -296,7 +232,7 @@ bool replaces(const StepFiles& row, CareerFileName name) {
 }
 
 Touch touchOf(const StepFiles& row, CareerFileName name) {
-    const Names bit = named(name);
+    const NameSet bit = named(name);
     if ((row.reads & bit) != 0) {
         return Touch::Read;
     }
@@ -331,7 +267,8 @@ std::string_view describe(CareerFileName name) {
     return {};
 }
 
-// The path of a name, or none when the step has no such name.
+}  // namespace
+
 std::optional<std::filesystem::path> pathOf(CareerFileName name, const CareerFiles& files) {
     const auto inFolder = [&files](const std::string& file) {
         return files.folder.empty() ? forms::gamePath(file) : files.folder / file;
@@ -372,6 +309,9 @@ std::optional<std::filesystem::path> pathOf(CareerFileName name, const CareerFil
     }
     return std::nullopt;
 }
+
+namespace {
+
 static_assert(static_cast<int>(Career) == static_cast<int>(GameFile::Career) &&
               static_cast<int>(CareerHistory) == static_cast<int>(GameFile::CareerHistory));
 
@@ -442,16 +382,8 @@ std::optional<std::string> whyInTheWay(const std::filesystem::path& path, Touch 
     return replaced ? whyNotReplaceable(path) : std::nullopt;
 }
 
-// Whether the steps' file calls and guards are watched (watchStepFilesForTests).
-bool g_watched = false;
-// The steps that a guard has asked about since the last take of the calls kept, while watched.
-std::vector<FileStep> g_asked;
-
-void noteAsked(std::span<const FileStep> steps) {
-    if (g_watched) {
-        g_asked.insert(g_asked.end(), steps.begin(), steps.end());
-    }
-}
+// The watch of the steps in place (setStepWatch): none in the game.
+StepWatch* g_stepWatch = nullptr;
 
 }  // namespace
 
@@ -460,14 +392,15 @@ std::optional<InTheWay> inTheWay(std::initializer_list<FileStep> steps, const Ca
 }
 
 std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFiles& files) {
-    noteAsked(steps);
+    if (g_stepWatch != nullptr) {
+        g_stepWatch->asked(steps);
+    }
     // A folder gone makes every name in it missing: the refusal names the folder instead.
     const std::filesystem::path folder = *pathOf(Folder, files);
     if (std::optional<FolderFault> fault = folderFault(folder)) {
         return InTheWay{
             .name = Folder, .file = folder.string(), .why = std::move(fault->why), .mend = std::move(fault->mend)};
     }
-    const auto rowOf = [](FileStep step) -> const StepFiles& { return kStepFiles[static_cast<std::size_t>(step)]; };
     if (std::any_of(steps.begin(), steps.end(), [&](FileStep step) { return writesAny(rowOf(step)); })) {
         if (std::optional<std::string> why = whyFolderClosed(folder)) {
             return InTheWay{.name = Folder, .file = folder.string(), .why = std::move(*why)};
@@ -494,105 +427,20 @@ std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFi
     return std::nullopt;
 }
 
-namespace {
-
-struct Running {
-    FileStep step;
-    CareerFiles files;
-};
-// The steps running, the innermost last. Kept whether watched or not, so that a watch may start anywhere.
-std::vector<Running> g_running;
-std::vector<std::string> g_unlisted;
-
-// A path as a comparison of two takes it: from the root, with no "." or "..".
-std::filesystem::path whole(const std::filesystem::path& path) {
-    std::error_code unknown;
-    return std::filesystem::absolute(path, unknown).lexically_normal();
+void setStepWatch(StepWatch* watch) {
+    g_stepWatch = watch;
 }
 
-// Whether the step's row lists this file call (watchStepFilesForTests says how).
-bool listed(const Running& running, std::string_view call, const std::filesystem::path& path) {
-    const StepFiles& row = kStepFiles[static_cast<std::size_t>(running.step)];
-    if (call == "flush the folder") {
-        return row.writesOver != 0;
+StepRun::StepRun(FileStep step, const CareerFiles& files) {
+    if (g_stepWatch != nullptr) {
+        g_stepWatch->started(step, files);
     }
-    const std::filesystem::path file = whole(path);
-    const bool onTemporary = call == "create" || call == "write" || call == "flush" || call == "close";
-    return std::any_of(kNames.begin(), kNames.end(), [&](CareerFileName name) {
-        const std::optional<std::filesystem::path> at = pathOf(name, running.files);
-        if (!at) {
-            return false;
-        }
-        const std::filesystem::path own = whole(*at);
-        const bool itself = file == own;
-        const bool itsTemporary =
-            file.parent_path() == own.parent_path() && forms::isTemporaryOf(own, file.filename().string());
-        const Names bit = named(name);
-        const auto in = [bit](Names column) { return (column & bit) != 0; };
-        return (call == "read" && itself && in(row.reads | row.readsIfThere | row.readsWhenItCan)) ||
-               (call == "rename" && itself && in(row.writesOver)) ||
-               (onTemporary && itsTemporary && in(row.writesOver)) ||
-               (call == "delete" && itself && in(row.deletes));
-    });
-}
-
-// Whether a step runs that its button's guard did not ask about, though the guard asked about others and the
-// step names a file of its row. An action in which no guard asked is a test's arranging (a screen shown as
-// the game's code would show it), not a button. Load Career's read is its own look, the viewer reads only
-// what it can, and the start's write check is the look itself: none has a guard.
-bool unasked(FileStep step, const CareerFiles& files) {
-    if (g_asked.empty() || step == FileStep::LoadCareer || step == FileStep::ResultsView ||
-        step == FileStep::WriteCheck) {
-        return false;
-    }
-    const StepFiles& row = kStepFiles[static_cast<std::size_t>(step)];
-    const Names touched = row.reads | row.readsIfThere | row.readsWhenItCan | row.writesOver | row.deletes;
-    const bool namesAFile = std::any_of(kNames.begin(), kNames.end(), [&](CareerFileName name) {
-        return (touched & named(name)) != 0 && pathOf(name, files).has_value();
-    });
-    return namesAFile && std::find(g_asked.begin(), g_asked.end(), step) == g_asked.end();
-}
-
-void watchCall(std::string_view call, const std::filesystem::path& path) {
-    if (!g_running.empty() && listed(g_running.back(), call, path)) {
-        return;
-    }
-    std::string words(call);
-    if (!path.empty()) {
-        words += " " + path.filename().string();
-    }
-    if (g_running.empty()) {
-        words += " while no step runs";
-    } else {
-        words += " during " + std::string(kStepFiles[static_cast<std::size_t>(g_running.back().step)].name);
-    }
-    g_unlisted.push_back(std::move(words));
-}
-
-}  // namespace
-
-StepRun::StepRun(FileStep step, CareerFiles files) {
-    if (g_watched && unasked(step, files)) {
-        g_unlisted.push_back(std::string(kStepFiles[static_cast<std::size_t>(step)].name) +
-                             " runs without its guard having asked about it");
-    }
-    g_running.push_back({step, std::move(files)});
 }
 
 StepRun::~StepRun() {
-    g_running.pop_back();
-}
-
-void watchStepFilesForTests(bool watch) {
-    forms::watchFileCallsForTests(watch ? &watchCall : nullptr);
-    g_watched = watch;
-    g_unlisted.clear();
-    g_asked.clear();
-}
-
-std::vector<std::string> takeUnlistedFileCallsForTests() {
-    g_asked.clear();
-    return std::exchange(g_unlisted, {});
+    if (g_stepWatch != nullptr) {
+        g_stepWatch->ended();
+    }
 }
 
 std::string whyMissing(const std::filesystem::path& path) {

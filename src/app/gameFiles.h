@@ -97,7 +97,7 @@ enum class CareerFileName {
 inline constexpr std::string_view kWriteCheckName = ".veltrick-write-check";
 
 // The steps of a career that touch its files. Which names each reads, writes over and deletes is one
-// table, in gameFiles.cpp. The code that runs a step says whether it runs (see the functions named
+// table, in stepFiles_table.h. The code that runs a step says whether it runs (see the functions named
 // beside each), and every button asks the table about the steps it is about to run before it changes
 // anything.
 enum class FileStep {
@@ -149,30 +149,31 @@ struct InTheWay {
 std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFiles& files);
 std::optional<InTheWay> inTheWay(std::initializer_list<FileStep> steps, const CareerFiles& files);
 
+// What a watch of the steps is told: the steps each guard asks about (inTheWay), and each step's run as it
+// starts and ends. The game runs with none; the tests and the scenario runner put one in place
+// (tools/fileWatch) that holds every file call to the row of the innermost step running (stepFiles_table.h),
+// and each step to its button's guard.
+class StepWatch {
+public:
+    virtual void asked(std::span<const FileStep> steps) = 0;
+    virtual void started(FileStep step, const CareerFiles& files) = 0;
+    virtual void ended() = 0;
+
+protected:
+    ~StepWatch() = default;
+};
+// The watch every step after this is told of; none for none.
+void setStepWatch(StepWatch* watch);
+
 // A step's file work under way, from where its code decides to run it: while the run lives, the file
-// calls that the forms layer counts are the step's, and a test holds each to the step's row
-// (watchStepFilesForTests). Runs nest; a call is the innermost run's.
+// calls that the forms layer makes are the step's. Runs nest; a call is the innermost run's.
 class StepRun {
 public:
-    StepRun(FileStep step, CareerFiles files);
+    StepRun(FileStep step, const CareerFiles& files);
     ~StepRun();
     StepRun(const StepRun&) = delete;
     StepRun& operator=(const StepRun&) = delete;
 };
-
-// Test seam: while watched, each file call is held to the row of the innermost step running. A read must
-// be of a name in one of the row's reading columns; a write's four calls on its temporary and its
-// rename, of a name it writes over (every write goes through a temporary beside its file); a delete, of a
-// name it deletes; a flush of the folder, of a step that writes over something. A call that the row does
-// not list is kept in words ("delete career1Results.qzr during PLAY"), and so is one made while no step
-// runs. A step that names a file of its row and starts to run in an action whose guard (inTheWay) asked
-// about other steps since the last take, but not about it, is kept too ("a finals week's draw runs without
-// its guard having asked about it"): what a button takes is asked before it changes anything. An action in
-// which no guard asked (a script's `show`) is not held so; nor are Load Career, the viewer and the start's
-// write check, which have no guard.
-void watchStepFilesForTests(bool watch);
-// The calls kept since the last take, which forgets them and the steps asked: a take starts an action.
-std::vector<std::string> takeUnlistedFileCallsForTests();
 
 // Why a name that a step must read is not there: "is missing" when nothing stands under it, and the
 // reason a read gives, "cannot be read (No such file or directory)", for a link to nothing. Every step

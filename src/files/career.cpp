@@ -235,13 +235,7 @@ CareerFileOnRecord careerFile() {
     return onRecord(path, onDisk ? onDisk.value() : std::string());
 }
 
-// A career file as Load reads it and the checks it passes before anything changes: its contents and
-// values, or the message that refuses it.
-struct CheckedCareer {
-    std::string contents = {};
-    std::vector<forms::RecordValue> values = {};
-    std::optional<std::string> refusal = std::nullopt;
-};
+}  // namespace
 
 CheckedCareer checkedCareer(const fs::path& file) {
     // A folder that others may put their own files in is refused before any file in it is read, as the
@@ -271,6 +265,8 @@ CheckedCareer checkedCareer(const fs::path& file) {
     return {.contents = *contents, .values = std::move(*values), .refusal = std::move(refusal)};
 }
 
+namespace {
+
 // A reason as a file call words it ("could not write NAME.qzs: No space left on device"), as the sentence
 // that follows a message's own.
 std::string asSentence(std::string reason) {
@@ -280,17 +276,12 @@ std::string asSentence(std::string reason) {
     return reason;
 }
 
-RefusedSave g_savesWatch;
+// The watch of saves in place (setSaveWatch): none in the game.
+SaveWatch* g_saveWatch = nullptr;
 
-// The seam's look at a career file just put in place.
-void watchSave(const fs::path& file) {
-    if (!g_savesWatch) {
-        return;
-    }
-    std::optional<std::string> refusal;
-    forms::runUncountedForTests([&] { refusal = checkedCareer(fs::absolute(file)).refusal; });
-    if (refusal) {
-        g_savesWatch(file, *refusal);
+void tellSaveWatch(const fs::path& file) {
+    if (g_saveWatch != nullptr) {
+        g_saveWatch->inPlace(file);
     }
 }
 
@@ -323,7 +314,7 @@ bool Save() {
         return false;
     }
     g_careerFileOnRecord = onRecord(path, contents);
-    watchSave(path);
+    tellSaveWatch(path);
     if (!written->notDurable.empty()) {
         // The file is in place and loads; only a power loss before the system's own flush could undo it.
         forms::messageBox("The career was saved, but could not be made durable. " + asSentence(written->notDurable));
@@ -353,7 +344,7 @@ bool writeCareerFileNote(std::string_view note) {
         return false;
     }
     (void)forms::writeWholeFile(file.path, file.values + std::string(note)).value();
-    watchSave(file.path);
+    tellSaveWatch(file.path);
     // The note's rename goes to disk before anything the close writes next: a power cut could otherwise
     // keep a later rename (the history's new section) without it. A folder that could not be flushed
     // holds the note all the same.
@@ -363,8 +354,8 @@ bool writeCareerFileNote(std::string_view note) {
     return true;
 }
 
-RefusedSave watchSavesForTests(RefusedSave refused) {
-    return std::exchange(g_savesWatch, std::move(refused));
+void setSaveWatch(SaveWatch* watch) {
+    g_saveWatch = watch;
 }
 
 void LoadCareer() {

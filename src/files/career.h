@@ -4,7 +4,6 @@
 #include "app/gameFiles.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,12 +51,27 @@ bool writeCareerFileNote(std::string_view note);
 // refused with a message and changes nothing either.
 void LoadCareer();
 
-// Test seam: after each career file this game puts in place (a save, a season end's note), Load Career's
-// checks look at it where it stands, as they look before a load changes anything (the file's values, and
-// what stands beside it for the career's next steps), reading files and changing nothing; a refusal goes to
-// `refused` with the file's path and the message Load would show. None (the default): no look is made. A
-// game must never save a career that its own load refuses. Returns the watch it replaces, to be put back.
-using RefusedSave = std::function<void(const std::filesystem::path& file, const std::string& refusal)>;
-RefusedSave watchSavesForTests(RefusedSave refused);
+// A career file as Load Career reads it and the checks it passes before anything changes: its contents
+// and values, or the message that refuses it. The checks read files and change nothing.
+struct CheckedCareer {
+    std::string contents = {};
+    std::vector<forms::RecordValue> values = {};
+    std::optional<std::string> refusal = std::nullopt;
+};
+CheckedCareer checkedCareer(const std::filesystem::path& file);
+
+// What a watch of saves is told: each career file the game has put in place (a save, a season end's
+// note). The game runs with none; the tests and the scenario runner put one in place (tools/fileWatch) that
+// holds each such file to Load Career's checks where it stands, as a game must never save a career that
+// its own load refuses.
+class SaveWatch {
+public:
+    virtual void inPlace(const std::filesystem::path& file) = 0;
+
+protected:
+    ~SaveWatch() = default;
+};
+// The watch every career file put in place after this is told of; none for none.
+void setSaveWatch(SaveWatch* watch);
 
 }  // namespace files

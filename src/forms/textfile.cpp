@@ -2,12 +2,12 @@
 #include "forms/textfile.h"
 
 #include "forms/assert.h"
+#include "forms/fileHooks.h"
 #include "forms/numtext.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <system_error>
@@ -80,42 +80,18 @@ namespace {
 // a folder holding that many strays is not one the game should write into.
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask, as any new file
 
-std::optional<std::size_t> g_writeLimit;
 // The folders renamed into while a batch lives, each once; none while no batch lives.
 std::optional<std::vector<std::filesystem::path>> g_batchFolders;
-std::optional<FileFault> g_fault;
-int g_fileCalls = 0;
-// Kept only while a fault is planted, so that the game itself keeps no list that only grows.
-std::vector<std::string> g_fileCallLog;
-// How many runs of runUncountedForTests are under way.
-int g_uncountedScopes = 0;
-FileCallWatcher g_watcher = nullptr;
+// The hooks in place (forms/fileHooks.h): none in the game.
+FileHooks* g_hooks = nullptr;
 
 std::string nameOf(const std::filesystem::path& path) {
     return path.filename().string();
 }
 
-// Counts one file call, what it does and to which file; the error a planted fault gives it, or 0. A
-// planted kill never returns.
-int faultAtNextCall(std::string_view call, const std::filesystem::path& path) {
-    if (g_uncountedScopes > 0) {
-        return 0;
-    }
-    ++g_fileCalls;
-    if (g_watcher != nullptr) {
-        g_watcher(call, path);
-    }
-    if (g_fault) {
-        g_fileCallLog.push_back(path.empty() ? std::string(call) : std::string(call) + " " + nameOf(path));
-    }
-    if (!g_fault || g_fault->call != g_fileCalls) {
-        return 0;
-    }
-    if (g_fault->kind == FileFault::Kind::Kill) {
-        ::kill(::getpid(), SIGKILL);
-        ::_exit(EXIT_FAILURE);
-    }
-    return g_fault->error;
+// Tells the hooks of the file call about to run; the error that fails it in its place, or 0.
+int beforeCall(std::string_view call, const std::filesystem::path& path) {
+    return g_hooks == nullptr ? 0 : g_hooks->beforeCall(call, path);
 }
 
 FileError systemError(std::string what, const std::filesystem::path& path, int error) {
@@ -147,14 +123,15 @@ private:
 
 // Writes everything or gives the error that stopped it.
 int writeAll(int fd, std::string_view contents) {
+    const std::optional<std::size_t> limit = g_hooks == nullptr ? std::nullopt : g_hooks->writeLimit();
     std::size_t written = 0;
     while (written < contents.size()) {
         std::size_t chunk = contents.size() - written;
-        if (g_writeLimit) {
-            if (written >= *g_writeLimit) {
+        if (limit) {
+            if (written >= *limit) {
                 return ENOSPC;
             }
-            chunk = std::min(chunk, *g_writeLimit - written);
+            chunk = std::min(chunk, *limit - written);
         }
         const ssize_t result = ::write(fd, contents.data() + written, chunk);
         if (result < 0) {
@@ -168,10 +145,10 @@ int writeAll(int fd, std::string_view contents) {
     return 0;
 }
 
-// Runs one file call, which gives 0 or the error that stopped it, unless a planted fault takes its place.
+// Runs one file call, which gives 0 or the error that stopped it, unless the hooks fail it in its place.
 template <class Call>
 int fileCall(std::string_view what, const std::filesystem::path& path, Call&& call) {
-    if (int error = faultAtNextCall(what, path)) {
+    if (int error = beforeCall(what, path)) {
         return error;
     }
     return call();
@@ -179,7 +156,7 @@ int fileCall(std::string_view what, const std::filesystem::path& path, Call&& ca
 
 // Flushes the folder itself, so the rename that put the new file in place is on disk too.
 int syncFolder(const std::filesystem::path& folder) {
-    if (int error = faultAtNextCall("flush the folder", {})) {
+    if (int error = beforeCall("flush the folder", {})) {
         return error;
     }
     Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -196,7 +173,7 @@ int syncFolder(const std::filesystem::path& folder) {
 // The whole game file opened with these extra flags, as readFileUpTo reads it at the cap of a game file,
 // counted as one file call; a refusal by the system is an error naming the file.
 Result<WholeRead> readFile(const std::filesystem::path& path, int openFlags) {
-    if (int error = faultAtNextCall("read", path)) {
+    if (int error = beforeCall("read", path)) {
         return systemError("cannot open", path, error);
     }
     WholeRead read = readFileUpTo(path, kMaxGameFileBytes, openFlags);
@@ -299,34 +276,12 @@ std::filesystem::path temporaryPathFor(const std::filesystem::path& path, int at
     return temporary;
 }
 
-void limitWrittenBytesForTests(std::optional<std::size_t> bytes) {
-    g_writeLimit = bytes;
+void setFileHooks(FileHooks* hooks) {
+    g_hooks = hooks;
 }
 
-void plantFileFaultForTests(std::optional<FileFault> fault) {
-    g_fault = fault;
-    g_fileCalls = 0;
-    g_fileCallLog.clear();
-}
-
-void runUncountedForTests(const std::function<void()>& look) {
-    ++g_uncountedScopes;
-    struct Counted {
-        ~Counted() { --g_uncountedScopes; }
-    } counted;
-    look();
-}
-
-int fileCallsForTests() {
-    return g_fileCalls;
-}
-
-const std::vector<std::string>& fileCallLogForTests() {
-    return g_fileCallLog;
-}
-
-void watchFileCallsForTests(FileCallWatcher watcher) {
-    g_watcher = watcher;
+FileHooks* fileHooks() {
+    return g_hooks;
 }
 
 namespace {
@@ -346,7 +301,7 @@ Result<PreparedWrite> prepareWholeFile(const std::filesystem::path& path, std::s
     int fd = -1;
     for (int attempt = 0; attempt < kTemporaryAttempts && fd < 0; ++attempt) {
         temporary = temporaryPathFor(path, attempt);
-        if (int error = faultAtNextCall("create", temporary)) {
+        if (int error = beforeCall("create", temporary)) {
             return systemError("could not write", path, error);
         }
         // Exclusive creation never follows a link and never reuses a file someone else left there.
@@ -505,7 +460,7 @@ Result<Written> replaceAfterLines(const std::filesystem::path& path, std::size_t
 }
 
 Result<void> removeFileIfPresent(const std::filesystem::path& path) {
-    if (int injected = faultAtNextCall("delete", path)) {
+    if (int injected = beforeCall("delete", path)) {
         return systemError("could not delete", path, injected);
     }
     // Only a name goes, never a folder: an empty one, which a general remove would take, is the player's
@@ -522,7 +477,7 @@ Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_vi
     }
     const std::filesystem::path temporary =
         folderOf(path) / std::filesystem::path(std::string(temporaryName));
-    if (int injected = faultAtNextCall("delete", temporary)) {
+    if (int injected = beforeCall("delete", temporary)) {
         return systemError("could not delete", temporary, injected);
     }
     if (::unlink(temporary.c_str()) != 0) {

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -241,35 +240,6 @@ inline constexpr std::size_t kMaxFileNameBytes = 255;
 // The name the write of `path` tries for its temporary at its `attempt`-th try (0 first): beside
 // the file, named after it and this process, so a test can plant something in the way.
 std::filesystem::path temporaryPathFor(const std::filesystem::path& path, int attempt);
-// Test seam: every later write of a game file stops after `bytes` bytes as a full disk would
-// (no space left); nothing lifts the limit.
-void limitWrittenBytesForTests(std::optional<std::size_t> bytes);
-// Test seam: a fault at one file call. The calls counted are the system's calls on game files: a
-// read, a temporary's creation, its write, its flush, its close, its rename, the folder's flush and
-// a delete, one each. At call number `call` (from 1, counted since the fault was planted) an Error
-// fails that call with `error`; a Kill ends the process before it, as a crash would.
-struct FileFault {
-    enum class Kind { Error, Kill };
-    int call = 1;
-    Kind kind = Kind::Error;
-    int error = 0;
-};
-void plantFileFaultForTests(std::optional<FileFault> fault);
-// Test seam: runs `look` with its file calls neither counted, logged nor faulted, so that a test's own look
-// at the game's files (the check of each save) leaves the calls of the game as they would be.
-void runUncountedForTests(const std::function<void()>& look);
-// The file calls counted since the last plant.
-int fileCallsForTests();
-// The same calls in order while a fault is planted (one at call 0 fails none), each as what it did and
-// to which file: "read NAME", "create NAME", "write NAME", "flush NAME", "close NAME" (the temporary's
-// name for the four calls of a write before its rename), "rename NAME" (the file it puts in place),
-// "flush the folder" and "delete NAME".
-const std::vector<std::string>& fileCallLogForTests();
-// Test seam: a watcher told of each counted call before it runs, with what it does as the log words it
-// ("read", "create", "write", "flush", "close", "rename", "flush the folder", "delete") and the path
-// it names (empty for a flush of the folder); none to stop.
-using FileCallWatcher = void (*)(std::string_view call, const std::filesystem::path& path);
-void watchFileCallsForTests(FileCallWatcher watcher);
 
 // One value of a file: a quoted text, a bare number or a #TRUE#/#FALSE# flag.
 struct RecordValue {

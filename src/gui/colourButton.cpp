@@ -24,7 +24,11 @@ QRect ColourButton::face() const {
 }
 
 int ColourButton::captionRoom() const {
-    return face().width() - 2 * (kFocusInset + 1 + 1);
+    // Past the mark, a pixel clear of it. At a scale above 1 the dotted mark is drawn on whole pixels of
+    // the screen, thicker than its share, and the letters are fitted to those pixels, wider than measured
+    // here: a pixel more on each side keeps a caption as clear of the mark as at scale 1.
+    const int clear = devicePixelRatioF() > 1.0 ? 2 : 1;
+    return face().width() - 2 * (kFocusInset + 1 + clear);
 }
 
 void ColourButton::changeEvent(QEvent* event) {

@@ -10,7 +10,8 @@ namespace gui {
 class ColourButton : public QPushButton {
 public:
     explicit ColourButton(QWidget* parent) : QPushButton(parent) {}
-    // The width a caption may take: inside the focus mark, with a pixel clear of it on either side.
+    // The width a caption may take: inside the focus mark, with a pixel clear of it on either side (two at
+    // a scale above 1).
     int captionRoom() const;
 
 protected:

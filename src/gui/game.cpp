@@ -4,6 +4,7 @@
 #include "forms/registry.h"
 #include "gui/icon.h"
 #include "gui/look.h"
+#include "gui/platformChoice.h"
 #include "gui/qtprompts.h"
 #include "gui/screenview.h"
 #include "gui/view.h"
@@ -17,10 +18,12 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gui {
@@ -178,10 +181,23 @@ int runProgram(int argc, char** argv) {
         return *answered;
     }
     const std::vector<std::string> given(argv, argv + argc);
+    // The game places its own windows, which only X11's platform lets it do on a Wayland session.
+    const PlatformChoice choice = choosePlatform(
+        [](std::string_view name) {
+            const char* value = std::getenv(std::string(name).c_str());
+            return std::string(value == nullptr ? "" : value);
+        },
+        given);
+    if (!choice.platform.empty()) {
+        ::setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
+    }
     // The application takes Qt's own options out of argc and argv, those of its platform among them.
     QApplication application(argc, argv);
     if (const std::optional<int> refused = refuseTheRest()) {
         return *refused;
+    }
+    if (choice.wantsX11 && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::cerr << choice.warning << "\n";
     }
     setUpApplication(application, requestedStyle(given, argc, argv));
     // Wherever the game was started, its files go to its own folder, never the starting one, which may

@@ -1,5 +1,6 @@
 // The scenario runner's view: the script's screens drawn offscreen, saved as pictures on request.
 #include "gui/look.h"
+#include "gui/runtimeFolder.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
 #include "gui/view.h"
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 
 #include <stdlib.h>
 
@@ -44,40 +44,6 @@ public:
 private:
     std::chrono::nanoseconds m_paintTime{};
     bool m_painting = false;
-};
-
-// Qt keeps its runtime files in XDG_RUNTIME_DIR. Where none is set it makes a folder of its own under the
-// system's temporary folder and leaves it there: the run makes one for itself instead, and takes it away
-// with the application.
-class RuntimeFolder {
-public:
-    RuntimeFolder() {
-        std::error_code error;
-        const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-        // Qt takes an empty one for none.
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        if ((runtime != nullptr && *runtime != '\0') || error) {
-            return;
-        }
-        // Made for the owner alone (0700), as Qt wants a runtime folder.
-        std::string folder = (temporary / "veltrick-runtime-XXXXXX").string();
-        if (::mkdtemp(folder.data()) != nullptr) {
-            m_folder = folder;
-            setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-        }
-    }
-    ~RuntimeFolder() {
-        if (!m_folder.empty()) {
-            unsetenv("XDG_RUNTIME_DIR");
-            std::error_code ignored;
-            std::filesystem::remove_all(m_folder, ignored);
-        }
-    }
-    RuntimeFolder(const RuntimeFolder&) = delete;
-    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
-
-private:
-    std::filesystem::path m_folder;
 };
 
 class ScenarioView : public scenario::ViewHooks {

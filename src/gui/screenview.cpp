@@ -127,6 +127,15 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
+// Sets the place a window's own area is shown at next, inside its frame. Qt passes on only a place that
+// differs from the one it knows, and the one it knows of a hidden window may be stale: a manager that lets
+// a window go moves it to where its frame stood (metacity does), and says so only later. Set a pixel
+// aside first, the place reaches the server before the window is shown, whatever Qt knew.
+void setPlace(QWidget& window, QPoint at) {
+    window.setGeometry(QRect(at + QPoint(0, 1), window.size()));
+    window.setGeometry(QRect(at, window.size()));
+}
+
 }  // namespace
 
 ScreenView::ScreenView(forms::ScreenRegistry& registry, ViewOptions options)
@@ -306,19 +315,30 @@ void ScreenView::noteFrameMargins() {
 }
 
 // Places a window, about to be shown, by where its frame stands. The window's own place is set, not its
-// frame's: Qt places a frame by the frame it last knew of the window, and a window shown again, whose
-// frame the manager had dropped, stood higher by its title bar than at its first show.
-void ScreenView::place(ScreenWindow& window, bool built) const {
+// frame's, and always set, a kept window's too: Qt places a frame by the frame it last knew of the window,
+// and left to itself it asks the manager to put a frame where the window stood, so that under a manager
+// that takes the place so (metacity) a window shown again stood higher by its title bar at every show.
+// The frame's size is only ever the one the manager reported round a shown window (_NET_FRAME_EXTENTS).
+void ScreenView::place(ScreenWindow& window, bool built) {
+    const WindowFrame& frame = windowFrame(window.screenName());
+    if (!built && frame.placement == Placement::Kept) {
+        if (const auto left = m_leftAt.find(window.screenName()); left != m_leftAt.end()) {
+            setPlace(window, left->second);
+            m_placedAt[window.screenName()] = left->second;
+        }
+        return;
+    }
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }
     const QRect room = screen->availableGeometry();
-    const WindowFrame& frame = windowFrame(window.screenName());
     const QMargins margins = window.form().titleBar() ? m_frameMargins : QMargins();
     const QSize framed = window.size().grownBy(margins);
-    const auto put = [&window, &margins](QPoint frameAt) {
-        window.setGeometry(QRect(frameAt + QPoint(margins.left(), margins.top()), window.size()));
+    const auto put = [this, &window, &margins](QPoint frameAt) {
+        const QPoint at = frameAt + QPoint(margins.left(), margins.top());
+        setPlace(window, at);
+        m_placedAt[window.screenName()] = at;
     };
     if (frame.placement == Placement::BesideOpener) {
         const auto opener = m_openers.find(window.screenName());
@@ -341,12 +361,29 @@ void ScreenView::place(ScreenWindow& window, bool built) const {
             return;
         }
     }
-    // Built, or placed by its design at every show: in the middle of the screen, frame and all.
-    if (built || frame.placement != Placement::Kept) {
-        QRect centred(QPoint(), framed);
-        centred.moveCenter(room.center());
-        put(centred.topLeft());
+    // Built, or placed by its design at every show: in the middle of the screen's free area, frame and
+    // all. A window taller or wider than that area starts at its top left, its title bar in reach.
+    QRect centred(QPoint(), framed);
+    centred.moveCenter(room.center());
+    put(QPoint(std::max(centred.left(), room.left()), std::max(centred.top(), room.top())));
+}
+
+// A window shown again at once, before the manager has quite let it go, is framed where its old frame stood
+// (metacity keeps the place it moved the let-go window to, over the one asked for): once, it is put back
+// where it was placed. Only a window standing exactly where its frame should, by the frame the manager
+// reports, is moved; any other move is the manager's or the player's to make.
+void ScreenView::placeAgainIfFramedOver(ScreenWindow& window) {
+    const auto placed = m_placedAt.find(window.screenName());
+    if (placed == m_placedAt.end() || !window.isVisible() || window.windowHandle() == nullptr) {
+        return;
     }
+    const QMargins margins = window.windowHandle()->frameMargins();
+    if (margins.isNull() || window.geometry().topLeft() != placed->second - QPoint(margins.left(), margins.top())) {
+        return;
+    }
+    const QPoint at = placed->second;
+    m_placedAt.erase(placed);
+    setPlace(window, at);
 }
 
 ScreenWindow* ScreenView::attention(const ScreenWindow& window) const {
@@ -469,6 +506,7 @@ void ScreenView::retireWindow(const std::string& screen) {
     }
     ScreenWindow* window = found->second;
     m_windows.erase(found);
+    m_placedAt.erase(screen);
     // A widget of this window may be the one whose signal is running, so deletion waits for purge().
     window->allowClose();
     window->hide();
@@ -484,6 +522,11 @@ void ScreenView::keepWindow(const std::string& screen) {
     }
     ScreenWindow* window = found->second;
     m_windows.erase(found);
+    // Qt has the window's place from the server, where the manager put it or the player dragged it.
+    if (window->isVisible()) {
+        m_leftAt[screen] = window->geometry().topLeft();
+    }
+    m_placedAt.erase(screen);
     window->hide();
     auto [kept, added] = m_kept.emplace(screen, window);
     VELTRICK_ASSERT(added);
@@ -683,6 +726,12 @@ ScreenWindow* ScreenView::windowOfHandle(QObject* object) const {
 }
 
 bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move && !m_placedAt.empty()) {
+        if (ScreenWindow* window = watched->isWidgetType() ? windowOfHandle(watched) : nullptr) {
+            placeAgainIfFramedOver(*window);
+        }
+        return false;
+    }
     // A click on, or the activation of, a window whose screen waits for another hands the player on to
     // that one, once the window manager has done its own part.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::WindowActivate) {

@@ -5,6 +5,7 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 #include <chrono>
@@ -89,7 +90,8 @@ private:
     void syncWindows();
     bool syncOwners();
     void noteFrameMargins();
-    void place(ScreenWindow& window, bool built) const;
+    void place(ScreenWindow& window, bool built);
+    void placeAgainIfFramedOver(ScreenWindow& window);
     void takeCompletion(const ScreenWindow& window);
     std::string openerOf(const std::string& screen) const;
     ScreenWindow* windowOfHandle(QObject* object) const;
@@ -125,6 +127,10 @@ private:
     std::uint64_t m_openings = 0;
     // The frame the window manager last put round a shown window of the game with a title bar.
     QMargins m_frameMargins;
+    // Where each kept window stood when it was hidden: its own place, inside its frame.
+    std::map<std::string, QPoint, std::less<>> m_leftAt;
+    // Where each window shown since the last sync was placed, until the window manager has placed it.
+    std::map<std::string, QPoint, std::less<>> m_placedAt;
     int m_acting = 0;
     bool m_syncing = false;
     bool m_forwardingKey = false;

@@ -3,6 +3,7 @@
 
 #include "app/folderLock.h"
 #include "app/gameFiles.h"
+#include "fileWatch.h"
 #include "support/boundByFileModes.h"
 #include "support/powers.h"
 #include "support/socket.h"
@@ -186,9 +187,9 @@ TEST(DataFolder, ThatOthersMayWriteInIsRefusedWithHowToMendIt) {
 TEST(DataFolder, WithoutRoomForTheLargestGameFileIsRefused) {
     testgame::TemporaryFolder work("dataFolder");
     const fs::path folder = work.path() / "veltrick";
-    forms::limitWrittenBytesForTests(100 * 1024);
+    fileWatch::limitWrittenBytes(100 * 1024);
     const forms::Result<void> prepared = preparedAndWritten(folder);
-    forms::limitWrittenBytesForTests(std::nullopt);
+    fileWatch::limitWrittenBytes(std::nullopt);
     ASSERT_FALSE(prepared.ok());
     EXPECT_EQ(std::string(prepared.error().what()),
               "Veltrick keeps its files in " + folder.string() + ", but no file can be written in it: No space left "
@@ -202,13 +203,13 @@ TEST(DataFolder, WriteCheckMakesOnlyTheFileCallsItsRowLists) {
     testgame::TemporaryFolder work("dataFolder");
     const fs::path folder = work.path() / "veltrick";
     ASSERT_TRUE(app::prepareDataFolder(folder).ok());
-    app::watchStepFilesForTests(true);
+    fileWatch::watchStepFiles(true);
     EXPECT_TRUE(app::checkDataFolderWrites(folder).ok());
-    EXPECT_EQ(app::takeUnlistedFileCallsForTests(), std::vector<std::string>{});
+    EXPECT_EQ(fileWatch::takeUnlistedFileCalls(), std::vector<std::string>{});
     EXPECT_TRUE(fs::is_empty(folder));
     ASSERT_TRUE(forms::writeWholeFile(folder / app::kWriteCheckName, "x").ok());
-    EXPECT_EQ(app::takeUnlistedFileCallsForTests().size(), 6u);
-    app::watchStepFilesForTests(false);
+    EXPECT_EQ(fileWatch::takeUnlistedFileCalls().size(), 6u);
+    fileWatch::watchStepFiles(false);
 }
 
 // Restores a variable of the environment as it stood.

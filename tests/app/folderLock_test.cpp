@@ -2,6 +2,7 @@
 // folder of a step's files.
 #include "app/folderLock.h"
 
+#include "fileWatch.h"
 #include "support/otherProcess.h"
 #include "support/powers.h"
 #include "support/testGame.h"
@@ -136,7 +137,7 @@ TEST(FolderLock, ATakeWhoseFileIsTakenAwayBeforeItsLockOpensTheNameAgain) {
         const fs::path lockFile = work.path() / app::kFolderLockName;
         int opens = 0;
         std::optional<FolderLock> another;
-        app::betweenLockOpenAndLockForTests([&] {
+        fileWatch::betweenLockOpenAndLock([&] {
             if (++opens > c.awayTimes) {
                 return;
             }
@@ -147,7 +148,7 @@ TEST(FolderLock, ATakeWhoseFileIsTakenAwayBeforeItsLockOpensTheNameAgain) {
             }
         });
         forms::Result<FolderLock> lock = FolderLock::take(work.path());
-        app::betweenLockOpenAndLockForTests(nullptr);
+        fileWatch::betweenLockOpenAndLock(nullptr);
         if (c.error != 0) {
             ASSERT_FALSE(lock.ok());
             EXPECT_EQ(lock.error().systemError(), c.error);

@@ -1,6 +1,7 @@
 // The game's file names and the name rules of the setup's Start.
 #include "app/gameFiles.h"
 
+#include "fileWatch.h"
 #include "forms/errors.h"
 #include "support/boundByFileModes.h"
 #include "support/planted.h"
@@ -297,7 +298,7 @@ TEST(GameFiles, AWatchedFileCallPassesOnlyWhereTheRunningStepsRowListsIt) {
     const app::CareerFiles files{.career = app::CareerName::from("w"), .player = app::PlayerName::from("Sam Lee")};
     std::ofstream("wFixture.qzf") << "\"a\"\r\n";
     std::ofstream("wResults.qzr") << "\"a\"\r\n";
-    app::watchStepFilesForTests(true);
+    fileWatch::watchStepFiles(true);
     {
         const app::StepRun play(FileStep::Play, files);
         (void)forms::readWholeFile("wFixture.qzf");
@@ -315,7 +316,7 @@ TEST(GameFiles, AWatchedFileCallPassesOnlyWhereTheRunningStepsRowListsIt) {
     }
     (void)forms::readWholeFile("wFixture.qzf");
     const std::string pid = std::to_string(::getpid());
-    EXPECT_EQ(app::takeUnlistedFileCallsForTests(),
+    EXPECT_EQ(fileWatch::takeUnlistedFileCalls(),
               (std::vector<std::string>{
                   "read wResults.qzr during PLAY",
                   "create wFixture.qzf." + pid + "-0.tmp during PLAY",
@@ -328,10 +329,10 @@ TEST(GameFiles, AWatchedFileCallPassesOnlyWhereTheRunningStepsRowListsIt) {
                   "delete w Season History.txt during New Career's Start",
                   "read wFixture.qzf while no step runs",
               }));
-    EXPECT_TRUE(app::takeUnlistedFileCallsForTests().empty());
-    app::watchStepFilesForTests(false);
+    EXPECT_TRUE(fileWatch::takeUnlistedFileCalls().empty());
+    fileWatch::watchStepFiles(false);
     (void)forms::readWholeFile("wFixture.qzf");
-    EXPECT_TRUE(app::takeUnlistedFileCallsForTests().empty());
+    EXPECT_TRUE(fileWatch::takeUnlistedFileCalls().empty());
 }
 
 // Under the watch, a step that runs in an action whose guard asked about other steps, but not about it, is
@@ -342,7 +343,7 @@ TEST(GameFiles, AWatchedStepPassesOnlyWhereItsActionsGuardAskedAboutIt) {
     const testgame::TemporaryFolder folder("asked");
     const app::CareerFiles files{.career = app::CareerName::from("a")};
     std::ofstream("aFixture.qzf") << "\"a\"\r\n";
-    app::watchStepFilesForTests(true);
+    fileWatch::watchStepFiles(true);
     const auto runs = [&files](std::initializer_list<FileStep> steps) {
         for (FileStep step : steps) {
             const app::StepRun run(step, files);
@@ -353,9 +354,9 @@ TEST(GameFiles, AWatchedStepPassesOnlyWhereItsActionsGuardAskedAboutIt) {
     {
         const app::StepRun unnamed(FileStep::SeasonEnd, {});
     }
-    EXPECT_EQ(app::takeUnlistedFileCallsForTests(),
+    EXPECT_EQ(fileWatch::takeUnlistedFileCalls(),
               std::vector<std::string>{"a finals week's draw runs without its guard having asked about it"});
     runs({FileStep::FinalsDraw, FileStep::Play});
-    EXPECT_TRUE(app::takeUnlistedFileCallsForTests().empty());
-    app::watchStepFilesForTests(false);
+    EXPECT_TRUE(fileWatch::takeUnlistedFileCalls().empty());
+    fileWatch::watchStepFiles(false);
 }

@@ -49,7 +49,7 @@ struct Game {
 
 }  // namespace
 
-TEST(CareerExit, NoChangesNothing) {
+TEST(LifecycleCareerExit, NoChangesNothing) {
     Game game;
     game.createCareer();
     game.prompts.queueAnswer(forms::Answer::No);
@@ -62,7 +62,7 @@ TEST(CareerExit, NoChangesNothing) {
     EXPECT_EQ(asked.defaultButton, forms::Answer::No);
 }
 
-TEST(CareerExit, YesShowsTheStartScreenAndDestroysTheCareerInOrder) {
+TEST(LifecycleCareerExit, YesShowsTheStartScreenAndDestroysTheCareerInOrder) {
     Game game;
     game.createCareer();
     game.prompts.queueAnswer(forms::Answer::Yes);
@@ -73,7 +73,7 @@ TEST(CareerExit, YesShowsTheStartScreenAndDestroysTheCareerInOrder) {
     EXPECT_TRUE(game.registry.isLive("frmAbout"));
 }
 
-TEST(CareerExit, FromTheClubScreenTheClubScreenGoesLast) {
+TEST(LifecycleCareerExit, FromTheClubScreenTheClubScreenGoesLast) {
     Game game;
     game.createCareer();
     game.prompts.queueAnswer(forms::Answer::Yes);
@@ -81,7 +81,7 @@ TEST(CareerExit, FromTheClubScreenTheClubScreenGoesLast) {
     EXPECT_EQ(game.gone, (std::vector<std::string>{"frmSetup", "frmMain", "frmLadder", "frmContracts", "frmPosition", "frmTeam"}));
 }
 
-TEST(CareerScreenLock, TheCareerScreenStaysLockedWhileARoundIsOpen) {
+TEST(LifecycleCareerScreenLock, TheCareerScreenStaysLockedWhileARoundIsOpen) {
     Game game;
     game.registry.show("frmMain");
     game.registry.dispatch([] { app::CareerScreenLock::open("frmAbout"); });

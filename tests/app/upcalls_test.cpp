@@ -57,13 +57,3 @@ TEST(Upcalls, LoadCareerRunsTheRoutineFilledIn) {
     app::fillUpcalls();
 }
 
-TEST(SharedFields, TheSlotOrderIsReadFromTheSixteenSlotsInOrder) {
-    Game game;
-    for (int slot = 1; slot <= app::kClubs; ++slot) {
-        app::slotField(slot).setCaption("Club " + std::to_string(slot));
-    }
-    const auto slots = app::slotOrder();
-    EXPECT_EQ(slots.front(), "Club 1");
-    EXPECT_EQ(slots.back(), "Club 16");
-    EXPECT_EQ(&app::slotField(16), game.registry.findField("frmLadderStats.lblSixteenth"));
-}

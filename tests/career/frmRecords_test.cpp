@@ -1,8 +1,7 @@
-// The records screen and the four award screens: their rows, their buttons and how they close.
+// The records screen: its figures, its buttons and how it closes over the award screens it shows.
 #include "career/frmRecords.h"
 
 #include "forms/input.h"
-#include "season/awardScreen.h"
 #include "season/seasonGame.h"
 
 #include <gtest/gtest.h>
@@ -62,32 +61,6 @@ TEST(FrmRecords, OKGivesTheCareerScreenBackAndLeavesAnAwardScreenUp) {
     EXPECT_TRUE(game.registry.find("frmMain")->enabled());
     game.click("frmAFLAwards", "cmdOK");
     EXPECT_FALSE(game.shown("frmAFLAwards"));
-}
-
-TEST(AwardScreens, EachShowsItsHeadingAndEveryRowAtZero) {
-    struct Case {
-        const char* screen;
-        const char* heading;
-        std::span<const season::AwardRowDesign> rows;
-    };
-    const Case cases[] = {
-        {"frmLocalAwards", "Local Reserves League Awards", season::kLocalAwardRows},
-        {"frmRegionalAwards", "Local Firsts League Awards", season::kRegionalAwardRows},
-        {"frmStateAwards", "State League Awards", season::kStateAwardRows},
-        {"frmAFLAwards", "AFL League Awards", season::kAFLAwardRows},
-    };
-    Records game;
-    for (const Case& c : cases) {
-        auto& screen = forms::screen<season::AwardScreen>(c.screen);
-        EXPECT_EQ(screen.lblHeading.caption(), c.heading);
-        ASSERT_EQ(screen.counters.size(), c.rows.size()) << c.screen;
-        for (std::size_t row = 0; row < c.rows.size(); ++row) {
-            EXPECT_EQ(screen.titles[row].caption(), c.rows[row].title);
-            EXPECT_EQ(game.label(std::string(c.screen) + "." + std::string(c.rows[row].counter)).caption(), "0");
-        }
-    }
-    EXPECT_EQ(season::kLocalAwardRows.size(), 7u);
-    EXPECT_EQ(season::kAFLAwardRows.size(), 8u);
 }
 
 }  // namespace

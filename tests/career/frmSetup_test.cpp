@@ -25,9 +25,9 @@ struct NoFileCase {
     const char* stands;
 };
 
-class AStartBesideAnOldCareer : public testing::TestWithParam<NoFileCase> {};
+class FrmSetupStartBesideAnOldCareer : public testing::TestWithParam<NoFileCase> {};
 
-TEST_P(AStartBesideAnOldCareer, IsRefusedBeforeItsQuestionWhereACareerFilesNameHoldsNoFile) {
+TEST_P(FrmSetupStartBesideAnOldCareer, IsRefusedBeforeItsQuestionWhereACareerFilesNameHoldsNoFile) {
     const std::string name = GetParam().name;
     const std::vector<std::string> oldFiles = {"career1.qzs", "career1Results.qzr"};
     testgame::ScriptedGame player(kScenarios, "yes");
@@ -60,7 +60,7 @@ TEST_P(AStartBesideAnOldCareer, IsRefusedBeforeItsQuestionWhereACareerFilesNameH
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WhatStands, AStartBesideAnOldCareer,
+    WhatStands, FrmSetupStartBesideAnOldCareer,
     testing::Values(NoFileCase{"career1.qzs", testgame::Planted::Folder, "FolderAsCareer"},
                     NoFileCase{"career1Fixture.qzf", testgame::Planted::Folder, "FolderAsFixture"},
                     NoFileCase{"career1Results.qzr", testgame::Planted::Folder, "FolderAsResults"},

@@ -3,6 +3,7 @@
 
 #include "app/sharedFields.h"
 #include "contracts/fixtureFile.h"
+#include "fileWatch.h"
 #include "forms/errors.h"
 #include "forms/textfile.h"
 #include "round/roundGame.h"
@@ -137,7 +138,7 @@ TEST(Play, TheRolloverWritesTheFixtureBeforeItDeletesTheResults) {
     // first call stops the rollover before the results go.
     std::ofstream("TestFixture.qzf", std::ios::binary) << "\"Last season\"\r\n";
     {
-        const testgame::PlantedFault fault({.call = 2, .kind = forms::FileFault::Kind::Error, .error = EIO});
+        const testgame::PlantedFault fault({.call = 2, .kind = fileWatch::FileFault::Kind::Error, .error = EIO});
         EXPECT_THROW(game.press(), forms::FileError);
     }
     EXPECT_EQ(testgame::slurp("TestResults.qzr"), "last season");

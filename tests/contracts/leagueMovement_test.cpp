@@ -4,6 +4,7 @@
 #include "contracts/clubs_table.h"
 #include "contracts/frmContracts.h"
 #include "contracts/leagueSeasonSetup.h"
+#include "fileWatch.h"
 #include "forms/controls.h"
 #include "forms/errors.h"
 #include "forms/textfile.h"
@@ -152,7 +153,7 @@ Codes allCodes(int code) {
 
 }  // namespace
 
-TEST(StayPermutation, MovesTheLettersAToPAsEachRowSays) {
+TEST(LeagueMovementStayPermutation, MovesTheLettersAToPAsEachRowSays) {
     const std::map<int, std::string> expected = {
         {1, "CEGBAJMDNPFOHILK"}, {2, "DEHCAJBMOGPNIFLK"}, {3, "EFGJBIACLMONPDKH"}, {4, "FMLHCANJPKDOBEIG"}};
     for (const auto& [p, letters] : expected) {
@@ -160,7 +161,7 @@ TEST(StayPermutation, MovesTheLettersAToPAsEachRowSays) {
     }
 }
 
-TEST(StayPermutation, TwoStaysWithTheFirstRowBringSlotsNineTwelveFourteenAndFifteenBack) {
+TEST(LeagueMovementStayPermutation, TwoStaysWithTheFirstRowBringSlotsNineTwelveFourteenAndFifteenBack) {
     const SlotOrder before = lettersAToP();
     const SlotOrder after = permuteSlots(permuteSlots(before, 1), 1);
     for (int slot = 1; slot <= 16; ++slot) {
@@ -169,7 +170,7 @@ TEST(StayPermutation, TwoStaysWithTheFirstRowBringSlotsNineTwelveFourteenAndFift
     }
 }
 
-TEST(StateLeague, TasmaniaPlaysWithVictoriaAndTheACTWithNewSouthWales) {
+TEST(LeagueMovementStateLeague, TasmaniaPlaysWithVictoriaAndTheACTWithNewSouthWales) {
     EXPECT_EQ(stateLeagueClubs("Tasmania"), stateLeagueClubs("Victoria"));
     EXPECT_EQ(stateLeagueClubs("ACT"), stateLeagueClubs("New South Wales"));
     EXPECT_EQ(stateLeagueClubs("Tasmania")->at(6), "Tassie Mariners");
@@ -181,7 +182,7 @@ TEST(StateLeague, TasmaniaPlaysWithVictoriaAndTheACTWithNewSouthWales) {
     }
 }
 
-TEST(StateLeague, EveryClubOfEveryLeagueHasANameOfItsOwn) {
+TEST(LeagueMovementStateLeague, EveryClubOfEveryLeagueHasANameOfItsOwn) {
     std::vector<const ClubList*> lists = {&kLocalReservesClubs, &kLocalFirstsClubs, &kAFLClubs};
     for (const ClubList& state : kStateLeagueClubs) {
         lists.push_back(&state);
@@ -318,7 +319,7 @@ TEST(LeagueMovement, TheFreshLadderSortsNamesByCharacterCodes) {
     }
 }
 
-TEST(Promotion, IntoTheStateLeagueOfNoHomeStateTheSlotsAndLadderGoEmptyAndTheOffersKeepTheirClubs) {
+TEST(LeagueMovementPromotion, IntoTheStateLeagueOfNoHomeStateTheSlotsAndLadderGoEmptyAndTheOffersKeepTheirClubs) {
     Game game;
     seasonOver("Local Firsts", "State Here", inListOrder(kLocalFirstsClubs));
     queueSeason(game, allCodes(2), 1, 7);
@@ -339,7 +340,7 @@ TEST(Promotion, IntoTheStateLeagueOfNoHomeStateTheSlotsAndLadderGoEmptyAndTheOff
     EXPECT_EQ(label("frmMain.lblLeague").caption(), "State");
 }
 
-TEST(Stay, TheLadderTakesTheNamesTheSlotsHeldAndTheOffersTheLeaguesList) {
+TEST(LeagueMovementStay, TheLadderTakesTheNamesTheSlotsHeldAndTheOffersTheLeaguesList) {
     Game game;
     // Whatever the slots hold (here the design captions) moves as it is; the offers are the league's own.
     seasonOver("Local Firsts", "Victoria", readSlotOrder());
@@ -357,7 +358,7 @@ TEST(Stay, TheLadderTakesTheNamesTheSlotsHeldAndTheOffersTheLeaguesList) {
     EXPECT_EQ(offered, std::set<std::string>(localFirsts.begin(), localFirsts.end()));
 }
 
-TEST(Stay, AStateLeagueOfNoHomeStateKeepsTheOffersClubsAndMovesTheSlots) {
+TEST(LeagueMovementStay, AStateLeagueOfNoHomeStateKeepsTheOffersClubsAndMovesTheSlots) {
     Game game;
     const SlotOrder before = inListOrder(kStateLeagueClubs[2]);
     seasonOver("State", "queensland", before);
@@ -388,9 +389,9 @@ TEST(LeagueMovement, AFixtureThatCannotBeWrittenLeavesTheLeagueAsEachSetUpOrders
         seasonOver(c.from, "Victoria", inListOrder(kLocalReservesClubs));
         queueSeason(game, allCodes(1), 1, 16);
         // A full disk: the fixture's write stops before its first byte.
-        forms::limitWrittenBytesForTests(0);
+        fileWatch::limitWrittenBytes(0);
         EXPECT_THROW(moveLeague(c.move), forms::FileError) << c.from;
-        forms::limitWrittenBytesForTests(std::nullopt);
+        fileWatch::limitWrittenBytes(std::nullopt);
         EXPECT_EQ(label("frmMain.lblLeague").caption(), c.leagueAfter) << c.from;
     }
 }

@@ -29,7 +29,7 @@ std::vector<std::string> with(std::vector<std::string> names, std::size_t index,
 
 }  // namespace
 
-TEST(ClubList, EachNameTakesOneClubOfTheListNotYetTaken) {
+TEST(LeaguesTable, EachNameTakesOneClubOfTheListNotYetTaken) {
     const ClubList unknownLeague{};
     const ClubList* const reserves = &kLocalReservesClubs;
     std::vector<std::string> reversed = reservesClubs();

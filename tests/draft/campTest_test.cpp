@@ -14,7 +14,7 @@ namespace {
 
 using draft::kCampTests;
 
-TEST(CampRules, AverageOfSevenPointOneAndSevenPointTwoTakeTheTwoHalves) {
+TEST(CampTestRules, AverageOfSevenPointOneAndSevenPointTwoTakeTheTwoHalves) {
     EXPECT_EQ(draft::ratingHalf(0), 0);
     EXPECT_EQ(draft::ratingHalf(7.1), 0);
     EXPECT_EQ(draft::ratingHalf(7.2), 1);
@@ -22,7 +22,7 @@ TEST(CampRules, AverageOfSevenPointOneAndSevenPointTwoTakeTheTwoHalves) {
     EXPECT_EQ(draft::ratingHalf(7.15), std::nullopt);
 }
 
-TEST(CampRules, OverallBandsIncludeBothBoundsAndLeaveFractionsBetweenThemOut) {
+TEST(CampTestRules, OverallBandsIncludeBothBoundsAndLeaveFractionsBetweenThemOut) {
     struct Case {
         double overall;
         std::optional<int> band;
@@ -49,7 +49,7 @@ TEST(CampRules, OverallBandsIncludeBothBoundsAndLeaveFractionsBetweenThemOut) {
     }
 }
 
-TEST(CampData, EveryResultOfEveryTableLiesInExactlyOneCommentBand) {
+TEST(CampTestData, EveryResultOfEveryTableLiesInExactlyOneCommentBand) {
     for (const draft::CampTest& test : kCampTests) {
         for (std::string_view text : test.results) {
             const double result = *forms::parseNumber(text);
@@ -65,7 +65,7 @@ TEST(CampData, EveryResultOfEveryTableLiesInExactlyOneCommentBand) {
     }
 }
 
-TEST(CampData, ResultsAreShortestDecimalTextAndRunOneWayThroughTheTable) {
+TEST(CampTestData, ResultsAreShortestDecimalTextAndRunOneWayThroughTheTable) {
     for (const draft::CampTest& test : kCampTests) {
         const double first = *forms::parseNumber(test.results.front());
         const double last = *forms::parseNumber(test.results.back());
@@ -87,7 +87,7 @@ TEST(CampData, ResultsAreShortestDecimalTextAndRunOneWayThroughTheTable) {
     EXPECT_EQ(kCampTests[0].results.back(), "2.76");
 }
 
-TEST(CampData, BaseRanksNeverRiseFromSeventyToOne) {
+TEST(CampTestData, BaseRanksNeverRiseFromSeventyToOne) {
     EXPECT_EQ(draft::kBaseRanks.front(), 70);
     EXPECT_EQ(draft::kBaseRanks.back(), 1);
     for (std::size_t cell = 1; cell < draft::kBaseRanks.size(); ++cell) {
@@ -95,7 +95,7 @@ TEST(CampData, BaseRanksNeverRiseFromSeventyToOne) {
     }
 }
 
-TEST(CampRules, CommentBoundsBelongToTheBandEachTestGivesThem) {
+TEST(CampTestRules, CommentBoundsBelongToTheBandEachTestGivesThem) {
     struct Case {
         int test;
         double result;
@@ -115,7 +115,7 @@ TEST(CampRules, CommentBoundsBelongToTheBandEachTestGivesThem) {
     }
 }
 
-TEST(CampRules, AverageRankRoundsHalvesUp) {
+TEST(CampTestRules, AverageRankRoundsHalvesUp) {
     const std::vector<double> afterRunningJump = {40, 42, 44, 1, 1, 1};
     EXPECT_EQ(draft::averageRankText(afterRunningJump), "22");
     const std::vector<double> afterTimeTrial = {70, 70, 70, 70, 70, 64};
@@ -124,7 +124,7 @@ TEST(CampRules, AverageRankRoundsHalvesUp) {
     EXPECT_EQ(draft::averageRankText(afterSprint), "8");
 }
 
-TEST(CampRules, AssessmentBoundsBelongToTheBetterBand) {
+TEST(CampTestRules, AssessmentBoundsBelongToTheBetterBand) {
     const auto& texts = draft::kAssessments;
     EXPECT_EQ(draft::assessment(61), texts[0].text);
     EXPECT_EQ(draft::assessment(60.5), texts[0].text);

@@ -17,9 +17,9 @@
 
 namespace {
 
-class DraftCamp : public testing::Test, protected testgame::Game {
+class FrmDraftCamp : public testing::Test, protected testgame::Game {
 protected:
-    DraftCamp() {
+    FrmDraftCamp() {
         seed(1);
         career::FrmMain& main = career::frmMain();
         main.lblName.setCaption("Sam Lee");
@@ -37,9 +37,12 @@ protected:
         EXPECT_FALSE(registry.random().hasQueued());
     }
     draft::FrmDraftCamp& camp() { return draft::frmDraftCamp(); }
+
+    // The camp's end writes the draft's fixture into the game's folder.
+    testgame::TemporaryFolder folder{"draft"};
 };
 
-TEST_F(DraftCamp, OpensWithItsDesignAndThePlayersNameBesideADisabledCareerScreen) {
+TEST_F(FrmDraftCamp, OpensWithItsDesignAndThePlayersNameBesideADisabledCareerScreen) {
     EXPECT_EQ(camp().lblName.caption(), "Sam Lee");
     EXPECT_EQ(camp().lblTest.caption(), "-1");
     EXPECT_EQ(camp().cmdStart.caption(), "Begin Camp");
@@ -48,7 +51,7 @@ TEST_F(DraftCamp, OpensWithItsDesignAndThePlayersNameBesideADisabledCareerScreen
     EXPECT_FALSE(career::frmMain().enabled());
 }
 
-TEST_F(DraftCamp, TheFirstPressRunsTheIntroductionAndLiftsEveryRankToOne) {
+TEST_F(FrmDraftCamp, TheFirstPressRunsTheIntroductionAndLiftsEveryRankToOne) {
     registry.enable("frmMain");
     press({1, 1, 2});
     EXPECT_FALSE(career::frmMain().enabled());
@@ -66,7 +69,7 @@ TEST_F(DraftCamp, TheFirstPressRunsTheIntroductionAndLiftsEveryRankToOne) {
     EXPECT_FALSE(camp().lblRankAverage.visible());
 }
 
-TEST_F(DraftCamp, TheSprintRecordWithANegativeJitterIsHeldAtRankOne) {
+TEST_F(FrmDraftCamp, TheSprintRecordWithANegativeJitterIsHeldAtRankOne) {
     career::frmMain().lblMatchRatingAverage.setCaption("7.2");
     career::frmMain().lblOverall.setCaption("200");
     press({1, 1, 1});
@@ -82,7 +85,7 @@ TEST_F(DraftCamp, TheSprintRecordWithANegativeJitterIsHeldAtRankOne) {
               "looking forward to seeing how he performs in the upcoming tests.");
 }
 
-TEST_F(DraftCamp, ARunningSkillBelow150AlwaysMovesTheRankDownTheBoard) {
+TEST_F(FrmDraftCamp, ARunningSkillBelow150AlwaysMovesTheRankDownTheBoard) {
     career::frmMain().lblRunning.setCaption("149");
     career::frmMain().lblOverall.setCaption("50");
     press({1, 1, 1});
@@ -95,7 +98,7 @@ TEST_F(DraftCamp, ARunningSkillBelow150AlwaysMovesTheRankDownTheBoard) {
     EXPECT_EQ(camp().lblRankAverage.caption(), "13");
 }
 
-TEST_F(DraftCamp, AnOverallAbove200DrawsNoResultAndTheBoardTakesTheTextsThatStand) {
+TEST_F(FrmDraftCamp, AnOverallAbove200DrawsNoResultAndTheBoardTakesTheTextsThatStand) {
     career::frmMain().lblOverall.setCaption("201");
     press({1, 1, 1});
     press({1, 1});
@@ -103,7 +106,7 @@ TEST_F(DraftCamp, AnOverallAbove200DrawsNoResultAndTheBoardTakesTheTextsThatStan
     EXPECT_EQ(camp().boardRank(1).caption(), "1");
 }
 
-TEST_F(DraftCamp, AWholeCampEndsInTheCampRankAndItsAssessment) {
+TEST_F(FrmDraftCamp, AWholeCampEndsInTheCampRankAndItsAssessment) {
     // Average 6.8 and overall 120: the second row of the first half; roll 3 gives base rank 64 in every test.
     press({1, 1, 1});
     for (int test = 1; test <= 6; ++test) {

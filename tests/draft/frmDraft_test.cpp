@@ -29,9 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Draft : public testing::Test, protected testgame::GameInFolder {
+class FrmDraft : public testing::Test, protected testgame::GameInFolder {
 protected:
-    Draft() : GameInFolder("draft") {
+    FrmDraft() : GameInFolder("draft") {
         seed(3);
         career::FrmSetup& setup = career::frmSetup();
         setup.txtCareer.setText("jo");
@@ -78,7 +78,7 @@ protected:
     }
 };
 
-TEST_F(Draft, TheLoadFormsTheAFLSeasonAndTheDraftOrder) {
+TEST_F(FrmDraft, TheLoadFormsTheAFLSeasonAndTheDraftOrder) {
     openDraft(16);
     EXPECT_EQ(screen().lblName.caption(), "Jo Bloggs");
     EXPECT_EQ(career::frmMain().lblLeague.caption(), "AFL");
@@ -117,7 +117,7 @@ TEST_F(Draft, TheLoadFormsTheAFLSeasonAndTheDraftOrder) {
     EXPECT_EQ(std::pair(ladder.row(), ladder.col()), std::pair(16, 9));
 }
 
-TEST_F(Draft, ACampRankOf70IsTakenOnlyByTheLastPick) {
+TEST_F(FrmDraft, ACampRankOf70IsTakenOnlyByTheLastPick) {
     openDraft(16);
     for (int press = 1; press <= 16; ++press) {
         pick();
@@ -143,7 +143,7 @@ TEST_F(Draft, ACampRankOf70IsTakenOnlyByTheLastPick) {
     EXPECT_NE(career::frmNewspaper().lblText.caption().find("pick number 80,"), std::string::npos);
 }
 
-TEST_F(Draft, TheFirstPickTakesAPerfectPlayerWithHisContractAndStory) {
+TEST_F(FrmDraft, TheFirstPickTakesAPerfectPlayerWithHisContractAndStory) {
     career::frmMain().lblOverall.setCaption("200");
     draft::frmDraftCamp().lblRank.setCaption("5");
     // k = 1 puts the West Coast Eagles in slot 16, first in the draft order.

@@ -46,8 +46,8 @@ std::string resultsBlock(int round) {
     return text;
 }
 
-struct Viewer : ::testing::Test, testgame::GameInFolder {
-    Viewer() : GameInFolder("viewer") {
+struct FrmResultsViewer : ::testing::Test, testgame::GameInFolder {
+    FrmResultsViewer() : GameInFolder("viewer") {
         run([] {
             forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").setText("Alpha");
             forms::fieldAs<Label>("frmMain.lblMatches").setCaption("0");
@@ -65,7 +65,7 @@ struct Viewer : ::testing::Test, testgame::GameInFolder {
     }
 };
 
-TEST_F(Viewer, StartsFromItsDesignValues) {
+TEST_F(FrmResultsViewer, StartsFromItsDesignValues) {
     run([this] { (void)viewer(); });
     EXPECT_EQ(registry.get("frmResults").caption(), "Veltrick - Fixture and Results");
     EXPECT_EQ(viewer().hsbRound.value(), 1);
@@ -79,7 +79,7 @@ TEST_F(Viewer, StartsFromItsDesignValues) {
     EXPECT_EQ(label("lblPointsTwo8").caption(), "0");
 }
 
-TEST_F(Viewer, AnUnplayedRoundShowsItsPairingsWithZerosAndMarksTheClub) {
+TEST_F(FrmResultsViewer, AnUnplayedRoundShowsItsPairingsWithZerosAndMarksTheClub) {
     view(2);
     EXPECT_EQ(label("lblRound").caption(), "2");
     EXPECT_EQ(label("lblTeamOne").caption(), "V17");
@@ -101,7 +101,7 @@ TEST_F(Viewer, AnUnplayedRoundShowsItsPairingsWithZerosAndMarksTheClub) {
     EXPECT_EQ(label("lblTeamOne2").foreColour(), Colour::rgb(224, 224, 224));
 }
 
-TEST_F(Viewer, APlayedRoundShowsItsStoredBlockAndPoints) {
+TEST_F(FrmResultsViewer, APlayedRoundShowsItsStoredBlockAndPoints) {
     std::ofstream("AlphaResults.qzr", std::ios::binary) << resultsBlock(1) << resultsBlock(2);
     completed(2);
     view(2);
@@ -123,7 +123,7 @@ TEST_F(Viewer, APlayedRoundShowsItsStoredBlockAndPoints) {
     EXPECT_EQ(label("lblBehindsTwo48").caption(), "16");
 }
 
-TEST_F(Viewer, APlayedRoundWithoutItsBlockShowsThePairingsWithZeros) {
+TEST_F(FrmResultsViewer, APlayedRoundWithoutItsBlockShowsThePairingsWithZeros) {
     std::ofstream("AlphaResults.qzr", std::ios::binary) << resultsBlock(1);
     completed(3);
     view(2);  // the file ends after round 1
@@ -136,7 +136,7 @@ TEST_F(Viewer, APlayedRoundWithoutItsBlockShowsThePairingsWithZeros) {
     EXPECT_EQ(label("lblPosition").caption(), "0");
 }
 
-TEST_F(Viewer, FinalsWeeksShowTheirRowsAndTitlesAndTbaUntilDrawn) {
+TEST_F(FrmResultsViewer, FinalsWeeksShowTheirRowsAndTitlesAndTbaUntilDrawn) {
     view(23);
     EXPECT_EQ(label("lblRound").caption(), "Finals 1");
     EXPECT_EQ(label("lblTeamOne").caption(), "TBA");
@@ -162,7 +162,7 @@ TEST_F(Viewer, FinalsWeeksShowTheirRowsAndTitlesAndTbaUntilDrawn) {
     EXPECT_TRUE(label("lblTeamOne8").visible());
 }
 
-TEST_F(Viewer, AFixtureWhoseLastLineHasNoLineEndIsWhole) {
+TEST_F(FrmResultsViewer, AFixtureWhoseLastLineHasNoLineEndIsWhole) {
     std::string fixture = quotedLines(372);
     fixture.resize(fixture.size() - 2);
     std::ofstream("AlphaFixture.qzf", std::ios::binary | std::ios::trunc) << fixture;
@@ -174,7 +174,7 @@ TEST_F(Viewer, AFixtureWhoseLastLineHasNoLineEndIsWhole) {
 
 // The viewer's opening refuses what stands in the way of its files; what is put there while it stands
 // open is shown as a round not yet drawn, and stops nothing.
-TEST_F(Viewer, APipeOrAnOversizedFileInPlaceOfTheFixtureIsShownAsARoundNotDrawn) {
+TEST_F(FrmResultsViewer, APipeOrAnOversizedFileInPlaceOfTheFixtureIsShownAsARoundNotDrawn) {
     std::filesystem::remove("AlphaFixture.qzf");
     ASSERT_EQ(::mkfifo("AlphaFixture.qzf", 0600), 0);
     view(2);
@@ -187,7 +187,7 @@ TEST_F(Viewer, APipeOrAnOversizedFileInPlaceOfTheFixtureIsShownAsARoundNotDrawn)
     EXPECT_EQ(label("lblTeamOne").caption(), "TBA");
 }
 
-TEST_F(Viewer, AFigureTooLargeForItsPointsIsUnreadableNotInfinite) {
+TEST_F(FrmResultsViewer, AFigureTooLargeForItsPointsIsUnreadableNotInfinite) {
     std::string block = resultsBlock(1);
     const std::string lastGoalsOfRowOne = "\r\n\"1\"\r\n\"2\"\r\n\"R1Two1\"";
     const std::size_t at = block.find(lastGoalsOfRowOne);
@@ -202,7 +202,7 @@ TEST_F(Viewer, AFigureTooLargeForItsPointsIsUnreadableNotInfinite) {
     EXPECT_EQ(label("lblPointsOne").caption(), "0");
 }
 
-TEST_F(Viewer, OkGivesTheClubScreenBackAndKeepsTheRound) {
+TEST_F(FrmResultsViewer, OkGivesTheClubScreenBackAndKeepsTheRound) {
     run([] { forms::registry().show("frmTeam"); });
     run([] { forms::fieldAs<forms::Button>("frmTeam.cmdResults").onClick(); });
     EXPECT_TRUE(registry.get("frmResults").shown());
@@ -215,7 +215,7 @@ TEST_F(Viewer, OkGivesTheClubScreenBackAndKeepsTheRound) {
     EXPECT_EQ(viewer().hsbRound.value(), 4);
 }
 
-TEST_F(Viewer, AMissingOrShortFixtureShowsTbaAndZerosRatherThanStopping) {
+TEST_F(FrmResultsViewer, AMissingOrShortFixtureShowsTbaAndZerosRatherThanStopping) {
     std::filesystem::remove("AlphaFixture.qzf");
     view(2);
     EXPECT_EQ(label("lblTeamOne").caption(), "TBA");
@@ -235,7 +235,7 @@ TEST_F(Viewer, AMissingOrShortFixtureShowsTbaAndZerosRatherThanStopping) {
     EXPECT_EQ(label("lblRound").caption(), "Finals 2");
 }
 
-TEST_F(Viewer, ABlockWithAQuarterFigureThatIsNoNumberIsNotShownHalfWay) {
+TEST_F(FrmResultsViewer, ABlockWithAQuarterFigureThatIsNoNumberIsNotShownHalfWay) {
     std::string block = resultsBlock(1);
     block.replace(block.find("\"1\""), 3, "\"?\"");
     std::ofstream("AlphaResults.qzr", std::ios::binary) << block;
@@ -247,7 +247,7 @@ TEST_F(Viewer, ABlockWithAQuarterFigureThatIsNoNumberIsNotShownHalfWay) {
     EXPECT_EQ(label("lblGoalsOne1").caption(), "0");
 }
 
-TEST_F(Viewer, OpeningFillsRoundOneAfreshWhereverTheChooserStood) {
+TEST_F(FrmResultsViewer, OpeningFillsRoundOneAfreshWhereverTheChooserStood) {
     std::ofstream("AlphaResults.qzr", std::ios::binary) << resultsBlock(1);
     completed(1);
     run([] { forms::registry().show("frmTeam"); });

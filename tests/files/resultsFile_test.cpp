@@ -110,8 +110,8 @@ TEST(ResultsFile, ARoundsBlockFollowsTheBlocksBeforeItAndReplacesAnyAfter) {
 }
 
 // The whole game's screens in a folder of their own, career "Alpha", with a fixture of names F1, F2, ...
-struct Writer : ::testing::Test, testgame::GameInFolder {
-    Writer() : GameInFolder("results-writer") {
+struct ResultsFileWriter : ::testing::Test, testgame::GameInFolder {
+    ResultsFileWriter() : GameInFolder("results-writer") {
         std::string fixture;
         for (int value = 1; value <= 360; ++value) {
             fixture += "\"F" + std::to_string(value) + "\"\r\n";
@@ -181,7 +181,7 @@ std::string designRow() {
     return lines({"Team One:", "0", "0", "0", "0", "0", "0", "0", "0", "Opposition", "0", "0", "0", "0", "0", "0", "0", "0"});
 }
 
-TEST_F(Writer, AHomeAndAwayRoundStoresThePlayersLineAndAllEightRows) {
+TEST_F(ResultsFileWriter, AHomeAndAwayRoundStoresThePlayersLineAndAllEightRows) {
     openRound(2, 8);
     matchLine("21", "3", "2", "7.5", "Wing");
     close(2);
@@ -196,7 +196,7 @@ TEST_F(Writer, AHomeAndAwayRoundStoresThePlayersLineAndAllEightRows) {
     EXPECT_EQ((*block)[5], "F17");
 }
 
-TEST_F(Writer, ASatOutRoundStoresFourZerosAndThePosition) {
+TEST_F(ResultsFileWriter, ASatOutRoundStoresFourZerosAndThePosition) {
     openRound(1, 8);
     matchLine("0", "0", "0", "0", "Ruck");
     close(1);
@@ -207,7 +207,7 @@ TEST_F(Writer, ASatOutRoundStoresFourZerosAndThePosition) {
     EXPECT_EQ(slurp("AlphaResults.qzr"), expected);
 }
 
-TEST_F(Writer, AFinalsWeekWithoutTheClubStoresFiveZerosAndTheDesignRowsAfterTheBlocksBeforeIt) {
+TEST_F(ResultsFileWriter, AFinalsWeekWithoutTheClubStoresFiveZerosAndTheDesignRowsAfterTheBlocksBeforeIt) {
     // 25 blocks stand where the 22 of the season belong: the three after round 22 are dropped.
     const std::string held = numberedLines(1, 149 * 25);
     std::ofstream("AlphaResults.qzr", std::ios::binary) << held;
@@ -226,7 +226,7 @@ TEST_F(Writer, AFinalsWeekWithoutTheClubStoresFiveZerosAndTheDesignRowsAfterTheB
     EXPECT_FALSE(std::filesystem::exists("AlphaResults.qzr.tmp"));
 }
 
-TEST_F(Writer, AFinalsWeekWithTheClubStoresThePlayersLine) {
+TEST_F(ResultsFileWriter, AFinalsWeekWithTheClubStoresThePlayersLine) {
     run([] { career::frmMain().lblTeam.setCaption("F360"); });
     openRound(23, 4);
     matchLine("30", "1", "1", "8.0", "Wing");

@@ -22,15 +22,15 @@ struct PatternCase {
     const char* text;
 };
 
-class Patterns : public testing::TestWithParam<PatternCase> {};
+class NumTextPatterns : public testing::TestWithParam<PatternCase> {};
 
-TEST_P(Patterns, FormatAsTheGameWritesThem) {
+TEST_P(NumTextPatterns, FormatAsTheGameWritesThem) {
     const PatternCase& c = GetParam();
     EXPECT_EQ(formatNumber(c.value, c.pattern), c.text) << c.value << " with " << c.pattern;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AllPatterns, Patterns,
+    AllPatterns, NumTextPatterns,
     testing::Values(PatternCase{28.5, "#0", "29"}, PatternCase{27.5, "#0", "28"}, PatternCase{-2.5, "#0", "-3"},
                     PatternCase{0, "#0", "0"}, PatternCase{0.4, "#0", "0"}, PatternCase{31.5, "0", "32"},
                     PatternCase{2.0999999999999996, "0", "2"}, PatternCase{199.5, "##0", "200"},
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         return words(plainText(info.param.value)) + "_In_" + words(info.param.pattern) + "_Is_" + words(info.param.text);
     });
 
-TEST(NumberText, RoundsToWholeNumbersHalvesToEven) {
+TEST(NumText, RoundsToWholeNumbersHalvesToEven) {
     EXPECT_EQ(roundHalfEven(2.5), 2);
     EXPECT_EQ(roundHalfEven(3.5), 4);
     EXPECT_EQ(roundHalfEven(-2.5), -2);
@@ -63,7 +63,7 @@ TEST(NumberText, RoundsToWholeNumbersHalvesToEven) {
     EXPECT_EQ(roundHalfEven(0.5), 0);
 }
 
-TEST(NumberText, PlainTextHasFifteenDigitsAndNoTrailingZeros) {
+TEST(NumText, PlainTextHasFifteenDigitsAndNoTrailingZeros) {
     EXPECT_EQ(plainText(7.3 + 8.4), "15.7");
     EXPECT_EQ(plainText(1250.1 - 500), "750.1");
     EXPECT_EQ(plainText(-0.5), "-0.5");
@@ -76,7 +76,7 @@ TEST(NumberText, PlainTextHasFifteenDigitsAndNoTrailingZeros) {
 
 // Plain text takes a shortcut for whole numbers; its text must be printf's "%.15g" (exponent in capitals)
 // for every value, whole or not, on both sides of the fifteen digits where the shortcut stops.
-TEST(NumberText, PlainTextIsPrintfsFifteenDigitsForEveryValue) {
+TEST(NumText, PlainTextIsPrintfsFifteenDigitsForEveryValue) {
     const auto printfText = [](double value) {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.15g", value);
@@ -103,7 +103,7 @@ TEST(NumberText, PlainTextIsPrintfsFifteenDigitsForEveryValue) {
 }
 
 // Whole numbers in a pattern: padded, with the pattern's decimals, up to the fifteen-digit edge.
-TEST(NumberText, WholeNumbersInPatternsUpToFifteenDigits) {
+TEST(NumText, WholeNumbersInPatternsUpToFifteenDigits) {
     EXPECT_EQ(formatNumber(7, "##0"), "7");
     EXPECT_EQ(formatNumber(-12, "0.0"), "-12.0");
     EXPECT_EQ(formatNumber(40, "###.0"), "40.0");
@@ -112,7 +112,7 @@ TEST(NumberText, WholeNumbersInPatternsUpToFifteenDigits) {
     EXPECT_EQ(formatNumber(-999999999999999, "##0.0#"), "-999999999999999.0");
 }
 
-TEST(NumberText, ParsesOnlyWholeDecimalStrings) {
+TEST(NumText, ParsesOnlyWholeDecimalStrings) {
     EXPECT_EQ(parseNumber("15000"), 15000);
     EXPECT_EQ(parseNumber("-0.5"), -0.5);
     EXPECT_EQ(parseNumber(".5"), 0.5);
@@ -134,7 +134,7 @@ TEST(NumberText, ParsesOnlyWholeDecimalStrings) {
     }
 }
 
-TEST(NumberText, AFieldThatIsNotANumberNamesItself) {
+TEST(NumText, AFieldThatIsNotANumberNamesItself) {
     try {
         toNumber("Rover", "frmMain.lblKicking");
         FAIL() << "no error";

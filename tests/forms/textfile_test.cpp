@@ -1,6 +1,7 @@
 // The game's files: quoted CRLF lines, atomic replacement, appends and the strict reader.
 #include "forms/textfile.h"
 
+#include "fileWatch.h"
 #include "support/plantedFault.h"
 #include "support/socket.h"
 
@@ -20,11 +21,12 @@
 
 namespace fs = std::filesystem;
 using namespace forms;
+using fileWatch::FileFault;
 using testgame::PlantedFault;
 
 namespace {
 
-class InTemporaryFolder : public testing::Test {
+class TextFile : public testing::Test {
 protected:
     void SetUp() override {
         m_home = fs::current_path();
@@ -59,15 +61,15 @@ protected:
 // A full disk for the writes made while it lives.
 class WriteLimit {
 public:
-    explicit WriteLimit(std::size_t bytes) { limitWrittenBytesForTests(bytes); }
+    explicit WriteLimit(std::size_t bytes) { fileWatch::limitWrittenBytes(bytes); }
     WriteLimit(const WriteLimit&) = delete;
     WriteLimit& operator=(const WriteLimit&) = delete;
-    ~WriteLimit() { limitWrittenBytesForTests(std::nullopt); }
+    ~WriteLimit() { fileWatch::limitWrittenBytes(std::nullopt); }
 };
 
 }  // namespace
 
-TEST_F(InTemporaryFolder, WritesValuesOnePerLineWithCrlf) {
+TEST_F(TextFile, WritesValuesOnePerLineWithCrlf) {
     RecordWriter writer;
     writer.quoted("Geelong").number("15000").flag(true).flag(false).quoted("");
     ASSERT_TRUE(writeWholeFile(gamePath("Test.qzs"), writer.contents()).ok());
@@ -75,14 +77,14 @@ TEST_F(InTemporaryFolder, WritesValuesOnePerLineWithCrlf) {
     EXPECT_EQ(gamePath("Test.qzs"), fs::current_path() / "Test.qzs");
 }
 
-TEST_F(InTemporaryFolder, AWholeFileReplacesTheOldOneAndLeavesNoTemporary) {
+TEST_F(TextFile, AWholeFileReplacesTheOldOneAndLeavesNoTemporary) {
     ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "old\r\n").ok());
     ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "new\r\n").ok());
     EXPECT_EQ(slurp("Career.qzs"), "new\r\n");
     EXPECT_EQ(entries(), std::vector<std::string>{"Career.qzs"});
 }
 
-TEST_F(InTemporaryFolder, AWriteCutShortKeepsTheOldFileAndLeavesNoTemporary) {
+TEST_F(TextFile, AWriteCutShortKeepsTheOldFileAndLeavesNoTemporary) {
     ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "old\r\n").ok());
     for (std::size_t limit : {std::size_t{0}, std::size_t{3}}) {
         WriteLimit full(limit);
@@ -95,14 +97,14 @@ TEST_F(InTemporaryFolder, AWriteCutShortKeepsTheOldFileAndLeavesNoTemporary) {
     }
 }
 
-TEST_F(InTemporaryFolder, AFailedRenameKeepsWhatStandsThereAndLeavesNoTemporary) {
+TEST_F(TextFile, AFailedRenameKeepsWhatStandsThereAndLeavesNoTemporary) {
     fs::create_directories("Career.qzs/inside");  // nothing can be renamed over a folder that holds something
     EXPECT_FALSE(writeWholeFile(gamePath("Career.qzs"), "new\r\n").ok());
     EXPECT_TRUE(fs::is_directory("Career.qzs/inside"));
     EXPECT_EQ(entries(), std::vector<std::string>{"Career.qzs"});
 }
 
-TEST_F(InTemporaryFolder, AnAppendCutShortLeavesTheFileAsItWas) {
+TEST_F(TextFile, AnAppendCutShortLeavesTheFileAsItWas) {
     // The finals groups go to the end of the fixture: a full disk must not leave a torn last line.
     ASSERT_TRUE(writeWholeFile(gamePath("Fixture.qzf"), "\"Geelong\"\r\n").ok());
     {
@@ -113,7 +115,7 @@ TEST_F(InTemporaryFolder, AnAppendCutShortLeavesTheFileAsItWas) {
     EXPECT_EQ(entries(), std::vector<std::string>{"Fixture.qzf"});
 }
 
-TEST_F(InTemporaryFolder, LinksAtTheTemporaryNamesAreNeitherFollowedNorDeleted) {
+TEST_F(TextFile, LinksAtTheTemporaryNamesAreNeitherFollowedNorDeleted) {
     fs::create_directory("elsewhere");
     std::ofstream("elsewhere/target", std::ios::binary) << "precious";
     const fs::path target = m_folder / "elsewhere" / "target";
@@ -138,7 +140,7 @@ TEST_F(InTemporaryFolder, LinksAtTheTemporaryNamesAreNeitherFollowedNorDeleted) 
     EXPECT_EQ(entries().size(), 2 + planted.size());
 }
 
-TEST_F(InTemporaryFolder, ALinkAtTheFilesOwnNameIsReplacedNotWrittenThrough) {
+TEST_F(TextFile, ALinkAtTheFilesOwnNameIsReplacedNotWrittenThrough) {
     std::ofstream("target", std::ios::binary) << "precious";
     fs::create_symlink(m_folder / "target", "Career.qzs");
     ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "new\r\n").ok());
@@ -149,7 +151,7 @@ TEST_F(InTemporaryFolder, ALinkAtTheFilesOwnNameIsReplacedNotWrittenThrough) {
 
 // A player may keep a game file elsewhere and link it into the folder: a read follows the link to the
 // file it names, with the same refusals as at the file's own name, and a write then replaces the link.
-TEST_F(InTemporaryFolder, AGameFileIsReadThroughALinkToWhatItNames) {
+TEST_F(TextFile, AGameFileIsReadThroughALinkToWhatItNames) {
     std::ofstream("target", std::ios::binary) << "\"Geelong\"\r\n";
     fs::create_symlink(m_folder / "target", "Career.qzs");
     EXPECT_EQ(readWholeFile(gamePath("Career.qzs")).value(), "\"Geelong\"\r\n");
@@ -173,7 +175,7 @@ TEST_F(InTemporaryFolder, AGameFileIsReadThroughALinkToWhatItNames) {
     EXPECT_EQ(missing.error().systemError(), ENOENT);
 }
 
-TEST_F(InTemporaryFolder, AppendsThroughTheReplaceAndDeletesAMissingFileQuietly) {
+TEST_F(TextFile, AppendsThroughTheReplaceAndDeletesAMissingFileQuietly) {
     ASSERT_TRUE(appendToFile(gamePath("Results.qzr"), "\"a\"\r\n").ok());
     ASSERT_TRUE(appendToFile(gamePath("Results.qzr"), "\"b\"\r\n").ok());
     EXPECT_EQ(slurp("Results.qzr"), "\"a\"\r\n\"b\"\r\n");
@@ -184,7 +186,7 @@ TEST_F(InTemporaryFolder, AppendsThroughTheReplaceAndDeletesAMissingFileQuietly)
 
 // A delete takes a name alone: a link goes and its file stays, and a folder under the name, even an empty
 // one, is the player's and stays, with the system's reason.
-TEST_F(InTemporaryFolder, ADeleteTakesALinkNotItsFileAndNeverAFolder) {
+TEST_F(TextFile, ADeleteTakesALinkNotItsFileAndNeverAFolder) {
     std::ofstream("Kept.txt") << "mine";
     fs::create_symlink("Kept.txt", "Results.qzr");
     ASSERT_TRUE(removeFileIfPresent(gamePath("Results.qzr")).ok());
@@ -197,7 +199,7 @@ TEST_F(InTemporaryFolder, ADeleteTakesALinkNotItsFileAndNeverAFolder) {
     EXPECT_TRUE(fs::is_directory("Career.qzs"));
 }
 
-TEST_F(InTemporaryFolder, AnAppendStartsOnALineOfItsOwn) {
+TEST_F(TextFile, AnAppendStartsOnALineOfItsOwn) {
     struct Case {
         const char* old;
         const char* why;
@@ -210,7 +212,7 @@ TEST_F(InTemporaryFolder, AnAppendStartsOnALineOfItsOwn) {
     }
 }
 
-TEST_F(InTemporaryFolder, ANamedPipeIsRefusedWithoutWaiting) {
+TEST_F(TextFile, ANamedPipeIsRefusedWithoutWaiting) {
     ASSERT_EQ(::mkfifo("Fixture.qzf", 0600), 0);
     const auto read = RecordReader::open(gamePath("Fixture.qzf"));
     ASSERT_FALSE(read.ok());
@@ -221,7 +223,7 @@ TEST_F(InTemporaryFolder, ANamedPipeIsRefusedWithoutWaiting) {
     EXPECT_FALSE(readWholeFile(gamePath("Results.qzr")).ok());
 }
 
-TEST_F(InTemporaryFolder, NoFileLargerThanAGameFileIsReadOrWritten) {
+TEST_F(TextFile, NoFileLargerThanAGameFileIsReadOrWritten) {
     std::ofstream("Full.qzr", std::ios::binary) << std::string(kMaxGameFileBytes, 'x');
     const auto full = readWholeFile(gamePath("Full.qzr"));
     ASSERT_TRUE(full.ok());
@@ -238,7 +240,7 @@ TEST_F(InTemporaryFolder, NoFileLargerThanAGameFileIsReadOrWritten) {
 // A file that holds more than its size said when looked at, as one that grows between the look and the
 // read does (the kernel's files say size 0 and hold their text), is read to its end within the reader's
 // cap and found too large past it: the game's cap and a tool's alike.
-TEST(WholeFile, AFileThatGrowsAfterTheLookIsReadToItsEndOrFoundTooLarge) {
+TEST(TextFileWhole, AFileThatGrowsAfterTheLookIsReadToItsEndOrFoundTooLarge) {
     const fs::path grows = "/proc/sys/kernel/ostype";
     ASSERT_EQ(fs::file_size(grows), 0u);
     const WholeRead whole = readFileUpTo(grows, 6);
@@ -248,7 +250,7 @@ TEST(WholeFile, AFileThatGrowsAfterTheLookIsReadToItsEndOrFoundTooLarge) {
     EXPECT_EQ(readWholeFile(grows).value(), "Linux\n");
 }
 
-TEST_F(InTemporaryFolder, ReadsBackWhatWasWritten) {
+TEST_F(TextFile, ReadsBackWhatWasWritten) {
     RecordWriter writer;
     writer.quoted("Rover").number("-12.5").flag(true);
     ASSERT_TRUE(writeWholeFile(gamePath("Round.qzs"), writer.contents()).ok());
@@ -260,7 +262,7 @@ TEST_F(InTemporaryFolder, ReadsBackWhatWasWritten) {
     EXPECT_TRUE(reader.value().atEnd());
 }
 
-TEST(RecordReader, ALastLineWithoutItsEndOrOneEmptyLineAfterItIsHarmless) {
+TEST(TextFileRecordReader, ALastLineWithoutItsEndOrOneEmptyLineAfterItIsHarmless) {
     struct Case {
         const char* text;
         std::size_t values;  // 0: refused
@@ -283,7 +285,7 @@ TEST(RecordReader, ALastLineWithoutItsEndOrOneEmptyLineAfterItIsHarmless) {
     }
 }
 
-TEST(RecordReader, RefusesMissingShortAndMalformedFiles) {
+TEST(TextFileRecordReader, RefusesMissingShortAndMalformedFiles) {
     EXPECT_FALSE(RecordReader::open("/nonexistent/Nothing.qzs").ok());
     EXPECT_FALSE(RecordReader::fromText("\"a\"\r\nbad line\r\n", "x").ok());
     EXPECT_FALSE(RecordReader::fromText("\"a\"b\"\r\n", "x").ok());     // a quote inside a text
@@ -295,13 +297,13 @@ TEST(RecordReader, RefusesMissingShortAndMalformedFiles) {
     EXPECT_THROW(reader.value().text().value(), FileError);
 }
 
-TEST_F(InTemporaryFolder, AnErrorAtAnyCallBeforeTheRenameKeepsTheOldFileAndOnlyAFailedFlushOfTheFolderLeavesTheNew) {
+TEST_F(TextFile, AnErrorAtAnyCallBeforeTheRenameKeepsTheOldFileAndOnlyAFailedFlushOfTheFolderLeavesTheNew) {
     ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "old\r\n").ok());
     int calls = 0;
     {
         PlantedFault none({.call = 0});
         ASSERT_TRUE(writeWholeFile(gamePath("Career.qzs"), "old\r\n").ok());
-        calls = fileCallsForTests();
+        calls = fileWatch::fileCalls();
     }
     ASSERT_EQ(calls, 6) << "create, write, flush, close, rename, flush of the folder";
     for (int call = 1; call <= calls; ++call) {
@@ -323,7 +325,7 @@ TEST_F(InTemporaryFolder, AnErrorAtAnyCallBeforeTheRenameKeepsTheOldFileAndOnlyA
     }
 }
 
-TEST_F(InTemporaryFolder, APreparedWriteTouchesTheFileOnlyAtItsCommitAndNoTemporaryOutlivesItUnlessKept) {
+TEST_F(TextFile, APreparedWriteTouchesTheFileOnlyAtItsCommitAndNoTemporaryOutlivesItUnlessKept) {
     ASSERT_TRUE(writeWholeFile(gamePath("History.txt"), "old\r\n").ok());
     const std::string temporary = temporaryPathFor(gamePath("History.txt"), 0).filename().string();
     {
@@ -361,7 +363,7 @@ TEST_F(InTemporaryFolder, APreparedWriteTouchesTheFileOnlyAtItsCommitAndNoTempor
     EXPECT_EQ(entries(), std::vector<std::string>{"History.txt"});
 }
 
-TEST_F(InTemporaryFolder, ATemporaryIsReadOnlyWhereARegularFileStandsUnderItsName) {
+TEST_F(TextFile, ATemporaryIsReadOnlyWhereARegularFileStandsUnderItsName) {
     const fs::path file = gamePath("History.txt");
     const std::string name = "History.txt.77-0.tmp";
     const auto read = [&](std::string_view temporary) { return readTemporaryOf(file, temporary).value(); };
@@ -393,7 +395,7 @@ TEST_F(InTemporaryFolder, ATemporaryIsReadOnlyWhereARegularFileStandsUnderItsNam
     EXPECT_EQ(std::string(failed.error().what()), "cannot open " + name + ": " + std::strerror(EIO));
 }
 
-TEST_F(InTemporaryFolder, ABatchPutsEachFileInPlaceAndFlushesTheFolderOnceAtItsEnd) {
+TEST_F(TextFile, ABatchPutsEachFileInPlaceAndFlushesTheFolderOnceAtItsEnd) {
     struct Case {
         const char* what;
         int failingCall;  // 0: none
@@ -412,17 +414,17 @@ TEST_F(InTemporaryFolder, ABatchPutsEachFileInPlaceAndFlushesTheFolderOnceAtItsE
             ASSERT_TRUE(writeWholeFile(gamePath(name), name).ok());
             EXPECT_EQ(slurp(name), name) << "in place before the batch ends";
         }
-        EXPECT_EQ(fileCallsForTests(), 15);
+        EXPECT_EQ(fileWatch::fileCalls(), 15);
         EXPECT_EQ(batch.end().notDurable, c.notDurable);
-        EXPECT_EQ(fileCallsForTests(), 16);
+        EXPECT_EQ(fileWatch::fileCalls(), 16);
     }
     // Outside a batch each write flushes the folder again.
     PlantedFault none({.call = 0});
     ASSERT_TRUE(writeWholeFile(gamePath("a.qzf"), "x").ok());
-    EXPECT_EQ(fileCallsForTests(), 6);
+    EXPECT_EQ(fileWatch::fileCalls(), 6);
 }
 
-TEST_F(InTemporaryFolder, TemporariesLeftByKilledWritesGoAtTheFilesNextWrite) {
+TEST_F(TextFile, TemporariesLeftByKilledWritesGoAtTheFilesNextWrite) {
     // Left two days ago, unless planted with another age.
     const auto plant = [](const std::string& name, std::chrono::minutes age = std::chrono::hours(48)) {
         std::ofstream(name, std::ios::binary) << "left";
@@ -456,7 +458,7 @@ TEST_F(InTemporaryFolder, TemporariesLeftByKilledWritesGoAtTheFilesNextWrite) {
     EXPECT_EQ(entries(), kept);
 }
 
-TEST_F(InTemporaryFolder, AReplaceAfterLinesKeepsTheLinesBeforeAndPutsTheRestOnce) {
+TEST_F(TextFile, AReplaceAfterLinesKeepsTheLinesBeforeAndPutsTheRestOnce) {
     struct Case {
         const char* what;
         const char* held;

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(GameIcon, ShowsTheBallOnTheOvalOnAClearGroundAtEverySize) {
+TEST(Icon, ShowsTheBallOnTheOvalOnAClearGroundAtEverySize) {
     for (int size : {VELTRICK_ICON_SIZES}) {
         const QImage icon = gui::drawIcon(size);
         ASSERT_EQ(icon.size(), QSize(size, size));

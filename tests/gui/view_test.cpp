@@ -113,9 +113,9 @@ public:
     int ticksInsideHandler = 0;
 };
 
-class SampleScreen : public ViewFixture {
+class ViewSampleScreen : public ViewFixture {
 protected:
-    SampleScreen() {
+    ViewSampleScreen() {
         registry.add("frmSample", [] { return std::make_unique<FrmSample>(); });
         registry.add("frmOther", [] {
             return std::make_unique<forms::Form>("frmOther", forms::FormDesign{.caption = "Other"});
@@ -138,7 +138,7 @@ protected:
     void expectInStep() { guitest::expectWindowMatchesModel(*window(), sample()); }
 };
 
-TEST_F(SampleScreen, AButtonCaptionTooWideForItsButtonIsDrawnNarrowerToShowWhole) {
+TEST_F(ViewSampleScreen, AButtonCaptionTooWideForItsButtonIsDrawnNarrowerToShowWhole) {
     start();
     auto* ok = widget<QPushButton>("cmdOK");
     const QFont designed = ok->font();
@@ -155,7 +155,7 @@ TEST_F(SampleScreen, AButtonCaptionTooWideForItsButtonIsDrawnNarrowerToShowWhole
     EXPECT_EQ(ok->font(), designed);
 }
 
-TEST_F(SampleScreen, DrawsEveryControlAsTheScreenHoldsIt) {
+TEST_F(ViewSampleScreen, DrawsEveryControlAsTheScreenHoldsIt) {
     start();
     ASSERT_NE(window(), nullptr);
     expectInStep();
@@ -170,7 +170,7 @@ TEST_F(SampleScreen, DrawsEveryControlAsTheScreenHoldsIt) {
     EXPECT_EQ(widget<QLabel>("lblOnOval")->parentWidget(), view->widget("frmSample", "picOval"));
 }
 
-TEST_F(SampleScreen, FollowsTheScreenAfterEveryChange) {
+TEST_F(ViewSampleScreen, FollowsTheScreenAfterEveryChange) {
     start();
     registry.dispatch([this] {
         sample().pbBoots.setValue(-20);
@@ -205,7 +205,7 @@ protected:
     }
 };
 
-TEST_F(SampleScreen, DisablingAScreenKeepsItsLookAndRepaintsNothingThatKeepsIt) {
+TEST_F(ViewSampleScreen, DisablingAScreenKeepsItsLookAndRepaintsNothingThatKeepsIt) {
     start();
     // The focus leaves with the disabled window and comes back with it: it stands on a control whose look
     // is not compared.
@@ -253,7 +253,7 @@ TEST_F(SampleScreen, DisablingAScreenKeepsItsLookAndRepaintsNothingThatKeepsIt) 
 
 // A control the game disables or enables while its window is disabled comes back with the window as the
 // game holds it: drawn greyed and deaf to clicks, or drawn and working.
-TEST_F(SampleScreen, AControlKeepsItsOwnStateWhileItsWindowIsDisabled) {
+TEST_F(ViewSampleScreen, AControlKeepsItsOwnStateWhileItsWindowIsDisabled) {
     start();
     auto* cancel = widget<QPushButton>("cmdCancel");
     auto* play = widget<QPushButton>("cmdPlay");
@@ -291,7 +291,7 @@ TEST_F(SampleScreen, AControlKeepsItsOwnStateWhileItsWindowIsDisabled) {
 // A control the game takes the focus from, by disabling or hiding it, gets it back when the game makes it
 // usable again, also when the window was disabled in between; once the player has moved the focus, it
 // stays where he put it.
-TEST_F(SampleScreen, TheFocusGoesBackToTheControlTheGameTookItFromUnlessThePlayerMovedIt) {
+TEST_F(ViewSampleScreen, TheFocusGoesBackToTheControlTheGameTookItFromUnlessThePlayerMovedIt) {
     start();
     window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
@@ -335,7 +335,7 @@ TEST_F(SampleScreen, TheFocusGoesBackToTheControlTheGameTookItFromUnlessThePlaye
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(SampleScreen, ABarsNewValueIsDrawnOnceWithItsWindow) {
+TEST_F(ViewSampleScreen, ABarsNewValueIsDrawnOnceWithItsWindow) {
     start();
     QApplication::processEvents();
     auto* bar = widget<QProgressBar>("pbBoots");
@@ -351,7 +351,7 @@ TEST_F(SampleScreen, ABarsNewValueIsDrawnOnceWithItsWindow) {
     EXPECT_EQ(counter.paints[bar], 1);
 }
 
-TEST_F(SampleScreen, ARefilledWindowTakesTheNewScreensFonts) {
+TEST_F(ViewSampleScreen, ARefilledWindowTakesTheNewScreensFonts) {
     start();
     registry.dispatch([this] { sample().lblName.setFont({.size = 14, .bold = true}); });
     EXPECT_TRUE(widget<QLabel>("lblName")->font().bold());
@@ -363,7 +363,7 @@ TEST_F(SampleScreen, ARefilledWindowTakesTheNewScreensFonts) {
     EXPECT_EQ(widget<QLabel>("lblName")->font(), widget<QLabel>("lblRound")->font());
 }
 
-TEST_F(SampleScreen, WindowFollowsTheScreensStateAndLife) {
+TEST_F(ViewSampleScreen, WindowFollowsTheScreensStateAndLife) {
     start();
     registry.dispatch([this] {
         sample().lblName.setForeColour(Colour::rgb(0, 0, 128));
@@ -422,7 +422,7 @@ TEST_F(SampleScreen, WindowFollowsTheScreensStateAndLife) {
     EXPECT_EQ(widget<QLabel>("lblName")->text(), "again");
 }
 
-TEST_F(SampleScreen, ButtonsAnswerClicksEnterEscAndTheirAccessLetter) {
+TEST_F(ViewSampleScreen, ButtonsAnswerClicksEnterEscAndTheirAccessLetter) {
     start();
     QTest::mouseClick(widget<QPushButton>("cmdOK"), Qt::LeftButton);
     EXPECT_EQ(sample().okClicks, 1);
@@ -444,7 +444,7 @@ TEST_F(SampleScreen, ButtonsAnswerClicksEnterEscAndTheirAccessLetter) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(SampleScreen, KeyPreviewSeesKeysBeforeTheTextBoxGetsThem) {
+TEST_F(ViewSampleScreen, KeyPreviewSeesKeysBeforeTheTextBoxGetsThem) {
     start();
     QLineEdit* edit = widget<QLineEdit>("txtName");
     edit->setFocus();
@@ -455,7 +455,7 @@ TEST_F(SampleScreen, KeyPreviewSeesKeysBeforeTheTextBoxGetsThem) {
     EXPECT_EQ(edit->text(), "AB");
 }
 
-TEST_F(SampleScreen, ValueChangesAndClicksReachTheScreensHandlers) {
+TEST_F(ViewSampleScreen, ValueChangesAndClicksReachTheScreensHandlers) {
     start();
     emit widget<QComboBox>("cboLeague")->activated(3);
     EXPECT_EQ(sample().cboLeague.text(), "AFL");
@@ -493,7 +493,7 @@ TEST_F(SampleScreen, ValueChangesAndClicksReachTheScreensHandlers) {
 
 // A spinner is reached by Tab and stepped by the keys exactly as by its arrows: one step a key, stopping
 // at the range's ends.
-TEST_F(SampleScreen, ASpinnerTakesTheFocusAndTheArrowAndPageKeys) {
+TEST_F(ViewSampleScreen, ASpinnerTakesTheFocusAndTheArrowAndPageKeys) {
     start();
     QWidget* spinner = view->widget("frmSample", "updUnits");
     ASSERT_NE(spinner, nullptr);
@@ -532,7 +532,7 @@ TEST_F(SampleScreen, ASpinnerTakesTheFocusAndTheArrowAndPageKeys) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(SampleScreen, WhatTheScreenRefusesSpringsBack) {
+TEST_F(ViewSampleScreen, WhatTheScreenRefusesSpringsBack) {
     start();
     registry.dispatch([this] { sample().hsbRound.setEnabled(false); });
     widget<QScrollBar>("hsbRound")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -547,7 +547,7 @@ TEST_F(SampleScreen, WhatTheScreenRefusesSpringsBack) {
     EXPECT_EQ(widget<QComboBox>("cboLeague")->currentIndex(), -1);
 }
 
-TEST_F(SampleScreen, TheClockTicksByItselfButNeverInsideAHandler) {
+TEST_F(ViewSampleScreen, TheClockTicksByItselfButNeverInsideAHandler) {
     start(true);
     QElapsedTimer clock;
     clock.start();
@@ -571,13 +571,13 @@ TEST_F(SampleScreen, TheClockTicksByItselfButNeverInsideAHandler) {
     EXPECT_EQ(sample().ticks, stopped);
 }
 
-TEST_F(SampleScreen, AScriptsViewLeavesTheTicksToTheScript) {
+TEST_F(ViewSampleScreen, AScriptsViewLeavesTheTicksToTheScript) {
     start(false);
     QTest::qWait(100);
     EXPECT_EQ(sample().ticks, 0);
 }
 
-TEST_F(SampleScreen, EndingTheProgramClosesEveryWindow) {
+TEST_F(ViewSampleScreen, EndingTheProgramClosesEveryWindow) {
     start();
     registry.dispatch([this] { registry.show("frmOther"); });
     QTest::mouseClick(widget<QPushButton>("cmdEnd"), Qt::LeftButton);
@@ -586,7 +586,7 @@ TEST_F(SampleScreen, EndingTheProgramClosesEveryWindow) {
     EXPECT_TRUE(view->windows().empty());
 }
 
-TEST_F(SampleScreen, AnErrorInAHandlerIsShownInPlainTextAndEndsTheGame) {
+TEST_F(ViewSampleScreen, AnErrorInAHandlerIsShownInPlainTextAndEndsTheGame) {
     gui::ViewOptions options;
     options.runTimers = false;
     options.quitOnEnd = false;
@@ -613,7 +613,7 @@ TEST_F(SampleScreen, AnErrorInAHandlerIsShownInPlainTextAndEndsTheGame) {
     EXPECT_TRUE(view->windows().empty());
 }
 
-TEST_F(SampleScreen, SnapSavesEachShownWindowAsAPicture) {
+TEST_F(ViewSampleScreen, SnapSavesEachShownWindowAsAPicture) {
     start();
     registry.dispatch([this] { registry.show("frmOther"); });
     const auto folder = std::filesystem::temp_directory_path() /

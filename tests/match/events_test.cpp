@@ -27,7 +27,7 @@ const ChoiceCase& choice(int n) {
     return kChoiceEvents[static_cast<std::size_t>(n - 1)];
 }
 
-TEST(EventCatalogue, TextsAreDistinctWhereTheGameMakesThemDistinct) {
+TEST(EventsCatalogue, TextsAreDistinctWhereTheGameMakesThemDistinct) {
     std::set<std::string_view> goodTexts;
     for (const EventCase& event : kGoodEvents) {
         goodTexts.insert(event.message);
@@ -228,7 +228,7 @@ struct SeededWeek {
     const char* bank;
 };
 
-class WeeklyEvent : public FinishGame, public ::testing::WithParamInterface<SeededWeek> {
+class EventsWeekly : public FinishGame, public ::testing::WithParamInterface<SeededWeek> {
 protected:
     // The first case whose text the week showed, as its catalogue counts it from 1.
     std::string drawnEvent() const {
@@ -253,7 +253,7 @@ protected:
     }
 };
 
-TEST_P(WeeklyEvent, ASeedDrawsTheSameCaseAndLeavesTheSameBank) {
+TEST_P(EventsWeekly, ASeedDrawsTheSameCaseAndLeavesTheSameBank) {
     const SeededWeek& week = GetParam();
     seed(week.seed);
     set("frmMain.lblBankBalance", "10000");
@@ -264,7 +264,7 @@ TEST_P(WeeklyEvent, ASeedDrawsTheSameCaseAndLeavesTheSameBank) {
     EXPECT_EQ(text("frmMain.lblBankBalance"), week.bank) << "seed " << week.seed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WeeklyEvent, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Seeds, EventsWeekly, ::testing::Values(
     SeededWeek{2,  "none",      "10775"},   // the week's pay and sponsorship alone
     SeededWeek{1,  "good 1",    "11075"},
     SeededWeek{44, "good 35",   "12775"},

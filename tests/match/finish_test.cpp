@@ -10,7 +10,7 @@
 namespace match {
 namespace {
 
-TEST(RatingBands, EachWholeRatingClosesItsBandAndTheFirstHasNoFloor) {
+TEST(FinishRatingBands, EachWholeRatingClosesItsBandAndTheFirstHasNoFloor) {
     struct Case {
         double rating;
         int skillGain;
@@ -38,7 +38,7 @@ TEST(RatingBands, EachWholeRatingClosesItsBandAndTheFirstHasNoFloor) {
     EXPECT_FALSE(ratingBand(10.1).has_value());
 }
 
-TEST(BarAverage, RoundsHalvesAwayFromZeroOverTheMembers) {
+TEST(FinishBarAverage, RoundsHalvesAwayFromZeroOverTheMembers) {
     EXPECT_EQ(barAverage(std::vector<int>{51, 50, 50, 51}), 51);   // 50.5
     EXPECT_EQ(barAverage(std::vector<int>{52, 50, 50, 49}), 50);   // 50.25
     EXPECT_EQ(barAverage(std::vector<int>{60, 60, 40, 40}), 50);
@@ -46,14 +46,14 @@ TEST(BarAverage, RoundsHalvesAwayFromZeroOverTheMembers) {
     EXPECT_EQ(barAverage(std::vector<int>{-5, -5, -5}), -5);
 }
 
-TEST(BarAverage, SumsBeyondThirtyTwoBitsDoNotOverflow) {
+TEST(FinishBarAverage, SumsBeyondThirtyTwoBitsDoNotOverflow) {
     constexpr int kBig = std::numeric_limits<int>::max();
     EXPECT_EQ(barAverage(std::vector<int>{kBig, kBig, kBig, kBig}), kBig);
     EXPECT_EQ(changedBar(3, -5), -2);
     EXPECT_EQ(changedBar(std::numeric_limits<int>::min(), -6), std::numeric_limits<int>::min());
 }
 
-TEST(Settlement, StandoutMatchesVotesAndTheirRounds) {
+TEST(FinishSettlement, StandoutMatchesVotesAndTheirRounds) {
     EXPECT_FALSE(isStandoutMatch(25, 6));
     EXPECT_TRUE(isStandoutMatch(26, 0));
     EXPECT_TRUE(isStandoutMatch(10, 7));
@@ -61,7 +61,7 @@ TEST(Settlement, StandoutMatchesVotesAndTheirRounds) {
     EXPECT_FALSE(votesDrawn(23));
 }
 
-TEST(Settlement, EveryVoteDrawGivesNoneToThreeVotesAndBothEndsCanBeDrawn) {
+TEST(FinishSettlement, EveryVoteDrawGivesNoneToThreeVotesAndBothEndsCanBeDrawn) {
     // A match earns at most three Brownlow votes; the draw's table may change, its bounds may not.
     bool none = false;
     bool three = false;
@@ -76,7 +76,7 @@ TEST(Settlement, EveryVoteDrawGivesNoneToThreeVotesAndBothEndsCanBeDrawn) {
     EXPECT_TRUE(three);
 }
 
-TEST(Marks, AreCrossedOnlyByTheMatchThatPassesThem) {
+TEST(FinishMarks, AreCrossedOnlyByTheMatchThatPassesThem) {
     EXPECT_TRUE(crossedMark(100, 5, 100));    // 95 to 100
     EXPECT_TRUE(crossedMark(100, 1, 100));    // 99 to 100
     EXPECT_FALSE(crossedMark(103, 3, 100));   // 100 to 103
@@ -87,7 +87,7 @@ TEST(Marks, AreCrossedOnlyByTheMatchThatPassesThem) {
     EXPECT_FALSE(crossedMark(1000, 0, 1000));
 }
 
-TEST(Incidents, KindsOffencesAndTheCountersThatAllowADraw) {
+TEST(FinishIncidents, KindsOffencesAndTheCountersThatAllowADraw) {
     EXPECT_EQ(injuryKind(1).text, injuryKind(14).text);
     EXPECT_NE(injuryKind(14).text, injuryKind(15).text);
     EXPECT_EQ(injuryKind(45).upTo, 49);
@@ -104,7 +104,7 @@ TEST(Incidents, KindsOffencesAndTheCountersThatAllowADraw) {
     EXPECT_TRUE(incidentDrawn(-2, -2));
 }
 
-TEST(LeagueRecords, PrizesAndTheLocalReservesHeadline) {
+TEST(FinishLeagueRecords, PrizesAndTheLocalReservesHeadline) {
     EXPECT_EQ(leagueRecords(app::League::LocalReserves).bestOnGroundPrize, 500);
     EXPECT_EQ(leagueRecords(app::League::State).bestOnGroundPrize, 2000);
     EXPECT_EQ(leagueRecords(app::League::State).words, "State League");

@@ -10,9 +10,9 @@
 namespace match {
 namespace {
 
-using Finish = FinishGame;
+using FrmMatchFinish = FinishGame;
 
-TEST_F(Finish, PaysTheWeekThenThePrizeAfterTheDialogsCopiedTheBalance) {
+TEST_F(FrmMatchFinish, PaysTheWeekThenThePrizeAfterTheDialogsCopiedTheBalance) {
     set("frmMain.lblBankBalance", "100");
     set("frmMain.lblWages", "20");
     set("frmMain.lblSponsorship", "2.5");
@@ -42,7 +42,7 @@ TEST_F(Finish, PaysTheWeekThenThePrizeAfterTheDialogsCopiedTheBalance) {
     EXPECT_TRUE(registry.find("frmMatchRound")->enabled());
 }
 
-TEST_F(Finish, BrownlowVotesAreDrawnInRoundTwentyThreeButNotTwentyFour) {
+TEST_F(FrmMatchFinish, BrownlowVotesAreDrawnInRoundTwentyThreeButNotTwentyFour) {
     set("frmMain.lblMatches", "22");
     finishedMatch("30", "2", "0", "9.5");
     draws({3});
@@ -52,7 +52,7 @@ TEST_F(Finish, BrownlowVotesAreDrawnInRoundTwentyThreeButNotTwentyFour) {
     EXPECT_EQ(text("frmMain.lblBOGs"), "1");
 }
 
-TEST_F(Finish, NoVoteDrawAfterRoundTwentyThreeWhileBestOnGroundStillCounts) {
+TEST_F(FrmMatchFinish, NoVoteDrawAfterRoundTwentyThreeWhileBestOnGroundStillCounts) {
     set("frmMain.lblMatches", "23");
     finishedMatch("30", "2", "0", "9.5");
     quietWeek();
@@ -61,7 +61,7 @@ TEST_F(Finish, NoVoteDrawAfterRoundTwentyThreeWhileBestOnGroundStillCounts) {
     EXPECT_EQ(text("frmMain.lblBOGs"), "1");
 }
 
-TEST_F(Finish, ARatingOfNineGoesToTheCoinAndNinePointOneDoesNot) {
+TEST_F(FrmMatchFinish, ARatingOfNineGoesToTheCoinAndNinePointOneDoesNot) {
     set("frmMain.lblMatches", "23");
     finishedMatch("30", "2", "0", "9.0");
     draws({2});  // the coin goes against him
@@ -71,7 +71,7 @@ TEST_F(Finish, ARatingOfNineGoesToTheCoinAndNinePointOneDoesNot) {
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(Finish, ARatingOfNinePointOneIsAlwaysBestOnGround) {
+TEST_F(FrmMatchFinish, ARatingOfNinePointOneIsAlwaysBestOnGround) {
     set("frmMain.lblMatches", "23");
     finishedMatch("30", "2", "0", "9.1");
     quietWeek();
@@ -79,7 +79,7 @@ TEST_F(Finish, ARatingOfNinePointOneIsAlwaysBestOnGround) {
     EXPECT_EQ(text("frmMain.lblBOGs"), "1");
 }
 
-TEST_F(Finish, TheGrandFinalsBestOnGroundWinsTheNormSmithMedal) {
+TEST_F(FrmMatchFinish, TheGrandFinalsBestOnGroundWinsTheNormSmithMedal) {
     set("frmMain.lblMatches", "25");
     finishedMatch("30", "2", "0", "9.5");
     quietWeek();
@@ -89,7 +89,7 @@ TEST_F(Finish, TheGrandFinalsBestOnGroundWinsTheNormSmithMedal) {
     EXPECT_EQ(text("frmNewspaper.lblHeadline"), "Jack Smith Wins Norm Smith Medal");
 }
 
-TEST_F(Finish, NoIncidentDrawWhileEitherCounterIsMinusOne) {
+TEST_F(FrmMatchFinish, NoIncidentDrawWhileEitherCounterIsMinusOne) {
     set("frmMain.lblInjury", "-1");
     set("frmMain.lblSuspension", "-5");
     finishedMatch();
@@ -98,7 +98,7 @@ TEST_F(Finish, NoIncidentDrawWhileEitherCounterIsMinusOne) {
     EXPECT_EQ(text("frmMain.lblInjury"), "-1");
 }
 
-TEST_F(Finish, FiveIncidentDrawsAtMinusTwoThatMayBringNothing) {
+TEST_F(FrmMatchFinish, FiveIncidentDrawsAtMinusTwoThatMayBringNothing) {
     set("frmMain.lblInjury", "-2");
     set("frmMain.lblSuspension", "-2");
     finishedMatch();
@@ -110,7 +110,7 @@ TEST_F(Finish, FiveIncidentDrawsAtMinusTwoThatMayBringNothing) {
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(Finish, InjuryAndSuspensionInOneFinishTellTheInjuryFirstAndLeavePlayRed) {
+TEST_F(FrmMatchFinish, InjuryAndSuspensionInOneFinishTellTheInjuryFirstAndLeavePlayRed) {
     set("frmMain.lblInjury", "-2");
     set("frmMain.lblSuspension", "-2");
     finishedMatch();
@@ -126,7 +126,7 @@ TEST_F(Finish, InjuryAndSuspensionInOneFinishTellTheInjuryFirstAndLeavePlayRed) 
     EXPECT_EQ(forms::fieldAs<forms::Button>("frmMain.cmdPlay").backColour(), career::kSuspendedPlayColour);
 }
 
-TEST_F(Finish, AKneeInjuryThenBandTenWearShowsMinusFiveInTheWarningColour) {
+TEST_F(FrmMatchFinish, AKneeInjuryThenBandTenWearShowsMinusFiveInTheWarningColour) {
     set("frmMain.lblInjury", "-2");
     set("frmMain.lblSuspension", "-2");
     set("frmMain.lblMatches", "20");
@@ -146,7 +146,7 @@ TEST_F(Finish, AKneeInjuryThenBandTenWearShowsMinusFiveInTheWarningColour) {
     EXPECT_EQ(forms::fieldAs<forms::Button>("frmMain.cmdPlay").backColour(), career::kInjuredPlayColour);
 }
 
-TEST_F(Finish, TheThousandthLeagueGoalHasItsStoryWithTwoSpaces) {
+TEST_F(FrmMatchFinish, TheThousandthLeagueGoalHasItsStoryWithTwoSpaces) {
     set("frmMain.lblLeague", "AFL");
     set("frmRecords.lblAFLGoals", "996");
     set("frmRecords.lblAFLMatches", "149");
@@ -161,7 +161,7 @@ TEST_F(Finish, TheThousandthLeagueGoalHasItsStoryWithTwoSpaces) {
     EXPECT_EQ(text("frmRecords.lblAFLAverageGoals"), "6.67");
 }
 
-TEST_F(Finish, SeasonGoalsFromNinetyToOneFiftyOneTellBothMarksAndThePageShowsTheLast) {
+TEST_F(FrmMatchFinish, SeasonGoalsFromNinetyToOneFiftyOneTellBothMarksAndThePageShowsTheLast) {
     set("frmMain.lblGoals", "90");
     finishedMatch("30", "61", "0", "8.0");
     draws({4, 2});  // no votes, and the coin against him
@@ -174,7 +174,7 @@ TEST_F(Finish, SeasonGoalsFromNinetyToOneFiftyOneTellBothMarksAndThePageShowsThe
     EXPECT_EQ(text("frmNewspaper.lblHeadline"), "Jack Smith Reaches 150 Goals");
 }
 
-TEST_F(Finish, AMissedMatchTellsNoGameMilestoneEvenAtTheCount) {
+TEST_F(FrmMatchFinish, AMissedMatchTellsNoGameMilestoneEvenAtTheCount) {
     set("frmMain.lblSuspension", "0");
     set("frmRecords.lblLocalMatches", "50");
     finishedMatch("0", "0", "0", "0");
@@ -184,7 +184,7 @@ TEST_F(Finish, AMissedMatchTellsNoGameMilestoneEvenAtTheCount) {
     EXPECT_EQ(text("frmRecords.lblLocalMatches"), "50");
 }
 
-TEST_F(Finish, AWeeklyEventWhoseConditionFailsDoesNothingAndDrawsNoOther) {
+TEST_F(FrmMatchFinish, AWeeklyEventWhoseConditionFailsDoesNothingAndDrawsNoOther) {
     set("frmMain.lblBankBalance", "1000");
     set("frmMain.lblWages", "0");
     set("frmMain.lblSponsorship", "0");
@@ -195,7 +195,7 @@ TEST_F(Finish, AWeeklyEventWhoseConditionFailsDoesNothingAndDrawsNoOther) {
     EXPECT_EQ(text("frmMain.lblBankBalance"), "1000");
 }
 
-TEST_F(Finish, AMatchSatOutPaysButCountsNoGameAndDrawsNoIncident) {
+TEST_F(FrmMatchFinish, AMatchSatOutPaysButCountsNoGameAndDrawsNoIncident) {
     set("frmMain.lblInjury", "2");
     set("frmMain.lblMatchesPlayed", "4");
     set("frmMain.lblAverageGoals", "1.5");
@@ -213,7 +213,7 @@ TEST_F(Finish, AMatchSatOutPaysButCountsNoGameAndDrawsNoIncident) {
     EXPECT_EQ(bar("pbStamina").value(), 98);
 }
 
-TEST_F(Finish, TheClubRecordTakesTheSideThatIsThePlayersClub) {
+TEST_F(FrmMatchFinish, TheClubRecordTakesTheSideThatIsThePlayersClub) {
     FrmMatch& match = finishedMatch();
     match.lblTeamOne.setCaption("Rosebud");
     match.lblTeamTwo.setCaption("Gisborne");
@@ -232,7 +232,7 @@ TEST_F(Finish, TheClubRecordTakesTheSideThatIsThePlayersClub) {
     EXPECT_EQ(text("frmTeam.lblMatches"), "1");
 }
 
-TEST_F(Finish, ANameDifferingOnlyInCaseCountsOnlyTheMatch) {
+TEST_F(FrmMatchFinish, ANameDifferingOnlyInCaseCountsOnlyTheMatch) {
     FrmMatch& match = finishedMatch();
     match.lblTeamOne.setCaption("GISBORNE");
     match.breakGoalsOne[3].setCaption("10");
@@ -243,7 +243,7 @@ TEST_F(Finish, ANameDifferingOnlyInCaseCountsOnlyTheMatch) {
     EXPECT_EQ(text("frmTeam.lblDraws"), "0");
 }
 
-TEST_F(Finish, SkillsAreLimitedBeforeTheOverallRating) {
+TEST_F(FrmMatchFinish, SkillsAreLimitedBeforeTheOverallRating) {
     set("frmMain.lblAge", "30");
     set("frmMain.lblKicking", "80");
     set("frmMain.lblHandballing", "60");
@@ -257,7 +257,7 @@ TEST_F(Finish, SkillsAreLimitedBeforeTheOverallRating) {
     EXPECT_EQ(text("frmMain.lblKicking"), "80");  // no gain at 30
 }
 
-TEST_F(Finish, ABandGainPastTwoHundredComesBackToTwoHundred) {
+TEST_F(FrmMatchFinish, ABandGainPastTwoHundredComesBackToTwoHundred) {
     set("frmMain.lblKicking", "199");
     set("frmMain.lblRunning", "1");
     finishedMatch("10", "1", "1", "10");
@@ -267,7 +267,7 @@ TEST_F(Finish, ABandGainPastTwoHundredComesBackToTwoHundred) {
     EXPECT_EQ(text("frmMain.lblRunning"), "4");
 }
 
-TEST_F(Finish, ExtraWearOfABigMatchAndTheBarsRefreshed) {
+TEST_F(FrmMatchFinish, ExtraWearOfABigMatchAndTheBarsRefreshed) {
     finishedMatch("31", "6", "4", "10.5");  // above 10: no band
     draws({4});  // the vote draw of a standout match
     quietWeek();
@@ -283,7 +283,7 @@ TEST_F(Finish, ExtraWearOfABigMatchAndTheBarsRefreshed) {
     EXPECT_EQ(bar("pbHealthOverall").caption(), "96");
 }
 
-TEST_F(Finish, GoodEventNineteenAfterTheRefreshKeepsTheBootsColour) {
+TEST_F(FrmMatchFinish, GoodEventNineteenAfterTheRefreshKeepsTheBootsColour) {
     setBar("pbBoots", 50);
     finishedMatch();  // band 5: gear -3, so the boots stand at 47 and are coloured
     draws({1, 1, 1, 19});
@@ -294,7 +294,7 @@ TEST_F(Finish, GoodEventNineteenAfterTheRefreshKeepsTheBootsColour) {
     EXPECT_EQ(bar("pbGearOverall").value(), 85);  // 84.5 at the band's wear, not recomputed by the event
 }
 
-TEST_F(Finish, ChoiceTwentyFiveAnsweredNo) {
+TEST_F(FrmMatchFinish, ChoiceTwentyFiveAnsweredNo) {
     set("frmMain.lblBankBalance", "15000");
     set("frmMain.lblWages", "0");
     set("frmMain.lblSponsorship", "0");
@@ -306,7 +306,7 @@ TEST_F(Finish, ChoiceTwentyFiveAnsweredNo) {
     EXPECT_EQ(text("frmMain.lblBankBalance"), "12000");
 }
 
-TEST_F(Finish, TheLotteryIsSettledBeforeTheWeeksEvent) {
+TEST_F(FrmMatchFinish, TheLotteryIsSettledBeforeTheWeeksEvent) {
     set("frmMain.lblBankBalance", "0");
     set("frmMain.lblWages", "0");
     set("frmMain.lblSponsorship", "0");
@@ -319,7 +319,7 @@ TEST_F(Finish, TheLotteryIsSettledBeforeTheWeeksEvent) {
     EXPECT_EQ(text("frmMain.lblBankBalance"), "999700");
 }
 
-TEST_F(Finish, TheResultGoesIntoTheRowThatLblMatchNames) {
+TEST_F(FrmMatchFinish, TheResultGoesIntoTheRowThatLblMatchNames) {
     FrmMatch& match = finishedMatch();
     match.lblMatch.setCaption("1");
     match.breakGoalsTwo[0].setCaption("3");
@@ -338,7 +338,7 @@ TEST_F(Finish, TheResultGoesIntoTheRowThatLblMatchNames) {
     EXPECT_EQ(text("frmMatchRound.lblPointsOne"), "0");
 }
 
-TEST_F(Finish, ARowOutsideTheRoundCopiesNothingButStillHides) {
+TEST_F(FrmMatchFinish, ARowOutsideTheRoundCopiesNothingButStillHides) {
     FrmMatch& match = finishedMatch();
     match.lblMatch.setCaption("8");
     match.lblPointsOne.setCaption("84");

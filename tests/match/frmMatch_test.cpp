@@ -18,9 +18,9 @@ namespace {
 using forms::Label;
 
 // The whole game's screens, with a career profile arranged as the career screen would hold it.
-class MatchDay : public ::testing::Test, protected testgame::Game {
+class FrmMatchDay : public ::testing::Test, protected testgame::Game {
 protected:
-    MatchDay() {
+    FrmMatchDay() {
         seed(7);
         career("lblName", "Jack Smith");
         career("lblTeam", "Gisborne");
@@ -72,7 +72,7 @@ protected:
     void TearDown() override { EXPECT_TRUE(prompts.records().empty()); }
 };
 
-TEST_F(MatchDay, LoadTitlesTheGameByTheRoundAndCopiesThePlayer) {
+TEST_F(FrmMatchDay, LoadTitlesTheGameByTheRoundAndCopiesThePlayer) {
     const std::pair<std::string, std::string> cases[] = {
         {"0", "MATCH STATISTICS - GAME ONE"},
         {"24", "MATCH STATISTICS - GAME TWENTY-FIVE"},
@@ -104,7 +104,7 @@ TEST_F(MatchDay, LoadTitlesTheGameByTheRoundAndCopiesThePlayer) {
     EXPECT_TRUE(match.lblMatchRating.visible());
 }
 
-TEST_F(MatchDay, AMidfieldersFirstQuarterUnderScriptedDraws) {
+TEST_F(FrmMatchDay, AMidfieldersFirstQuarterUnderScriptedDraws) {
     FrmMatch& match = handOver();
     // Engine: both halves' disposal and goal rolls of 50 (18 disposals, 2 goals at 85), behind roll 10
     // (4 behinds); the share's roll 4 (+1); the commentary's draw 2.
@@ -128,7 +128,7 @@ TEST_F(MatchDay, AMidfieldersFirstQuarterUnderScriptedDraws) {
     EXPECT_EQ(match.lblTime.caption(), "0");
 }
 
-TEST_F(MatchDay, AFullForwardsQuarterAndTheClubLiftedToHisGoalsAtTheBreak) {
+TEST_F(FrmMatchDay, AFullForwardsQuarterAndTheClubLiftedToHisGoalsAtTheBreak) {
     career("lblPosition", "Full Forward");
     registry.destroy("frmMatch");
     FrmMatch& match = handOver();
@@ -165,7 +165,7 @@ TEST_F(MatchDay, AFullForwardsQuarterAndTheClubLiftedToHisGoalsAtTheBreak) {
     EXPECT_FALSE(match.cmdOK.visible());
 }
 
-TEST_F(MatchDay, FourQuartersEndWithFinishOnceTheLastClockHasRun) {
+TEST_F(FrmMatchDay, FourQuartersEndWithFinishOnceTheLastClockHasRun) {
     FrmMatch& match = handOver();
     const char* breaks[] = {"QUARTER TIME", "HALF TIME", "THREE-QUARTER TIME", "FULL TIME"};
     for (int quarter = 1; quarter <= 4; ++quarter) {
@@ -196,7 +196,7 @@ TEST_F(MatchDay, FourQuartersEndWithFinishOnceTheLastClockHasRun) {
     EXPECT_GT(std::stoi(match.lblDisposals.caption()), 0);
 }
 
-TEST_F(MatchDay, APlayerWhoIsOutShowsZerosWhileTheClubsPlayOn) {
+TEST_F(FrmMatchDay, APlayerWhoIsOutShowsZerosWhileTheClubsPlayOn) {
     career("lblInjury", "0");
     FrmMatch& match = handOver();
     for (int quarter = 1; quarter <= 4; ++quarter) {
@@ -228,9 +228,9 @@ struct DrawnFinal {
     const char* pointsOne;
 };
 
-class DrawnFinals : public MatchDay, public testing::WithParamInterface<DrawnFinal> {};
+class FrmMatchDrawnFinals : public FrmMatchDay, public testing::WithParamInterface<DrawnFinal> {};
 
-TEST_P(DrawnFinals, GoToTheFirstNamedSideByABehindFromTheSemiFinals) {
+TEST_P(FrmMatchDrawnFinals, GoToTheFirstNamedSideByABehindFromTheSemiFinals) {
     const DrawnFinal& c = GetParam();
     career("lblMatches", c.roundsCompleted);
     career("lblInjury", "0");
@@ -250,13 +250,13 @@ TEST_P(DrawnFinals, GoToTheFirstNamedSideByABehindFromTheSemiFinals) {
     EXPECT_EQ(match.lblBehindsOne.caption(), "7");
 }
 
-INSTANTIATE_TEST_SUITE_P(Finals, DrawnFinals,
+INSTANTIATE_TEST_SUITE_P(Finals, FrmMatchDrawnFinals,
                          testing::Values(DrawnFinal{"23", "8", "68"}, DrawnFinal{"22", "7", "67"}),
                          [](const testing::TestParamInfo<DrawnFinal>& info) {
                              return std::string("AfterRound") + info.param.roundsCompleted;
                          });
 
-TEST_F(MatchDay, DisposalsBelowTheGoalsAreRaisedToThemPlusADraw) {
+TEST_F(FrmMatchDay, DisposalsBelowTheGoalsAreRaisedToThemPlusADraw) {
     // A rating in no band leaves the engine the line as it stands: 2 disposals and 12 goals.
     career("lblPosition", "Full Back");
     career("lblOverall", "0");
@@ -275,7 +275,7 @@ TEST_F(MatchDay, DisposalsBelowTheGoalsAreRaisedToThemPlusADraw) {
     EXPECT_EQ(match.lblMatchRating.caption(), "6.0");
 }
 
-TEST_F(MatchDay, ThePressScalesTheLineByTheCareerScreensHealthGearAndAge) {
+TEST_F(FrmMatchDay, ThePressScalesTheLineByTheCareerScreensHealthGearAndAge) {
     // A rating in no band leaves the engine 21 disposals, as the line stands before the press.
     career("lblOverall", "0");
     career("lblAge", "37");
@@ -292,7 +292,7 @@ TEST_F(MatchDay, ThePressScalesTheLineByTheCareerScreensHealthGearAndAge) {
     EXPECT_EQ(match.lblDisposals.caption(), "23");
 }
 
-TEST_F(MatchDay, AFullBacksGoalBonusComesOnTheSixthOfFortyEight) {
+TEST_F(FrmMatchDay, AFullBacksGoalBonusComesOnTheSixthOfFortyEight) {
     career("lblPosition", "Back Pocket");
     registry.destroy("frmMatch");
     FrmMatch& match = handOver();

@@ -107,7 +107,7 @@ TEST(Fixture, ARoundsPairingsNameEachOfTheLeaguesClubsOnce) {
     std::filesystem::remove(path);
 }
 
-TEST(FinalsDraw, WritesNothingOutsideTheFinishOfRounds22To25) {
+TEST(FixtureFinalsDraw, WritesNothingOutsideTheFinishOfRounds22To25) {
     for (double roundsCompleted : {0.0, 20.0, 25.0, 26.0, 21.5}) {
         EXPECT_EQ(rounds::finalsGroupSize(roundsCompleted), 0) << roundsCompleted;
     }
@@ -117,7 +117,7 @@ TEST(FinalsDraw, WritesNothingOutsideTheFinishOfRounds22To25) {
     EXPECT_EQ(rounds::finalsGroupSize(24), 2);
 }
 
-TEST(FinalsDraw, TheQualifyingFinalsPairTheLadderOneFourTwoThreeFiveEightSixSeven) {
+TEST(FixtureFinalsDraw, TheQualifyingFinalsPairTheLadderOneFourTwoThreeFiveEightSixSeven) {
     std::vector<int> asked;
     const std::array<PlayedRow, 4> rows{};
     const auto names = rounds::finalEightDraw(
@@ -131,7 +131,7 @@ TEST(FinalsDraw, TheQualifyingFinalsPairTheLadderOneFourTwoThreeFiveEightSixSeve
     EXPECT_TRUE(asked.empty());
 }
 
-TEST(FinalsDraw, LaterWeeksComeFromTheRoundJustPlayed) {
+TEST(FixtureFinalsDraw, LaterWeeksComeFromTheRoundJustPlayed) {
     auto noLadder = [](int) { return std::string(); };
     // Round 23: 1 v 4 won by 4, 2 v 3 won by 2, 5 v 8 level (8 goes through), 6 v 7 won by 6.
     const std::array<PlayedRow, 4> qualifying{{{"P1", "P4", 50, 60}, {"P2", "P3", 70, 40},
@@ -147,7 +147,7 @@ TEST(FinalsDraw, LaterWeeksComeFromTheRoundJustPlayed) {
               (std::vector<std::string>{"P3", "P2"}));
 }
 
-TEST(FinalsDraw, ALevelQualifyingFinalStillGivesTwoDifferentClubs) {
+TEST(FixtureFinalsDraw, ALevelQualifyingFinalStillGivesTwoDifferentClubs) {
     const PlayedRow level{"P1", "P4", 66, 66};
     EXPECT_EQ(rounds::winnerOf(level), "P4");
     EXPECT_EQ(rounds::loserOf(level), "P1");
@@ -158,7 +158,7 @@ TEST(FinalsDraw, ALevelQualifyingFinalStillGivesTwoDifferentClubs) {
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
-TEST(FinalsDraw, AGroupIsOneQuotedNameALineWithCrlf) {
+TEST(FixtureFinalsDraw, AGroupIsOneQuotedNameALineWithCrlf) {
     const std::vector<std::string> names{"North Hobart", "Clarence"};
     EXPECT_EQ(rounds::finalsGroupText(names), "\"North Hobart\"\r\n\"Clarence\"\r\n");
 }

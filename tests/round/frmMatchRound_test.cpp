@@ -68,7 +68,7 @@ struct Round : roundgame::Game {
     }
 };
 
-TEST(RoundScreen, DesignHoldsTheWholeRecordAtItsDesignValues) {
+TEST(FrmMatchRound, DesignHoldsTheWholeRecordAtItsDesignValues) {
     roundgame::Game game;
     rounds::FrmMatchRound screen;
     EXPECT_EQ(screen.controls().size(), 196u);
@@ -102,7 +102,7 @@ TEST(RoundScreen, DesignHoldsTheWholeRecordAtItsDesignValues) {
     }
 }
 
-TEST(RoundScreen, LoadOfRoundOneTakesTheFirstSixteenNamesAndColoursThem) {
+TEST(FrmMatchRound, LoadOfRoundOneTakesTheFirstSixteenNamesAndColoursThem) {
     Round game;
     game.openRound();
     auto& round = game.round();
@@ -122,7 +122,7 @@ TEST(RoundScreen, LoadOfRoundOneTakesTheFirstSixteenNamesAndColoursThem) {
     EXPECT_EQ(game.name(8, 2).foreColour(), kPlain);
 }
 
-TEST(RoundScreen, LoadOfRound22ReadsTheLastValuesOfTheBodyWhateverFollows) {
+TEST(FrmMatchRound, LoadOfRound22ReadsTheLastValuesOfTheBodyWhateverFollows) {
     Round game;
     writeFixture(fixtureBody() + "\"Extra\"\r\n");
     game.set("frmMain.lblMatches", "21");
@@ -136,7 +136,7 @@ TEST(RoundScreen, LoadOfRound22ReadsTheLastValuesOfTheBodyWhateverFollows) {
     EXPECT_EQ(game.name(8, 2).foreColour(), kClub);
 }
 
-TEST(RoundScreen, AMissingFixtureFileStopsTheLoadBeforeAnyNameIsWritten) {
+TEST(FrmMatchRound, AMissingFixtureFileStopsTheLoadBeforeAnyNameIsWritten) {
     Round game;
     std::filesystem::remove("TestFixture.qzf");
     EXPECT_THROW(game.openRound(), forms::FileError);
@@ -161,7 +161,7 @@ std::string withLineBefore(int line, const std::string& value) {
     return body.insert(at, value + "\r\n");
 }
 
-TEST(RoundScreen, AFixtureShiftedByALineStopsAtTheFirstRoundThatDoesNotPairEveryClubOnce) {
+TEST(FrmMatchRound, AFixtureShiftedByALineStopsAtTheFirstRoundThatDoesNotPairEveryClubOnce) {
     struct Case {
         const char* what;
         std::string fixture;
@@ -197,7 +197,7 @@ TEST(RoundScreen, AFixtureShiftedByALineStopsAtTheFirstRoundThatDoesNotPairEvery
     }
 }
 
-TEST(RoundScreen, AFinalsGroupIsReadOnlyWhenItPairsClubsOfTheLeagueEachAtMostOnce) {
+TEST(FrmMatchRound, AFinalsGroupIsReadOnlyWhenItPairsClubsOfTheLeagueEachAtMostOnce) {
     const auto group = [](std::initializer_list<std::string> names) {
         forms::RecordWriter writer;
         for (const std::string& name : names) {
@@ -238,7 +238,7 @@ TEST(RoundScreen, AFinalsGroupIsReadOnlyWhenItPairsClubsOfTheLeagueEachAtMostOnc
     }
 }
 
-TEST(RoundScreen, EachClickStartsTheNextRowAndTheClubsMatchGoesToTheMatchScreen) {
+TEST(FrmMatchRound, EachClickStartsTheNextRowAndTheClubsMatchGoesToTheMatchScreen) {
     Round game;
     game.openRound();
     auto& round = game.round();
@@ -276,7 +276,7 @@ TEST(RoundScreen, EachClickStartsTheNextRowAndTheClubsMatchGoesToTheMatchScreen)
     EXPECT_FALSE(round.cmdOK.visible());
 }
 
-TEST(RoundScreen, TheEighthClickClosesPlayInAHomeAndAwayRound) {
+TEST(FrmMatchRound, TheEighthClickClosesPlayInAHomeAndAwayRound) {
     Round game;
     game.set("frmMain.lblTeam", "Club 16");  // row 8, second-named
     game.openRound();
@@ -293,7 +293,7 @@ TEST(RoundScreen, TheEighthClickClosesPlayInAHomeAndAwayRound) {
     EXPECT_EQ(game.name(8, 2).foreColour(), kPlain);
 }
 
-TEST(RoundScreen, NamesAreComparedExactly) {
+TEST(FrmMatchRound, NamesAreComparedExactly) {
     Round game;
     game.set("frmMain.lblTeam", "club 1");
     game.openRound();
@@ -303,7 +303,7 @@ TEST(RoundScreen, NamesAreComparedExactly) {
     EXPECT_NE(game.round().row(1).lblPointsOne.caption() + game.round().row(1).lblPointsTwo.caption(), "00");
 }
 
-TEST(RoundScreen, ACursorOutsideTheRowsPlaysNothingAndOnlyMovesOn) {
+TEST(FrmMatchRound, ACursorOutsideTheRowsPlaysNothingAndOnlyMovesOn) {
     Round game;
     game.openRound();
     game.set("frmMatchRound.lblMatch", "-1");
@@ -319,7 +319,7 @@ TEST(RoundScreen, ACursorOutsideTheRowsPlaysNothingAndOnlyMovesOn) {
     EXPECT_FALSE(round.cmdOK.visible());
 }
 
-TEST(RoundScreen, FinishRaisesTheCountersGivesBackTheCareerScreenAndEndsTheRound) {
+TEST(FrmMatchRound, FinishRaisesTheCountersGivesBackTheCareerScreenAndEndsTheRound) {
     Round game;
     game.run([&game] {
         game.registry.disable("frmMain");
@@ -343,7 +343,7 @@ TEST(RoundScreen, FinishRaisesTheCountersGivesBackTheCareerScreenAndEndsTheRound
 }
 
 // Rounds 22 to 26: the four finals groups appended from a ladder and given results, read back week by week.
-TEST(RoundScreen, FinalsGroupsAreDrawnIntoTheFixtureFileAndReadBack) {
+TEST(FrmMatchRound, FinalsGroupsAreDrawnIntoTheFixtureFileAndReadBack) {
     Round game;
     game.set("frmMain.lblTeam", "Nobody");
     game.set("frmMain.lblMatches", "21");
@@ -448,7 +448,7 @@ TEST(RoundScreen, FinalsGroupsAreDrawnIntoTheFixtureFileAndReadBack) {
     EXPECT_EQ(game.label("frmContracts.lblMatches").caption(), "21");
 }
 
-TEST(RoundScreen, AFinishRunAgainForTheSameWeekReplacesItsGroupInPlace) {
+TEST(FrmMatchRound, AFinishRunAgainForTheSameWeekReplacesItsGroupInPlace) {
     // The career file of the week before is what a failure after the draw leaves: the week is played
     // again, and the file must hold its group once, behind the groups of the weeks before.
     Round game;
@@ -478,7 +478,7 @@ TEST(RoundScreen, AFinishRunAgainForTheSameWeekReplacesItsGroupInPlace) {
     }
 }
 
-TEST(RoundScreen, ALevelSimulatedMatchFromRound24GoesToSideOneByABehind) {
+TEST(FrmMatchRound, ALevelSimulatedMatchFromRound24GoesToSideOneByABehind) {
     Round game;
     std::string file = fixtureBody();
     for (int slot : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {

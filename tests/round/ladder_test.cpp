@@ -28,7 +28,7 @@ SlotNames clubSlots() {
     return slots;
 }
 
-TEST(LeagueTally, OneSideGetsExactlyOneResultAndItsPointsBothWays) {
+TEST(LadderLeagueTally, OneSideGetsExactlyOneResultAndItsPointsBothWays) {
     struct Case {
         double own, opponent;
         SlotTally expected;
@@ -47,7 +47,7 @@ TEST(LeagueTally, OneSideGetsExactlyOneResultAndItsPointsBothWays) {
     }
 }
 
-TEST(LeagueTally, TheSecondNamedSideScoresItsOwnPointsAgainstTheFirstNamed) {
+TEST(LadderLeagueTally, TheSecondNamedSideScoresItsOwnPointsAgainstTheFirstNamed) {
     std::vector<PlayedRow> rows(8);
     rows[2] = {club(9), club(5), 85, 92};
     LeagueTally tally{};
@@ -63,7 +63,7 @@ TEST(LeagueTally, TheSecondNamedSideScoresItsOwnPointsAgainstTheFirstNamed) {
     }
 }
 
-TEST(LeagueTally, NamesMatchExactlyAndEverySlotOfANameIsCredited) {
+TEST(LadderLeagueTally, NamesMatchExactlyAndEverySlotOfANameIsCredited) {
     SlotNames slots = clubSlots();
     slots[11] = club(3);  // two slots of one name, as "Woodville" in one State league
     const std::vector<PlayedRow> rows = {{club(3), club(4), 70, 60}, {club(5) + " ", "club 6", 50, 40}};

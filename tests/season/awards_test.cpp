@@ -12,7 +12,7 @@ using season::AwardRules;
 using season::AwardSeason;
 using season::AwardTest;
 
-TEST(AwardTests, LowerLeagueRulesAreStrict) {
+TEST(AwardsTests, LowerLeagueRulesAreStrict) {
     struct Case {
         AwardTest test;
         AwardSeason season;
@@ -42,7 +42,7 @@ TEST(AwardTests, LowerLeagueRulesAreStrict) {
     }
 }
 
-TEST(AwardTests, TheAFLAsksMoreAndLetsGoalsStandIn) {
+TEST(AwardsTests, TheAFLAsksMoreAndLetsGoalsStandIn) {
     struct Case {
         AwardTest test;
         AwardSeason season;

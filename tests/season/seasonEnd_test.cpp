@@ -15,13 +15,13 @@
 
 namespace {
 
-TEST(GrandFinal, EqualPointsGoToTheSecondNamedClub) {
+TEST(SeasonEndGrandFinal, EqualPointsGoToTheSecondNamedClub) {
     EXPECT_EQ(season::grandFinalWinner("Ajax", 80, "Kew", 79), "Ajax");
     EXPECT_EQ(season::grandFinalWinner("Ajax", 80, "Kew", 80), "Kew");
     EXPECT_EQ(season::grandFinalWinner("Ajax", 60, "Kew", 80), "Kew");
 }
 
-TEST(SeasonGrowth, YoungPlayersGrowByTheirAgesDraw) {
+TEST(SeasonEndGrowth, YoungPlayersGrowByTheirAgesDraw) {
     struct Case {
         double age;
         int growth;

@@ -1,6 +1,7 @@
 // The week close stopped at each of its file calls, by a full disk, an I/O error or a kill, in the finals
 // weeks and at the season's end: the files left load and play on to the files of a close that never stopped.
 #include "career/careerFields.h"
+#include "fileWatch.h"
 #include "files/careerFile.h"
 #include "files/constants.h"
 #include "forms/prompts.h"
@@ -44,7 +45,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using forms::FileFault;
+using fileWatch::FileFault;
 using testgame::PlantedFault;
 
 // A folder's files by name.
@@ -180,13 +181,13 @@ Ending finishInChild(Player& player, const FileFault& fault) {
         return Ending::FaultNotReached;
     }
     if (child == 0) {
-        forms::plantFileFaultForTests(fault);
+        fileWatch::plantFileFault(fault);
         try {
             player.finish();
         } catch (const std::exception&) {
             // The game stopped with the file error, as the view would report it.
         }
-        const bool reached = forms::fileCallsForTests() >= fault.call;
+        const bool reached = fileWatch::fileCalls() >= fault.call;
         ::_exit(reached ? 0 : 2);
     }
     int status = 0;
@@ -512,9 +513,9 @@ void PrintTo(const HistoryReplayCase& c, std::ostream* out) {
     *out << c.what;
 }
 
-class HistoryReplay : public testing::TestWithParam<HistoryReplayCase> {};
+class WeekCloseHistoryReplay : public testing::TestWithParam<HistoryReplayCase> {};
 
-TEST_P(HistoryReplay, LeavesEverySeasonOnceInThePlayersHistory) {
+TEST_P(WeekCloseHistoryReplay, LeavesEverySeasonOnceInThePlayersHistory) {
     const HistoryReplayCase& c = GetParam();
     const Files atGrandFinal = savedAfterRound().at(app::kRounds - 1);
     const std::string section = savedAfterRound().at(app::kRounds).at(std::string(kSeasonHistory));
@@ -562,10 +563,10 @@ std::vector<std::string> closeCalls(const Files& files) {
     player.playToFinish();
     const PlantedFault recording;
     player.finish();
-    return forms::fileCallLogForTests();
+    return fileWatch::fileCallLog();
 }
 
-TEST(GrandFinalReplay, AnythingButARegularFileUnderTheNotedTemporarysNameIsLeftAsItStands) {
+TEST(WeekCloseGrandFinalReplay, AnythingButARegularFileUnderTheNotedTemporarysNameIsLeftAsItStands) {
     ASSERT_EQ(occurrences(finalSection(), "SEASON:"), 1u);
     const Files renamed =
         stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::HistoryRename, kKill);
@@ -623,7 +624,7 @@ std::string closeWithTheNotedTemporaryClosed(Player& player, const Files& noted,
 // The attempt's own temporary closed to reading may still hold the noted history: the look finds a
 // regular file it cannot open, and the Finish is refused naming it before anything changes, so the
 // attempt's evidence stands. Once it can be read, the same Finish closes the season once.
-TEST(GrandFinalReplay, ARegularFileUnderTheNotedTemporarysNameThatCannotBeReadRefusesTheFinishNamingIt) {
+TEST(WeekCloseGrandFinalReplay, ARegularFileUnderTheNotedTemporarysNameThatCannotBeReadRefusesTheFinishNamingIt) {
     const Files noted =
         stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
     ASSERT_FALSE(noted.empty());
@@ -649,7 +650,7 @@ TEST(GrandFinalReplay, ARegularFileUnderTheNotedTemporarysNameThatCannotBeReadRe
 
 // A folder under that name closed alike is nobody's temporary: the replay never opens it and goes on
 // past it.
-TEST(GrandFinalReplay, AFolderUnderTheNotedTemporarysNameThatCannotBeReadIsPassedOver) {
+TEST(WeekCloseGrandFinalReplay, AFolderUnderTheNotedTemporarysNameThatCannotBeReadIsPassedOver) {
     const Files noted =
         stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
     ASSERT_FALSE(noted.empty());
@@ -663,9 +664,9 @@ TEST(GrandFinalReplay, AFolderUnderTheNotedTemporarysNameThatCannotBeReadIsPasse
 // Anything but a regular file under that name, or one too large to hold the noted history, is nobody's
 // temporary either: the replay passes it over unopened, leaves it standing and puts the season in the
 // history once.
-class ANotedTemporarysNameHolding : public testing::TestWithParam<std::pair<const char*, testgame::Planted>> {};
+class WeekCloseNotedTemporarysName : public testing::TestWithParam<std::pair<const char*, testgame::Planted>> {};
 
-TEST_P(ANotedTemporarysNameHolding, SomethingThatIsNoTemporaryThatTheReplayPassesOver) {
+TEST_P(WeekCloseNotedTemporarysName, SomethingThatIsNoTemporaryThatTheReplayPassesOver) {
     const Files noted =
         stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
     ASSERT_FALSE(noted.empty());
@@ -685,7 +686,7 @@ TEST_P(ANotedTemporarysNameHolding, SomethingThatIsNoTemporaryThatTheReplayPasse
     expectClosed(folderFiles(), finalSection());
 }
 
-INSTANTIATE_TEST_SUITE_P(WhatStands, ANotedTemporarysNameHolding,
+INSTANTIATE_TEST_SUITE_P(WhatStands, WeekCloseNotedTemporarysName,
                          testing::Values(std::pair{"Pipe", testgame::Planted::Fifo},
                                          std::pair{"Socket", testgame::Planted::Socket},
                                          std::pair{"LinkToADevice", testgame::Planted::DeviceLink},
@@ -714,7 +715,7 @@ TEST(WeekClose, OnlyTheSeasonsEndFlushesTheFolderBetweenItsNoteAndTheHistorysRen
     EXPECT_EQ(flushesBeforeTheSave(closeCalls(savedAfterRound().at(app::kRounds - 2))), 1) << "the batch's";
 }
 
-TEST(GrandFinalReplay, AReplayStoppedBeforeItsNoteThenAnIdenticalCareersCloseLeaveBothSeasons) {
+TEST(WeekCloseGrandFinalReplay, AReplayStoppedBeforeItsNoteThenAnIdenticalCareersCloseLeaveBothSeasons) {
     const Files noted =
         stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::Note, kKill);
     ASSERT_FALSE(noted.empty());
@@ -734,7 +735,7 @@ TEST(GrandFinalReplay, AReplayStoppedBeforeItsNoteThenAnIdenticalCareersCloseLea
         << "the replay reads, looks at the earlier temporary and makes its own before its note";
 }
 
-TEST(GrandFinalReplay, TwoCareersOfOnePlayerKilledAfterTheirRenamesReplayInTurn) {
+TEST(WeekCloseGrandFinalReplay, TwoCareersOfOnePlayerKilledAfterTheirRenamesReplayInTurn) {
     Files renamed =
         stoppedFrom(savedAfterRound().at(app::kRounds - 1), "career1.qzs", KilledAfter::HistoryRename, kKill);
     ASSERT_FALSE(renamed.empty());
@@ -774,9 +775,9 @@ void PrintTo(const StoppedTries& tries, std::ostream* out) {
     *out << tries.what;
 }
 
-class GrandFinalTries : public testing::TestWithParam<StoppedTries> {};
+class WeekCloseGrandFinalTries : public testing::TestWithParam<StoppedTries> {};
 
-TEST_P(GrandFinalTries, ThreeStoppedInARowLeaveTheSeasonOnce) {
+TEST_P(WeekCloseGrandFinalTries, ThreeStoppedInARowLeaveTheSeasonOnce) {
     Files files = savedAfterRound().at(app::kRounds - 1);
     // Each try writes other figures.
     int disposals = 90;
@@ -788,7 +789,7 @@ TEST_P(GrandFinalTries, ThreeStoppedInARowLeaveTheSeasonOnce) {
                  finalSection());
 }
 
-TEST(GrandFinalReplay, ATryStoppedAtAnyCallBeforeItsNoteAfterTwoStoppedTriesLeavesTheSeasonOnce) {
+TEST(WeekCloseGrandFinalReplay, ATryStoppedAtAnyCallBeforeItsNoteAfterTwoStoppedTriesLeavesTheSeasonOnce) {
     // The first try's section goes in; the second takes it out in its temporary but stops before its
     // rename. Each try writes other figures.
     const Files atGrandFinal = savedAfterRound().at(app::kRounds - 1);
@@ -866,7 +867,7 @@ void sweepTriesFrom(const Files& files, int tryNumber, int tries, std::span<cons
 // with two careers of one player name: thousands of closes, too long for every build. They run when
 // VELTRICK_HISTORY_SWEEP gives the number of tries in a row, 1 to 3. Any other value fails them rather
 // than run some other sweep or none: a mistyped run would otherwise pass without sweeping what was asked.
-class GrandFinalSweep : public testing::TestWithParam<Fault> {
+class WeekCloseGrandFinalSweep : public testing::TestWithParam<Fault> {
 protected:
     void SetUp() override {
         const char* value = std::getenv("VELTRICK_HISTORY_SWEEP");
@@ -886,11 +887,11 @@ protected:
     int m_tries = 0;
 };
 
-TEST_P(GrandFinalSweep, EveryStopInARunOfTriesLeavesTheSeasonOnce) {
+TEST_P(WeekCloseGrandFinalSweep, EveryStopInARunOfTriesLeavesTheSeasonOnce) {
     sweepTriesFrom(savedAfterRound().at(app::kRounds - 1), 1, m_tries, firstFault());
 }
 
-TEST_P(GrandFinalSweep, EveryStopOfTwoCareersOfOnePlayerReplayedInEitherOrderLeavesEachSeasonOnce) {
+TEST_P(WeekCloseGrandFinalSweep, EveryStopOfTwoCareersOfOnePlayerReplayedInEitherOrderLeavesEachSeasonOnce) {
     const Files atGrandFinal = savedAfterRound().at(app::kRounds - 1);
     Files both = atGrandFinal;
     addCareer2(both, "97");
@@ -926,13 +927,13 @@ TEST_P(GrandFinalSweep, EveryStopOfTwoCareersOfOnePlayerReplayedInEitherOrderLea
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstFault, GrandFinalSweep, testing::Values(kFullDisk, kIOError, kKill),
+INSTANTIATE_TEST_SUITE_P(FirstFault, WeekCloseGrandFinalSweep, testing::Values(kFullDisk, kIOError, kKill),
                          [](const testing::TestParamInfo<Fault>& info) {
                              return std::string(info.param.name);
                          });
 
 INSTANTIATE_TEST_SUITE_P(
-    GrandFinal, GrandFinalTries,
+    GrandFinal, WeekCloseGrandFinalTries,
     testing::Values(
         StoppedTries{"RenamedThenUnrenamedThenUnrenamed",
                      {{{KilledAfter::HistoryRename, kIOError}, {KilledAfter::Note, kIOError},
@@ -949,7 +950,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StoppedTries>& info) { return std::string(info.param.what); });
 
 INSTANTIATE_TEST_SUITE_P(
-    GrandFinal, HistoryReplay,
+    GrandFinal, WeekCloseHistoryReplay,
     testing::Values(
         HistoryReplayCase{"KilledAfterTheRenameAnotherCareerClosesTheSameSeason", KilledAfter::HistoryRename, true,
                           "97", "career1.qzs"},
@@ -972,7 +973,7 @@ struct FixtureLeft {
 // fixture that has lost them it would save a career that its load refuses for good, the old fixture put back
 // or not. The Finish of each week that draws says which file and why, and changes nothing, until the fixture
 // is put back; the same Finish then goes on, and every save loads (the harness's watch of saves).
-TEST(TheFinalsDraw, RefusesAFixtureThatCannotCarryTheSeasonUntilItIsPutBack) {
+TEST(WeekCloseFinalsDraw, RefusesAFixtureThatCannotCarryTheSeasonUntilItIsPutBack) {
     const std::vector<FixtureLeft> kinds = {
         {"missing", nullptr, "is missing"},
         {"emptied", [](const std::string&) { return std::string(); }, "does not fit the career"},
@@ -1015,7 +1016,7 @@ TEST(TheFinalsDraw, RefusesAFixtureThatCannotCarryTheSeasonUntilItIsPutBack) {
 // that many lines near the size of any game file would grow past it, which no write of a game file makes,
 // and the close would stop at that write halfway, its earlier steps done. The Finish says so before it
 // changes anything, and goes on once the file is moved away.
-TEST(TheResultsAtAFinish, ThatWouldGrowPastAnyGameFileAreRefusedUntilMovedAway) {
+TEST(WeekCloseResultsAtAFinish, ThatWouldGrowPastAnyGameFileAreRefusedUntilMovedAway) {
     const std::string results = "career1Results.qzr";
     Player player;
     player.newCareer();

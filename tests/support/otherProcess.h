@@ -39,7 +39,10 @@ public:
             ::close(toChild[1]);
             ::close(fromChild[0]);
             const char took = start() ? 'y' : 'n';
-            (void)::write(fromChild[1], &took, 1);
+            // A parent that hears nothing takes it as not taken; a child that could not say so ends.
+            if (::write(fromChild[1], &took, 1) != 1) {
+                ::_exit(1);
+            }
             char end = 0;
             while (::read(toChild[0], &end, 1) > 0) {
             }

@@ -137,11 +137,13 @@ public:
     }
     ~OtherUser() {
         if (!m_handed.empty()) {
+            // Each file is given back, whether or not one before it could be.
             (void)inChild([this] {
+                bool all = true;
                 for (auto entry = m_handed.rbegin(); entry != m_handed.rend(); ++entry) {
-                    (void)::lchown(entry->c_str(), 0, 0);
+                    all = ::lchown(entry->c_str(), 0, 0) == 0 && all;
                 }
-                return true;
+                return all;
             });
         }
     }
@@ -169,6 +171,29 @@ public:
         }
         return given;
     }
+    // Why the other user cannot reach FOLDER, if he cannot: the first folder on its way that lets no other
+    // user pass through, as a home made by adduser (0700) or libpam-tmpdir's /tmp/user/UID is. A test's
+    // folders are under TMPDIR, so that is the way out.
+    static std::optional<std::string> keptOutOf(const std::filesystem::path& folder) {
+        std::filesystem::path way;
+        for (const std::filesystem::path& part : folder.parent_path()) {
+            way /= part;
+            struct stat status {};
+            if (::stat(way.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) != 0) {
+                continue;
+            }
+            const char* temporary = std::getenv("TMPDIR");
+            std::ostringstream why;
+            why << "this test needs another user to reach its folder " << folder << ", and " << way
+                << " lets no other user pass through (mode " << std::oct << (status.st_mode & 07777) << std::dec
+                << "); the tests' folders are under TMPDIR ("
+                << (temporary != nullptr ? temporary : "not set, so /tmp") << "): run them with TMPDIR set to a "
+                << "folder that others may pass through, e.g. one made by `mkdir -m 0711 /var/tmp/$USER-tests`";
+            return why.str();
+        }
+        return std::nullopt;
+    }
+
     // Runs ACT as the other user, with no group of the player's, in a process of his own, and says whether
     // it did what it meant to.
     bool acts(const std::function<bool()>& act) {
@@ -202,9 +227,10 @@ private:
             ::close(ready[0]);
             ::close(mapped[1]);
             const char unshared = root || ::unshare(CLONE_NEWUSER) == 0 ? 'y' : 'n';
-            (void)::write(ready[1], &unshared, 1);
+            // A parent that hears nothing takes it as no namespace.
+            const bool told = ::write(ready[1], &unshared, 1) == 1;
             char go = 0;
-            if (unshared != 'y' || ::read(mapped[0], &go, 1) != 1 || go != 'y') {
+            if (!told || unshared != 'y' || ::read(mapped[0], &go, 1) != 1 || go != 'y') {
                 ::_exit(2);
             }
             ::_exit(act() ? 0 : 3);
@@ -225,9 +251,7 @@ private:
                                   said) == 0));
         // A child that made no namespace has gone, and a write to its pipe would end this process by SIGPIPE.
         const char go = mappedIds ? 'y' : 'n';
-        if (inNamespace) {
-            (void)::write(mapped[1], &go, 1);
-        }
+        const bool told = inNamespace && ::write(mapped[1], &go, 1) == 1;
         ::close(ready[0]);
         ::close(mapped[1]);
         int status = 0;
@@ -237,6 +261,9 @@ private:
         }
         if (!mappedIds) {
             return fail("newuidmap and newgidmap could not map this user's subordinate ids: " + said);
+        }
+        if (!told) {
+            return fail("the child process could not be told to go on");
         }
         return (ended && WEXITSTATUS(status) == 0) || fail(std::string(what) + " failed");
     }

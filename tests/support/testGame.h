@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/gameFiles.h"
+#include "fileWatch.h"
 #include "files/career.h"
 #include "forms/controls.h"
 #include "forms/input.h"
@@ -70,18 +71,18 @@ public:
     // Every career file the game saves while the harness lives must pass the game's own load where it
     // stands: a save that its load refuses fails the test, whatever the test looks at.
     Game() : scope(registry) {
-        app::watchStepFilesForTests(true);
+        fileWatch::watchStepFiles(true);
         app::registerScreens(registry);
         registry.setPrompts(&prompts);
-        m_watchBefore = files::watchSavesForTests([](const fs::path& file, const std::string& refusal) {
+        m_watchBefore = fileWatch::watchSaves([](const fs::path& file, const std::string& refusal) {
             ADD_FAILURE() << "the career file " << file.filename().string()
                           << " just saved is refused by the game's own load: " << refusal;
         });
     }
     ~Game() {
-        files::watchSavesForTests(std::move(m_watchBefore));
+        fileWatch::watchSaves(std::move(m_watchBefore));
         registry.setPrompts(nullptr);
-        app::watchStepFilesForTests(false);
+        fileWatch::watchStepFiles(false);
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -98,15 +99,15 @@ public:
     // scenario runner holds a line's; a test's own reads and writes between events are no step's.
     template <class F>
     void run(F&& f) {
-        (void)app::takeUnlistedFileCallsForTests();
+        (void)fileWatch::takeUnlistedFileCalls();
         registry.dispatch(std::forward<F>(f));
-        EXPECT_EQ(app::takeUnlistedFileCallsForTests(), std::vector<std::string>{});
+        EXPECT_EQ(fileWatch::takeUnlistedFileCalls(), std::vector<std::string>{});
     }
     // A player's click; the refusal, or "" when it ran.
     std::string click(std::string_view screen, std::string_view control) {
-        (void)app::takeUnlistedFileCallsForTests();
+        (void)fileWatch::takeUnlistedFileCalls();
         std::string refusal = forms::input::click(registry, screen, control);
-        EXPECT_EQ(app::takeUnlistedFileCallsForTests(), std::vector<std::string>{});
+        EXPECT_EQ(fileWatch::takeUnlistedFileCalls(), std::vector<std::string>{});
         return refusal;
     }
     // A career whose setup was never typed: nothing here forms a season or writes a file.
@@ -131,7 +132,7 @@ public:
     forms::ScriptedPrompts prompts;
 
 private:
-    files::RefusedSave m_watchBefore;
+    fileWatch::RefusedSave m_watchBefore;
 };
 
 // The harness in a working folder of its own, made before the screens and removed after them.

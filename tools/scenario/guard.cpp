@@ -14,7 +14,9 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include <elf.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -152,23 +154,79 @@ std::string makeRunFolder() {
     return folder;
 }
 
-// Takes the run's folder away, or with `keep` all of it but the working folders (whose paths the child
-// printed), and then the folder itself if nothing stays in it.
-void clearRunFolder(const std::string& folder, bool keep) {
+// Takes the run's folder away, all of it but what stays: with `keep` the working folders (whose paths the
+// child printed), and the names in `spared` (a core the child dumped). The folder itself goes if nothing
+// stays in it.
+void clearRunFolder(const std::string& folder, bool keep, const std::vector<fs::path>& spared = {}) {
     if (folder.empty()) {
         return;
     }
     std::error_code ignoredError;
-    if (!keep) {
+    if (!keep && spared.empty()) {
         fs::remove_all(folder, ignoredError);
         return;
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignoredError)) {
-        if (!entry.path().filename().string().starts_with(kWorkingFolderPrefix)) {
+        const bool stays = (keep && entry.path().filename().string().starts_with(kWorkingFolderPrefix)) ||
+                           std::find(spared.begin(), spared.end(), entry.path()) != spared.end();
+        if (!stays) {
             fs::remove_all(entry.path(), ignoredError);
         }
     }
     fs::remove(folder, ignoredError);
+}
+
+// Whether the file is a core the kernel dumped: a file of ELF's core type. Read without following a link or
+// waiting on a pipe.
+bool isCore(const fs::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    // The type, two bytes in the file's own order, follows the identification.
+    std::array<unsigned char, EI_NIDENT + 2> head{};
+    const ssize_t read = ::pread(descriptor, head.data(), head.size(), 0);
+    ::close(descriptor);
+    if (read != static_cast<ssize_t>(head.size()) || std::memcmp(head.data(), ELFMAG, SELFMAG) != 0) {
+        return false;
+    }
+    const unsigned low = head[EI_DATA] == ELFDATA2LSB ? head[EI_NIDENT] : head[EI_NIDENT + 1];
+    const unsigned high = head[EI_DATA] == ELFDATA2LSB ? head[EI_NIDENT + 1] : head[EI_NIDENT];
+    return (high << 8 | low) == ET_CORE;
+}
+
+// The cores the child dumped in the run's folder (a core pattern without a folder writes one in the folder
+// the child was in, a working folder), each moved up into the run's folder where it can be, to stay once
+// the rest has gone: a core that went with the folders would be lost to whoever wanted it.
+std::vector<fs::path> keepCores(const std::string& folder) {
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry->is_regular_file(error) && !entry->is_symlink(error) && isCore(entry->path())) {
+            found.push_back(entry->path());
+        }
+    }
+    std::vector<fs::path> kept;
+    for (const fs::path& core : found) {
+        fs::path up = fs::path(folder) / core.filename();
+        for (int other = 1; up != core && fs::symlink_status(up, error).type() != fs::file_type::not_found;
+             ++other) {
+            up = fs::path(folder) / (core.filename().string() + "." + std::to_string(other));
+        }
+        fs::rename(core, up, error);
+        kept.push_back(error ? core : up);
+    }
+    return kept;
+}
+
+// The entries of the run's folder that hold the files: what stays of it.
+std::vector<fs::path> holdersOf(const std::string& folder, const std::vector<fs::path>& files) {
+    std::vector<fs::path> holders;
+    for (const fs::path& file : files) {
+        holders.push_back(fs::path(folder) / *file.lexically_relative(folder).begin());
+    }
+    return holders;
 }
 
 // The child's output goes through the writes that give way, restored (and flushed) when the child's work
@@ -262,13 +320,21 @@ int guardChild(pid_t child, const std::string& folder, bool keep, const sigset_t
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    clearRunFolder(folder, keep);
+    const bool dumped = WIFSIGNALED(status) && WCOREDUMP(status);
+    const std::vector<fs::path> cores = dumped && !folder.empty() ? keepCores(folder) : std::vector<fs::path>{};
+    clearRunFolder(folder, keep, holdersOf(folder, cores));
     if (WIFSIGNALED(status)) {
         const int number = WTERMSIG(status);
         const char* name = sigabbrev_np(number);
-        const std::string said = "veltrick-scenario: stopped by " +
-                                 (name != nullptr ? "SIG" + std::string(name) : "signal " + std::to_string(number)) +
-                                 "\n";
+        std::string said = "veltrick-scenario: stopped by " +
+                           (name != nullptr ? "SIG" + std::string(name) : "signal " + std::to_string(number)) + "\n";
+        for (const fs::path& core : cores) {
+            said += "veltrick-scenario: the core it dumped is kept: " + escaped(core.string()) + "\n";
+        }
+        if (dumped && cores.empty()) {
+            said += "veltrick-scenario: it dumped a core outside the run's folder, where "
+                    "/proc/sys/kernel/core_pattern sends it\n";
+        }
         // Said only where that waits for no one: a full pipe takes nothing more, and the run ends all the same.
         pollfd writable{STDERR_FILENO, POLLOUT, 0};
         if (::poll(&writable, 1, 0) == 1 && (writable.revents & POLLOUT) != 0) {

@@ -2,8 +2,7 @@
 // state and expectations, against the headless game.
 #include "scenario.h"
 
-#include "app/gameFiles.h"
-#include "files/career.h"
+#include "fileWatch.h"
 #include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/errors.h"
@@ -18,6 +17,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -32,6 +32,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -153,7 +154,7 @@ private:
     // Load's refusals of the career files saved since the last report, and the watch of saves that the
     // runner's own replaced.
     std::vector<std::string> m_refusedSaves;
-    files::RefusedSave m_watchBefore;
+    fileWatch::RefusedSave m_watchBefore;
     std::int64_t m_readBytes = 0;
 };
 
@@ -172,16 +173,21 @@ bool continuesACharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+// Where a text cut before its byte `end` is cut, moved back to the start of the character that byte stands
+// in (three bytes back at most, a character of UTF-8 being four at most), but not to `least` or before it.
+std::size_t startOfCharacterAt(std::string_view text, std::size_t end, std::size_t least) {
+    for (int back = 0; back < 3 && end > least && end < text.size() && continuesACharacter(text[end]); ++back) {
+        --end;
+    }
+    return end;
+}
+
 // The text cut to at most `most` bytes, never inside a character, and whether it was cut.
 std::pair<std::string_view, bool> cutTo(std::string_view text, std::size_t most) {
     if (text.size() <= most) {
         return {text, false};
     }
-    std::size_t end = most;
-    for (int back = 0; back < 3 && end > 0 && continuesACharacter(text[end]); ++back) {
-        --end;
-    }
-    return {text.substr(0, end), true};
+    return {text.substr(0, startOfCharacterAt(text, most, 0)), true};
 }
 
 // A text a failure echoes, in quotes: whole up to 80 bytes, else its first 80 with dots after the quotes
@@ -292,11 +298,8 @@ private:
     int m_number;
 };
 
-// Writes a stored file over with the run's, where the file it resolves to lies in the folder of the script
-// that names it (`folder`, of which `name` is a NAME inside): a link on the way that led out of the folder
-// would write over any file the runner may write to. Having found where the name leads, the write walks
-// there from the folder one part at a time and follows no link, so that one put on the way since the look
-// is refused too, and writes nowhere.
+}  // namespace
+
 void writeStored(const fs::path& folder, const std::string& name, std::string_view text) {
     const auto cannot = [&name](const std::string& why) { return Stop{"cannot write " + name + ": " + why}; };
     std::error_code error;
@@ -314,11 +317,38 @@ void writeStored(const fs::path& folder, const std::string& name, std::string_vi
     for (auto part = inside.begin(); at.number() >= 0 && std::next(part) != inside.end(); ++part) {
         at.replace(::openat(at.number(), part->c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
-    const Descriptor file(at.number() < 0 ? -1
-                                          : ::openat(at.number(), inside.filename().c_str(),
-                                                     O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC));
+    const std::string last = inside.filename().string();
+    struct stat stored {};
+    if (at.number() < 0 || ::fstatat(at.number(), last.c_str(), &stored, AT_SYMLINK_NOFOLLOW) != 0) {
+        throw cannot(std::strerror(errno));
+    }
+    // A named pipe put there since the comparison read it would hold the write until a reader came, deaf to
+    // the signals that end a run; a link put there, a folder or a device is no stored file either.
+    if (!S_ISREG(stored.st_mode)) {
+        throw cannot("it is no regular file");
+    }
+    // Written beside it under a name of its own, then renamed over it: a hard link from elsewhere to the
+    // stored file keeps what it holds, and no one ever reads the stored file half written.
+    std::string temporary;
+    Descriptor file(-1);
+    for (int attempt = 0; file.number() < 0 && attempt < 100; ++attempt) {
+        temporary = "." + last + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".new";
+        file.replace(::openat(at.number(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              stored.st_mode & 07777));
+        if (file.number() < 0 && errno != EEXIST) {
+            break;
+        }
+    }
     if (file.number() < 0) {
         throw cannot(std::strerror(errno));
+    }
+    const auto failed = [&](const std::string& why) {
+        ::unlinkat(at.number(), temporary.c_str(), 0);
+        return cannot(why);
+    };
+    // The stored file's own mode, whatever the mask.
+    if (::fchmod(file.number(), stored.st_mode & 07777) != 0) {
+        throw failed(std::strerror(errno));
     }
     while (!text.empty()) {
         const ssize_t written = ::write(file.number(), text.data(), text.size());
@@ -326,11 +356,17 @@ void writeStored(const fs::path& folder, const std::string& name, std::string_vi
             continue;
         }
         if (written <= 0) {
-            throw cannot(written < 0 ? std::strerror(errno) : "the file takes no more");
+            throw failed(written < 0 ? std::strerror(errno) : "the file takes no more");
         }
         text.remove_prefix(static_cast<std::size_t>(written));
     }
+    file.replace(-1);
+    if (::renameat(at.number(), temporary.c_str(), at.number(), last.c_str()) != 0) {
+        throw failed(std::strerror(errno));
+    }
 }
+
+namespace {
 
 // A file read whole for a comparison; nullopt, with `why`, when it cannot be.
 std::optional<std::string> readCompared(const fs::path& path, std::string& why) {
@@ -478,10 +514,8 @@ void printEscaped(std::ostream& out, std::string_view text, Escape escape) {
     // which would show a control's two bytes, or a byte-order mark's three, as bytes apart.
     constexpr std::size_t kPiece = 64 * 1024;
     while (!text.empty()) {
-        std::size_t end = std::min(kPiece, text.size());
-        for (int back = 0; back < 3 && end < text.size() && end > 1 && continuesACharacter(text[end]); ++back) {
-            --end;
-        }
+        // Never back to nothing, so that each piece moves on.
+        const std::size_t end = startOfCharacterAt(text, std::min(kPiece, text.size()), 1);
         out << escaped(text.substr(0, end), escape);
         text.remove_prefix(end);
     }
@@ -525,7 +559,9 @@ void Runner::check(bool ok, const std::string& what) {
         // control byte or a byte-order mark would otherwise stand in it unseen, or break its line. A long
         // text is shown only in part where the message names it; whatever else holds one (a line the runner
         // cannot read, a path the system refused) is cut here, so that no failure prints more than this.
-        m_out << shownCut(failure) << "\n";
+        // Flushed at once: a signal that ends the run where it stands (a QUIT, an abort) would lose what the
+        // output still held, and a failure is what the one who ends it wants to see.
+        m_out << shownCut(failure) << "\n" << std::flush;
     }
 }
 
@@ -706,9 +742,9 @@ void Runner::execute(const ReadLine& line) {
     // Every file call the line makes is held to the row of the step that makes it (app::kStepFiles): one
     // made outside every step, or of a name its step's row does not list, stops the script. Calls made
     // between lines (a test reading a file) are no line's.
-    (void)app::takeUnlistedFileCallsForTests();
+    (void)fileWatch::takeUnlistedFileCalls();
     (this->*handlers()[static_cast<std::size_t>(line.command)].run)(line);
-    const std::vector<std::string> unlisted = app::takeUnlistedFileCallsForTests();
+    const std::vector<std::string> unlisted = fileWatch::takeUnlistedFileCalls();
     if (!unlisted.empty()) {
         std::string calls;
         for (const std::string& call : unlisted) {
@@ -1079,7 +1115,7 @@ Runner::Runner(fs::path script, std::ostream& out, const Options& options)
     m_scope.emplace(m_registry);
     m_registry.setPrompts(&m_prompts);
     m_registry.random().seed(1);
-    app::watchStepFilesForTests(true);
+    fileWatch::watchStepFiles(true);
     app::registerScreens(m_registry);
     app::startGame(m_registry);
     if (m_view != nullptr) {
@@ -1089,7 +1125,7 @@ Runner::Runner(fs::path script, std::ostream& out, const Options& options)
     // career lost, and fails the script whatever its lines expect. Set last, as nothing undoes it if the
     // start throws.
     if (m_options.checkSavesLoad) {
-        m_watchBefore = files::watchSavesForTests([this](const fs::path& file, const std::string& refusal) {
+        m_watchBefore = fileWatch::watchSaves([this](const fs::path& file, const std::string& refusal) {
             m_refusedSaves.push_back("the career file " + file.filename().string() +
                                      " just saved is refused by the game's own load: " + refusal);
         });
@@ -1098,9 +1134,9 @@ Runner::Runner(fs::path script, std::ostream& out, const Options& options)
 
 Runner::~Runner() {
     if (m_options.checkSavesLoad) {
-        files::watchSavesForTests(std::move(m_watchBefore));
+        fileWatch::watchSaves(std::move(m_watchBefore));
     }
-    app::watchStepFilesForTests(false);
+    fileWatch::watchStepFiles(false);
     if (m_view != nullptr) {
         m_view->detach();
     }

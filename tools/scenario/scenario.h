@@ -111,6 +111,14 @@ std::string escaped(std::string_view text, Escape escape = Escape::Message);
 // Writes the text escaped a piece at a time, for a file's line too large to hold twice.
 void printEscaped(std::ostream& out, std::string_view text, Escape escape);
 
+// Writes a stored file over with a run's text, as --rewrite-expected does, where the file it resolves to lies
+// in the folder of the script that names it (`folder`, of which `name` is a NAME inside): a link on the way
+// that led out of the folder would write over any file the runner may write to. Having found where the name
+// leads, the write walks there from the folder one part at a time and follows no link, so that one put on
+// the way since the look is refused too, and writes nowhere; it writes over a regular file alone, never
+// waiting on a named pipe, through a new file renamed over it. Throws Stop with why it cannot.
+void writeStored(const std::filesystem::path& folder, const std::string& name, std::string_view text);
+
 // Runs one script in a fresh temporary working folder, reporting to `out`.
 Outcome runScript(const std::filesystem::path& script, std::ostream& out, const Options& options);
 

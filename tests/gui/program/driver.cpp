@@ -7,7 +7,8 @@
 // standard output and ends the program with status 0; a step that cannot be taken within the time allowed
 // ends it with status 3, naming the step. Loaded as `veltrickdriver:tell`, it tells instead what Qt's own
 // options changed, as the splash shows them (its window's title, the layout's direction, the style the
-// game's look is drawn over), and ends there.
+// game's look is drawn over), and ends there. Loaded as `veltrickdriver:platform`, it tells the platform
+// Qt took and ends there.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -62,7 +63,8 @@ void choose(QWidget* window, const char* list, const char* entry) {
 
 class Driver : public QObject {
 public:
-    explicit Driver(bool tellOnly) : m_tellOnly(tellOnly) {
+    explicit Driver(const QString& mode)
+        : m_tellOnly(mode == QLatin1String("tell")), m_platformOnly(mode == QLatin1String("platform")) {
         m_clock.setInterval(kPollMs);
         QObject::connect(&m_clock, &QTimer::timeout, this, [this] { step(); });
         m_clock.start();
@@ -79,6 +81,13 @@ private:
         switch (m_step) {
         case 0:
             if (QWidget* splash = shownScreen("frmSplash")) {
+                if (m_platformOnly) {
+                    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+                    std::fflush(stdout);
+                    m_clock.stop();
+                    QCoreApplication::exit(0);
+                    return;
+                }
                 tellIcon(*splash);
                 if (m_tellOnly) {
                     tellQtOptions(*splash);
@@ -160,6 +169,7 @@ private:
     }
 
     bool m_tellOnly;
+    bool m_platformOnly;
     QTimer m_clock;
     // VELTRICK_DRIVER=hold stops at the start screen and waits there.
     const bool m_hold = qgetenv("VELTRICK_DRIVER") == "hold";
@@ -175,7 +185,7 @@ class DriverPlugin : public QGenericPlugin {
 
 public:
     QObject* create(const QString&, const QString& mode) override {
-        return new Driver(mode == QLatin1String("tell"));
+        return new Driver(mode);
     }
 };
 

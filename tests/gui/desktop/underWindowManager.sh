@@ -1,0 +1,68 @@
+#!/bin/sh
+# Runs a program on an X server of its own (Xvfb) with a screen of the given size, under the given window
+# manager, once that manager has taken the screen; then ends both. Without Xvfb, the manager or the X tools
+# the tests read windows with, it says which is missing and ends with status 77, which CTest counts as a
+# skip: scripts/setup.sh installs them all. With PANEL set to a height, openbox keeps that many pixels at the
+# foot of the screen out of the free area, as a desktop's panel does.
+# Run as: [PANEL=PIXELS] underWindowManager.sh MANAGER WIDTHxHEIGHT PROGRAM [ARGUMENTS...]
+set -eu
+manager=$1
+screen=$2
+shift 2
+bus=""
+[ "$manager" != xfwm4 ] || bus=dbus-run-session
+for tool in Xvfb "$manager" $bus xprop xwininfo; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "skipped: $tool is not installed (bash scripts/setup.sh installs it)"
+        exit 77
+    fi
+done
+work=$(mktemp -d)
+xvfb=""
+wm=""
+stop() {
+    [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap stop EXIT
+mkdir -m 700 "$work/runtime"
+# The server picks a free display and writes its number, once it takes connections.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+waited=0
+until [ -s "$work/display" ]; do
+    waited=$((waited + 1))
+    [ "$waited" -le 200 ] && kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+    sleep 0.05
+done
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
+# Nothing of the desktop the tests were started from reaches them: no Wayland, no session's settings.
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM XDG_CONFIG_HOME
+# No message bus either: Qt would ask one for the desktop's accessibility and settings, and a bus of the
+# session the tests were started from is not this server's.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+case $manager in
+    metacity) metacity --sm-disable --no-composite >"$work/wm.log" 2>&1 & ;;
+    openbox)
+        printf '<openbox_config xmlns="http://openbox.org/3.4/rc"><margins><bottom>%s</bottom></margins></openbox_config>\n' \
+            "${PANEL:-0}" >"$work/rc.xml"
+        openbox --config-file "$work/rc.xml" >"$work/wm.log" 2>&1 &
+        ;;
+    # xfwm4 keeps its settings behind a message bus of its own.
+    xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+    *) "$manager" >"$work/wm.log" 2>&1 & ;;
+esac
+wm=$!
+# A manager that follows the freedesktop rules names itself on the root window once it manages the screen.
+waited=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    waited=$((waited + 1))
+    [ "$waited" -le 200 ] && kill -0 "$wm" 2>/dev/null || { echo "$manager did not start: $(cat "$work/wm.log")"; exit 1; }
+    sleep 0.05
+done
+status=0
+QT_QPA_PLATFORM=xcb "$@" || status=$?
+exit "$status"

@@ -1,0 +1,236 @@
+// The game's own screens through the view: start-up by mouse and keys, and a window for every screen.
+#include "gui/screenview.h"
+
+#include "forms/controls.h"
+#include "forms/registry.h"
+#include "gameScreens.h"
+#include "gui/look.h"
+#include "gui/screenwindow.h"
+#include "model_check.h"
+#include "screens/screens.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The game's screens behind the view, as the other suites here drive them.
+class ScreenView : public GameScreens {};
+
+TEST_F(ScreenView, SplashClickedOnToTheStartScreenWhoseEnterStartsANewCareer) {
+    app::startGame(registry);
+    gui::ScreenWindow* splash = view->window("frmSplash");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    guitest::expectWindowMatchesModel(*splash, *registry.find("frmSplash"));
+    EXPECT_EQ(view->windows().size(), 1u);
+
+    QTest::mouseClick(view->widget("frmSplash", "Picture2"), Qt::LeftButton);
+    EXPECT_EQ(view->window("frmSplash"), nullptr);
+    gui::ScreenWindow* start = view->window("frmStart");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->windowTitle(), "Veltrick");
+    guitest::expectWindowMatchesModel(*start, *registry.find("frmStart"));
+
+    QTest::keyClick(start, Qt::Key_Return);
+    EXPECT_FALSE(registry.isLive("frmStart"));
+    EXPECT_EQ(view->window("frmStart"), nullptr);
+    ASSERT_NE(view->window("frmSetup"), nullptr);
+    EXPECT_TRUE(errors.empty());
+}
+
+// With VELTRICK_SNAPS naming a folder, a test also saves what it looked at there.
+void saveSnap(const QPixmap& picture, const std::string& name) {
+    if (const char* folder = std::getenv("VELTRICK_SNAPS")) {
+        std::filesystem::create_directories(folder);
+        picture.save(QString::fromStdString((std::filesystem::path(folder) / (name + ".png")).string()), "PNG");
+    }
+}
+
+TEST_F(ScreenView, TheHeightListOpensAtMostFifteenRowsTallAndScrolls) {
+    app::startGame(registry);
+    QTest::mouseClick(view->widget("frmSplash", "Label1"), Qt::LeftButton);
+    QTest::mouseClick(view->widget("frmStart", "cmdNew"), Qt::LeftButton);
+    gui::ScreenWindow* setup = view->window("frmSetup");
+    ASSERT_NE(setup, nullptr);
+    auto* heights = qobject_cast<QComboBox*>(view->widget("frmSetup", "lstHeight"));
+    ASSERT_NE(heights, nullptr);
+    ASSERT_GT(heights->count(), gui::kListRows);
+    heights->showPopup();
+    QAbstractItemView* list = heights->view();
+    ASSERT_TRUE(list->isVisible());
+    const int rowHeight = list->sizeHintForRow(0);
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_LE(list->viewport()->height(), gui::kListRows * rowHeight + 2);
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+
+    // The window with the open list over it, as a player sees it.
+    QWidget* popup = list->window();
+    const QPoint at = popup->mapToGlobal(QPoint(0, 0)) - setup->mapToGlobal(QPoint(0, 0));
+    QPixmap seen(std::max(setup->width(), at.x() + popup->width()), std::max(setup->height(), at.y() + popup->height()));
+    seen.fill(Qt::white);
+    QPainter painter(&seen);
+    painter.drawPixmap(0, 0, setup->grab());
+    painter.drawPixmap(at, popup->grab());
+    painter.end();
+    saveSnap(seen, "setup-open-height-list");
+    heights->hidePopup();
+}
+
+TEST_F(ScreenView, ButtonsShowTheGamesBackColourExactlyWithTextThatReads) {
+    app::startGame(registry);
+    registry.dispatch([] { forms::registry().show("frmMain"); });
+    view->sync();
+    struct Case {
+        const char* button;
+        forms::Colour colour;
+        QColor text;
+    };
+    for (const Case& c : {Case{"cmdPlay", forms::Colour::rgb(255, 0, 0), Qt::black},
+                          Case{"cmdPlay", forms::Colour::rgb(255, 255, 0), Qt::black},
+                          Case{"cmdPlay", forms::Colour::rgb(224, 224, 224), Qt::black},
+                          Case{"cmdSponsorship", forms::colours::kHighlight, Qt::white}}) {
+        registry.dispatch([&c] { forms::fieldAs<forms::Button>(std::string("frmMain.") + c.button).setBackColour(c.colour); });
+        view->sync();
+        QWidget* button = view->widget("frmMain", c.button);
+        const QImage drawn = button->grab().toImage();
+        // Inside the raised edge, clear of the caption: the colour itself, no gradient.
+        const QColor wanted(c.colour.red(), c.colour.green(), c.colour.blue());
+        EXPECT_EQ(drawn.pixelColor(6, button->height() / 2), wanted) << c.button;
+        EXPECT_EQ(drawn.pixelColor(button->width() - 7, button->height() / 3), wanted) << c.button;
+        EXPECT_EQ(button->palette().color(QPalette::ButtonText), c.text) << c.button;
+    }
+}
+
+TEST_F(ScreenView, ALongNameIsCutShortWithAnEllipsisAndShownWholeInItsTooltip) {
+    app::startGame(registry);
+    const std::string name = "Bartholomew Maximus Ashworthby";
+    registry.dispatch([&name] {
+        forms::registry().show("frmMain");
+        forms::fieldAs<forms::Label>("frmMain.lblName").setCaption(name);
+    });
+    view->sync();
+    auto* label = qobject_cast<QLabel*>(view->widget("frmMain", "lblName"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    EXPECT_EQ(label->toolTip().toStdString(), name);
+    EXPECT_EQ(forms::fieldAs<forms::Label>("frmMain.lblName").caption(), name);
+    registry.dispatch([] { forms::fieldAs<forms::Label>("frmMain.lblName").setCaption("Jack Smith"); });
+    view->sync();
+    EXPECT_EQ(label->text(), "Jack Smith");
+    EXPECT_TRUE(label->toolTip().isEmpty());
+}
+
+TEST_F(ScreenView, TheTrainingSpinnersArrowsAreDarkOnTheButtonFace) {
+    app::startGame(registry);
+    registry.dispatch([] {
+        forms::registry().show("frmMain");
+        forms::fieldAs<forms::Button>("frmMain.cmdTraining").press();
+    });
+    view->sync();
+    QWidget* spinner = view->widget("frmTraining", "udKicking");
+    ASSERT_NE(spinner, nullptr);
+    const auto arrows = spinner->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    for (QToolButton* arrow : arrows) {
+        const QColor face = arrow->palette().color(QPalette::Button);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
+            const QColor ink = arrow->palette().color(role);
+            EXPECT_LT(ink.lightness() + 100, face.lightness()) << "role " << role;
+        }
+    }
+    saveSnap(view->window("frmTraining")->grab(), "training-dialog");
+}
+
+TEST_F(ScreenView, TheStartScreensTitleStandsOnAPlainBoard) {
+    app::startGame(registry);
+    QTest::mouseClick(view->widget("frmSplash", "Label1"), Qt::LeftButton);
+    QWidget* title = view->widget("frmStart", "lblTitle");
+    gui::ScreenWindow* start = view->window("frmStart");
+    ASSERT_NE(title, nullptr);
+    const QImage drawn = start->grab().toImage();
+    // Left and right of the letters, and under them, the board's one light colour.
+    const QRect area = title->geometry();
+    const QColor board = drawn.pixelColor(area.left() + area.width() / 4, area.center().y());
+    EXPECT_GT(board.lightness(), 200);
+    EXPECT_EQ(drawn.pixelColor(area.right() - area.width() / 4, area.center().y()), board);
+    EXPECT_EQ(drawn.pixelColor(area.center().x(), area.bottom() - 2), board);
+    saveSnap(start->grab(), "start-screen");
+}
+
+TEST_F(ScreenView, AKeyOnTheSplashEndsTheGameAndClosesItsWindow) {
+    app::startGame(registry);
+    QTest::keyClick(view->widget("frmSplash", "Label1"), Qt::Key_X);
+    EXPECT_TRUE(registry.ended());
+    EXPECT_TRUE(view->finished());
+    EXPECT_TRUE(view->windows().empty());
+}
+
+TEST_F(ScreenView, ExitGameEndsTheGame) {
+    app::startGame(registry);
+    QTest::mouseClick(view->widget("frmSplash", "Label1"), Qt::LeftButton);
+    QTest::mouseClick(view->widget("frmStart", "cmdExit"), Qt::LeftButton);
+    EXPECT_TRUE(registry.ended());
+    EXPECT_TRUE(view->windows().empty());
+}
+
+// Every registered screen, shown on its own, gets a window that shows what the screen holds. A screen
+// whose load handler needs a career in progress (its files, its other screens) cannot stand alone and
+// is left to the scenarios that reach it.
+TEST(ScreenViewEveryScreen, ShownAloneGetsAWindowMatchingItsFields) {
+    int drawn = 0;
+    for (const app::ScreenEntry& entry : app::screenTable()) {
+        const std::string name(entry.name);
+        SCOPED_TRACE(name);
+        forms::ScreenRegistry registry;
+        forms::ScreenRegistry::Scope scope(registry);
+        forms::ScriptedPrompts prompts;
+        prompts.setStandingAnswer(forms::Answer::No);
+        registry.setPrompts(&prompts);
+        registry.random().seed(1);
+        app::registerScreens(registry);
+        gui::ViewOptions options;
+        options.quitOnEnd = false;
+        options.runTimers = false;
+        gui::ScreenView view(registry, std::move(options));
+        try {
+            registry.dispatch([&registry, &name] { registry.show(name); });
+        } catch (const std::exception&) {
+            continue;
+        }
+        forms::Form* form = registry.find(name);
+        if (form == nullptr || !form->shown()) {
+            continue;
+        }
+        gui::ScreenWindow* window = view.window(name);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        guitest::expectWindowMatchesModel(*window, *form);
+        EXPECT_EQ(window->windowTitle(), QString::fromStdString(form->caption()));
+        ++drawn;
+    }
+    // The start-up screens and every screen without a load handler stand alone.
+    int standalone = 0;
+    for (const app::ScreenEntry& entry : app::screenTable()) {
+        forms::ScreenRegistry registry;
+        forms::ScreenRegistry::Scope scope(registry);
+        standalone += entry.make()->hasLoadHandler() ? 0 : 1;
+    }
+    EXPECT_GE(drawn, standalone);
+}
+
+}  // namespace

@@ -1,0 +1,349 @@
+// The game's windows by keys alone: the offers grid, the sponsorship markers and the offer screens' options,
+// each reached by Tab and used by the keys exactly as by a click, with a focus mark that can be seen.
+#include "gui/screenwindow.h"
+
+#include "career/constants.h"
+#include "forms/controls.h"
+#include "forms/registry.h"
+#include "gameScreens.h"
+#include "gui/look.h"
+#include "gui/screenview.h"
+#include "screens/screens.h"
+#include "support/testGame.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(ScreenWindowFocusMarkColour, StandsOutFromEveryBackColour) {
+    EXPECT_DOUBLE_EQ(gui::contrastRatio(Qt::black, Qt::white), 21.0);
+    EXPECT_DOUBLE_EQ(gui::contrastRatio(QColor(0, 0, 128), QColor(0, 0, 128)), 1.0);
+    struct Case {
+        QColor text;
+        QColor back;
+        QColor mark;
+    };
+    const QColor navy(0, 0, 128);
+    const QColor cream(255, 255, 192);
+    const std::vector<Case> cases = {
+        // A text colour that reads is the mark's colour.
+        {cream, navy, cream},
+        {Qt::black, QColor(192, 192, 192), Qt::black},
+        {Qt::white, QColor(0, 128, 0), Qt::white},
+        // The style's shade of the highlight on the offer screens' navy cannot be seen: white can.
+        {QColor(0x03, 0x09, 0x6C), navy, Qt::white},
+        // Text close to its back colour (grey on grey, yellow on white) gives way to black or white.
+        {QColor(128, 128, 128), QColor(160, 160, 160), Qt::black},
+        {QColor(255, 255, 0), Qt::white, Qt::black},
+        {QColor(64, 0, 0), Qt::black, Qt::white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.name().toStdString() + " on " + c.back.name().toStdString());
+        const QColor mark = gui::focusMarkColour(c.text, c.back);
+        EXPECT_EQ(mark, c.mark);
+        EXPECT_GE(gui::contrastRatio(mark, c.back), gui::kFocusMarkContrast);
+    }
+    // Whatever the back colour, the mark stands out from it.
+    for (int grey = 0; grey <= 255; grey += 5) {
+        for (const QColor& back : {QColor(grey, grey, grey), QColor(grey, 0, 0), QColor(0, grey, 0), QColor(0, 0, grey),
+                                   QColor(255, grey, 255 - grey)}) {
+            EXPECT_GE(gui::contrastRatio(gui::focusMarkColour(back, back), back), gui::kFocusMarkContrast)
+                << back.name().toStdString();
+        }
+    }
+}
+
+class ScreenWindowKeys : public GameScreens {
+protected:
+    ScreenWindowKeys() { app::startGame(registry); }
+
+    void activate(const char* screen) {
+        gui::ScreenWindow* window = view->window(screen);
+        ASSERT_NE(window, nullptr) << screen;
+        window->activateWindow();
+        // A window that belongs to another counts as active while its owner is: wait for the window itself.
+        EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) << screen;
+    }
+    static std::string focused() {
+        QWidget* focus = QApplication::focusWidget();
+        return focus == nullptr ? std::string() : focus->objectName().toStdString();
+    }
+    // The names of the controls Tab visits from the focused one, until it comes back to the first.
+    static std::vector<std::string> tabRound() {
+        std::vector<std::string> order;
+        const std::string first = focused();
+        do {
+            order.push_back(focused());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } while (focused() != first && order.size() < 40);
+        return order;
+    }
+    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    std::string caption(const char* path) const { return forms::fieldAs<forms::Label>(path).caption(); }
+    bool shown(const char* screen) const {
+        const forms::Form* form = registry.find(screen);
+        return form != nullptr && form->shown();
+    }
+    // The career screen up between rounds, and its Sponsorship command pressed by its key.
+    void openSponsorship() {
+        registry.dispatch([this] {
+            registry.destroy("frmSplash");
+            registry.show("frmMain");
+        });
+        activate("frmMain");
+        press(Qt::Key_O);
+        ASSERT_TRUE(shown("frmSponsorship"));
+        activate("frmSponsorship");
+    }
+
+    testgame::TemporaryFolder folder{"gui"};
+};
+
+// A new career's offers: the grid is the first Tab stop, the keys move its row, and Space or Enter picks the
+// row's club as a click on its name does; Enter on OK still presses OK.
+TEST_F(ScreenWindowKeys, TheOffersGridIsATabStopWhoseKeysPickARowAsAClickOnItsClubDoes) {
+    registry.dispatch([this] {
+        registry.destroy("frmSplash");
+        forms::fieldAs<forms::TextBox>("frmSetup.txtName").setText("Sam Jones");
+        forms::fieldAs<forms::TextBox>("frmSetup.txtCareer").setText("Test");
+        registry.show("frmContracts");
+    });
+    activate("frmContracts");
+    auto* grid = qobject_cast<QTableWidget*>(view->widget("frmContracts", "grdContracts"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(focused(), "grdContracts");
+    const QImage marked = grid->grab().toImage();
+    // Sign waits for a pick, so Tab passes it by.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "cmdOK");
+    EXPECT_NE(grid->grab().toImage(), marked) << "the focused grid wears no mark";
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "grdContracts");
+
+    const auto& offers = forms::fieldAs<forms::Grid>("frmContracts.grdContracts");
+    struct Move {
+        Qt::Key key;
+        int row;
+    };
+    // The current row is where the offers left the grid's current cell; Home goes to the first offer.
+    EXPECT_EQ(grid->currentRow(), offers.row());
+    for (const Move move : {Move{Qt::Key_Home, 1}, Move{Qt::Key_Down, 2}, Move{Qt::Key_Down, 3}, Move{Qt::Key_End, 16},
+                            Move{Qt::Key_Down, 16}, Move{Qt::Key_Home, 1}, Move{Qt::Key_Up, 1},
+                            Move{Qt::Key_PageDown, 16}, Move{Qt::Key_PageUp, 1}, Move{Qt::Key_Down, 2}}) {
+        press(move.key);
+        EXPECT_EQ(grid->currentRow(), move.row) << "after key " << move.key;
+    }
+    // Moving the row picks nothing.
+    EXPECT_EQ(caption("frmContracts.lblTeamContract"), "");
+    EXPECT_FALSE(forms::fieldAs<forms::Button>("frmContracts.cmdSign").enabled());
+
+    press(Qt::Key_Space);
+    EXPECT_EQ(caption("frmContracts.lblTeamContract"), offers.cell(2, 3));
+    EXPECT_EQ(caption("frmContracts.lblOfferContract"), offers.cell(2, 1));
+    EXPECT_EQ(caption("frmContracts.lblLengthContract"), offers.cell(2, 2));
+    EXPECT_TRUE(forms::fieldAs<forms::Button>("frmContracts.cmdSign").enabled());
+    EXPECT_EQ(focused(), "grdContracts");
+
+    press(Qt::Key_End);
+    press(Qt::Key_Return);
+    EXPECT_EQ(caption("frmContracts.lblTeamContract"), offers.cell(16, 3));
+    EXPECT_EQ(caption("frmContracts.lblLengthContract"), offers.cell(16, 2));
+    EXPECT_EQ(grid->currentRow(), 16);
+    EXPECT_TRUE(prompts.records().empty()) << "Enter on the grid pressed OK";
+
+    // Sign, then OK by Enter from the button that holds the focus.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "cmdSign");
+    press(Qt::Key_Space);
+    EXPECT_EQ(caption("frmContracts.lblTeam"), offers.cell(16, 3));
+    EXPECT_EQ(forms::fieldAs<forms::Label>("frmMain.lblTeam").caption(), offers.cell(16, 3));
+    EXPECT_TRUE(errors.empty());
+}
+
+// Each enabled marker is a Tab stop where it stands on the screen, and Space or Enter opens its offer screen
+// as a click does; disabled, the markers and Negotiate leave Close alone in the Tab order.
+TEST_F(ScreenWindowKeys, TheSponsorshipMarkersAreTabStopsThatSpaceAndEnterOpen) {
+    openSponsorship();
+    EXPECT_EQ(focused(), "cmdClose");
+    EXPECT_EQ(tabRound(), (std::vector<std::string>{"cmdClose", "shpJumper", "shpShorts", "shpSocks", "shpBoots",
+                                                    "cmdNegotiate"}));
+
+    QWidget* jumper = view->widget("frmSponsorship", "shpJumper");
+    jumper->setFocus();
+    press(Qt::Key_Space);
+    EXPECT_TRUE(shown("frmSponsorJumper"));
+    EXPECT_TRUE(shown("frmSponsorship"));
+
+    QWidget* boots = view->widget("frmSponsorship", "shpBoots");
+    activate("frmSponsorship");
+    boots->setFocus();
+    const QImage marked = boots->grab().toImage();
+    boots->clearFocus();
+    EXPECT_NE(boots->grab().toImage(), marked) << "the focused marker wears no mark";
+    boots->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(shown("frmSponsorBoots"));
+    // Enter went to the marker, not to Close, the default button.
+    EXPECT_TRUE(shown("frmSponsorship"));
+
+    // Out of a window the markers are disabled: Tab passes them by.
+    registry.dispatch([this] {
+        forms::fieldAs<forms::Button>("frmSponsorship.cmdClose").press();
+        forms::fieldAs<forms::Label>("frmMain.lblMatches").setCaption("5");
+    });
+    activate("frmMain");
+    press(Qt::Key_O);
+    activate("frmSponsorship");
+    view->widget("frmSponsorship", "cmdClose")->setFocus();
+    EXPECT_EQ(tabRound(), (std::vector<std::string>{"cmdClose"}));
+    EXPECT_TRUE(errors.empty());
+}
+
+// An offer screen's sixteen options are one Tab stop, the picked one; the arrow keys hand the pick on to the
+// next offering brand as the rows stand, round from the end, and Space picks the focused option. The mark
+// stands out from the navy.
+TEST_F(ScreenWindowKeys, AnOfferScreensArrowKeysMoveThePickAmongTheOfferingBrands) {
+    openSponsorship();
+    QTest::mouseClick(view->widget("frmSponsorship", "shpJumper"), Qt::LeftButton);
+    // Nike offers as well as the four cheapest brands: it stands between Coles and Coca-Cola, last but one.
+    registry.dispatch([] { forms::fieldAs<forms::OptionButton>("frmSponsorJumper.optNike").setEnabled(true); });
+    activate("frmSponsorJumper");
+    EXPECT_EQ(focused(), "optBobsBakery");
+    EXPECT_EQ(tabRound(), (std::vector<std::string>{"optBobsBakery", "cmdCancel", "cmdOK"}));
+
+    const auto picked = [] {
+        for (const forms::Control* control : forms::registry().find("frmSponsorJumper")->controls()) {
+            if (control->kind() == forms::ControlKind::OptionButton &&
+                forms::as<forms::OptionButton>(*control).value()) {
+                return control->name();
+            }
+        }
+        return std::string();
+    };
+    struct Step {
+        Qt::Key key;
+        const char* option;
+    };
+    for (const Step step : {Step{Qt::Key_Down, "optSmithPharmacy"}, Step{Qt::Key_Right, "optNotJustTennis"},
+                            Step{Qt::Key_Down, "optLightningAutoRepairs"}, Step{Qt::Key_Down, "optNike"},
+                            Step{Qt::Key_Down, "optBobsBakery"}, Step{Qt::Key_Up, "optNike"},
+                            Step{Qt::Key_Left, "optLightningAutoRepairs"}, Step{Qt::Key_Up, "optNotJustTennis"}}) {
+        press(step.key);
+        EXPECT_EQ(picked(), step.option) << "after key " << step.key;
+        EXPECT_EQ(focused(), step.option) << "after key " << step.key;
+    }
+    // The pick is the group's one stop.
+    EXPECT_EQ(tabRound(), (std::vector<std::string>{"optNotJustTennis", "cmdCancel", "cmdOK"}));
+
+    // Space picks the focused option; Enter confirms with OK.
+    view->widget("frmSponsorJumper", "optSmithPharmacy")->setFocus();
+    press(Qt::Key_Space);
+    EXPECT_EQ(picked(), "optSmithPharmacy");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(shown("frmSponsorJumper"));
+    EXPECT_EQ(caption("frmSponsorJumper.lblSponsor"), "Smith Pharmacy");
+    EXPECT_EQ(caption("frmSponsorship.lblJumper"), "Smith Pharmacy");
+    EXPECT_TRUE(errors.empty());
+}
+
+// Every kind of control that takes the focus wears a mark, and each pixel of it stands out from the pixel it
+// covers, whatever face it is drawn on: the fixture viewer's round bar, light grey in a navy window, a button
+// in each colour the game gives PLAY and Sponsorship, a text box's white, a list's face.
+TEST_F(ScreenWindowKeys, EveryFocusMarkStandsOutFromTheFaceItIsDrawnOn) {
+    struct Marked {
+        const char* screen;
+        const char* control;
+        std::function<void()> arrange;
+    };
+    const auto buttonColour = [](const char* path, forms::Colour colour) {
+        return [path, colour] { forms::fieldAs<forms::Button>(path).setBackColour(colour); };
+    };
+    const std::vector<Marked> marked = {
+        {"frmResults", "hsbRound", {}},
+        {"frmSetup", "hsbKicking", {}},
+        {"frmSetup", "txtName", {}},
+        {"frmSetup", "txtState", {}},
+        {"frmSetup", "lstHeight", {}},
+        {"frmMain", "cmdPlay", {}},
+        {"frmMain", "cmdPlay", buttonColour("frmMain.cmdPlay", career::kInjuredPlayColour)},
+        {"frmMain", "cmdPlay", buttonColour("frmMain.cmdPlay", career::kSuspendedPlayColour)},
+        {"frmMain", "cmdSponsorship", buttonColour("frmMain.cmdSponsorship", forms::colours::kHighlight)},
+        {"frmContracts", "grdContracts", [] { forms::fieldAs<forms::Grid>("frmContracts.grdContracts").setCell(1, 3, "Gisborne"); }},
+        {"frmSponsorship", "shpBoots", {}},
+        {"frmSponsorJumper", "optBobsBakery", {}},
+        {"frmTraining", "udKicking", {}},
+    };
+    for (const Marked& row : marked) {
+        SCOPED_TRACE(std::string(row.screen) + "." + row.control);
+        registry.dispatch([&] {
+            registry.show(row.screen);
+            if (row.arrange) {
+                row.arrange();
+            }
+        });
+        activate(row.screen);
+        QWidget* control = view->widget(row.screen, row.control);
+        ASSERT_NE(control, nullptr);
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(control->hasFocus());
+        const QImage withMark = control->grab().toImage();
+        control->clearFocus();
+        const QImage without = control->grab().toImage();
+        ASSERT_EQ(withMark.size(), without.size());
+        int markPixels = 0;
+        int faint = 0;
+        std::string worst;
+        for (int y = 0; y < withMark.height(); ++y) {
+            for (int x = 0; x < withMark.width(); ++x) {
+                if (withMark.pixel(x, y) == without.pixel(x, y)) {
+                    continue;
+                }
+                ++markPixels;
+                if (gui::contrastRatio(withMark.pixelColor(x, y), without.pixelColor(x, y)) < gui::kFocusMarkContrast) {
+                    ++faint;
+                    worst = withMark.pixelColor(x, y).name().toStdString() + " on " +
+                            without.pixelColor(x, y).name().toStdString() + " at " + std::to_string(x) + "," +
+                            std::to_string(y);
+                }
+            }
+        }
+        EXPECT_GE(markPixels, 12) << "no focus mark";
+        EXPECT_EQ(faint, 0) << "of " << markPixels << " mark pixels, such as " << worst;
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// The focused option's mark is drawn in a colour that stands out from the navy the option stands on.
+TEST_F(ScreenWindowKeys, TheFocusedOptionsMarkStandsOutFromItsBackColour) {
+    openSponsorship();
+    QTest::mouseClick(view->widget("frmSponsorship", "shpJumper"), Qt::LeftButton);
+    activate("frmSponsorJumper");
+    QWidget* option = view->widget("frmSponsorJumper", "optBobsBakery");
+    ASSERT_EQ(QApplication::focusWidget(), option);
+    const QImage marked = option->grab().toImage();
+    option->clearFocus();
+    const QImage unmarked = option->grab().toImage();
+    ASSERT_EQ(marked.size(), unmarked.size());
+    const QColor back = option->palette().color(QPalette::Window);
+    int markPixels = 0;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (marked.pixel(x, y) != unmarked.pixel(x, y)) {
+                ++markPixels;
+                EXPECT_GE(gui::contrastRatio(marked.pixelColor(x, y), back), gui::kFocusMarkContrast)
+                    << "at " << x << "," << y << ": " << marked.pixelColor(x, y).name().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(markPixels, 20);
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+// Its own suite.
+TEST(MatchClock, One) {}

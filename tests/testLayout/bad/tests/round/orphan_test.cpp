@@ -1,0 +1,2 @@
+// A test file with no file of its name to test.
+TEST(Orphan, One) {}

@@ -1,0 +1,2 @@
+// A table's tests: the suite's name leaves out the file name's underscore.
+TEST(FixtureTable, One) {}
