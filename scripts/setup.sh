@@ -15,10 +15,11 @@ set -euo pipefail
 # (with dbus-daemon's dbus-run-session for its settings) put the windows on a real X server under real
 # window managers, where x11-utils' xwininfo and xprop read their places; weston, with xwayland, is the
 # Wayland compositor on which qt6-wayland's plugin shows what the game does on a Wayland session
-# (tests/gui/desktop).
+# (tests/gui/desktop). xdotool, dbus, at-spi2-core and python3-pyatspi let a test read the game as a screen
+# reader does, on the accessibility bus (tests/gui/program/screenReader.sh).
 packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
           desktop-file-utils appstream man-db procps debhelper python3 uidmap xvfb openbox metacity xfwm4
-          dbus-daemon x11-utils weston xwayland qt6-wayland)
+          dbus-daemon x11-utils weston xwayland qt6-wayland xdotool dbus at-spi2-core python3-pyatspi)
 # dpkg-buildpackage wants build-essential whatever the package names; git takes the committed tree.
 packaging=(build-essential git lintian)
 

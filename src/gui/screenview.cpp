@@ -4,6 +4,7 @@
 #include "forms/assert.h"
 #include "forms/controls.h"
 #include "forms/input.h"
+#include "gui/accessibility.h"
 #include "gui/clickable.h"
 #include "gui/screenwindow.h"
 #include "gui/windowFrames_table.h"
@@ -149,6 +150,7 @@ ScreenView::ScreenView(forms::ScreenRegistry& registry, ViewOptions options)
         }
     });
     qApp->installEventFilter(this);
+    installAccessibility();
     sync();
 }
 
@@ -464,7 +466,9 @@ void ScreenView::syncTimers() {
                     if (m_registry.busy() || m_acting > 0 || m_finished) {
                         return;
                     }
+                    m_ticking = true;
                     act(screen, [this, screen, name] { return forms::input::tick(m_registry, screen, name); });
+                    m_ticking = false;
                 });
             }
             const int interval = std::max(model.interval(), kShortestTimerInterval);
@@ -627,6 +631,10 @@ void ScreenView::perform(const std::string& screen, const std::function<void()>&
     if (window != nullptr && (window != acted || window->fullSyncs() == fullSyncsBefore)) {
         const Stopwatch stopwatch(m_syncTime);
         window->restoreInput();
+    }
+    // What the act changed is told once the windows stand as it left them.
+    for (ScreenWindow* shown : windows()) {
+        shown->tellChanges(!m_ticking);
     }
     afterAction();
 }

@@ -134,6 +134,8 @@ private:
     int m_acting = 0;
     bool m_syncing = false;
     bool m_forwardingKey = false;
+    // A timer's tick is running, not a player's act.
+    bool m_ticking = false;
     bool m_finished = false;
     int m_exitCode = 0;
 };

@@ -16,11 +16,13 @@
 #include "gui/optionWidget.h"
 #include "gui/paint.h"
 #include "gui/picturePanel.h"
+#include "gui/readingOrder.h"
 #include "gui/screenview.h"
 #include "gui/shapeWidget.h"
 #include "gui/spinnerWidget.h"
 #include "gui/windowFrames_table.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -338,6 +340,40 @@ void syncOptionButton(const forms::OptionButton& model, QRadioButton* option) {
     syncOptionStops(model, option);
 }
 
+// A screen reader names a grid's columns by their headings, the fixed top row (through Qt's header, which
+// stays hidden), and reads a row a player picks from whole at its key cell: the club, its offer and its
+// seasons, not the club alone.
+void syncGridReading(const forms::Grid& model, GridWidget* table) {
+    if (model.fixedRows() == 0) {
+        return;
+    }
+    for (int col = 0; col < model.cols(); ++col) {
+        const QString heading = text(model.cell(0, col));
+        const QTableWidgetItem* header = table->horizontalHeaderItem(col);
+        if (header == nullptr || header->text() != heading) {
+            table->setHorizontalHeaderItem(col, new QTableWidgetItem(heading));
+        }
+    }
+    if (model.keyCol() < 0 || model.keyCol() >= model.cols()) {
+        return;
+    }
+    for (int row = model.fixedRows(); row < model.rows(); ++row) {
+        QStringList parts;
+        for (int col = 0; col < model.cols(); ++col) {
+            const QString cell = text(model.cell(row, col));
+            const QString heading = spokenCaption(text(model.cell(0, col)));
+            if (!cell.isEmpty()) {
+                parts.append(heading.isEmpty() || col == model.keyCol() ? cell : heading + QLatin1Char(' ') + cell);
+            }
+        }
+        QTableWidgetItem* key = table->item(row, model.keyCol());
+        const QString spoken = parts.join(QStringLiteral(", "));
+        if (key != nullptr && key->data(Qt::AccessibleTextRole).toString() != spoken) {
+            key->setData(Qt::AccessibleTextRole, spoken);
+        }
+    }
+}
+
 void syncGrid(const forms::Grid& model, GridWidget* table) {
     if (table->rowCount() != model.rows()) {
         table->setRowCount(model.rows());
@@ -373,6 +409,7 @@ void syncGrid(const forms::Grid& model, GridWidget* table) {
     table->setKeys(model.keyCol(), model.fixedRows());
     table->setTabStop(model.tabStop());
     table->setCurrentRow(model.row());
+    syncGridReading(model, table);
 }
 
 void syncFrame(const forms::Frame& model, FrameWidget* frame) {
@@ -636,6 +673,7 @@ ScreenWindow::ScreenWindow(ScreenView& view, forms::Form& form)
     }
     sync(true);
     orderTabs();
+    planAccessibleNames();
     m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, this,
                                     [this](QWidget*, QWidget* now) { noteFocusMove(now); });
 }
@@ -644,8 +682,7 @@ ScreenWindow::~ScreenWindow() {
     QObject::disconnect(m_focusWatch);
 }
 
-// Tab takes the controls in the order a player reads the window: top to bottom, and along a line left to
-// right, a control standing on the line of the first one whose middle lies below its top. Qt's own order
+// Tab takes the controls in the order a player reads the window (sortReadingOrder). Qt's own order
 // is the order the widgets were made in, which put a dialog's own buttons after OK. A screen whose design
 // gives its order keeps the order it declares its controls in, which is the order the widgets were made in.
 void ScreenWindow::orderTabs() {
@@ -662,16 +699,7 @@ void ScreenWindow::orderTabs() {
         }
     }
     if (windowFrame(m_screen).tabOrder == TabOrder::OnScreen) {
-        std::stable_sort(stops.begin(), stops.end(),
-                         [](const Stop& a, const Stop& b) { return a.place.top() < b.place.top(); });
-        for (auto line = stops.begin(); line != stops.end();) {
-            const int middle = line->place.center().y();
-            const auto next =
-                std::find_if(line, stops.end(), [middle](const Stop& stop) { return stop.place.top() > middle; });
-            std::stable_sort(line, next,
-                             [](const Stop& a, const Stop& b) { return a.place.left() < b.place.left(); });
-            line = next;
-        }
+        sortReadingOrder(stops, [](const Stop& stop) { return stop.place; });
         for (std::size_t i = 1; i < stops.size(); ++i) {
             QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
         }
@@ -711,10 +739,14 @@ void ScreenWindow::focusFirstStop() {
             m_focusAt = stop;
             stop->setFocus(Qt::OtherFocusReason);
             m_focusGivenTo = owedStop != nullptr ? stop.data() : nullptr;
-            break;
+            m_focusTakenFrom = owedStop;
+            return;
         }
     }
     m_focusTakenFrom = owedStop;
+    // A window with nothing to use (the newspaper's page) holds the focus itself, as a message box's
+    // button does, so a screen reader reads it out as it opens.
+    setFocus(Qt::OtherFocusReason);
 }
 
 // The Tab stop a widget stands for (an editable list's box stands for its list), or null.
@@ -818,6 +850,9 @@ void ScreenWindow::rebind(forms::Form& form) {
     m_revision.reset();
     m_ownerSet = false;
     stackedAt = 0;
+    // A window bound anew is read whole as it opens: what its last screen changed is not told.
+    m_changed.clear();
+    m_usableMoved = false;
     sync(true);
     focusFirstStop();
 }
@@ -827,6 +862,8 @@ void ScreenWindow::sync(bool force) {
         return;
     }
     const QScopedValueRollback<bool> placing(m_placingFocus, true);
+    // A window built or bound anew is read whole as it opens; only what changes in it afterwards is told.
+    const QScopedValueRollback<bool> noting(m_noting, !force);
     m_revision = m_form->revision();
     // Where the focus stood before the game changed anything: the control it moves on from. Standing
     // elsewhere than the view put it, the player has moved it (in a window not active, unseen by
@@ -866,6 +903,7 @@ void ScreenWindow::sync(bool force) {
         ++m_fullSyncs;
     }
     keepFocus();
+    applyNames(m_names);
 }
 
 void ScreenWindow::restoreInput() {
@@ -898,6 +936,9 @@ void ScreenWindow::syncControl(Binding& binding) {
     binding.seen = control.revision();
     const QSignalBlocker blocker(widget);
     const KindView& kind = kindView(control.kind());
+    auto* label = control.kind() == ControlKind::Label ? static_cast<CaptionLabel*>(widget) : nullptr;
+    const QString captionBefore = m_noting && label != nullptr ? label->caption() : QString();
+    const bool usableBefore = m_noting && usableStop(widget);
     if (kind.hasFont) {
         syncFont(binding);
     }
@@ -917,6 +958,58 @@ void ScreenWindow::syncControl(Binding& binding) {
         widget->setEnabled(control.enabled());
     }
     setDisabledLook(widget, !enabledWithContainers(control));
+    if (m_noting) {
+        m_usableMoved = m_usableMoved || usableStop(widget) != usableBefore;
+        if (label != nullptr && label->caption() != captionBefore &&
+            std::find(m_changed.begin(), m_changed.end(), label) == m_changed.end()) {
+            m_changed.emplace_back(label);
+        }
+    }
+}
+
+// Every control is named from the design by one rule (planNames), once its widgets stand where the
+// design puts them.
+void ScreenWindow::planAccessibleNames() {
+    std::vector<DesignPart> parts;
+    for (const Binding& binding : m_bindings) {
+        if (binding.widget != nullptr) {
+            parts.push_back(DesignPart{binding.control, binding.widget,
+                                       QRect(binding.widget->mapTo(this, QPoint(0, 0)), binding.widget->size())});
+        }
+    }
+    m_names = planNames(parts);
+    applyNames(m_names);
+}
+
+void ScreenWindow::tellChanges(bool playerActed) {
+    if (m_changed.empty() || !(playerActed || m_usableMoved)) {
+        return;
+    }
+    std::vector<CaptionLabel*> changed;
+    for (const QPointer<CaptionLabel>& label : m_changed) {
+        if (label != nullptr && label->isVisibleTo(this) && !label->caption().isEmpty()) {
+            changed.push_back(label);
+        }
+    }
+    m_changed.clear();
+    m_usableMoved = false;
+    if (!isVisible()) {
+        return;
+    }
+    sortReadingOrder(changed,
+                     [this](const QWidget* label) { return QRect(label->mapTo(this, QPoint(0, 0)), label->size()); });
+    // Each figure with the name of its row, as a player would read the row: "Kicking 12".
+    QStringList lines;
+    for (const CaptionLabel* label : changed) {
+        const auto source = std::find_if(m_names.begin(), m_names.end(),
+                                         [label](const NameSource& name) { return name.widget == label; });
+        const QString row = source == m_names.end() || source->label == nullptr ? QString() : currentName(*source);
+        lines.append(row.isEmpty() ? label->caption() : row + QStringLiteral(": ") + label->caption());
+    }
+    m_lastTold = lines.join(QLatin1Char('\n'));
+    if (QAccessible::isActive()) {
+        tell(*this, m_lastTold);
+    }
 }
 
 bool ScreenWindow::setOwner(ScreenWindow* owner) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/form.h"
+#include "gui/accessibility.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -57,6 +58,12 @@ public:
     // True when the window, shown, was mapped anew for a new owner (the window manager reads the owner
     // only when a window is mapped), which leaves it above the windows mapped before it.
     bool setOwner(ScreenWindow* owner);
+    // Tells a screen reader what the game changed on the window since it last told: at once after a
+    // player's act, and after a tick of a timer only once the tick hands a control back or takes one away
+    // (the quarter's end), so the match clock does not talk over every minute.
+    void tellChanges(bool playerActed);
+    // What was told last, whether or not a screen reader listened.
+    const QString& lastTold() const { return m_lastTold; }
     // Lets the view close the window; a close from the window frame is otherwise refused.
     void allowClose() { m_closing = true; }
 
@@ -83,6 +90,7 @@ private:
     QWidget* focusedStop() const;
     void keepFocus();
     void noteFocusMove(QWidget* now);
+    void planAccessibleNames();
 
     ScreenView& m_view;
     forms::Form* m_form;
@@ -107,6 +115,15 @@ private:
     // Told of every move of the application's focus; let go before the widgets go, whose going moves it.
     QMetaObject::Connection m_focusWatch;
     bool m_ownerSet = false;
+    // Where each control's accessible name comes from.
+    std::vector<NameSource> m_names;
+    // While a sync that is not forced runs, with a screen reader listening, the labels it changes are noted.
+    bool m_noting = false;
+    // The labels changed and not yet told, with what each now shows; and whether a control a player uses
+    // became usable or unusable meanwhile.
+    std::vector<QPointer<CaptionLabel>> m_changed;
+    bool m_usableMoved = false;
+    QString m_lastTold;
 };
 
 }  // namespace gui

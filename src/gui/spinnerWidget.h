@@ -2,7 +2,9 @@
 #pragma once
 
 #include "forms/input.h"
+#include "gui/captionLabel.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -21,6 +23,8 @@ public:
     explicit SpinnerWidget(QWidget* parent);
     // Told which arrow was pressed: up (or right) or down (or left).
     std::function<void(forms::input::Step)> onStep;
+    // The figure the spinner changes, beside it on its row: what a screen reader reads as its value.
+    QPointer<CaptionLabel> figure;
     // Lays the arrows out for the current size.
     void arrange();
 

@@ -78,16 +78,28 @@ public:
     Costs costs() const override { return {}; }
 
     gui::ScreenView& view() { return *m_view; }
+    // A further check of every shown window, made with the others.
+    std::function<void(const gui::ScreenWindow&)> alsoCheck;
 
 private:
     void check() {
         for (const gui::ScreenWindow* window : m_view->windows()) {
             guitest::expectWindowMatchesModel(*window, window->form());
+            if (alsoCheck) {
+                alsoCheck(*window);
+            }
         }
     }
     std::unique_ptr<gui::ScreenView> m_view;
     forms::ScreenRegistry* m_registry = nullptr;
     SyncingPrompts m_prompts;
 };
+
+// A script's options that draw it through `view`.
+inline scenario::Options withView(scenario::ViewHooks& view) {
+    scenario::Options options;
+    options.view = &view;
+    return options;
+}
 
 }  // namespace guitest

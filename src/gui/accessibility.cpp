@@ -1,0 +1,469 @@
+// The game's windows as a screen reader reads them: the naming rule, the interfaces of the widgets the game
+// draws itself, and the telling of what the game changes.
+#include "gui/accessibility.h"
+
+#include "forms/controls.h"
+#include "forms/numtext.h"
+#include "gui/captionLabel.h"
+#include "gui/frameWidget.h"
+#include "gui/optionWidget.h"
+#include "gui/readingOrder.h"
+#include "gui/screenwindow.h"
+#include "gui/spinnerWidget.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace gui {
+
+namespace {
+
+using forms::ControlKind;
+
+// A label's edge may touch the field it names, or overlap it by a pixel or two of its border.
+constexpr int kTouching = 3;
+
+// The notification a window shows to tell a change, where Qt has no announcement: it has no size, so it
+// is never seen, and a screen reader speaks it each time it appears.
+class NewsLabel : public QLabel {
+public:
+    explicit NewsLabel(QWidget* window) : QLabel(window) {
+        setObjectName(QStringLiteral("news"));
+        setTextFormat(Qt::PlainText);
+        setGeometry(0, 0, 0, 0);
+    }
+};
+
+std::optional<double> figureOf(const QString& caption) {
+    return forms::parseNumber(caption.trimmed().toStdString());
+}
+
+// The widgets a screen reader walks inside a container, as a player reads them.
+QList<QWidget*> readingChildren(const QWidget& parent) {
+    std::vector<QWidget*> children;
+    for (QObject* child : parent.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && !widget->isWindow()) {
+            children.push_back(widget);
+        }
+    }
+    sortReadingOrder(children, [](const QWidget* widget) { return widget->geometry(); });
+    return QList<QWidget*>(children.begin(), children.end());
+}
+
+// A container whose children are walked in reading order rather than in the order they were made.
+class ReadingContainer : public QAccessibleWidget {
+public:
+    ReadingContainer(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    int childCount() const override { return static_cast<int>(readingChildren(*widget()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = readingChildren(*widget());
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
+                                                     : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) {
+            return -1;
+        }
+        return static_cast<int>(readingChildren(*widget()).indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+};
+
+// The labels a player reads in a window, in reading order.
+std::vector<const CaptionLabel*> shownLabels(const QWidget& window) {
+    std::vector<const CaptionLabel*> labels;
+    for (const CaptionLabel* label : window.findChildren<CaptionLabel*>()) {
+        if (label->isVisibleTo(&window) && !label->caption().isEmpty()) {
+            labels.push_back(label);
+        }
+    }
+    sortReadingOrder(labels, [&window](const CaptionLabel* label) {
+        return QRect(label->mapTo(&window, QPoint(0, 0)), label->size());
+    });
+    return labels;
+}
+
+// A screen's window: a frame, or a dialog when it belongs to another, named by its caption. A window with
+// no caption (the newspaper's page) is named by its first line, and one a player only reads is described by
+// all it shows, as a message box is.
+class WindowAccessible : public ReadingContainer {
+public:
+    explicit WindowAccessible(ScreenWindow* window) : ReadingContainer(window, QAccessible::Window) {}
+    QAccessible::Role role() const override {
+        return static_cast<const ScreenWindow*>(widget())->owner() != nullptr ? QAccessible::Dialog
+                                                                               : QAccessible::Window;
+    }
+    QString text(QAccessible::Text which) const override {
+        const QWidget& window = *widget();
+        if (which == QAccessible::Name && !window.windowTitle().isEmpty()) {
+            return window.windowTitle();
+        }
+        const std::vector<const CaptionLabel*> labels = shownLabels(window);
+        if (which == QAccessible::Name) {
+            return labels.empty() ? QString() : labels.front()->caption();
+        }
+        if (which == QAccessible::Description && window.focusWidget() == &window) {
+            QStringList lines;
+            for (const CaptionLabel* label : labels) {
+                lines.append(label->caption());
+            }
+            return lines.join(QLatin1Char('\n'));
+        }
+        return ReadingContainer::text(which);
+    }
+};
+
+// A frame: a group named by its caption, as the frame draws it in its top edge.
+class FrameAccessible : public ReadingContainer {
+public:
+    explicit FrameAccessible(FrameWidget* frame) : ReadingContainer(frame, QAccessible::Grouping) {}
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return spokenCaption(static_cast<const FrameWidget*>(widget())->caption());
+        }
+        return ReadingContainer::text(which);
+    }
+};
+
+// An option button: a radio button, whatever the exclusivity Qt is told (the screen keeps its groups).
+class OptionAccessible : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(OptionWidget* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return spokenCaption(option().text());
+        }
+        return QAccessibleWidget::text(which);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = option().isChecked();
+        return state;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            option().click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    OptionWidget& option() const { return *static_cast<OptionWidget*>(widget()); }
+};
+
+// A spinner: a spin box whose value is the figure it changes, stepped by its actions as by its arrows.
+class SpinnerAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SpinnerAccessible(SpinnerWidget* spinner) : QAccessibleWidget(spinner, QAccessible::SpinBox) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Value) {
+            return spinner().figure != nullptr ? spinner().figure->caption() : QString();
+        }
+        return QAccessibleWidget::text(which);
+    }
+    // The arrows are the spinner's own drawing; the spin box's actions stand for them.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QStringList actionNames() const override {
+        return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        const bool up = action == increaseAction();
+        if ((up || action == decreaseAction()) && spinner().onStep) {
+            spinner().onStep(up ? forms::input::Step::Up : forms::input::Step::Down);
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+    QVariant currentValue() const override {
+        const std::optional<double> figure = spinner().figure != nullptr ? figureOf(spinner().figure->caption())
+                                                                         : std::nullopt;
+        return figure.value_or(0.0);
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return QVariant(); }
+    QVariant minimumValue() const override { return QVariant(); }
+    QVariant minimumStepSize() const override { return 1.0; }
+
+private:
+    SpinnerWidget& spinner() const { return *static_cast<SpinnerWidget*>(widget()); }
+};
+
+class NewsAccessible : public QAccessibleWidget {
+public:
+    explicit NewsAccessible(NewsLabel* news) : QAccessibleWidget(news, QAccessible::Notification) {}
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Name) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(which);
+    }
+};
+
+// Qt asks the factory for each class of an object, the most derived first; the game's widgets declare
+// no classes of their own to Qt, so they are told apart by their types.
+QAccessibleInterface* gameWidgetInterface(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    if (auto* window = dynamic_cast<ScreenWindow*>(widget)) {
+        return new WindowAccessible(window);
+    }
+    if (auto* frame = dynamic_cast<FrameWidget*>(widget)) {
+        return new FrameAccessible(frame);
+    }
+    if (auto* option = dynamic_cast<OptionWidget*>(widget)) {
+        return new OptionAccessible(option);
+    }
+    if (auto* spinner = dynamic_cast<SpinnerWidget*>(widget)) {
+        return new SpinnerAccessible(spinner);
+    }
+    if (auto* news = dynamic_cast<NewsLabel*>(widget)) {
+        return new NewsAccessible(news);
+    }
+    return nullptr;
+}
+
+// Whether a label stands on a part's first line: a label beside a tall part (a list, a wrapped comment)
+// names it only on its top line, not every line it spans.
+bool sameRow(const QRect& label, const QRect& part) {
+    const QRect line(part.left(), part.top(), part.width(), std::min(part.height(), label.height()));
+    const int overlap = std::min(label.bottom(), line.bottom()) - std::max(label.top(), line.top()) + 1;
+    return overlap > 0 && 2 * overlap >= line.height();
+}
+
+// Which labels may name a part: any (a spinner's figure), or any but a figure (a name).
+enum class Naming { Any, Words };
+
+bool names(const QString& caption, Naming naming) {
+    return naming == Naming::Any || !figureOf(caption);
+}
+
+// The nearest label on the part's left on its row that may name it.
+const DesignPart* besideLeft(const DesignPart& part, const std::vector<const DesignPart*>& labels, Naming naming) {
+    const DesignPart* best = nullptr;
+    for (const DesignPart* label : labels) {
+        const QString caption = static_cast<const CaptionLabel*>(label->widget)->caption();
+        if (label == &part || !sameRow(label->place, part.place) ||
+            label->place.right() > part.place.left() + kTouching || !names(caption, naming)) {
+            continue;
+        }
+        if (best == nullptr || label->place.right() > best->place.right()) {
+            best = label;
+        }
+    }
+    return best;
+}
+
+// The nearest label standing over the part, within two of its own lines.
+const DesignPart* above(const DesignPart& part, const std::vector<const DesignPart*>& labels) {
+    const DesignPart* best = nullptr;
+    for (const DesignPart* label : labels) {
+        const QString caption = static_cast<const CaptionLabel*>(label->widget)->caption();
+        const bool overColumn = label->place.left() < part.place.right() && label->place.right() > part.place.left();
+        const int gap = part.place.top() - label->place.bottom();
+        if (label == &part || !overColumn || gap < -kTouching || gap > 2 * label->place.height() || figureOf(caption)) {
+            continue;
+        }
+        if (best == nullptr || label->place.bottom() > best->place.bottom()) {
+            best = label;
+        }
+    }
+    return best;
+}
+
+// A label's own name: the caption on its left or the one heading its column, whichever stands nearer
+// ("Comments:" over the commentary, not the "Goals:" of the row beside its first line).
+const DesignPart* nearestName(const DesignPart& part, const std::vector<const DesignPart*>& labels) {
+    const DesignPart* left = besideLeft(part, labels, Naming::Words);
+    const DesignPart* over = above(part, labels);
+    if (over == nullptr || std::abs(over->place.left() - part.place.left()) > kTouching) {
+        return left != nullptr ? left : over;
+    }
+    if (left == nullptr) {
+        return over;
+    }
+    return part.place.top() - over->place.bottom() < part.place.left() - left->place.right() ? over : left;
+}
+
+// "shpJumper" is "Jumper", "udKicking" "Kicking": the design name without its kind's lower-case mark,
+// its words parted at their capitals.
+QString fromDesignName(const std::string& name) {
+    const auto first = std::find_if(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (first == name.end()) {
+        return QString::fromStdString(name);
+    }
+    QString words;
+    for (auto at = first; at != name.end(); ++at) {
+        if (*at >= 'A' && *at <= 'Z' && at != first) {
+            words.append(QLatin1Char(' '));
+        }
+        words.append(QLatin1Char(*at));
+    }
+    return words;
+}
+
+bool takesRowName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::TextBox:
+    case ControlKind::ChoiceList:
+    case ControlKind::ScrollBar:
+    case ControlKind::Spinner:
+    case ControlKind::ProgressBar:
+    case ControlKind::Grid:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&gameWidgetInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+QString spokenCaption(const QString& caption) {
+    QString spoken;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption.at(at) == QLatin1Char('&') && at + 1 < caption.size()) {
+            ++at;
+        }
+        spoken.append(caption.at(at));
+    }
+    spoken = spoken.trimmed();
+    while (spoken.endsWith(QLatin1Char(':'))) {
+        spoken.chop(1);
+    }
+    return spoken.trimmed();
+}
+
+std::vector<NameSource> planNames(const std::vector<DesignPart>& parts) {
+    std::vector<const DesignPart*> labels;
+    for (const DesignPart& part : parts) {
+        if (part.control->kind() == ControlKind::Label && part.control->visible()) {
+            labels.push_back(&part);
+        }
+    }
+    const auto captionLabel = [](const DesignPart* part) {
+        return part == nullptr ? nullptr : static_cast<CaptionLabel*>(part->widget);
+    };
+    std::vector<NameSource> sources;
+    for (const DesignPart& part : parts) {
+        const ControlKind kind = part.control->kind();
+        NameSource source;
+        source.widget = part.widget;
+        source.designName = fromDesignName(part.control->name());
+        source.frame = dynamic_cast<FrameWidget*>(part.widget->parentWidget());
+        if (takesRowName(kind)) {
+            const DesignPart* label = besideLeft(part, labels, Naming::Words);
+            source.label = captionLabel(label != nullptr ? label : above(part, labels));
+        } else if (kind == ControlKind::Label) {
+            const auto& model = forms::as<forms::Label>(*part.control);
+            // A marker, a label a player presses that shows no caption, is named by its place.
+            source.named = model.caption().empty() && model.design().tabStop;
+            source.label = source.named ? nullptr : captionLabel(nearestName(part, labels));
+        } else {
+            continue;
+        }
+        if (kind == ControlKind::Spinner) {
+            const DesignPart* figure = besideLeft(part, labels, Naming::Any);
+            if (figure != nullptr && figureOf(captionLabel(figure)->caption())) {
+                source.figure = captionLabel(figure);
+                source.figureTold = source.figure->caption();
+                static_cast<SpinnerWidget*>(part.widget)->figure = source.figure;
+            }
+        }
+        sources.push_back(std::move(source));
+    }
+    return sources;
+}
+
+QString currentName(const NameSource& source) {
+    if (source.label != nullptr) {
+        if (QString name = spokenCaption(source.label->caption()); !name.isEmpty()) {
+            return name;
+        }
+    }
+    if (source.frame != nullptr) {
+        if (QString name = spokenCaption(source.frame->caption()); !name.isEmpty()) {
+            return name;
+        }
+    }
+    return source.designName;
+}
+
+void applyNames(std::vector<NameSource>& sources) {
+    for (NameSource& source : sources) {
+        if (source.widget == nullptr || !source.named) {
+            continue;
+        }
+        const QString name = currentName(source);
+        // A list is tied to the label that names it: Qt on Linux names a list by its value and hands a
+        // screen reader the label through this relation ("Height, 185, combo box").
+        if (auto* combo = qobject_cast<QComboBox*>(source.widget.data());
+            combo != nullptr && source.label != nullptr && source.label->buddy() != combo) {
+            source.label->setBuddy(combo);
+        }
+        if (source.widget->accessibleName() != name) {
+            source.widget->setAccessibleName(name);
+            // An editable list's box holds the focus for it, and is named with it.
+            if (auto* combo = qobject_cast<QComboBox*>(source.widget.data()); combo != nullptr && combo->lineEdit()) {
+                combo->lineEdit()->setAccessibleName(name);
+            }
+        }
+        if (source.figure != nullptr && source.figure->caption() != source.figureTold) {
+            source.figureTold = source.figure->caption();
+            QAccessibleValueChangeEvent event(source.widget, figureOf(source.figureTold).value_or(0.0));
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+void tell(QWidget& window, const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(&window, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    NewsLabel* news = nullptr;
+    for (QObject* child : window.children()) {
+        if (auto* found = dynamic_cast<NewsLabel*>(child)) {
+            news = found;
+        }
+    }
+    if (news == nullptr) {
+        news = new NewsLabel(&window);
+    }
+    // Shown anew, the notification is spoken anew, even with the text of the last one.
+    news->hide();
+    news->setText(text);
+    news->show();
+#endif
+}
+
+}  // namespace gui

@@ -1,0 +1,65 @@
+// What a screen reader learns of the game's windows: every control's name, read from the screen's design,
+// each window as a window, and what the game changes, told without moving the focus.
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace forms {
+class Control;
+}
+
+namespace gui {
+
+class CaptionLabel;
+class FrameWidget;
+
+// Installs, once, the interfaces through which a screen reader reads the widgets the game draws itself:
+// windows as frames and dialogs, frames as named groups, option buttons as radio buttons, spinners as spin
+// boxes, and the whole in the order a player reads it.
+void installAccessibility();
+
+// The name a player would say for a caption: without its access letter's mark or a closing colon.
+QString spokenCaption(const QString& caption);
+
+// One control of a window, where it stands in the window.
+struct DesignPart {
+    const forms::Control* control;
+    QWidget* widget;
+    QRect place;
+};
+
+// Where a control's name comes from: the label beside it, else the frame it stands in, else its design
+// name; a spinner also shows the figure it changes, which it reads out as its value.
+struct NameSource {
+    QPointer<QWidget> widget;
+    QPointer<CaptionLabel> label;
+    QPointer<FrameWidget> frame;
+    QString designName;
+    QPointer<CaptionLabel> figure;
+    QString figureTold;
+    // Whether the widget itself takes the name: a label gives its own caption and only lends its row's
+    // name to what is told of it.
+    bool named = true;
+};
+
+// The one rule that names every control of a window from its design. A field, list, bar, spinner or grid
+// is named by the nearest label on its left on the same row, else the nearest above it in its column (a
+// label showing a figure names nothing); a marker with no caption by its own design name ("shpJumper" is
+// "Jumper"). A label is paired with the name on its left on its row for telling its changes ("Comments",
+// a club beside its score).
+std::vector<NameSource> planNames(const std::vector<DesignPart>& parts);
+// Gives each widget its current name, and tells a spinner's changed figure as its value.
+void applyNames(std::vector<NameSource>& sources);
+// The name a source gives now; empty when there is none.
+QString currentName(const NameSource& source);
+
+// Tells a screen reader a change of the game without moving the focus: an announcement where Qt has one,
+// else a notification shown in the window, which a screen reader speaks as it appears.
+void tell(QWidget& window, const QString& text);
+
+}  // namespace gui

@@ -1,0 +1,52 @@
+#!/bin/sh
+# The game read through the accessibility bus (screenReader.py): an X server of its own (Xvfb), a session
+# bus and the accessibility bus started for it. Skips (77), saying why, where any of them cannot be had.
+# Usage: screenReader.sh VELTRICK SCREENREADER.PY
+veltrick="$1"
+walker="$2"
+
+skip() {
+    echo "SKIP: $1"
+    exit 77
+}
+command -v Xvfb >/dev/null 2>&1 || skip "no Xvfb (Debian: xvfb)"
+command -v xdotool >/dev/null 2>&1 || skip "no xdotool"
+command -v dbus-run-session >/dev/null 2>&1 || skip "no dbus-run-session (Debian: dbus)"
+launcher=""
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$candidate" ] && launcher="$candidate"
+done
+[ -n "$launcher" ] || skip "no at-spi-bus-launcher (Debian: at-spi2-core)"
+# Debian's python3, whose packages hold pyatspi, whatever python3 comes first on the path.
+python=/usr/bin/python3
+"$python" -c 'import pyatspi' >/dev/null 2>&1 || skip "no pyatspi for $python (Debian: python3-pyatspi)"
+
+work="$(mktemp -d)"
+trap 'kill "$xserver" 2>/dev/null; rm -rf "$work"' EXIT
+# The server picks a free display and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xserver=$!
+tries=0
+while [ ! -s "$work/display" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+XDG_RUNTIME_DIR="$work"
+export XDG_RUNTIME_DIR
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+exec 4>&1
+status=0
+dbus-run-session -- sh -c '
+    "$1" --launch-immediately >/dev/null 2>&1 &
+    bus=$!
+    "$2" "$3" "$4"
+    status=$?
+    kill "$bus" 2>/dev/null
+    exit "$status"' sh "$launcher" "$python" "$walker" "$veltrick" 2>"$work/bus.log" || status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+    cat "$work/bus.log" >&2
+fi
+exit "$status"
