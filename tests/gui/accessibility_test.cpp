@@ -109,7 +109,7 @@ void noteHeard(const gui::ScreenWindow& window, std::map<std::string, Heard>& he
 }
 
 // Every script that, together, reaches every screen a player reaches, through a view checked after every line.
-TEST(ScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseControlsAllHaveNames) {
+TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseControlsAllHaveNames) {
     std::set<std::string> faults;
     std::set<std::string> seen;
     std::map<std::string, Heard> heard;
@@ -180,9 +180,9 @@ TEST(ScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseControlsAllHaveNa
     }
 }
 
-class Told : public ::testing::Test {
+class AccessibilityTold : public ::testing::Test {
 protected:
-    Told() : m_options(guitest::withView(m_view)), m_session(kScripts / "here.vsc", m_out, m_options) {}
+    AccessibilityTold() : m_options(guitest::withView(m_view)), m_session(kScripts / "here.vsc", m_out, m_options) {}
     void run(const std::string& line) { ASSERT_TRUE(m_session.run(line)) << m_out.str(); }
     std::string caption(const std::string& path) {
         const auto dot = path.find('.');
@@ -205,7 +205,7 @@ private:
 };
 
 // A spinner reads the figure it changes as its value, and its press tells the figure with its row's name.
-TEST_F(Told, ASpinnersPressTellsTheFigureItChanged) {
+TEST_F(AccessibilityTold, ASpinnersPressTellsTheFigureItChanged) {
     run("click frmSplash.Label1");
     run("show frmMain");
     run("set frmMain.lblBankBalance = 15000");
@@ -222,7 +222,7 @@ TEST_F(Told, ASpinnersPressTellsTheFigureItChanged) {
 }
 
 // A quarter pressed tells its line of commentary, and its end the score.
-TEST_F(Told, AQuarterTellsItsCommentaryAndItsScore) {
+TEST_F(AccessibilityTold, AQuarterTellsItsCommentaryAndItsScore) {
     run("include setups/new_player.vsc");
     run("choose frmSetup.lstPosition Wing");
     run("include setups/signed_rookie.vsc");

@@ -77,15 +77,12 @@ int clearance(gui::ColourButton& button) {
                      bottom - caption.bottom() - 1});
 }
 
-class FocusMarks : public ::testing::Test {
+class ColourButtonFocusMarks : public ::testing::Test {
 protected:
-    FocusMarks() : m_options(withView(m_view)), m_session(std::filesystem::path(VELTRICK_SCENARIO_DIR) / "here.vsc", m_out, m_options) {}
+    ColourButtonFocusMarks()
+        : m_options(guitest::withView(m_view)),
+          m_session(std::filesystem::path(VELTRICK_SCENARIO_DIR) / "here.vsc", m_out, m_options) {}
 
-    static scenario::Options withView(scenario::ViewHooks& view) {
-        scenario::Options options;
-        options.view = &view;
-        return options;
-    }
     void run(const std::string& line) { ASSERT_TRUE(m_session.run(line)) << line << "\n" << m_out.str(); }
 
     // Every caption on the screen's buttons stands clear of the mark by at least a pixel, as at scale 1,
@@ -124,7 +121,7 @@ protected:
 };
 
 // The career screen, Training over it, and the round screen, whose Start Next Match fills its button.
-TEST_F(FocusMarks, StandClearOfEveryCaption) {
+TEST_F(ColourButtonFocusMarks, StandClearOfEveryCaption) {
     run("include setups/new_player.vsc");
     run("choose frmSetup.lstPosition Wing");
     run("include setups/signed_rookie.vsc");
