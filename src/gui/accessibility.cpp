@@ -79,8 +79,11 @@ public:
 // The labels a player reads in a window, in reading order.
 std::vector<const CaptionLabel*> shownLabels(const QWidget& window) {
     std::vector<const CaptionLabel*> labels;
-    for (const CaptionLabel* label : window.findChildren<CaptionLabel*>()) {
-        if (label->isVisibleTo(&window) && !label->caption().isEmpty()) {
+    // A caption label is told by its type, not Qt's meta-object: it declares none of its own, so Qt's cast
+    // would take any label for one (and Qt 6.8 refuses to compile the look).
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        const auto* label = dynamic_cast<const CaptionLabel*>(child);
+        if (label != nullptr && label->isVisibleTo(&window) && !label->caption().isEmpty()) {
             labels.push_back(label);
         }
     }

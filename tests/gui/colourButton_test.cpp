@@ -96,8 +96,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) << screen;
         const int least = static_cast<int>(std::ceil(window->devicePixelRatioF()));
         int buttons = 0;
-        for (gui::ColourButton* button : window->findChildren<gui::ColourButton*>()) {
-            if (!button->isVisible() || !button->isEnabled() || button->text().isEmpty()) {
+        // Told by its type: the button declares no meta-object of its own for Qt's cast to go by.
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            auto* button = dynamic_cast<gui::ColourButton*>(child);
+            if (button == nullptr || !button->isVisible() || !button->isEnabled() || button->text().isEmpty()) {
                 continue;
             }
             ++buttons;
