@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -123,16 +124,16 @@ private:
 
 // Writes everything or gives the error that stopped it.
 int writeAll(int fd, std::string_view contents) {
-    const std::optional<std::size_t> limit = g_hooks == nullptr ? std::nullopt : g_hooks->writeLimit();
+    // The most the hooks let a write put down, as a disk that fills would; with none, no limit.
+    const std::size_t limit =
+        g_hooks == nullptr ? std::numeric_limits<std::size_t>::max()
+                           : g_hooks->writeLimit().value_or(std::numeric_limits<std::size_t>::max());
     std::size_t written = 0;
     while (written < contents.size()) {
-        std::size_t chunk = contents.size() - written;
-        if (limit) {
-            if (written >= *limit) {
-                return ENOSPC;
-            }
-            chunk = std::min(chunk, *limit - written);
+        if (written >= limit) {
+            return ENOSPC;
         }
+        const std::size_t chunk = std::min(contents.size() - written, limit - written);
         const ssize_t result = ::write(fd, contents.data() + written, chunk);
         if (result < 0) {
             if (errno == EINTR) {
