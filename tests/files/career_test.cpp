@@ -473,6 +473,10 @@ TEST_F(CareerSaveAndLoad, AFolderAboveOthersMayWriteInIsRefusedAtLoadAndAtEveryS
     prompts.queueFile((car / "career1.qzs").string());
     ok(input::click(registry, "frmStart", "cmdLoad"));
     ASSERT_TRUE(registry.find("frmMain")->shown()) << messages().back();
+    // The refusals above need no other user; what he does below needs him to reach the folder.
+    if (const std::optional<std::string> why = testgame::OtherUser::keptOutOf(p7)) {
+        GTEST_SKIP() << *why;
+    }
     ASSERT_EQ(::chmod(p7.c_str(), 0777), 0);
     ASSERT_TRUE(other.acts([&] {
         const fs::path gone = p7 / "car.gone";
