@@ -4,6 +4,7 @@
 #include "app/folderLock.h"
 #include "app/stepFiles_table.h"
 #include "forms/assert.h"
+#include "forms/errors.h"
 
 #include <algorithm>
 #include <array>
@@ -484,6 +485,19 @@ std::string asSentence(std::string reason) {
         reason += '.';
     }
     return reason;
+}
+
+std::optional<std::string> stoppedByAnotherUsersFile(const std::function<void()>& step, std::string_view stopped,
+                                                     std::string_view wayOn) {
+    try {
+        step();
+    } catch (const forms::FileError& error) {
+        if (error.systemError() != EPERM) {
+            throw;
+        }
+        return std::string(stopped) + ". " + asSentence(error.what()) + " " + std::string(wayOn);
+    }
+    return std::nullopt;
 }
 
 std::string unreadable(int systemError) {

@@ -4,6 +4,7 @@
 #include "forms/textfile.h"
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -189,6 +190,12 @@ std::string refusalText(std::string_view what, std::string_view file, std::strin
 // A reason as a file call words it ("could not write NAME.qzs: No space left on device"), as a sentence
 // that follows a message's own: its first letter a capital, and its full stop.
 std::string asSentence(std::string reason);
+// Runs STEP, and says what stopped it if another user's file stopped one of its calls: put after the
+// step looked, in a shared folder with the sticky bit, under a name the step writes over or deletes, the
+// system lets the player do neither ("Operation not permitted"). The step's refusal then reads "STOPPED.
+// Could not delete NAME: Operation not permitted. WAY_ON" Any other fault goes on up.
+std::optional<std::string> stoppedByAnotherUsersFile(const std::function<void()>& step, std::string_view stopped,
+                                                     std::string_view wayOn);
 // Why a file cannot be read, in the game's words: "cannot be read (REASON)".
 std::string unreadable(int systemError);
 

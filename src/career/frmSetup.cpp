@@ -195,9 +195,18 @@ bool FrmSetup::clearOldCareer(const app::CareerName& career) {
         return false;
     }
     // No old career file or results may be paired with the new career's fixture.
+    // Another user's file put under either name after the look, in a shared folder with the sticky bit,
+    // cannot be deleted: the Start is refused as for a name found in its way, with no fixture written.
     const app::StepRun run(app::FileStep::NewCareerStart, {.career = career});
-    forms::removeFileIfPresent(careerFile).value();
-    forms::removeFileIfPresent(app::gameFilePath(app::GameFile::Results, career)).value();
+    if (const std::optional<std::string> stopped = app::stoppedByAnotherUsersFile(
+            [&] {
+                forms::removeFileIfPresent(careerFile).value();
+                forms::removeFileIfPresent(app::gameFilePath(app::GameFile::Results, career)).value();
+            },
+            "The career could not be started", "Please enter another career name.")) {
+        forms::messageBox(*stopped);
+        return false;
+    }
     return true;
 }
 

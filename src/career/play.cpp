@@ -215,8 +215,17 @@ void Play() {
         // No round opens, so no match is missed: the out counters stay as they are.
         return;
     }
+    // Another user's file put, after the look, under the fixture's or the results' name in a shared folder
+    // with the sticky bit stops the new season's write or delete; the system will not let the player take
+    // it away. The season stops there, before it has changed anything of the career's but a fixture that
+    // every new season's PLAY writes anew: PLAY is refused as for what it finds in its way, the career
+    // screen stays, and PLAY pressed again says what stands there and how to go on.
     if (playStartsSeason(roundsCompleted())) {
-        SeasonRollover();
+        if (const std::optional<std::string> stopped = app::stoppedByAnotherUsersFile(
+                SeasonRollover, "The round could not be played", "The career is kept as it was: press PLAY again to go on.")) {
+            forms::messageBox(*stopped);
+            return;
+        }
     }
     screens.show("frmMatchRound");
     screens.create("frmMatch");

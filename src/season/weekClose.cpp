@@ -24,7 +24,6 @@
 #include "season/sponsors.h"
 
 #include <array>
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -153,14 +152,10 @@ void WeekClose() {
     // as a stopped close does, its files such that the career's last save plays it again, and the game
     // goes on at the start screen with the career's screens, half closed, gone: the load after it says
     // what stands in its way and how to go on.
-    try {
-        closeTheWeek(seasonEnds, named);
-    } catch (const forms::FileError& error) {
-        if (error.systemError() != EPERM) {
-            throw;
-        }
-        forms::messageBox("The round could not be finished. " + app::asSentence(error.what()) +
-                          " The career is kept as it was last saved: load it again to go on.");
+    if (const std::optional<std::string> stopped =
+            app::stoppedByAnotherUsersFile([&] { closeTheWeek(seasonEnds, named); }, "The round could not be finished",
+                                           "The career is kept as it was last saved: load it again to go on.")) {
+        forms::messageBox(*stopped);
         forms::registry().show("frmStart");
         app::destroyCareerScreens(app::ExitFrom::CareerScreen);
     }

@@ -8,11 +8,16 @@
 #include "forms/textfile.h"
 #include "round/roundGame.h"
 #include "support/plantedFault.h"
+#include "support/powers.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -142,6 +147,59 @@ TEST(Play, TheRolloverWritesTheFixtureBeforeItDeletesTheResults) {
         EXPECT_THROW(game.press(), forms::FileError);
     }
     EXPECT_EQ(testgame::slurp("TestResults.qzr"), "last season");
+}
+
+// In a shared folder of root's with the sticky bit, played by a player who is not root: another user, in
+// a process of his own, makes the results file the new season deletes, after PLAY has looked. The system
+// stops the delete, and PLAY is refused in its own words with the way on: the career as it was, and the
+// career screen still the player's. PLAY pressed again names the other user's file and how to mend it;
+// once its owner has taken it away, the new season starts.
+TEST(Play, AResultsFileAnotherUserMakesInASharedFolderMidRolloverIsRefusedAndPlayGoesOnOnceItIsGone) {
+    if (!testgame::goesOnAsRootBesideOthers()) {
+        return;
+    }
+    testgame::BesideOthers beside;
+    if (const std::optional<std::string> why = beside.unavailable()) {
+        GTEST_SKIP() << *why;
+    }
+    Play game;
+    game.set("frmMain.lblMatches", "26");
+    testgame::ActingAsPlayer playing;
+    ASSERT_TRUE(forms::enterGameFolder(beside.shared.path()));
+    const std::filesystem::path results = beside.shared.path() / "TestResults.qzr";
+    const std::string his = "another user's own\n";
+    bool made = false;
+    fileWatch::beforeEachFileCall([&](std::string_view call, const std::filesystem::path& path) {
+        if (made || call != "delete" || path.filename() != results.filename()) {
+            return;
+        }
+        made = true;
+        EXPECT_TRUE(beside.makes(playing, results, his)) << beside.other.unavailable().value_or("");
+    });
+    game.press();
+    fileWatch::beforeEachFileCall(nullptr);
+    ASSERT_TRUE(made) << "the new season never came to the results";
+    EXPECT_TRUE(beside.othersFile(results, his));
+    const auto lastMessage = [&] { return game.prompts.records().empty() ? "" : game.prompts.records().back().text; };
+    EXPECT_EQ(lastMessage(), "The round could not be played. Could not delete TestResults.qzr: Operation not "
+                             "permitted. The career is kept as it was: press PLAY again to go on.");
+    EXPECT_FALSE(game.registry.isLive("frmMatchRound"));
+    EXPECT_TRUE(game.registry.find("frmMain")->shown());
+    EXPECT_TRUE(game.registry.find("frmMain")->enabled());
+    EXPECT_EQ(game.label("frmMain.lblAge").caption(), "14");
+    EXPECT_EQ(game.label("frmMain.lblMatches").caption(), "26");
+
+    game.press();
+    EXPECT_EQ(lastMessage(), "The career's results file TestResults.qzr belongs to another user, in a folder where "
+                             "only a file's owner may replace it: the round cannot be played. Ask its owner to take "
+                             "it away, or copy the career to a folder of your own, and load it from there.");
+    EXPECT_FALSE(game.registry.isLive("frmMatchRound"));
+    EXPECT_TRUE(beside.othersFile(results, his));
+
+    EXPECT_TRUE(beside.takesAway(playing, results));
+    game.press();
+    EXPECT_TRUE(game.registry.isLive("frmMatchRound"));
+    EXPECT_EQ(game.label("frmMain.lblAge").caption(), "15");
 }
 
 TEST(Play, TheRolloverClearsAwardFlagsAndDoesNotNeedAResultsFile) {

@@ -620,14 +620,9 @@ TEST(WeekCloseGrandFinalReplay, AHistoryAnotherUserMakesInASharedFolderMidCloseI
     if (const std::optional<std::string> why = beside.unavailable()) {
         GTEST_SKIP() << *why;
     }
-    testgame::OtherUser& other = beside.other;
     const fs::path history = beside.shared.path() / kCareerHistory;
     const std::string his = "another user's own\n";
-    const auto othersFile = [&] {
-        struct stat standing {};
-        return ::lstat(history.c_str(), &standing) == 0 && standing.st_uid == other.uid() &&
-               testgame::slurp(history) == his;
-    };
+    const auto othersFile = [&] { return beside.othersFile(history, his); };
     Player player;
     testgame::ActingAsPlayer playing;
     ASSERT_TRUE(forms::enterGameFolder(beside.shared.path()));
@@ -641,13 +636,7 @@ TEST(WeekCloseGrandFinalReplay, AHistoryAnotherUserMakesInASharedFolderMidCloseI
             return;
         }
         made = true;
-        playing.asRoot([&] {
-            EXPECT_TRUE(other.acts([&] {
-                const int fd = ::open(history.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
-                const bool written = fd >= 0 && ::write(fd, his.data(), his.size()) == static_cast<ssize_t>(his.size());
-                return ::close(fd) == 0 && written;
-            })) << other.unavailable().value_or("");
-        });
+        EXPECT_TRUE(beside.makes(playing, history, his)) << beside.other.unavailable().value_or("");
     });
     player.finish();
     fileWatch::beforeEachFileCall(nullptr);
@@ -675,7 +664,7 @@ TEST(WeekCloseGrandFinalReplay, AHistoryAnotherUserMakesInASharedFolderMidCloseI
     player.run("expect not shown frmMain");
     EXPECT_TRUE(othersFile());
     // The way on: its owner takes it away.
-    playing.asRoot([&] { EXPECT_TRUE(other.acts([&] { return ::unlink(history.c_str()) == 0; })); });
+    EXPECT_TRUE(beside.takesAway(playing, history));
     loadAgainAndCloseTheSeason(player);
 }
 

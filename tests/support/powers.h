@@ -560,6 +560,32 @@ struct BesideOthers {
     std::optional<std::string> unavailable() const {
         return shared.unavailable() ? shared.unavailable() : other.unavailable();
     }
+    // The other user, in a process of his own, makes FILE holding TEXT, as he may at any moment of the
+    // player's step (PLAYING lends root's powers for it); says whether he did.
+    bool makes(ActingAsPlayer& playing, const std::filesystem::path& file, const std::string& text) {
+        bool made = false;
+        playing.asRoot([&] {
+            made = other.acts([&] {
+                const int fd = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+                const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+                return fd >= 0 && ::close(fd) == 0 && written;
+            });
+        });
+        return made;
+    }
+    // Whether FILE stands as the other user made it: his, holding TEXT.
+    bool othersFile(const std::filesystem::path& file, const std::string& text) const {
+        struct stat standing {};
+        std::ifstream read(file, std::ios::binary);
+        const std::string held{std::istreambuf_iterator<char>(read), std::istreambuf_iterator<char>()};
+        return ::lstat(file.c_str(), &standing) == 0 && standing.st_uid == other.uid() && held == text;
+    }
+    // The other user takes FILE away; says whether he did.
+    bool takesAway(ActingAsPlayer& playing, const std::filesystem::path& file) {
+        bool taken = false;
+        playing.asRoot([&] { taken = other.acts([&] { return ::unlink(file.c_str()) == 0; }); });
+        return taken;
+    }
 };
 
 }  // namespace testgame
