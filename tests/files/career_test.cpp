@@ -146,8 +146,10 @@ protected:
         leaveToStart();
     }
     // A folder NAME in the test's folder holding a copy of the saved career and its fixture.
-    fs::path careerCopiedTo(const std::string& name) {
-        const fs::path at = folder / name;
+    fs::path careerCopiedTo(const std::string& name) { return careerCopiedTo(name, folder); }
+    // The same, in a folder of that name under UNDER.
+    fs::path careerCopiedTo(const std::string& name, const fs::path& under) {
+        const fs::path at = under / name;
         fs::create_directories(at);
         fs::copy_file(folder / "career1.qzs", at / "career1.qzs");
         fs::copy_file(folder / "career1Fixture.qzf", at / "career1Fixture.qzf");
@@ -454,11 +456,16 @@ TEST_F(CareerSaveAndLoad, AFolderAboveOthersMayWriteInIsRefusedAtLoadAndAtEveryS
     if (other.unavailable()) {
         GTEST_SKIP() << *other.unavailable();
     }
+    // What the other user does below needs him to reach the folder, in a place others pass through
+    // however closed the tests' own folder is.
+    const testgame::ReachableFolder reachable;
+    if (reachable.unavailable()) {
+        GTEST_SKIP() << *reachable.unavailable();
+    }
     savedAndLeft();
-    const fs::path p7 = folder / "p7";
+    const fs::path p7 = reachable.path() / "p7";
     fs::create_directories(p7);
-    const fs::path car = p7 / "car";
-    fs::rename(careerCopiedTo("car"), car);
+    const fs::path car = careerCopiedTo("car", p7);
     ASSERT_EQ(::chmod(car.c_str(), 0700), 0);
     const fs::path elsewhere = careerCopiedTo("other");
     ASSERT_EQ(::chmod(p7.c_str(), 0777), 0);
@@ -473,10 +480,6 @@ TEST_F(CareerSaveAndLoad, AFolderAboveOthersMayWriteInIsRefusedAtLoadAndAtEveryS
     prompts.queueFile((car / "career1.qzs").string());
     ok(input::click(registry, "frmStart", "cmdLoad"));
     ASSERT_TRUE(registry.find("frmMain")->shown()) << messages().back();
-    // The refusals above need no other user; what he does below needs him to reach the folder.
-    if (const std::optional<std::string> why = testgame::OtherUser::keptOutOf(p7)) {
-        GTEST_SKIP() << *why;
-    }
     ASSERT_EQ(::chmod(p7.c_str(), 0777), 0);
     ASSERT_TRUE(other.acts([&] {
         const fs::path gone = p7 / "car.gone";
@@ -506,11 +509,12 @@ TEST_F(CareerSaveAndLoad, ALinkAnotherUserPutsInASharedFolderIsNeitherReadNorWri
     if (other.unavailable()) {
         GTEST_SKIP() << *other.unavailable();
     }
-    savedAndLeft();
-    const fs::path shared = careerCopiedTo("shared");
-    if (const std::optional<std::string> why = testgame::OtherUser::keptOutOf(shared)) {
-        GTEST_SKIP() << *why;
+    const testgame::ReachableFolder reachable;
+    if (reachable.unavailable()) {
+        GTEST_SKIP() << *reachable.unavailable();
     }
+    savedAndLeft();
+    const fs::path shared = careerCopiedTo("shared", reachable.path());
     ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
     const fs::path secret = folder / "secret.txt";
     std::ofstream(secret) << "the player's own\n";

@@ -503,14 +503,12 @@ private:
     std::vector<gid_t> m_groups;
 };
 
-// A shared folder with the sticky bit, as /tmp is, of root's: any user may put a name in it, and only the
-// name's owner (or root) take it away. Made by a test that is root (goesOnAsRootBesideOthers), in a folder
-// of its own (mode 0711: others pass through it, and list nothing) under the first place that the other
-// users reach: the tests' TMPDIR, or /var/tmp or /tmp where a closed one (libpam-tmpdir's /tmp/user/UID,
-// 0700) keeps them out. Where none is reached, unavailable() says why. All in it goes with it.
-class SharedStickyFolder {
+// A folder of this user's own, mode 0711 (others pass through it, and list nothing), under the first
+// place that other users reach: the tests' TMPDIR, or /var/tmp or /tmp where a closed one (libpam-tmpdir's
+// /tmp/user/UID, 0700) keeps them out. Where none is reached, unavailable() says why. All in it goes with it.
+class ReachableFolder {
 public:
-    SharedStickyFolder() {
+    ReachableFolder() {
         for (const std::filesystem::path& place :
              {std::filesystem::temp_directory_path(), std::filesystem::path("/var/tmp"), std::filesystem::path("/tmp")}) {
             std::string made = (place / "veltrick-shared-XXXXXX").string();
@@ -523,31 +521,53 @@ public:
                                                        std::strerror(errno));
                 continue;
             }
-            m_own = made;
-            m_path = m_own / "shared";
-            if (::chmod(m_own.c_str(), 0711) != 0 || ::mkdir(m_path.c_str(), 0700) != 0 ||
-                ::chmod(m_path.c_str(), 01777) != 0) {
-                m_unavailable = "the shared folder " + m_path.string() + " could not be made: " + std::strerror(errno);
+            m_path = made;
+            if (::chmod(m_path.c_str(), 0711) != 0) {
+                m_unavailable = "the folder " + m_path.string() + " could not be opened to others: " + std::strerror(errno);
                 return;
             }
             m_unavailable.reset();
             return;
         }
     }
-    ~SharedStickyFolder() {
+    ~ReachableFolder() {
         std::error_code ignored;
-        if (!m_own.empty()) {
-            std::filesystem::remove_all(m_own, ignored);
+        if (!m_path.empty()) {
+            std::filesystem::remove_all(m_path, ignored);
         }
     }
-    SharedStickyFolder(const SharedStickyFolder&) = delete;
-    SharedStickyFolder& operator=(const SharedStickyFolder&) = delete;
-
+    ReachableFolder(const ReachableFolder&) = delete;
+    ReachableFolder& operator=(const ReachableFolder&) = delete;
     const std::filesystem::path& path() const { return m_path; }
     const std::optional<std::string>& unavailable() const { return m_unavailable; }
 
 private:
-    std::filesystem::path m_own;
+    std::filesystem::path m_path;
+    std::optional<std::string> m_unavailable;
+};
+
+// A shared folder with the sticky bit, as /tmp is, of root's: any user may put a name in it, and only the
+// name's owner (or root) take it away. Made by a test that is root (goesOnAsRootBesideOthers), in a folder
+// of its own that the other users reach (ReachableFolder); where none is reached, unavailable() says why.
+// All in it goes with it.
+class SharedStickyFolder {
+public:
+    SharedStickyFolder() : m_unavailable(m_own.unavailable()) {
+        if (m_unavailable) {
+            return;
+        }
+        m_path = m_own.path() / "shared";
+        if (::mkdir(m_path.c_str(), 0700) != 0 || ::chmod(m_path.c_str(), 01777) != 0) {
+            m_unavailable = "the shared folder " + m_path.string() + " could not be made: " + std::strerror(errno);
+        }
+    }
+    SharedStickyFolder(const SharedStickyFolder&) = delete;
+    SharedStickyFolder& operator=(const SharedStickyFolder&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+    const std::optional<std::string>& unavailable() const { return m_unavailable; }
+
+private:
+    ReachableFolder m_own;
     std::filesystem::path m_path;
     std::optional<std::string> m_unavailable;
 };
