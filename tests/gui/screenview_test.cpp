@@ -265,6 +265,12 @@ QList<int> numbers(const QString& text) {
     return found;
 }
 
+// A figure of what xwininfo prints, by its label.
+int infoValue(const QString& info, const char* label) {
+    const QRegularExpression line(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(label)));
+    return line.match(info).captured(1).toInt();
+}
+
 // A window as the X server has it, in the server's own pixels: its client area, and the frame the window
 // manager says it put round it (_NET_FRAME_EXTENTS).
 struct Placed {
@@ -279,10 +285,7 @@ Placed placed(const QWidget& window) {
     const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
     Placed result;
     result.viewable = info.contains(QLatin1String("Map State: IsViewable"));
-    const auto value = [&info](const char* label) {
-        const QRegularExpression line(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(label)));
-        return line.match(info).captured(1).toInt();
-    };
+    const auto value = [&info](const char* label) { return infoValue(info, label); };
     result.client = QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
                           value("Height"));
     const QList<int> extents =
@@ -294,12 +297,17 @@ Placed placed(const QWidget& window) {
     return result;
 }
 
-// The screen's free area as the window manager publishes it (_NET_WORKAREA), in the server's pixels.
+// The screen's free area as the window manager publishes it (_NET_WORKAREA), in the server's pixels. A
+// manager that publishes none (KWin) keeps no part of the screen back: the area is the whole screen.
 QRect workArea() {
     const QList<int> area =
         numbers(run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")})
                     .section(QLatin1Char('='), 1));
-    return area.size() >= 4 ? QRect(area[0], area[1], area[2], area[3]) : QRect();
+    if (area.size() >= 4) {
+        return QRect(area[0], area[1], area[2], area[3]);
+    }
+    const QString root = run(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+    return QRect(0, 0, infoValue(root, "Width"), infoValue(root, "Height"));
 }
 
 // The window once the manager has framed it and it has stopped moving: the same place read twice running.
