@@ -51,8 +51,8 @@ case $manager in
             "${PANEL:-0}" >"$work/rc.xml"
         openbox --config-file "$work/rc.xml" >"$work/wm.log" 2>&1 &
         ;;
-    # xfwm4 keeps its settings behind a message bus of its own.
-    xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+    # xfwm4 keeps its settings behind a message bus of its own, whose socket stays in the work folder.
+    xfwm4) sh "$(dirname "$0")/../ownBus.sh" "$work/bus" xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
     *) "$manager" >"$work/wm.log" 2>&1 & ;;
 esac
 wm=$!
