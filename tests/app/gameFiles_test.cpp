@@ -268,20 +268,39 @@ TEST(GameFiles, ANameTheStepReplacesInASharedFolderMustBeThePlayers) {
     ASSERT_TRUE(other.handOver(shared)) << *other.unavailable();
     EXPECT_EQ(wayOf({Save}, files), shared.string() + " belongs to another user");
     ASSERT_TRUE(other.handBack(shared)) << *other.unavailable();
-    // In root's sticky folder (as /tmp), another's file stands in the way of a player who is not root.
-    const fs::path tmp = fs::temp_directory_path();
-    struct stat sticky {};
-    if (::geteuid() == 0 || ::stat(tmp.c_str(), &sticky) != 0 || sticky.st_uid != 0 || (sticky.st_mode & S_ISVTX) == 0) {
+}
+
+// In root's sticky folder (as /tmp), another's file stands in the way of a player who is not root, as it
+// stands in the way of the system's rename over it; the player's own file there is no fault.
+TEST(GameFiles, ANameTheStepReplacesInRootsSharedFolderMustBeThePlayers) {
+    if (!testgame::goesOnAsRootBesideOthers()) {
         return;
     }
-    const std::string name = "sharedcareer" + std::to_string(::getpid());
-    const app::CareerFiles inTmp{.folder = tmp, .career = app::CareerName::from(name)};
-    const fs::path results = tmp / (name + "Results.qzr");
-    ASSERT_TRUE(other.acts([&] { return ::close(::open(results.c_str(), O_CREAT | O_WRONLY, 0666)) == 0; }))
-        << *other.unavailable();
-    EXPECT_EQ(wayOf({RoundFinish}, inTmp),
-              results.filename().string() + " belongs to another user, in a folder where only a file's owner may replace it");
-    (void)other.acts([&] { return ::unlink(results.c_str()) == 0; });
+    testgame::BesideOthers beside;
+    if (const std::optional<std::string> why = beside.unavailable()) {
+        GTEST_SKIP() << *why;
+    }
+    const fs::path& shared = beside.shared.path();
+    testgame::OtherUser& other = beside.other;
+    const app::CareerFiles files{.folder = shared, .career = *app::CareerName::from("career1")};
+    const fs::path results = shared / "career1Results.qzr";
+    // One the player may write, so that only its owner stands in the way.
+    ASSERT_TRUE(other.acts([&] {
+        const int fd = ::open(results.c_str(), O_CREAT | O_WRONLY, 0666);
+        return ::fchmod(fd, 0666) == 0 && ::close(fd) == 0;
+    })) << *other.unavailable();
+    testgame::ActingAsPlayer playing;
+    // The Finish reads the season's fixture too: the player's own.
+    std::ofstream(shared / "career1Fixture.qzf") << "the season's";
+    EXPECT_EQ(wayOf({app::FileStep::RoundFinish}, files),
+              "career1Results.qzr belongs to another user, in a folder where only a file's owner may replace it");
+    const fs::path written = shared / "career1Results.qzr.written";
+    std::ofstream(written) << "mine";
+    EXPECT_NE(::rename(written.c_str(), results.c_str()), 0);
+    EXPECT_EQ(errno, EPERM);
+    playing.asRoot([&] { EXPECT_TRUE(other.acts([&] { return ::unlink(results.c_str()) == 0; })); });
+    ASSERT_EQ(::rename(written.c_str(), results.c_str()), 0) << std::strerror(errno);
+    EXPECT_EQ(wayOf({app::FileStep::RoundFinish}, files), "");
 }
 
 // A file is larger than any game file only past the bound: one of exactly kMaxGameFileBytes is read.

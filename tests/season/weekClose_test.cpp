@@ -13,6 +13,7 @@
 #include "support/careerLines.h"
 #include "support/planted.h"
 #include "support/plantedFault.h"
+#include "support/powers.h"
 #include "support/scriptedGame.h"
 #include "support/socket.h"
 #include "support/testGame.h"
@@ -39,6 +40,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -347,6 +350,7 @@ TEST_P(WeekCloseStopped, AtAnyFileCallLeavesFilesThatPlayOnToTheFilesOfACloseNev
 // then played again from its career file, after another career of the same player has closed its own
 // season or not, and from the career's own file or from a copy of it.
 constexpr std::string_view kSeasonHistory = "Jack Smith Season History.txt";
+constexpr std::string_view kCareerHistory = "Jack Smith Career History.txt";
 
 // Where the kill stops the close: just after the new history went in place, or just after the note
 // went into the career file with the history not yet renamed.
@@ -566,6 +570,17 @@ std::vector<std::string> closeCalls(const Files& files) {
     return fileWatch::fileCallLog();
 }
 
+// From the start screen after a stopped grand final's close: the career loaded again closes its season
+// once, as a close never stopped does.
+void loadAgainAndCloseTheSeason(Player& player) {
+    player.run("file career1.qzs");
+    player.run("click frmStart.cmdLoad");
+    player.run("expect shown frmMain");
+    player.playToFinish();
+    player.finish();
+    expectClosed(folderFiles(), finalSection());
+}
+
 // In a shared folder with the sticky bit, another user's file put under a name the grand final's close
 // replaces, after the close has looked, stops its write with "Operation not permitted". The close stops as
 // a stopped close does and the game goes on at the start screen; loaded again, the career closes its
@@ -587,12 +602,81 @@ TEST(WeekCloseGrandFinalReplay, AWriteAnotherUsersFileStopsEndsNoGameAndTheLoadA
                "Operation not permitted. The career is kept as it was last saved: load it again to go on.");
     player.run("expect shown frmStart");
     player.run("expect not live frmMain");
+    loadAgainAndCloseTheSeason(player);
+}
+
+// The same in a real shared folder of root's, with the sticky bit, played by a player who is not root:
+// another user, in a process of his own, makes the career history file the grand final's close is about
+// to put in place, after the close has looked. The system stops the write, and the step is refused in
+// the same words, with every file of the career kept as the close left it. The load after it names the
+// other user's file and the way on; once its owner has taken it away, the career closes its season once.
+TEST(WeekCloseGrandFinalReplay, AHistoryAnotherUserMakesInASharedFolderMidCloseIsRefusedAndTheLoadNamesTheWayOn) {
+    if (!testgame::goesOnAsRootBesideOthers()) {
+        return;
+    }
+    const Files before = savedAfterRound().at(app::kRounds - 1);
+    ASSERT_FALSE(before.contains(std::string(kCareerHistory)));
+    testgame::BesideOthers beside;
+    if (const std::optional<std::string> why = beside.unavailable()) {
+        GTEST_SKIP() << *why;
+    }
+    testgame::OtherUser& other = beside.other;
+    const fs::path history = beside.shared.path() / kCareerHistory;
+    const std::string his = "another user's own\n";
+    const auto othersFile = [&] {
+        struct stat standing {};
+        return ::lstat(history.c_str(), &standing) == 0 && standing.st_uid == other.uid() &&
+               testgame::slurp(history) == his;
+    };
+    Player player;
+    testgame::ActingAsPlayer playing;
+    ASSERT_TRUE(forms::enterGameFolder(beside.shared.path()));
+    player.load(before);
+    player.playToFinish();
+    const Files loaded = folderFiles();
+    // Once, at the close's first call on the history's name (its temporary's, then the rename).
+    bool made = false;
+    fileWatch::beforeEachFileCall([&](std::string_view, const fs::path& path) {
+        if (made || !path.filename().string().starts_with(kCareerHistory)) {
+            return;
+        }
+        made = true;
+        playing.asRoot([&] {
+            EXPECT_TRUE(other.acts([&] {
+                const int fd = ::open(history.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+                const bool written = fd >= 0 && ::write(fd, his.data(), his.size()) == static_cast<ssize_t>(his.size());
+                return ::close(fd) == 0 && written;
+            })) << other.unavailable().value_or("");
+        });
+    });
+    player.finish();
+    fileWatch::beforeEachFileCall(nullptr);
+    ASSERT_TRUE(made) << "the close never came to the career history";
+    EXPECT_TRUE(othersFile());
+    player.run("expect last message The round could not be finished. Could not write " + std::string(kCareerHistory) +
+               ": Operation not permitted. The career is kept as it was last saved: load it again to go on.");
+    player.run("expect shown frmStart");
+    player.run("expect not live frmMain");
+    // What the career was stands: the close had put the season in the history and noted it at the end of
+    // the career's file, for the close played again to know.
+    const Files left = careerFiles();
+    for (const auto& [name, contents] : careerFiles(loaded)) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(left.contains(name));
+        EXPECT_TRUE(name == "career1.qzs" ? left.at(name).starts_with(contents) : left.at(name) == contents);
+    }
+    EXPECT_EQ(difference(left.at(std::string(kSeasonHistory)), finalSection()), "");
     player.run("file career1.qzs");
     player.run("click frmStart.cmdLoad");
-    player.run("expect shown frmMain");
-    player.playToFinish();
-    player.finish();
-    expectClosed(folderFiles(), finalSection());
+    player.run("expect last message The player's career history file " + std::string(kCareerHistory) +
+               " belongs to another user, in a folder where only a file's owner may replace it: the career cannot "
+               "be loaded. Ask its owner to take it away, or copy the career to a folder of your own, and load it "
+               "from there.");
+    player.run("expect not shown frmMain");
+    EXPECT_TRUE(othersFile());
+    // The way on: its owner takes it away.
+    playing.asRoot([&] { EXPECT_TRUE(other.acts([&] { return ::unlink(history.c_str()) == 0; })); });
+    loadAgainAndCloseTheSeason(player);
 }
 
 TEST(WeekCloseGrandFinalReplay, AnythingButARegularFileUnderTheNotedTemporarysNameIsLeftAsItStands) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -12,17 +13,21 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/capability.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,9 +68,9 @@ inline bool writeWhole(const char* file, const std::string& text) {
     return written;
 }
 
-// The first id of this user's subordinate ids in FILE (/etc/subuid, /etc/subgid: "NAME:FIRST:COUNT", the
-// user also by his number), if he has any.
-inline std::optional<unsigned long> firstSubordinateId(const char* file, uid_t user) {
+// This user's subordinate ids in FILE (/etc/subuid, /etc/subgid: "NAME:FIRST:COUNT", the user also by his
+// number), the first and how many, if he has any.
+inline std::optional<std::pair<unsigned long, unsigned long>> subordinateIds(const char* file, uid_t user) {
     const passwd* entry = ::getpwuid(user);
     const std::string number = std::to_string(user);
     std::ifstream lines(file);
@@ -80,11 +85,99 @@ inline std::optional<unsigned long> firstSubordinateId(const char* file, uid_t u
         }
         char* end = nullptr;
         const unsigned long id = std::strtoul(first.c_str(), &end, 10);
-        if (*end == '\0' && !first.empty() && std::strtoul(count.c_str(), nullptr, 10) > 0) {
-            return id;
+        const unsigned long ids = std::strtoul(count.c_str(), nullptr, 10);
+        if (*end == '\0' && !first.empty() && ids > 0) {
+            return std::pair{id, ids};
         }
     }
     return std::nullopt;
+}
+
+// The ids a test gives other users: the other user, and a player who is not root, beside a test that
+// holds root's powers. Root has them as they are; an ordinary user has them in a user namespace of his
+// own, as his first subordinate ids (OtherUser, goesOnAsRootBesideOthers).
+inline constexpr id_t kOtherId = 4242;
+inline constexpr id_t kPlayerId = 4243;
+
+// Runs ACT in a child process that holds root's powers over this user's files and the other users', and
+// gives its exit status; -1, with why in WHY, where no such process could run it. Root's child is root.
+// An ordinary user's is root of a user namespace of its own, in which newuidmap and newgidmap map his
+// own ids to root's and his first subordinate ids to kOtherId and then kPlayerId, as a rootless container
+// does: one who has a single subordinate id has no player there.
+inline int inChildWithRootsPowers(const std::function<int()>& act, std::string& why) {
+    const bool root = ::geteuid() == 0;
+    std::optional<std::pair<unsigned long, unsigned long>> uids;
+    std::optional<std::pair<unsigned long, unsigned long>> gids;
+    if (!root) {
+        uids = subordinateIds("/etc/subuid", ::geteuid());
+        gids = subordinateIds("/etc/subgid", ::geteuid());
+        if (!uids || !gids) {
+            why = "this user has no subordinate ids in /etc/subuid and /etc/subgid";
+            return -1;
+        }
+    }
+    int ready[2] = {-1, -1};
+    int mapped[2] = {-1, -1};
+    if (::pipe(ready) != 0 || ::pipe(mapped) != 0) {
+        why = "no pipe: " + std::string(std::strerror(errno));
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        why = "no child process: " + std::string(std::strerror(errno));
+        return -1;
+    }
+    if (child == 0) {
+        ::close(ready[0]);
+        ::close(mapped[1]);
+        const char unshared = root || ::unshare(CLONE_NEWUSER) == 0 ? 'y' : 'n';
+        // A parent that hears nothing takes it as no namespace.
+        const bool told = ::write(ready[1], &unshared, 1) == 1;
+        char go = 0;
+        if (!told || unshared != 'y' || ::read(mapped[0], &go, 1) != 1 || go != 'y') {
+            ::_exit(2);
+        }
+        ::close(ready[1]);
+        ::close(mapped[0]);
+        ::_exit(act());
+    }
+    ::close(ready[1]);
+    ::close(mapped[0]);
+    char unshared = 'n';
+    const bool inNamespace = ::read(ready[0], &unshared, 1) == 1 && unshared == 'y';
+    const std::string pid = std::to_string(child);
+    std::string said;
+    const auto map = [&](const char* tool, id_t own, const std::pair<unsigned long, unsigned long>& subordinate) {
+        std::vector<std::string> args{tool, pid, "0", std::to_string(own), "1"};
+        for (unsigned long i = 0; i < std::min(subordinate.second, 2UL); ++i) {
+            for (const unsigned long id : {kOtherId + i, subordinate.first + i, 1UL}) {
+                args.push_back(std::to_string(id));
+            }
+        }
+        return run(args, said) == 0;
+    };
+    const bool mappedIds = inNamespace && (root || (map("newuidmap", ::geteuid(), *uids) &&
+                                                    map("newgidmap", ::getegid(), *gids)));
+    // A child that made no namespace has gone, and a write to its pipe would end this process by SIGPIPE.
+    const char go = mappedIds ? 'y' : 'n';
+    const bool told = inNamespace && ::write(mapped[1], &go, 1) == 1;
+    ::close(ready[0]);
+    ::close(mapped[1]);
+    int status = 0;
+    const bool ended = ::waitpid(child, &status, 0) == child && WIFEXITED(status);
+    if (!inNamespace) {
+        why = "the system lets this user make no user namespace";
+        return -1;
+    }
+    if (!mappedIds) {
+        why = "newuidmap and newgidmap could not map this user's subordinate ids: " + said;
+        return -1;
+    }
+    if (!told) {
+        why = "the child process could not be told to go on";
+        return -1;
+    }
+    return ended ? WEXITSTATUS(status) : 128;
 }
 
 }  // namespace powers
@@ -118,22 +211,11 @@ inline bool enterOwnMountNamespace() {
 class OtherUser {
 public:
     OtherUser() {
-        if (::geteuid() == 0) {
-            m_uid = kId;
-            m_gid = kId;
-            return;
+        if (::geteuid() != 0) {
+            // Tried once, so that where the system makes no user namespace (a chroot, as a package's build
+            // root is) or the user has no subordinate ids a test knows before it begins.
+            (void)inChild([] { return true; });
         }
-        const std::optional<unsigned long> uid = powers::firstSubordinateId("/etc/subuid", ::geteuid());
-        const std::optional<unsigned long> gid = powers::firstSubordinateId("/etc/subgid", ::geteuid());
-        if (!uid || !gid) {
-            m_unavailable = std::string(kNeeds) + "this user has no subordinate ids in /etc/subuid and /etc/subgid";
-            return;
-        }
-        m_uid = static_cast<uid_t>(*uid);
-        m_gid = static_cast<gid_t>(*gid);
-        // Tried once, so that where the system makes no user namespace (a chroot, as a package's build root
-        // is) a test knows before it begins.
-        (void)inChild([] { return true; });
     }
     ~OtherUser() {
         if (!m_handed.empty()) {
@@ -152,8 +234,12 @@ public:
 
     // Why there is no other user, if there is none, known from the start; or why a hand-over failed.
     const std::optional<std::string>& unavailable() const { return m_unavailable; }
-    // His user id, as the player's files show it.
-    uid_t uid() const { return m_uid; }
+    // His user id, as the player's files show it: the first subordinate id of an ordinary user.
+    uid_t uid() const {
+        const std::optional<std::pair<unsigned long, unsigned long>> ids =
+            ::geteuid() == 0 ? std::nullopt : powers::subordinateIds("/etc/subuid", ::geteuid());
+        return ids ? static_cast<uid_t>(ids->first) : kId;
+    }
 
     // Hands the file to the other user (a link as a link), and says whether it could.
     bool handOver(const std::filesystem::path& file) {
@@ -212,7 +298,7 @@ public:
 
 private:
     // The other user's id in the child process, where the player is root (0).
-    static constexpr id_t kId = 4242;
+    static constexpr id_t kId = powers::kOtherId;
     static constexpr const char* kNeeds = "this test needs another user, whom an ordinary user has only as one of "
                                           "his subordinate ids in a user namespace of his own, and ";
 
@@ -222,59 +308,12 @@ private:
         if (m_unavailable) {
             return false;
         }
-        const bool root = ::geteuid() == 0;
-        int ready[2] = {-1, -1};
-        int mapped[2] = {-1, -1};
-        if (::pipe(ready) != 0 || ::pipe(mapped) != 0) {
-            return fail("no pipe: " + std::string(std::strerror(errno)));
+        std::string why;
+        const int status = powers::inChildWithRootsPowers([&] { return act() ? 0 : 3; }, why);
+        if (status < 0) {
+            return fail(why);
         }
-        const pid_t child = ::fork();
-        if (child < 0) {
-            return fail("no child process: " + std::string(std::strerror(errno)));
-        }
-        if (child == 0) {
-            ::close(ready[0]);
-            ::close(mapped[1]);
-            const char unshared = root || ::unshare(CLONE_NEWUSER) == 0 ? 'y' : 'n';
-            // A parent that hears nothing takes it as no namespace.
-            const bool told = ::write(ready[1], &unshared, 1) == 1;
-            char go = 0;
-            if (!told || unshared != 'y' || ::read(mapped[0], &go, 1) != 1 || go != 'y') {
-                ::_exit(2);
-            }
-            ::_exit(act() ? 0 : 3);
-        }
-        ::close(ready[1]);
-        ::close(mapped[0]);
-        char unshared = 'n';
-        const bool inNamespace = ::read(ready[0], &unshared, 1) == 1 && unshared == 'y';
-        const std::string pid = std::to_string(child);
-        std::string said;
-        const bool mappedIds =
-            inNamespace &&
-            (root || (powers::run({"newuidmap", pid, "0", std::to_string(::geteuid()), "1", std::to_string(kId),
-                                   std::to_string(m_uid), "1"},
-                                  said) == 0 &&
-                      powers::run({"newgidmap", pid, "0", std::to_string(::getegid()), "1", std::to_string(kId),
-                                   std::to_string(m_gid), "1"},
-                                  said) == 0));
-        // A child that made no namespace has gone, and a write to its pipe would end this process by SIGPIPE.
-        const char go = mappedIds ? 'y' : 'n';
-        const bool told = inNamespace && ::write(mapped[1], &go, 1) == 1;
-        ::close(ready[0]);
-        ::close(mapped[1]);
-        int status = 0;
-        const bool ended = ::waitpid(child, &status, 0) == child && WIFEXITED(status);
-        if (!inNamespace) {
-            return fail("the system lets this user make no user namespace");
-        }
-        if (!mappedIds) {
-            return fail("newuidmap and newgidmap could not map this user's subordinate ids: " + said);
-        }
-        if (!told) {
-            return fail("the child process could not be told to go on");
-        }
-        return (ended && WEXITSTATUS(status) == 0) || fail(std::string(what) + " failed");
+        return status == 0 || fail(std::string(what) + " failed");
     }
 
     bool fail(std::string why) {
@@ -282,13 +321,37 @@ private:
         return false;
     }
 
-    uid_t m_uid = 0;
-    gid_t m_gid = 0;
     std::optional<std::string> m_unavailable;
     std::vector<std::filesystem::path> m_handed;
 };
 
 namespace asroot {
+
+// The current test's full name, as --gtest_filter takes it.
+inline std::string testName() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(test->test_suite_name()) + "." + test->name();
+}
+
+// This test program's own path.
+inline std::string program() {
+    std::array<char, 4096> path{};
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+    return length > 0 ? std::string(path.data(), static_cast<std::size_t>(length)) : std::string();
+}
+
+// Makes what a run of the current test again said (its output, and its status as pclose gives it, run
+// AS) this test's result: skipped where it was skipped, passed only where it passed.
+inline void judge(int status, const std::string& said, const std::string& as) {
+    const std::string name = testName();
+    // GoogleTest's line at the end of a test: its name, then the time it took.
+    if (said.find("[  SKIPPED ] " + name + " (") != std::string::npos) {
+        GTEST_SKIP() << "run again as root of a user namespace, it was skipped:\n" << said;
+    }
+    EXPECT_TRUE(status == 0 && said.find("[       OK ] " + name + " (") != std::string::npos)
+        << "run again as " << as << ", it said:\n"
+        << said;
+}
 
 // Runs the current test again, whole, as root of a user namespace that maps the user's own ids, and makes
 // what it found there this test's result; skips this test, saying what it needs, where it cannot.
@@ -307,23 +370,58 @@ inline void runAgain() {
                         "namespace, and `"
                      << unshare << " true` failed here: " << (said.empty() ? "it could not start" : said);
     }
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    std::array<char, 4096> program{};
-    const ssize_t length = ::readlink("/proc/self/exe", program.data(), program.size() - 1);
-    ASSERT_GT(length, 0);
     said.clear();
-    const int status = powers::run({"unshare", "--map-root-user", "env", std::string(again) + "=1",
-                                    std::string(program.data(), static_cast<std::size_t>(length)),
-                                    "--gtest_filter=" + name},
+    const int status = powers::run({"unshare", "--map-root-user", "env", std::string(again) + "=1", program(),
+                                    "--gtest_filter=" + testName()},
                                    said);
-    // GoogleTest's line at the end of a test: its name, then the time it took.
-    if (said.find("[  SKIPPED ] " + name + " (") != std::string::npos) {
-        GTEST_SKIP() << "run again as root of a user namespace, it was skipped:\n" << said;
+    judge(status, said, "root of a user namespace (" + unshare + " ...)");
+}
+
+// Runs the current test again, whole, as root of a user namespace in which this user's first two
+// subordinate ids are mapped to the other user and a player who is not root (powers::kOtherId,
+// powers::kPlayerId), and makes what it found there this test's result; skips this test, saying what it
+// needs, where it cannot.
+inline void runAgainBesideOthers() {
+    const char* again = "VELTRICK_TEST_BESIDE_OTHERS_AGAIN";
+    if (std::getenv(again) != nullptr) {
+        FAIL() << "run again as root of a user namespace, the test is not uid 0";
     }
-    EXPECT_TRUE(status == 0 && said.find("[       OK ] " + name + " (") != std::string::npos)
-        << "run again as root of a user namespace (" << unshare << " ...), it said:\n"
-        << said;
+    const std::string needs = "this test needs root's powers beside two other users (one acts, one plays), which "
+                              "an ordinary user holds only as root of a user namespace that maps two of his "
+                              "subordinate ids, and ";
+    const std::optional<std::pair<unsigned long, unsigned long>> ids =
+        powers::subordinateIds("/etc/subuid", ::geteuid());
+    if (ids && ids->second < 2) {
+        GTEST_SKIP() << needs << "this user has only one subordinate id in /etc/subuid";
+    }
+    const std::filesystem::path output =
+        std::filesystem::temp_directory_path() / ("veltrick-again-" + std::to_string(::getpid()));
+    const std::string self = program();
+    const std::string filter = "--gtest_filter=" + testName();
+    ::setenv(again, "1", 1);
+    std::string why;
+    const int status = powers::inChildWithRootsPowers(
+        [&] {
+            const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0 || ::dup2(fd, STDERR_FILENO) < 0) {
+                return 125;
+            }
+            ::execl(self.c_str(), self.c_str(), filter.c_str(), static_cast<char*>(nullptr));
+            return 126;
+        },
+        why);
+    ::unsetenv(again);
+    if (status < 0) {
+        GTEST_SKIP() << needs << why;
+    }
+    std::string said;
+    {
+        std::ifstream written(output, std::ios::binary);
+        said.assign(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>());
+    }
+    std::error_code ignored;
+    std::filesystem::remove(output, ignored);
+    judge(status == 0 ? 0 : 1, said, "root of a user namespace that maps this user's subordinate ids");
 }
 
 }  // namespace asroot
@@ -339,5 +437,129 @@ inline bool goesOnAsRoot() {
     asroot::runAgain();
     return false;
 }
+
+}  // namespace testgame
+
+namespace testgame {
+
+// For a test in which root's powers make a folder that the player does not own, the player plays as an
+// ordinary user (powers::kPlayerId, ActingAsPlayer) and another user (OtherUser) acts beside him, each in
+// a process of his own. True if this process is root (real root, whose other users are real ids): the
+// test goes on. Otherwise it has run again, whole, as root of a user namespace that maps this user's
+// subordinate ids to those users, and what it found there is this test's result; or it is skipped,
+// saying what it needs. False then, and the test returns.
+inline bool goesOnAsRootBesideOthers() {
+    if (::geteuid() == 0) {
+        return true;
+    }
+    asroot::runAgainBesideOthers();
+    return false;
+}
+
+// While it lives, this process, root (goesOnAsRootBesideOthers), acts as a player who is not: user and
+// group powers::kPlayerId with no other group. What he may write in and take away is a player's: the
+// files' modes bind him, and in a sticky folder he may replace only a name of his own. He keeps the power
+// to read and look in any folder, so that the game may read the test's own scripts wherever the tree
+// lies (a copy of root's own, closed to others, in CI). Root's powers come back when it goes, and for
+// the length of asRoot's act.
+class ActingAsPlayer {
+public:
+    ActingAsPlayer() : m_groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0))) {
+        m_groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(m_groups.size()), m_groups.data()), 0)));
+        EXPECT_EQ(::setgroups(0, nullptr), 0) << std::strerror(errno);
+        becomePlayer();
+    }
+    ~ActingAsPlayer() {
+        becomeRoot();
+        ::setgroups(m_groups.size(), m_groups.data());
+    }
+    ActingAsPlayer(const ActingAsPlayer&) = delete;
+    ActingAsPlayer& operator=(const ActingAsPlayer&) = delete;
+
+    // Runs ACT with root's powers, as between two of the player's calls: another user's act (OtherUser
+    // asks for root) at a moment of the player's step.
+    void asRoot(const std::function<void()>& act) {
+        becomeRoot();
+        act();
+        becomePlayer();
+    }
+
+private:
+    void becomePlayer() {
+        EXPECT_EQ(::setegid(powers::kPlayerId), 0) << std::strerror(errno);
+        EXPECT_EQ(::seteuid(powers::kPlayerId), 0) << std::strerror(errno);
+        // Root's saved id keeps his powers within reach: the one to read is taken back up.
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> held{};
+        EXPECT_EQ(::syscall(SYS_capget, &header, held.data()), 0) << std::strerror(errno);
+        held[CAP_DAC_READ_SEARCH / 32].effective |= 1u << (CAP_DAC_READ_SEARCH % 32);
+        EXPECT_EQ(::syscall(SYS_capset, &header, held.data()), 0) << std::strerror(errno);
+    }
+    void becomeRoot() {
+        EXPECT_EQ(::seteuid(0), 0) << std::strerror(errno);
+        EXPECT_EQ(::setegid(0), 0) << std::strerror(errno);
+    }
+
+    std::vector<gid_t> m_groups;
+};
+
+// A shared folder with the sticky bit, as /tmp is, of root's: any user may put a name in it, and only the
+// name's owner (or root) take it away. Made by a test that is root (goesOnAsRootBesideOthers), in a folder
+// of its own (mode 0711: others pass through it, and list nothing) under the first place that the other
+// users reach: the tests' TMPDIR, or /var/tmp or /tmp where a closed one (libpam-tmpdir's /tmp/user/UID,
+// 0700) keeps them out. Where none is reached, unavailable() says why. All in it goes with it.
+class SharedStickyFolder {
+public:
+    SharedStickyFolder() {
+        for (const std::filesystem::path& place :
+             {std::filesystem::temp_directory_path(), std::filesystem::path("/var/tmp"), std::filesystem::path("/tmp")}) {
+            std::string made = (place / "veltrick-shared-XXXXXX").string();
+            if (const std::optional<std::string> why = OtherUser::keptOutOf(made)) {
+                m_unavailable = m_unavailable.value_or(*why);
+                continue;
+            }
+            if (::mkdtemp(made.data()) == nullptr) {
+                m_unavailable = m_unavailable.value_or("no folder could be made in " + place.string() + ": " +
+                                                       std::strerror(errno));
+                continue;
+            }
+            m_own = made;
+            m_path = m_own / "shared";
+            if (::chmod(m_own.c_str(), 0711) != 0 || ::mkdir(m_path.c_str(), 0700) != 0 ||
+                ::chmod(m_path.c_str(), 01777) != 0) {
+                m_unavailable = "the shared folder " + m_path.string() + " could not be made: " + std::strerror(errno);
+                return;
+            }
+            m_unavailable.reset();
+            return;
+        }
+    }
+    ~SharedStickyFolder() {
+        std::error_code ignored;
+        if (!m_own.empty()) {
+            std::filesystem::remove_all(m_own, ignored);
+        }
+    }
+    SharedStickyFolder(const SharedStickyFolder&) = delete;
+    SharedStickyFolder& operator=(const SharedStickyFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    const std::optional<std::string>& unavailable() const { return m_unavailable; }
+
+private:
+    std::filesystem::path m_own;
+    std::filesystem::path m_path;
+    std::optional<std::string> m_unavailable;
+};
+
+// A shared folder of root's and another user, for a test that goes on as root beside others
+// (goesOnAsRootBesideOthers): unavailable() says why either is missing, if one is.
+struct BesideOthers {
+    SharedStickyFolder shared;
+    OtherUser other;
+    std::optional<std::string> unavailable() const {
+        return shared.unavailable() ? shared.unavailable() : other.unavailable();
+    }
+};
 
 }  // namespace testgame

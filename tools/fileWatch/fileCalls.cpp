@@ -30,6 +30,9 @@ public:
         if (watcher != nullptr) {
             watcher(call, path);
         }
+        if (callStep) {
+            callStep(call, path);
+        }
         if (fault) {
             log.push_back(path.empty() ? std::string(call) : std::string(call) + " " + path.filename().string());
         }
@@ -57,6 +60,7 @@ public:
     // How many runs of runUncounted are under way.
     int uncountedScopes = 0;
     FileCallWatcher watcher = nullptr;
+    FileCallStep callStep;
     std::function<void()> lockStep;
 };
 
@@ -97,6 +101,10 @@ void runUncounted(const std::function<void()>& look) {
 
 void watchFileCalls(FileCallWatcher watcher) {
     hooks().watcher = watcher;
+}
+
+void beforeEachFileCall(FileCallStep step) {
+    hooks().callStep = std::move(step);
 }
 
 void betweenLockOpenAndLock(std::function<void()> step) {

@@ -43,6 +43,12 @@ void runUncounted(const std::function<void()>& look);
 using FileCallWatcher = void (*)(std::string_view call, const std::filesystem::path& path);
 void watchFileCalls(FileCallWatcher watcher);
 
+// A step run before each counted call, after the watcher, with what the call does and the path it names as
+// the watcher is told them: where another process (another user's, in a shared folder) could act between
+// a step's look at its files and its call on one. None runs nothing.
+using FileCallStep = std::function<void(std::string_view call, const std::filesystem::path& path)>;
+void beforeEachFileCall(FileCallStep step);
+
 // A step run after each open of a folder's lock file, before its lock, where another game's close or start
 // could fall; none runs nothing.
 void betweenLockOpenAndLock(std::function<void()> step);
