@@ -60,16 +60,17 @@ case $manager in
             "${PANEL:-0}" >"$work/rc.xml"
         openbox --config-file "$work/rc.xml" >"$work/wm.log" 2>&1 &
         ;;
-    # xfwm4 keeps its settings behind a message bus of its own.
-    xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+    # xfwm4, mutter and KWin keep their settings behind a message bus of their own, whose socket stays in
+    # the work folder.
+    xfwm4) sh "$(dirname "$0")/../ownBus.sh" "$work/bus" xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
     # mutter on X11 is always a compositing manager too (it draws through Mesa's software GL under Xvfb),
-    # and asks a message bus for its settings and displays.
-    mutter) dbus-run-session -- mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
+    # and asks its bus for its settings and displays.
+    mutter) sh "$(dirname "$0")/../ownBus.sh" "$work/bus" mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
     # KWin reads its settings from the home the run was given: no compositing, as for xfwm4.
     kwin_x11)
         mkdir -p "$work/.config"
         printf '[Compositing]\nEnabled=false\n' >"$work/.config/kwinrc"
-        dbus-run-session -- kwin_x11 --replace >"$work/wm.log" 2>&1 &
+        sh "$(dirname "$0")/../ownBus.sh" "$work/bus" kwin_x11 --replace >"$work/wm.log" 2>&1 &
         ;;
     *) "$manager" >"$work/wm.log" 2>&1 & ;;
 esac

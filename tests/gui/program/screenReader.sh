@@ -35,11 +35,16 @@ done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 XDG_RUNTIME_DIR="$work"
-export XDG_RUNTIME_DIR
+# The reader's own folders, and whatever the buses and their services keep in a home, go with the work
+# folder too.
+TMPDIR="$work"
+HOME="$work"
+export XDG_RUNTIME_DIR TMPDIR HOME
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 exec 4>&1
 status=0
-dbus-run-session -- sh -c '
+# The session bus's socket, as the accessibility bus's (under XDG_RUNTIME_DIR), stays in the work folder.
+sh "$(dirname "$0")/../ownBus.sh" "$work/bus" sh -c '
     "$1" --launch-immediately >/dev/null 2>&1 &
     bus=$!
     "$2" "$3" "$4"
