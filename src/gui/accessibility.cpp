@@ -5,12 +5,14 @@
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "gui/captionLabel.h"
+#include "gui/choiceBox.h"
 #include "gui/frameWidget.h"
 #include "gui/optionWidget.h"
 #include "gui/readingOrder.h"
 #include "gui/screenwindow.h"
 #include "gui/spinnerWidget.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -30,8 +32,9 @@ using forms::ControlKind;
 // A label's edge may touch the field it names, or overlap it by a pixel or two of its border.
 constexpr int kTouching = 3;
 
-// The notification a window shows to tell a change, where Qt has no announcement: it has no size, so it
-// is never seen, and a screen reader speaks it each time it appears.
+// The notification a window shows to tell a change: it has no size, so it is never seen, and a screen
+// reader speaks it each time it appears. Every Qt has it (an announcement needs Qt 6.8), and it is shown
+// whether or not a screen reader listens, as any widget is.
 class NewsLabel : public QLabel {
 public:
     explicit NewsLabel(QWidget* window) : QLabel(window) {
@@ -209,6 +212,55 @@ private:
     SpinnerWidget& spinner() const { return *static_cast<SpinnerWidget*>(widget()); }
 };
 
+// A list: a combo box named by the label beside it, whose value is the entry it shows. Qt's own reading
+// names a combo box on Linux by that entry ("176"), so a player would never hear "Height". Its popup list
+// (and an editable list's box) stay its children, so the entries can still be browsed.
+class ListAccessible : public QAccessibleWidget {
+public:
+    explicit ListAccessible(ChoiceBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Value) {
+            return list().lineEdit() != nullptr ? list().lineEdit()->text() : list().currentText();
+        }
+        return QAccessibleWidget::text(which);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list().view()->isVisible();
+        state.editable = list().isEditable();
+        return state;
+    }
+    int childCount() const override { return list().lineEdit() != nullptr ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) {
+            return QAccessible::queryAccessibleInterface(list().view());
+        }
+        return index == 1 && list().lineEdit() != nullptr ? QAccessible::queryAccessibleInterface(list().lineEdit())
+                                                           : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) {
+            return -1;
+        }
+        if (child->object() == list().view()) {
+            return 0;
+        }
+        return list().lineEdit() != nullptr && child->object() == list().lineEdit() ? 1 : -1;
+    }
+    QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction()) {
+            list().showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ChoiceBox& list() const { return *static_cast<ChoiceBox*>(widget()); }
+};
+
 class NewsAccessible : public QAccessibleWidget {
 public:
     explicit NewsAccessible(NewsLabel* news) : QAccessibleWidget(news, QAccessible::Notification) {}
@@ -238,6 +290,9 @@ QAccessibleInterface* gameWidgetInterface(const QString&, QObject* object) {
     }
     if (auto* spinner = dynamic_cast<SpinnerWidget*>(widget)) {
         return new SpinnerAccessible(spinner);
+    }
+    if (auto* list = dynamic_cast<ChoiceBox*>(widget)) {
+        return new ListAccessible(list);
     }
     if (auto* news = dynamic_cast<NewsLabel*>(widget)) {
         return new NewsAccessible(news);
@@ -424,8 +479,8 @@ void applyNames(std::vector<NameSource>& sources) {
             continue;
         }
         const QString name = currentName(source);
-        // A list is tied to the label that names it: Qt on Linux names a list by its value and hands a
-        // screen reader the label through this relation ("Height, 185, combo box").
+        // A list is tied to the label that names it as well (the label-for relation), as a toolkit ties a
+        // field to its label, for a screen reader that looks the label up that way.
         if (auto* combo = qobject_cast<QComboBox*>(source.widget.data());
             combo != nullptr && source.label != nullptr && source.label->buddy() != combo) {
             source.label->setBuddy(combo);
@@ -449,10 +504,6 @@ void tell(QWidget& window, const QString& text) {
     if (text.isEmpty()) {
         return;
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(&window, text);
-    QAccessible::updateAccessibility(&event);
-#else
     NewsLabel* news = nullptr;
     for (QObject* child : window.children()) {
         if (auto* found = dynamic_cast<NewsLabel*>(child)) {
@@ -466,7 +517,6 @@ void tell(QWidget& window, const QString& text) {
     news->hide();
     news->setText(text);
     news->show();
-#endif
 }
 
 }  // namespace gui
