@@ -215,14 +215,34 @@ private:
 // A list: a combo box named by the label beside it, whose value is the entry it shows. Qt's own reading
 // names a combo box on Linux by that entry ("176"), so a player would never hear "Height". Its popup list
 // (and an editable list's box) stay its children, so the entries can still be browsed.
-class ListAccessible : public QAccessibleWidget {
+class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ListAccessible(ChoiceBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
-    QString text(QAccessible::Text which) const override {
-        if (which == QAccessible::Value) {
-            return list().lineEdit() != nullptr ? list().lineEdit()->text() : list().currentText();
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
         }
-        return QAccessibleWidget::text(which);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text which) const override {
+        return which == QAccessible::Value ? entry() : QAccessibleWidget::text(which);
+    }
+    // The entry is read as the list's text too, where a screen reader looks for what a combo box shows.
+    QString text(int startOffset, int endOffset) const override { return entry().mid(startOffset, endOffset - startOffset); }
+    int characterCount() const override { return static_cast<int>(entry().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        return QString();
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -259,6 +279,7 @@ public:
 
 private:
     ChoiceBox& list() const { return *static_cast<ChoiceBox*>(widget()); }
+    QString entry() const { return list().lineEdit() != nullptr ? list().lineEdit()->text() : list().currentText(); }
 };
 
 class NewsAccessible : public QAccessibleWidget {
