@@ -42,6 +42,15 @@ public:
         setTextFormat(Qt::PlainText);
         setGeometry(0, 0, 0, 0);
     }
+
+protected:
+    // Put away with its window: a window shown again tells nothing it told before.
+    void hideEvent(QHideEvent* event) override {
+        QLabel::hideEvent(event);
+        if (!isHidden()) {
+            hide();
+        }
+    }
 };
 
 std::optional<double> figureOf(const QString& caption) {

@@ -261,6 +261,11 @@ TEST_F(AccessibilityTold, ASpinnersPressTellsTheFigureItChanged) {
     EXPECT_EQ(utf8(spinner->text(QAccessible::Value)), figure);
     const std::string told = m_hearing.take();
     EXPECT_NE(told.find("Kicking: " + figure), std::string::npos) << told;
+    // Opened again, a window tells nothing it told before.
+    run("click frmTraining.cmdCancel");
+    run("key frmMain Alt+T");
+    const std::string reopened = m_hearing.take();
+    EXPECT_EQ(reopened.find("Kicking"), std::string::npos) << reopened;
 }
 
 // A quarter pressed tells its line of commentary, and its end the score.

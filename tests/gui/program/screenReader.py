@@ -3,10 +3,12 @@
 Run by screenReader.sh inside a session bus with the accessibility bus up, on an X display. Starts the game
 (argument 1) in a folder of its own, and plays a new career's first week by keys as a player who cannot see
 the screen would: through the start, the setup, the offers and the story, the career screen with its
-training, and the round up to the player's match and its first quarter. At every step each shown window of
-the game must be a frame or dialog with a name, and every control it could take the focus on must have a
-name; a skill, a spinner's figure, the offer picked and a quarter's commentary must be told. Exits 0 when
-all held, 1 with the faults, 77 when the game never reached the bus.
+training, the round with the player's match quarter by quarter, the messages its end brings, the other
+matches and the round's Finish, back to the career screen ready for the next week. At every step each
+shown window of the game must be a frame or dialog with a name, and every control it could take the focus
+on must have a name; a list is named by its label and reads its entry apart; a skill, a spinner's figure,
+the offer picked and each quarter's commentary and score must be told as the screen shows them. Exits 0
+when all held, 1 with the faults, 77 when the game never reached the bus.
 """
 
 import os
@@ -306,11 +308,12 @@ def play_match(app):
             if total != heard_totals[side] and not any(line.endswith(": " + total) for line in text.split("\n")):
                 fault("%s: the score %s was not told (told: %r)" % (step, total, told))
             heard_totals[side] = total
+        print("%s told: %r" % (step, told), flush=True)
         told.clear()
     finish_button = focus_on(app, ("Finish",), "the match's end")
     keys("Return")
     wait_for("the match closed", lambda: not match_window(app))
-    answer_messages(app, "the match settled")
+    print("the match settled: %d messages" % answer_messages(app, "the match settled"), flush=True)
     return finish_button
 
 
@@ -326,18 +329,24 @@ def close_round(app):
         if enabled(button(app, "Finish")):
             break
         focus_on(app, ("Start Next Match",), "the round")
+        told.clear()
         keys("Return")
+        # Each press plays a match whose score stands in its row, away from the focus: it must be told.
+        if not any(any(ch.isdigit() for ch in text) for text in told):
+            fault("the round: a match played and its score not told (told: %r)" % told)
+        print("a match played, told: %r" % told, flush=True)
     else:
         fault("the round: Finish never came")
     check(app, "the round's results")
     round_window = window_named(app, "Match Day")
     figures = [label[0] for label in labels(round_window) if label[0].isdigit()]
+    print("the round's results: %s" % " ".join(figures), flush=True)
     if len(figures) < 16:
         fault("the round's results: %d figures read (%r)" % (len(figures), figures))
     focus_on(app, ("Finish",), "the round's end")
     keys("Return")
     wait_for("the week's close", lambda: not window_named(app, "Match Day"))
-    answer_messages(app, "the week's close")
+    print("the week's close: %d messages" % answer_messages(app, "the week's close"), flush=True)
     check(app, "the next week")
     play = button(app, "PLAY")
     if not window_named(app, "Career") or not enabled(play):
