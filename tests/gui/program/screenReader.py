@@ -107,8 +107,9 @@ def window_named(app, text):
 
 def focused(app):
     def walk(node):
+        # Only what is shown: Qt 6.8 leaves a list's closed popup saying its row holds the focus.
         for child in node:
-            if child is None:
+            if child is None or not showing(child):
                 continue
             if child.getState().contains(pyatspi.STATE_FOCUSED):
                 return child
