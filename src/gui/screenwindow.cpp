@@ -7,6 +7,7 @@
 #include "forms/numtext.h"
 #include "gui/captionBar.h"
 #include "gui/captionLabel.h"
+#include "gui/choiceBox.h"
 #include "gui/colourButton.h"
 #include "gui/frameWidget.h"
 #include "gui/gridWidget.h"
@@ -486,7 +487,7 @@ QWidget* makeTextBox(QWidget* parent, const Control&, const PlayerInput& input) 
 }
 
 QWidget* makeChoiceList(QWidget* parent, const Control& control, const PlayerInput& input) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new ChoiceBox(parent);
     combo->setMaxVisibleItems(kListRows);
     combo->setEditable(as<forms::ChoiceList>(control).editable());
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -1075,10 +1076,8 @@ void ScreenWindow::tellChanges(bool playerActed) {
         const QString row = source == m_names.end() || source->label == nullptr ? QString() : currentName(*source);
         lines.append(row.isEmpty() ? label->caption() : row + QStringLiteral(": ") + label->caption());
     }
-    m_lastTold = lines.join(QLatin1Char('\n'));
-    if (QAccessible::isActive()) {
-        tell(*this, m_lastTold);
-    }
+    // Told whether or not a screen reader listens: Qt's bridge to the bus drops what no one hears.
+    tell(*this, lines.join(QLatin1Char('\n')));
 }
 
 bool ScreenWindow::setOwner(ScreenWindow* owner) {

@@ -72,8 +72,6 @@ public:
     // player's act, and after a tick of a timer only once the tick hands a control back or takes one away
     // (the quarter's end), so the match clock does not talk over every minute.
     void tellChanges(bool playerActed);
-    // What was told last, whether or not a screen reader listened.
-    const QString& lastTold() const { return m_lastTold; }
     // Lets the view close the window; a close from the window frame is otherwise refused.
     void allowClose() { m_closing = true; }
 
@@ -140,7 +138,6 @@ private:
     // became usable or unusable meanwhile.
     std::vector<QPointer<CaptionLabel>> m_changed;
     bool m_usableMoved = false;
-    QString m_lastTold;
 };
 
 }  // namespace gui
