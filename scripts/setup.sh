@@ -11,14 +11,14 @@ set -euo pipefail
 # its head tells, which its test does (tests/tryDebian13). debhelper runs the package's configure step,
 # whose compile flags a test reads (tests/debian); python3 runs scripts/fix_style.py in its test. uidmap's
 # newuidmap maps a user's subordinate ids into a user namespace, where the tests that need another user
-# find one when an ordinary user runs them (tests/support/powers.h). Xvfb, openbox, metacity and xfwm4
-# (with dbus-daemon's dbus-run-session for its settings) put the windows on a real X server under real
-# window managers, where x11-utils' xwininfo and xprop read their places; weston, with xwayland, is the
-# Wayland compositor on which qt6-wayland's plugin shows what the game does on a Wayland session
-# (tests/gui/desktop). xdotool, dbus, at-spi2-core and python3-pyatspi let a test read the game as a screen
+# find one when an ordinary user runs them (tests/support/powers.h). Xvfb, openbox, metacity, xfwm4 and
+# mutter (with dbus-daemon's dbus-run-session for their settings) put the windows on a real X server under
+# real window managers (KWin, far larger, is left out: README.md says how to install it), where x11-utils'
+# xwininfo and xprop read their places; weston, with xwayland, is the Wayland compositor on which
+# qt6-wayland's plugin shows what the game does on a Wayland session (tests/gui/desktop). xdotool, dbus, at-spi2-core and python3-pyatspi let a test read the game as a screen
 # reader does, on the accessibility bus (tests/gui/program/screenReader.sh).
 packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
-          desktop-file-utils appstream man-db procps debhelper python3 uidmap xvfb openbox metacity xfwm4
+          desktop-file-utils appstream man-db procps debhelper python3 uidmap xvfb openbox metacity xfwm4 mutter
           dbus-daemon x11-utils weston xwayland qt6-wayland xdotool dbus at-spi2-core python3-pyatspi)
 # dpkg-buildpackage wants build-essential whatever the package names; git takes the committed tree.
 packaging=(build-essential git lintian)

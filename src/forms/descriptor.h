@@ -1,6 +1,7 @@
 // A file descriptor owned by one value: closed when the value goes, or when another takes its place.
 #pragma once
 
+#include <cerrno>
 #include <utility>
 
 #include <unistd.h>
@@ -31,6 +32,12 @@ public:
     }
     // Hands the descriptor over, unclosed; none is held after.
     int release() { return std::exchange(m_number, -1); }
+    // Closes the one held now and gives the close's own error, or 0: on some file systems a write's
+    // failure is told only there. None is held after.
+    int close() {
+        const int result = ::close(release());
+        return result == 0 ? 0 : errno;
+    }
 
 private:
     int m_number;

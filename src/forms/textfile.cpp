@@ -2,6 +2,7 @@
 #include "forms/textfile.h"
 
 #include "forms/assert.h"
+#include "forms/descriptor.h"
 #include "forms/fileHooks.h"
 #include "forms/numtext.h"
 
@@ -99,29 +100,6 @@ FileError systemError(std::string what, const std::filesystem::path& path, int e
     return FileError(std::move(what) + " " + nameOf(path) + ": " + std::strerror(error), error);
 }
 
-// Closes a descriptor once, on every path out of a routine.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    int get() const { return m_fd; }
-    // Closes now and reports the close's own failure (on some file systems the write's).
-    int close() {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int m_fd;
-};
-
 // Writes everything or gives the error that stopped it.
 int writeAll(int fd, std::string_view contents) {
     // The most the hooks let a write put down, as a disk that fills would; with none, no limit.
@@ -161,11 +139,11 @@ int syncFolder(const std::filesystem::path& folder) {
         return error;
     }
     Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0) {
+    if (fd.number() < 0) {
         return errno;
     }
     // Some file systems cannot flush a folder; that is no failure of the write.
-    if (::fsync(fd.get()) != 0 && errno != EINVAL) {
+    if (::fsync(fd.number()) != 0 && errno != EINVAL) {
         return errno;
     }
     return fd.close();
@@ -317,10 +295,10 @@ Result<PreparedWrite> prepareWholeFile(const std::filesystem::path& path, std::s
     Descriptor file(fd);
     // From here on the temporary is this write's own, and the only file a failure deletes.
     PreparedWrite prepared(path, temporary);
-    if (int error = fileCall("write", temporary, [&] { return writeAll(file.get(), contents); })) {
+    if (int error = fileCall("write", temporary, [&] { return writeAll(file.number(), contents); })) {
         return systemError("could not write", path, error);
     }
-    if (int error = fileCall("flush", temporary, [&] { return ::fsync(file.get()) == 0 ? 0 : errno; })) {
+    if (int error = fileCall("flush", temporary, [&] { return ::fsync(file.number()) == 0 ? 0 : errno; })) {
         return systemError("could not write", path, error);
     }
     if (int error = fileCall("close", temporary, [&] { return file.close(); })) {
@@ -533,7 +511,7 @@ WholeRead readFileUpTo(const std::filesystem::path& path, std::size_t mostBytes,
     }
     // Without O_NONBLOCK, opening a named pipe put there since the look would wait for a writer for ever.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | openFlags));
-    if (fd.get() < 0) {
+    if (fd.number() < 0) {
         if (errno == ENOENT) {
             return refused(WholeRead::Found::Missing, errno);
         }
@@ -544,7 +522,7 @@ WholeRead readFileUpTo(const std::filesystem::path& path, std::size_t mostBytes,
         return refused(WholeRead::Found::Unopened, errno);
     }
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0) {
+    if (::fstat(fd.number(), &status) != 0) {
         return refused(WholeRead::Found::Unread, errno);
     }
     if (!S_ISREG(status.st_mode)) {
@@ -560,7 +538,7 @@ WholeRead readFileUpTo(const std::filesystem::path& path, std::size_t mostBytes,
     std::string contents(static_cast<std::size_t>(status.st_size) + 1, '\0');
     std::size_t got = 0;
     while (got < contents.size()) {
-        const ssize_t result = ::read(fd.get(), contents.data() + got, contents.size() - got);
+        const ssize_t result = ::read(fd.number(), contents.data() + got, contents.size() - got);
         if (result < 0) {
             if (errno == EINTR) {
                 continue;

@@ -5,12 +5,14 @@
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "gui/captionLabel.h"
+#include "gui/choiceBox.h"
 #include "gui/frameWidget.h"
 #include "gui/optionWidget.h"
 #include "gui/readingOrder.h"
 #include "gui/screenwindow.h"
 #include "gui/spinnerWidget.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -30,14 +32,24 @@ using forms::ControlKind;
 // A label's edge may touch the field it names, or overlap it by a pixel or two of its border.
 constexpr int kTouching = 3;
 
-// The notification a window shows to tell a change, where Qt has no announcement: it has no size, so it
-// is never seen, and a screen reader speaks it each time it appears.
+// The notification a window shows to tell a change: it has no size, so it is never seen, and a screen
+// reader speaks it each time it appears. Every Qt has it (an announcement needs Qt 6.8), and it is shown
+// whether or not a screen reader listens, as any widget is.
 class NewsLabel : public QLabel {
 public:
     explicit NewsLabel(QWidget* window) : QLabel(window) {
         setObjectName(QStringLiteral("news"));
         setTextFormat(Qt::PlainText);
         setGeometry(0, 0, 0, 0);
+    }
+
+protected:
+    // Put away with its window: a window shown again tells nothing it told before.
+    void hideEvent(QHideEvent* event) override {
+        QLabel::hideEvent(event);
+        if (!isHidden()) {
+            hide();
+        }
     }
 };
 
@@ -209,6 +221,76 @@ private:
     SpinnerWidget& spinner() const { return *static_cast<SpinnerWidget*>(widget()); }
 };
 
+// A list: a combo box named by the label beside it, whose value is the entry it shows. Qt's own reading
+// names a combo box on Linux by that entry ("176"), so a player would never hear "Height". Its popup list
+// (and an editable list's box) stay its children, so the entries can still be browsed.
+class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ListAccessible(ChoiceBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text which) const override {
+        return which == QAccessible::Value ? entry() : QAccessibleWidget::text(which);
+    }
+    // The entry is read as the list's text too, where a screen reader looks for what a combo box shows.
+    QString text(int startOffset, int endOffset) const override { return entry().mid(startOffset, endOffset - startOffset); }
+    int characterCount() const override { return static_cast<int>(entry().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        return QString();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list().view()->isVisible();
+        state.editable = list().isEditable();
+        return state;
+    }
+    int childCount() const override { return list().lineEdit() != nullptr ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) {
+            return QAccessible::queryAccessibleInterface(list().view());
+        }
+        return index == 1 && list().lineEdit() != nullptr ? QAccessible::queryAccessibleInterface(list().lineEdit())
+                                                           : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) {
+            return -1;
+        }
+        if (child->object() == list().view()) {
+            return 0;
+        }
+        return list().lineEdit() != nullptr && child->object() == list().lineEdit() ? 1 : -1;
+    }
+    QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction()) {
+            list().showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ChoiceBox& list() const { return *static_cast<ChoiceBox*>(widget()); }
+    QString entry() const { return list().lineEdit() != nullptr ? list().lineEdit()->text() : list().currentText(); }
+};
+
 class NewsAccessible : public QAccessibleWidget {
 public:
     explicit NewsAccessible(NewsLabel* news) : QAccessibleWidget(news, QAccessible::Notification) {}
@@ -238,6 +320,9 @@ QAccessibleInterface* gameWidgetInterface(const QString&, QObject* object) {
     }
     if (auto* spinner = dynamic_cast<SpinnerWidget*>(widget)) {
         return new SpinnerAccessible(spinner);
+    }
+    if (auto* list = dynamic_cast<ChoiceBox*>(widget)) {
+        return new ListAccessible(list);
     }
     if (auto* news = dynamic_cast<NewsLabel*>(widget)) {
         return new NewsAccessible(news);
@@ -424,8 +509,8 @@ void applyNames(std::vector<NameSource>& sources) {
             continue;
         }
         const QString name = currentName(source);
-        // A list is tied to the label that names it: Qt on Linux names a list by its value and hands a
-        // screen reader the label through this relation ("Height, 185, combo box").
+        // A list is tied to the label that names it as well (the label-for relation), as a toolkit ties a
+        // field to its label, for a screen reader that looks the label up that way.
         if (auto* combo = qobject_cast<QComboBox*>(source.widget.data());
             combo != nullptr && source.label != nullptr && source.label->buddy() != combo) {
             source.label->setBuddy(combo);
@@ -449,10 +534,6 @@ void tell(QWidget& window, const QString& text) {
     if (text.isEmpty()) {
         return;
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(&window, text);
-    QAccessible::updateAccessibility(&event);
-#else
     NewsLabel* news = nullptr;
     for (QObject* child : window.children()) {
         if (auto* found = dynamic_cast<NewsLabel*>(child)) {
@@ -466,7 +547,6 @@ void tell(QWidget& window, const QString& text) {
     news->hide();
     news->setText(text);
     news->show();
-#endif
 }
 
 }  // namespace gui

@@ -58,8 +58,8 @@ void applyNames(std::vector<NameSource>& sources);
 // The name a source gives now; empty when there is none.
 QString currentName(const NameSource& source);
 
-// Tells a screen reader a change of the game without moving the focus: an announcement where Qt has one,
-// else a notification shown in the window, which a screen reader speaks as it appears.
+// Tells a screen reader a change of the game without moving the focus: a notification shown in the window,
+// which a screen reader speaks as it appears.
 void tell(QWidget& window, const QString& text);
 
 }  // namespace gui

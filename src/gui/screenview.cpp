@@ -35,8 +35,8 @@ constexpr int kShortestTimerInterval = 16;
 // over it does under its lock.
 constexpr std::string_view kCareerScreen = "frmMain";
 
-// Whether the platform stacks windows at all: offscreen (and the minimal platform) there is no stacking
-// to do, and the platform says so on every raise.
+// Whether the platform shows windows on a screen at all: offscreen (and on the minimal platform) there is
+// no stacking to do, and the platform says so on every raise; nor is there a screen whose size counts.
 bool platformStacks() {
     return QGuiApplication::platformName() != QLatin1String("offscreen") &&
            QGuiApplication::platformName() != QLatin1String("minimal");
@@ -319,7 +319,14 @@ void ScreenView::noteFrameMargins() {
 // and left to itself it asks the manager to put a frame where the window stood, so that under a manager
 // that takes the place so (metacity) a window shown again stood higher by its title bar at every show.
 // The frame's size is only ever the one the manager reported round a shown window (_NET_FRAME_EXTENTS).
+// First the window is kept inside the screen's free area, frame and all, its page scrolling if its screen
+// is larger: a player reaches every control, and the title bar.
 void ScreenView::place(ScreenWindow& window, bool built) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QMargins margins = window.form().titleBar() ? m_frameMargins : QMargins();
+    if (screen != nullptr && platformStacks()) {
+        window.fitInto(screen->availableGeometry().size().shrunkBy(margins));
+    }
     const WindowFrame& frame = windowFrame(window.screenName());
     if (!built && frame.placement == Placement::Kept) {
         if (const auto left = m_leftAt.find(window.screenName()); left != m_leftAt.end()) {
@@ -328,12 +335,10 @@ void ScreenView::place(ScreenWindow& window, bool built) {
         }
         return;
     }
-    QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }
     const QRect room = screen->availableGeometry();
-    const QMargins margins = window.form().titleBar() ? m_frameMargins : QMargins();
     const QSize framed = window.size().grownBy(margins);
     const auto put = [this, &window, &margins](QPoint frameAt) {
         const QPoint at = frameAt + QPoint(margins.left(), margins.top());
@@ -362,7 +367,8 @@ void ScreenView::place(ScreenWindow& window, bool built) {
         }
     }
     // Built, or placed by its design at every show: in the middle of the screen's free area, frame and
-    // all. A window taller or wider than that area starts at its top left, its title bar in reach.
+    // all. A window taller or wider than that area (its frame not yet known) starts at its top left, its
+    // title bar in reach.
     QRect centred(QPoint(), framed);
     centred.moveCenter(room.center());
     put(QPoint(std::max(centred.left(), room.left()), std::max(centred.top(), room.top())));

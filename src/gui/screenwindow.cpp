@@ -7,6 +7,7 @@
 #include "forms/numtext.h"
 #include "gui/captionBar.h"
 #include "gui/captionLabel.h"
+#include "gui/choiceBox.h"
 #include "gui/colourButton.h"
 #include "gui/frameWidget.h"
 #include "gui/gridWidget.h"
@@ -32,8 +33,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QWindow>
 
@@ -484,7 +487,7 @@ QWidget* makeTextBox(QWidget* parent, const Control&, const PlayerInput& input) 
 }
 
 QWidget* makeChoiceList(QWidget* parent, const Control& control, const PlayerInput& input) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new ChoiceBox(parent);
     combo->setMaxVisibleItems(kListRows);
     combo->setEditable(as<forms::ChoiceList>(control).editable());
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -810,6 +813,10 @@ void ScreenWindow::keepFocus() {
 // arrow key): the control the game took the focus from no longer gets it back. The focus coming back
 // with the window's activation is no move.
 void ScreenWindow::noteFocusMove(QWidget* now) {
+    // On a page that scrolls, the control that takes the focus is scrolled into view, however it came by it.
+    if (m_scroller != nullptr && now != nullptr && m_page->isAncestorOf(now)) {
+        m_scroller->ensureWidgetVisible(now);
+    }
     if (m_placingFocus || m_focusTakenFrom == nullptr || now == nullptr || now->window() != this) {
         return;
     }
@@ -878,10 +885,7 @@ void ScreenWindow::sync(bool force) {
     if (windowTitle() != text(m_form->caption())) {
         setWindowTitle(text(m_form->caption()));
     }
-    const QSize size(pixels(m_form->width()), pixels(m_form->height()));
-    if (this->size() != size || minimumSize() != size) {
-        setFixedSize(size);
-    }
+    syncSize();
     setBackground(this, QPalette::Window, qtColour(m_form->backColour()));
     if (isEnabled() != m_form->enabled()) {
         setEnabled(m_form->enabled());
@@ -904,6 +908,72 @@ void ScreenWindow::sync(bool force) {
     }
     keepFocus();
     applyNames(m_names);
+}
+
+void ScreenWindow::fitInto(QSize room) {
+    if (room != m_room) {
+        m_room = room;
+        syncSize();
+    }
+}
+
+bool ScreenWindow::scrolls() const {
+    return m_page != nullptr && size() != m_page->size();
+}
+
+// The window is its screen's size, unless that passes the room it is kept inside: then it is as large as
+// the room lets it be, and its page scrolls. A scroll bar down one side takes from the page's width, so a
+// window cut only in height is widened by that bar where the room allows, and the page does not scroll
+// sideways as well (and the same across).
+void ScreenWindow::syncSize() {
+    const QSize drawn(pixels(m_form->width()), pixels(m_form->height()));
+    QSize shown = drawn;
+    if (m_room.isValid()) {
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        const bool tall = drawn.height() > m_room.height();
+        const bool wide = drawn.width() > m_room.width();
+        shown = QSize(std::min(drawn.width() + (tall ? bar : 0), m_room.width()),
+                      std::min(drawn.height() + (wide ? bar : 0), m_room.height()));
+    }
+    if (shown != drawn && m_scroller == nullptr) {
+        takeIntoScroller();
+    }
+    if (m_page != nullptr && (m_page->size() != drawn || m_page->minimumSize() != drawn)) {
+        m_page->setFixedSize(drawn);
+    }
+    if (size() != shown || minimumSize() != shown) {
+        setFixedSize(shown);
+    }
+    if (m_scroller != nullptr && m_scroller->geometry() != rect()) {
+        m_scroller->setGeometry(rect());
+    }
+}
+
+// The screen's controls move onto a page in a scrolling area that fills the window, where they stand as
+// they stood on the window, each kept shown or hidden and in its place in the Tab order. Only a window
+// whose screen has not fitted its room ever has one: every other stays exactly as it is drawn.
+void ScreenWindow::takeIntoScroller() {
+    const QScopedValueRollback<bool> placing(m_placingFocus, true);
+    QWidget* focused = focusWidget();
+    m_page = new QWidget;
+    m_page->setObjectName(QStringLiteral("page"));
+    for (const Binding& binding : m_bindings) {
+        if (binding.widget != nullptr && binding.widget->parentWidget() == this) {
+            const bool hidden = binding.widget->isHidden();
+            binding.widget->setParent(m_page);
+            binding.widget->setVisible(!hidden);
+        }
+    }
+    m_scroller = new QScrollArea(this);
+    m_scroller->setObjectName(QStringLiteral("scroller"));
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    // The area itself is no Tab stop: Tab goes from control to control, and the page follows the focus.
+    m_scroller->setFocusPolicy(Qt::NoFocus);
+    m_scroller->setWidget(m_page);
+    m_scroller->show();
+    if (focused != nullptr && isAncestorOf(focused)) {
+        focused->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ScreenWindow::restoreInput() {
@@ -1006,10 +1076,8 @@ void ScreenWindow::tellChanges(bool playerActed) {
         const QString row = source == m_names.end() || source->label == nullptr ? QString() : currentName(*source);
         lines.append(row.isEmpty() ? label->caption() : row + QStringLiteral(": ") + label->caption());
     }
-    m_lastTold = lines.join(QLatin1Char('\n'));
-    if (QAccessible::isActive()) {
-        tell(*this, m_lastTold);
-    }
+    // Told whether or not a screen reader listens: Qt's bridge to the bus drops what no one hears.
+    tell(*this, lines.join(QLatin1Char('\n')));
 }
 
 bool ScreenWindow::setOwner(ScreenWindow* owner) {

@@ -5,6 +5,7 @@
 #include "gui/accessibility.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QScrollArea;
 
 namespace forms {
 class Control;
@@ -48,6 +51,13 @@ public:
     std::uint64_t fullSyncs() const { return m_fullSyncs; }
     // The widget drawing a control, or null (timers have none).
     QWidget* widgetFor(std::string_view control) const;
+    // Keeps the window inside the room the screen has for it: its free area less the frame the window
+    // manager puts round it. A screen larger than that room is shown in a window of the room's size whose
+    // page scrolls, the control holding the focus always in view; one that fits stays as it is drawn. An
+    // invalid size sets no limit.
+    void fitInto(QSize room);
+    // Whether the window shows only part of its screen, the rest scrolled out of view.
+    bool scrolls() const;
 
     // How recently the screen was shown when the view last stacked this window.
     std::uint64_t stackedAt = 0;
@@ -62,8 +72,6 @@ public:
     // player's act, and after a tick of a timer only once the tick hands a control back or takes one away
     // (the quarter's end), so the match clock does not talk over every minute.
     void tellChanges(bool playerActed);
-    // What was told last, whether or not a screen reader listened.
-    const QString& lastTold() const { return m_lastTold; }
     // Lets the view close the window; a close from the window frame is otherwise refused.
     void allowClose() { m_closing = true; }
 
@@ -83,6 +91,8 @@ private:
     void syncControl(Binding& binding);
     void syncFont(Binding& binding);
     void syncGeometry(const Binding& binding);
+    void syncSize();
+    void takeIntoScroller();
     void orderTabs();
     bool usableStop(const QWidget* stop) const;
     void focusFirstStop();
@@ -99,6 +109,11 @@ private:
     std::optional<std::uint64_t> m_revision;
     std::uint64_t m_fullSyncs = 0;
     bool m_closing = false;
+    // The room the window is kept inside (fitInto()), and, once its screen has not fitted there, the
+    // scrolling area that holds the page its controls stand on.
+    QSize m_room;
+    QScrollArea* m_scroller = nullptr;
+    QWidget* m_page = nullptr;
     QPointer<ScreenWindow> m_owner;
     // The controls Tab takes, in order.
     std::vector<QPointer<QWidget>> m_stops;
@@ -123,7 +138,6 @@ private:
     // became usable or unusable meanwhile.
     std::vector<QPointer<CaptionLabel>> m_changed;
     bool m_usableMoved = false;
-    QString m_lastTold;
 };
 
 }  // namespace gui

@@ -76,11 +76,11 @@ void collectFaults(const gui::ScreenWindow& window, std::set<std::string>& fault
     walk(top, screen);
 }
 
-// What a screen reader hears of a control: its role and name.
+// What a screen reader hears of a control: its role and name, and a list's value, the entry it shows.
 struct Heard {
     QAccessible::Role role;
     std::string name;
-    bool operator==(const Heard&) const = default;
+    std::string value = {};
 };
 
 void noteHeard(const gui::ScreenWindow& window, std::map<std::string, Heard>& heard) {
@@ -89,16 +89,8 @@ void noteHeard(const gui::ScreenWindow& window, std::map<std::string, Heard>& he
         if (node == nullptr) {
             return;
         }
-        QString name = node->text(QAccessible::Name);
-        // Qt names a list on Linux by its value, and by the label tied to it (the label-for relation),
-        // which a screen reader says first.
-        if (node->role() == QAccessible::ComboBox) {
-            name.clear();
-            for (const auto& [label, relation] : node->relations(QAccessible::Label)) {
-                name = gui::spokenCaption(label->text(QAccessible::Name));
-            }
-        }
-        heard[path] = Heard{node->role(), utf8(name)};
+        heard[path] = Heard{node->role(), utf8(node->text(QAccessible::Name)),
+                            node->role() == QAccessible::ComboBox ? utf8(node->text(QAccessible::Value)) : ""};
     };
     note(window.screenName(), const_cast<gui::ScreenWindow*>(&window));
     for (const forms::Control* control : window.form().controls()) {
@@ -108,19 +100,17 @@ void noteHeard(const gui::ScreenWindow& window, std::map<std::string, Heard>& he
     }
 }
 
-// Every script that, together, reaches every screen a player reaches, through a view checked after every line.
-TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseControlsAllHaveNames) {
+// What the walk found: the faults, the screens seen and what was heard of their controls.
+struct Walk {
     std::set<std::string> faults;
     std::set<std::string> seen;
     std::map<std::string, Heard> heard;
-    for (const char* script :
-         {"career_team.vsc", "purchase_training.vsc", "purchase_store.vsc", "purchase_health.vsc",
-          "sponsorship_offers.vsc", "draft_camp.vsc", "draft_picks.vsc", "season_end.vsc", "round_new_career.vsc",
-          "round_captain.vsc", "position_change.vsc"}) {
-        CheckedView view;
-        // Each window is walked again only once its screen has changed.
-        std::map<const gui::ScreenWindow*, std::uint64_t> walked;
-        view.alsoCheck = [&faults, &seen, &walked, &heard](const gui::ScreenWindow& window) {
+    // Each window is walked again only once its screen has changed.
+    std::map<const gui::ScreenWindow*, std::uint64_t> walked;
+
+    void watch(CheckedView& view) {
+        walked.clear();
+        view.alsoCheck = [this](const gui::ScreenWindow& window) {
             seen.insert(window.screenName());
             const auto at = walked.find(&window);
             if (at == walked.end() || at->second != window.form().revision()) {
@@ -129,12 +119,38 @@ TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseCont
                 noteHeard(window, heard);
             }
         };
-        scenario::Options options;
-        options.view = &view;
+    }
+};
+
+// Every script that, together, reaches every screen a player reaches, through a view checked after every line.
+TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseControlsAllHaveNames) {
+    Walk walk;
+    for (const char* script :
+         {"career_team.vsc", "purchase_training.vsc", "purchase_store.vsc", "purchase_health.vsc",
+          "sponsorship_offers.vsc", "draft_camp.vsc", "draft_picks.vsc", "season_end.vsc", "round_new_career.vsc",
+          "round_captain.vsc", "position_change.vsc"}) {
+        CheckedView view;
+        walk.watch(view);
         std::ostringstream out;
-        const scenario::Outcome outcome = scenario::runScript(kScripts / script, out, options);
+        const scenario::Outcome outcome = scenario::runScript(kScripts / script, out, guitest::withView(view));
         EXPECT_EQ(outcome.failed, 0) << script << "\n" << out.str();
     }
+    // The ladder's tallies are shown by a button the career screen keeps hidden; shown, they are read as
+    // any window is.
+    {
+        CheckedView view;
+        walk.watch(view);
+        std::ostringstream out;
+        const scenario::Options options = guitest::withView(view);
+        scenario::Session session(kScripts / "here.vsc", out, options);
+        for (const char* line : {"include setups/new_player.vsc", "choose frmSetup.lstPosition Wing",
+                                 "include setups/signed_rookie.vsc", "show frmLadderStats"}) {
+            EXPECT_TRUE(session.run(line)) << line << "\n" << out.str();
+        }
+    }
+    const std::set<std::string>& faults = walk.faults;
+    const std::set<std::string>& seen = walk.seen;
+    const std::map<std::string, Heard>& heard = walk.heard;
     std::string all;
     for (const std::string& fault : faults) {
         all += fault + "\n";
@@ -143,19 +159,20 @@ TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseCont
     for (const char* screen :
          {"frmSetup", "frmContracts", "frmMain", "frmTeam", "frmTraining", "frmStore", "frmHealth", "frmSponsorship",
           "frmMatchRound", "frmMatch", "frmNewspaper", "frmLadder", "frmRecords", "frmDraftCamp",
-          "frmDraft", "frmSponsorMajor", "frmResults", "frmPosition"}) {
+          "frmDraft", "frmSponsorMajor", "frmResults", "frmPosition", "frmLadderStats"}) {
         EXPECT_TRUE(seen.count(screen) == 1) << screen << " was never reached";
     }
 
-    // The names come from the labels beside the controls, the frames' captions and the markers' places.
+    // The names come from the labels beside the controls, the frames' captions and the markers' places; a
+    // list is named by its label, never by the entry it shows, which is its value.
     using enum QAccessible::Role;
     const std::vector<std::pair<std::string, Heard>> expected = {
         {"frmSetup", {Window, "Veltrick - Player Setup"}},
         {"frmSetup.fraDetails", {Grouping, "PLAYER DETAILS"}},
         {"frmSetup.txtName", {EditableText, "Name"}},
-        {"frmSetup.txtState", {ComboBox, "State"}},
-        {"frmSetup.lstHeight", {ComboBox, "Height"}},
-        {"frmSetup.lstPosition", {ComboBox, "Favoured Position"}},
+        {"frmSetup.txtState", {ComboBox, "State", "Victoria"}},
+        {"frmSetup.lstHeight", {ComboBox, "Height", "185"}},
+        {"frmSetup.lstPosition", {ComboBox, "Favoured Position", "Wing"}},
         {"frmSetup.hsbKicking", {ScrollBar, "Kicking"}},
         {"frmSetup.txtCareer", {EditableText, "Career File Name"}},
         {"frmTraining.udKicking", {SpinBox, "Kicking"}},
@@ -168,6 +185,7 @@ TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseCont
         {"frmSponsorBoots.optNike", {RadioButton, "Nike"}},
         {"frmNewspaper", {Dialog, "Local Times"}},
         {"frmContracts.grdContracts", {Table, "LOCAL RESERVES CLUB OFFERS"}},
+        {"frmLadderStats", {Dialog, "Ladder Stats"}},
     };
     for (const auto& [path, wanted] : expected) {
         const auto found = heard.find(path);
@@ -177,8 +195,33 @@ TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseCont
         }
         EXPECT_EQ(found->second.name, wanted.name) << path;
         EXPECT_EQ(found->second.role, wanted.role) << path << " is heard as role " << found->second.role;
+        EXPECT_EQ(found->second.value, wanted.value) << path;
     }
 }
+
+// What a screen reader hears told: a notification appearing, which it speaks unasked. Each widget's
+// appearance is watched for, and read through Qt's accessibility layer as a screen reader reads it.
+class Hearing : public QObject {
+public:
+    Hearing() { QCoreApplication::instance()->installEventFilter(this); }
+    ~Hearing() override { QCoreApplication::instance()->removeEventFilter(this); }
+    // All told since the last take, one telling a line.
+    std::string take() { return std::exchange(m_told, std::string()); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
+            if (shown != nullptr && shown->role() == QAccessible::Notification) {
+                m_told += utf8(shown->text(QAccessible::Name)) + "\n";
+            }
+        }
+        return false;
+    }
+
+private:
+    std::string m_told;
+};
 
 class AccessibilityTold : public ::testing::Test {
 protected:
@@ -188,14 +231,11 @@ protected:
         const auto dot = path.find('.');
         return m_session.registry().find(path.substr(0, dot))->findField(path.substr(dot + 1))->value();
     }
-    // What a window told last.
-    std::string told(const char* screen) {
-        const gui::ScreenWindow* window = m_view.view().window(screen);
-        return window == nullptr ? std::string() : utf8(window->lastTold());
-    }
     QAccessibleInterface* reader(const char* screen, const char* control) {
         return QAccessible::queryAccessibleInterface(m_view.view().widget(screen, control));
     }
+
+    Hearing m_hearing;
 
 private:
     std::ostringstream m_out;
@@ -210,6 +250,7 @@ TEST_F(AccessibilityTold, ASpinnersPressTellsTheFigureItChanged) {
     run("show frmMain");
     run("set frmMain.lblBankBalance = 15000");
     run("key frmMain Alt+T");
+    m_hearing.take();
     run("step frmTraining.udKicking up");
     const std::string figure = caption("frmTraining.lblKicking");
     ASSERT_NE(figure, "0");
@@ -218,7 +259,13 @@ TEST_F(AccessibilityTold, ASpinnersPressTellsTheFigureItChanged) {
     ASSERT_NE(spinner->valueInterface(), nullptr);
     EXPECT_EQ(spinner->valueInterface()->currentValue().toString(), QString::fromStdString(figure));
     EXPECT_EQ(utf8(spinner->text(QAccessible::Value)), figure);
-    EXPECT_NE(told("frmTraining").find("Kicking: " + figure), std::string::npos) << told("frmTraining");
+    const std::string told = m_hearing.take();
+    EXPECT_NE(told.find("Kicking: " + figure), std::string::npos) << told;
+    // Opened again, a window tells nothing it told before.
+    run("click frmTraining.cmdCancel");
+    run("key frmMain Alt+T");
+    const std::string reopened = m_hearing.take();
+    EXPECT_EQ(reopened.find("Kicking"), std::string::npos) << reopened;
 }
 
 // A quarter pressed tells its line of commentary, and its end the score.
@@ -227,17 +274,16 @@ TEST_F(AccessibilityTold, AQuarterTellsItsCommentaryAndItsScore) {
     run("choose frmSetup.lstPosition Wing");
     run("include setups/signed_rookie.vsc");
     run("include setups/players_match.vsc");
+    m_hearing.take();
     run("click frmMatch.cmdStart");
-    EXPECT_NE(told("frmMatch").find("Comments: " + caption("frmMatch.lblComments")), std::string::npos)
-        << told("frmMatch");
-    // Each minute the clock runs; the score's last change is told with the score it ends at.
-    std::string allTold;
-    for (int minute = 0; minute < 30; ++minute) {
-        run("tick frmMatch.tmrMatch 1");
-        allTold += told("frmMatch") + "\n";
+    const std::string begun = m_hearing.take();
+    EXPECT_NE(begun.find("Comments: " + caption("frmMatch.lblComments")), std::string::npos) << begun;
+    // The clock runs its minutes untold; the quarter's end tells the score it ends at.
+    run("tick frmMatch.tmrMatch all");
+    const std::string ended = m_hearing.take();
+    for (const char* points : {"frmMatch.lblPointsOne", "frmMatch.lblPointsTwo"}) {
+        EXPECT_NE(ended.find(": " + caption(points) + "\n"), std::string::npos) << points << " in\n" << ended;
     }
-    const std::string score = ": " + caption("frmMatch.lblPointsOne") + "\n";
-    EXPECT_NE(allTold.find(score), std::string::npos) << score << " in\n" << allTold;
 }
 
 }  // namespace

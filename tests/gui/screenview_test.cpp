@@ -11,6 +11,7 @@
 #include "screens/screens.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -264,6 +265,12 @@ QList<int> numbers(const QString& text) {
     return found;
 }
 
+// A figure of what xwininfo prints, by its label.
+int infoValue(const QString& info, const char* label) {
+    const QRegularExpression line(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(label)));
+    return line.match(info).captured(1).toInt();
+}
+
 // A window as the X server has it, in the server's own pixels: its client area, and the frame the window
 // manager says it put round it (_NET_FRAME_EXTENTS).
 struct Placed {
@@ -278,10 +285,7 @@ Placed placed(const QWidget& window) {
     const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
     Placed result;
     result.viewable = info.contains(QLatin1String("Map State: IsViewable"));
-    const auto value = [&info](const char* label) {
-        const QRegularExpression line(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(label)));
-        return line.match(info).captured(1).toInt();
-    };
+    const auto value = [&info](const char* label) { return infoValue(info, label); };
     result.client = QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
                           value("Height"));
     const QList<int> extents =
@@ -293,12 +297,17 @@ Placed placed(const QWidget& window) {
     return result;
 }
 
-// The screen's free area as the window manager publishes it (_NET_WORKAREA), in the server's pixels.
+// The screen's free area as the window manager publishes it (_NET_WORKAREA), in the server's pixels. A
+// manager that publishes none (KWin) keeps no part of the screen back: the area is the whole screen.
 QRect workArea() {
     const QList<int> area =
         numbers(run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")})
                     .section(QLatin1Char('='), 1));
-    return area.size() >= 4 ? QRect(area[0], area[1], area[2], area[3]) : QRect();
+    if (area.size() >= 4) {
+        return QRect(area[0], area[1], area[2], area[3]);
+    }
+    const QString root = run(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+    return QRect(0, 0, infoValue(root, "Width"), infoValue(root, "Height"));
 }
 
 // The window once the manager has framed it and it has stopped moving: the same place read twice running.
@@ -389,7 +398,8 @@ TEST_F(ScreenviewWindowPlaces, KeptWindowsShowAgainWhereTheyStood) {
 }
 
 // The sponsorship screen and every offer screen stand in the middle of the free area, frame and all, at
-// every show; and each stands whole inside that area, its title bar within reach.
+// every show; and each stands whole inside that area, title bar and foot, even where its screen is taller
+// than the area (the Jumper offer on a laptop's screen, whose page then scrolls).
 TEST_F(ScreenviewWindowPlaces, CentredWindowsShowAgainInTheMiddleOfTheFreeArea) {
     settled(window("frmMain"));
     const QRect room = workArea();
@@ -397,14 +407,9 @@ TEST_F(ScreenviewWindowPlaces, CentredWindowsShowAgainInTheMiddleOfTheFreeArea) 
     click("frmMain", "cmdSponsorship");
     const auto expectCentred = [&room](const char* screen, const Placed& seen) {
         const QRect framed = seen.framed();
-        QPoint off = framed.center() - room.center();
-        if (framed.height() > room.height()) {
-            // Taller than the free area: its title bar at the area's top, the rest running off its foot.
-            EXPECT_EQ(framed.top(), room.top()) << screen << " is taller than the free area";
-            off.setY(0);
-        } else {
-            EXPECT_TRUE(room.contains(framed)) << screen;
-        }
+        const QPoint off = framed.center() - room.center();
+        EXPECT_TRUE(room.contains(framed)) << screen << " at " << framed.top() << " to " << framed.bottom()
+                                           << " passes the free area, " << room.top() << " to " << room.bottom();
         EXPECT_LE(off.manhattanLength(), 2) << screen << " stands off the middle by " << off.x() << "," << off.y();
     };
     const auto offers = {std::pair("frmSponsorMajor", "cmdNegotiate"), std::pair("frmSponsorJumper", "shpJumper"),
@@ -417,6 +422,37 @@ TEST_F(ScreenviewWindowPlaces, CentredWindowsShowAgainInTheMiddleOfTheFreeArea) 
         }
     }
     expectCentred("frmSponsorship", settled(window("frmSponsorship")));
+    EXPECT_TRUE(errors.empty());
+}
+
+// The Jumper offer, the tallest window, opened on the screen the test is given: where its screen passes the
+// free area its page scrolls, and Tab and the arrow keys bring each control they reach into view; where it
+// fits, it is drawn whole.
+TEST_F(ScreenviewWindowPlaces, TheTallestOfferShowsEachControlTheKeysReach) {
+    settled(window("frmMain"));
+    click("frmMain", "cmdSponsorship");
+    click("frmSponsorship", "shpJumper");
+    const gui::ScreenWindow& offer = window("frmSponsorJumper");
+    const Placed seen = settled(offer);
+    ASSERT_TRUE(QTest::qWaitFor([&offer] { return QApplication::activeWindow() == &offer; }, kSettleMs));
+    const forms::Form& form = offer.form();
+    const QSize drawn(gui::pixels(form.width()), gui::pixels(form.height()));
+    const qreal scale = offer.devicePixelRatioF();
+    EXPECT_EQ(offer.scrolls(), drawn.height() * scale + seen.frame.top() + seen.frame.bottom() > workArea().height())
+        << "drawn " << drawn.height() << " high at scale " << scale << ", framed " << seen.framed().height();
+    const auto expectInView = [&offer](const char* step) {
+        const QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << step;
+        ASSERT_EQ(focus->window(), &offer) << step;
+        EXPECT_TRUE(offer.rect().contains(QRect(focus->mapTo(&offer, QPoint()), focus->size())))
+            << focus->objectName().toStdString() << " out of view after " << step;
+    };
+    expectInView("opening");
+    for (const auto& [key, step] : {std::pair(Qt::Key_Tab, "Tab"), std::pair(Qt::Key_Tab, "Tab"),
+                                    std::pair(Qt::Key_Tab, "Tab"), std::pair(Qt::Key_Down, "Down")}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        expectInView(step);
+    }
     EXPECT_TRUE(errors.empty());
 }
 

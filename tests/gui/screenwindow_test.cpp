@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -251,6 +253,58 @@ TEST_F(ScreenWindowKeys, AnOfferScreensArrowKeysMoveThePickAmongTheOfferingBrand
     EXPECT_FALSE(shown("frmSponsorJumper"));
     EXPECT_EQ(caption("frmSponsorJumper.lblSponsor"), "Smith Pharmacy");
     EXPECT_EQ(caption("frmSponsorship.lblJumper"), "Smith Pharmacy");
+    EXPECT_TRUE(errors.empty());
+}
+
+// An offer screen kept inside a room half its height, as on a laptop's small screen: the window is the room's
+// height, its page scrolls only up and down, the part in view is drawn as before, and Tab visits the same
+// controls in the same order, each scrolled into view as it takes the focus. Given room again, the window is
+// its screen's size.
+TEST_F(ScreenWindowKeys, AnOfferTallerThanItsRoomScrollsEachFocusedControlIntoView) {
+    openSponsorship();
+    QTest::mouseClick(view->widget("frmSponsorship", "shpJumper"), Qt::LeftButton);
+    activate("frmSponsorJumper");
+    gui::ScreenWindow& offer = *view->window("frmSponsorJumper");
+    const QSize drawn = offer.size();
+    const std::vector<std::string> order = tabRound();
+    const QImage whole = offer.grab().toImage();
+
+    const QSize room(drawn.width() + 100, drawn.height() / 2);
+    offer.fitInto(room);
+    // The scrolling area lays out its bars once the events of its new size have run.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(offer.scrolls());
+    EXPECT_EQ(offer.height(), room.height());
+    auto* area = offer.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisibleTo(&offer)) << "the page scrolls sideways";
+    const QRect inView(QPoint(), QSize(drawn.width(), room.height()));
+    EXPECT_EQ(offer.grab().toImage().copy(inView), whole.copy(inView));
+
+    const auto expectInView = [&offer] {
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(offer.rect().contains(QRect(focus->mapTo(&offer, QPoint()), focus->size())))
+            << focused() << " is out of view";
+    };
+    activate("frmSponsorJumper");
+    std::vector<std::string> visited;
+    const std::string first = focused();
+    do {
+        visited.push_back(focused());
+        expectInView();
+        press(Qt::Key_Tab);
+    } while (focused() != first && visited.size() < 40);
+    EXPECT_EQ(visited, order);
+
+    // Scrolled to the foot by the player, then an arrow key moves the focus among the options at the top.
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), "optSmithPharmacy");
+    expectInView();
+
+    offer.fitInto(QSize());
+    EXPECT_EQ(offer.size(), drawn);
+    EXPECT_FALSE(offer.scrolls());
     EXPECT_TRUE(errors.empty());
 }
 

@@ -2,7 +2,9 @@
 # The platform the program runs on, as the driver plugin tells it from inside: on a session that looks like
 # Wayland's (its type, a Wayland display that is not there) with an X11 display beside it, and no platform
 # named, X11's; with one named, by QT_QPA_PLATFORM or by -platform, that one. Run on an X server of its own
-# by underWindowManager.sh, which says why it is skipped where one cannot be had.
+# by underWindowManager.sh, which says why it is skipped where one cannot be had. Where the Wayland cases
+# cannot run, the X11 ones have passed, and the test is skipped all the same (77), saying why: a pass
+# means that every case ran.
 # Run as: platform.sh PROGRAM PLUGINS
 set -eu
 program=$1
@@ -38,7 +40,7 @@ done
 # the places may differ; on Wayland, and saying nothing, when the player names it.
 if ! command -v weston >/dev/null 2>&1 || ! ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1; then
     echo "platform: passed on X11; the Wayland cases skipped: weston or qt6-wayland is not installed"
-    exit 0
+    exit 77
 fi
 mkdir -m 700 "$work/wayland"
 weston=""
@@ -60,7 +62,7 @@ xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/w
 if [ -z "$weston" ] || [ -z "$xwayland" ]; then
     echo "platform: passed on X11; the Wayland cases skipped: weston started no XWayland here:"
     cat "$work/weston.log"
-    exit 0
+    exit 77
 fi
 # Qt's Wayland plugin leaves its connection's objects behind at the end, which the leak check would count.
 for case in "$xwayland||xcb|" "||wayland|the compositor, not the game, places its windows" "$xwayland|wayland|wayland|"; do

@@ -2,21 +2,30 @@
 # Runs a program on an X server of its own (Xvfb) with a screen of the given size, under the given window
 # manager, once that manager has taken the screen; then ends both. Without Xvfb, the manager or the X tools
 # the tests read windows with, it says which is missing and ends with status 77, which CTest counts as a
-# skip: scripts/setup.sh installs them all. With PANEL set to a height, openbox keeps that many pixels at the
-# foot of the screen out of the free area, as a desktop's panel does.
+# skip: scripts/setup.sh installs them all but KWin, which README.md says how to install. With PANEL set to
+# a height, openbox keeps that many pixels at the foot of the screen out of the free area, as a desktop's
+# panel does.
 # Run as: [PANEL=PIXELS] underWindowManager.sh MANAGER WIDTHxHEIGHT PROGRAM [ARGUMENTS...]
+# MANAGER is openbox, metacity, xfwm4, mutter or kwin_x11.
 set -eu
 manager=$1
 screen=$2
 shift 2
 bus=""
-[ "$manager" != xfwm4 ] || bus=dbus-run-session
+case $manager in xfwm4 | mutter | kwin_x11) bus=dbus-run-session ;; esac
+install="bash scripts/setup.sh installs it"
+[ "$manager" != kwin_x11 ] || install="apt-get install kwin-x11 kwin-style-breeze installs it; setup.sh leaves it out"
 for tool in Xvfb "$manager" $bus xprop xwininfo; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed (bash scripts/setup.sh installs it)"
+        echo "skipped: $tool is not installed ($install)"
         exit 77
     fi
 done
+# KWin frames windows only with a decoration plugin; without one a window has no frame to keep still in.
+if [ "$manager" = kwin_x11 ] && ! dpkg-query -W -f '${Status}' kwin-style-breeze 2>/dev/null | grep -q 'ok installed'; then
+    echo "skipped: kwin-style-breeze, KWin's frame, is not installed ($install)"
+    exit 77
+fi
 work=$(mktemp -d)
 xvfb=""
 wm=""
@@ -51,8 +60,18 @@ case $manager in
             "${PANEL:-0}" >"$work/rc.xml"
         openbox --config-file "$work/rc.xml" >"$work/wm.log" 2>&1 &
         ;;
-    # xfwm4 keeps its settings behind a message bus of its own.
-    xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+    # xfwm4, mutter and KWin keep their settings behind a message bus of their own, whose socket stays in
+    # the work folder.
+    xfwm4) sh "$(dirname "$0")/../ownBus.sh" "$work/bus" xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+    # mutter on X11 is always a compositing manager too (it draws through Mesa's software GL under Xvfb),
+    # and asks its bus for its settings and displays.
+    mutter) sh "$(dirname "$0")/../ownBus.sh" "$work/bus" mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
+    # KWin reads its settings from the home the run was given: no compositing, as for xfwm4.
+    kwin_x11)
+        mkdir -p "$work/.config"
+        printf '[Compositing]\nEnabled=false\n' >"$work/.config/kwinrc"
+        sh "$(dirname "$0")/../ownBus.sh" "$work/bus" kwin_x11 --replace >"$work/wm.log" 2>&1 &
+        ;;
     *) "$manager" >"$work/wm.log" 2>&1 & ;;
 esac
 wm=$!

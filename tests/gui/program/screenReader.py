@@ -3,10 +3,12 @@
 Run by screenReader.sh inside a session bus with the accessibility bus up, on an X display. Starts the game
 (argument 1) in a folder of its own, and plays a new career's first week by keys as a player who cannot see
 the screen would: through the start, the setup, the offers and the story, the career screen with its
-training, and the round up to the player's match and its first quarter. At every step each shown window of
-the game must be a frame or dialog with a name, and every control it could take the focus on must have a
-name; a skill, a spinner's figure, the offer picked and a quarter's commentary must be told. Exits 0 when
-all held, 1 with the faults, 77 when the game never reached the bus.
+training, the round with the player's match quarter by quarter, the messages its end brings, the other
+matches and the round's Finish, back to the career screen ready for the next week. At every step each
+shown window of the game must be a frame or dialog with a name, and every control it could take the focus
+on must have a name; a list is named by its label and reads its entry apart; a skill, a spinner's figure,
+the offer picked and each quarter's commentary and score must be told as the screen shows them. Exits 0
+when all held, 1 with the faults, 77 when the game never reached the bus.
 """
 
 import os
@@ -167,6 +169,194 @@ def finish():
     return 0
 
 
+def labels(window):
+    """The labels a player reads in a window, with where they stand: (text, x, y, width, height)."""
+    found = []
+
+    def walk(node):
+        for child in node:
+            if child is None or not showing(child):
+                continue
+            if child.getRoleName() == "label" and child.name:
+                x, y, width, height = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                found.append((child.name, x, y, width, height))
+            walk(child)
+
+    walk(window)
+    return found
+
+
+def under(window, heading):
+    """The labels standing in the column of a heading, below it, top first."""
+    shown = labels(window)
+    heads = [label for label in shown if label[0] == heading]
+    if not heads:
+        return []
+    _, hx, hy, hw, _ = heads[0]
+    column = [label for label in shown if label[2] > hy and label[1] < hx + hw and label[1] + label[3] > hx]
+    return [label[0] for label in sorted(column, key=lambda label: label[2])]
+
+
+def button(app, name):
+    """A shown button of that name in any of the game's windows, or None."""
+    def walk(node):
+        for child in node:
+            if child is None or not showing(child):
+                continue
+            if child.getRoleName() == "push button" and child.name == name:
+                return child
+            found = walk(child)
+            if found is not None:
+                return found
+        return None
+
+    for window in shown_windows(app):
+        found = walk(window)
+        if found is not None:
+            return found
+    return None
+
+
+def lists(window):
+    """The window's lists by name, each with the entry it shows, read as its text."""
+    found = {}
+
+    def walk(node):
+        for child in node:
+            if child is None:
+                continue
+            if child.getRoleName() == "combo box":
+                try:
+                    found[child.name] = child.queryText().getText(0, -1)
+                except NotImplementedError:
+                    found[child.name] = None
+            else:
+                walk(child)
+
+    walk(window)
+    return found
+
+
+def enabled(node):
+    return node is not None and node.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def focus_on(app, names, step, tries=30):
+    """Tab until the focus is on a control of one of these names; the one reached, or a fault."""
+    for _ in range(tries):
+        now = focused(app)
+        if now is not None and now.name in names:
+            return now
+        keys("Tab")
+    now = focused(app)
+    fault("%s: Tab never reached %s (the focus is on %r)" % (step, names, now.name if now else None))
+    raise SystemExit(finish())
+
+
+def answer_messages(app, step):
+    """What the game puts before a player between his acts: a message box is read and answered by Enter,
+    a newspaper story read and put down by a key. Returns how many there were."""
+    answered = 0
+    for _ in range(20):
+        pump(0.5)
+        windows = shown_windows(app)
+        alert = [w for w in windows if w.getRoleName() == "alert"]
+        story = [w for w in windows if "Local Times" in w.name]
+        if not alert and not story:
+            return answered
+        check(app, step)
+        if alert:
+            text = " ".join(label.name for label in alert[0] if label is not None and label.getRoleName() == "label")
+            if not (alert[0].name or text):
+                fault("%s: a message box with nothing to read" % step)
+            keys("Return")
+        else:
+            if len(story[0].description) < 40:
+                fault("%s: a story that does not read whole (%r)" % (step, story[0].description))
+            keys("x")
+        answered += 1
+    fault("%s: the messages never ended" % step)
+    return answered
+
+
+def play_match(app):
+    """The player's match, quarter by quarter by Enter: each press tells the quarter's line of commentary,
+    each quarter's end tells the score, both as the screen shows them; then Finish by keys."""
+    match = match_window(app)
+    # What a player heard last of each: a line the screen shows unchanged needs no telling again.
+    heard_comment = None
+    heard_totals = [None, None]
+    for quarter in range(1, 5):
+        step = "quarter %d" % quarter
+        focus_on(app, ("Start Match", "Next Quarter"), step)
+        told.clear()
+        keys("Return")
+        wait_for(step + " ending", lambda: enabled(button(app, "Next Quarter")) or button(app, "Finish"))
+        pump(0.5)
+        check(app, step)
+        text = "\n".join(told)
+        comments = under(match, "Comments:")[:1]
+        if not comments:
+            fault("%s: no commentary to read" % step)
+        elif comments[0] != heard_comment and "Comments: " + comments[0] not in text:
+            fault("%s: the commentary %r was not told (told: %r)" % (step, comments[0], told))
+        heard_comment = comments[0] if comments else None
+        totals = [total for total in under(match, "Total") if total.isdigit()][:2]
+        if len(totals) != 2:
+            fault("%s: the two clubs' points cannot be read (%r)" % (step, totals))
+            continue
+        for side, total in enumerate(totals):
+            if total != heard_totals[side] and not any(line.endswith(": " + total) for line in text.split("\n")):
+                fault("%s: the score %s was not told (told: %r)" % (step, total, told))
+            heard_totals[side] = total
+        print("%s told: %r" % (step, told), flush=True)
+        told.clear()
+    finish_button = focus_on(app, ("Finish",), "the match's end")
+    keys("Return")
+    wait_for("the match closed", lambda: not match_window(app))
+    print("the match settled: %d messages" % answer_messages(app, "the match settled"), flush=True)
+    return finish_button
+
+
+def match_window(app):
+    found = [w for w in shown_windows(app) if w.name == "Veltrick - Match Day"]
+    return found[0] if found else None
+
+
+def close_round(app):
+    """The rest of the round by Enter, its results read off the round's rows, and its Finish, which ends
+    the week: the career screen is back, ready for the next."""
+    for _ in range(20):
+        if enabled(button(app, "Finish")):
+            break
+        focus_on(app, ("Start Next Match",), "the round")
+        told.clear()
+        keys("Return")
+        # Each press plays a match whose score stands in its row, away from the focus: it must be told.
+        if not any(any(ch.isdigit() for ch in text) for text in told):
+            fault("the round: a match played and its score not told (told: %r)" % told)
+        print("a match played, told: %r" % told, flush=True)
+    else:
+        fault("the round: Finish never came")
+    check(app, "the round's results")
+    round_window = window_named(app, "Match Day")
+    figures = [label[0] for label in labels(round_window) if label[0].isdigit()]
+    print("the round's results: %s" % " ".join(figures), flush=True)
+    if len(figures) < 16:
+        fault("the round's results: %d figures read (%r)" % (len(figures), figures))
+    focus_on(app, ("Finish",), "the round's end")
+    keys("Return")
+    wait_for("the week's close", lambda: not window_named(app, "Match Day"))
+    print("the week's close: %d messages" % answer_messages(app, "the week's close"), flush=True)
+    check(app, "the next week")
+    play = button(app, "PLAY")
+    if not window_named(app, "Career") or not enabled(play):
+        fault("the next week: the career screen is not back with PLAY enabled")
+    now = focused(app)
+    if now is None or not now.name:
+        fault("the next week: the focus is on nothing named")
+
+
 def main():
     folder = tempfile.mkdtemp(prefix="veltrick-reader-")
     env = dict(os.environ, HOME=folder, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
@@ -207,6 +397,13 @@ def main():
         keys("Tab", "Down", "Tab", "Down", "Tab", "Down", "Down", "Down", "Down", "Tab")
         told.clear()
         check(app, "setup filled")
+        # A list is named by its label and reads the entry it shows apart, as its value.
+        shown = lists(window_named(app, "Setup"))
+        for label in ("State", "Height", "Weight", "Favoured Position"):
+            if label not in shown:
+                fault("setup: no list named %s (the lists: %r)" % (label, shown))
+        if not (shown.get("Height") or "").isdigit():
+            fault("setup: the Height list does not read its entry (%r)" % shown.get("Height"))
         if focused(app) is None or focused(app).name != "Kicking":
             fault("setup: Tab from the position did not reach Kicking")
         keys("Right", "Right")
@@ -269,19 +466,15 @@ def main():
         keys("shift+Tab", "Return")
         wait_for("the round", lambda: window_named(app, "Match Day"))
         check(app, "round")
-        def match_window():
-            return [w for w in shown_windows(app) if w.name == "Veltrick - Match Day"]
-
         for _ in range(40):
-            if match_window():
+            if match_window(app):
                 break
             keys("Return")
             pump(1)
-        wait_for("the player's match", match_window)
+        wait_for("the player's match", lambda: match_window(app))
         check(app, "match")
-        told.clear()
-        keys("Return")
-        expect_told("a quarter begun", ["Comments"])
+        play_match(app)
+        close_round(app)
         return finish()
     finally:
         game.terminate()
