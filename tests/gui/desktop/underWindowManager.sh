@@ -47,7 +47,9 @@ until [ -s "$work/display" ]; do
     sleep 0.05
 done
 DISPLAY=":$(cat "$work/display")"
-export DISPLAY XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
+# Mesa, which mutter draws with, keeps its shader cache under the account's home from the password file
+# unless XDG_CACHE_HOME names another place: it goes with the work folder, as everything else here.
+export DISPLAY XDG_RUNTIME_DIR="$work/runtime" HOME="$work" XDG_CACHE_HOME="$work/cache"
 # Nothing of the desktop the tests were started from reaches them: no Wayland, no session's settings.
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM XDG_CONFIG_HOME
 # No message bus either: Qt would ask one for the desktop's accessibility and settings, and a bus of the
