@@ -41,11 +41,14 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+# Roles are compared by their numbers: the names the bus gives them differ between at-spi2-core releases
+# ("push button" in Debian 12's, "button" in Debian 13's).
 def on_event(event):
     try:
         source = event.source
-        role = source.getRoleName()
-        if event.type.startswith("object:state-changed:showing") and event.detail1 and role == "notification":
+        role = source.getRole()
+        showing_now = event.type.startswith("object:state-changed:showing") and event.detail1
+        if showing_now and role == pyatspi.ROLE_NOTIFICATION:
             told.append(source.name)
         elif event.type.startswith("object:announcement"):
             told.append(str(event.any_data))
@@ -76,9 +79,9 @@ def check(app, step):
     """Every shown window a named frame or dialog; every control that could take the focus named."""
     windows = shown_windows(app)
     for window in windows:
-        role = window.getRoleName()
-        if role not in ("frame", "dialog", "alert"):
-            fault("%s: a window of role %s (%s)" % (step, role, window.name))
+        role = window.getRole()
+        if role not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
+            fault("%s: a window of role %s (%s)" % (step, window.getRoleName(), window.name))
         if not window.name:
             fault("%s: a %s without a name" % (step, role))
 
@@ -90,7 +93,8 @@ def check(app, step):
                 where = path + "/" + child.getRoleName()
                 focusable = state.contains(pyatspi.STATE_FOCUSABLE) and state.contains(pyatspi.STATE_ENABLED)
                 # A list's rows carry their own text; its unopened popup is not shown.
-                if focusable and not child.name and child.getRoleName() not in ("list", "table cell", "list item"):
+                if focusable and not child.name and child.getRole() not in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE_CELL,
+                                                                             pyatspi.ROLE_LIST_ITEM):
                     fault("%s: %s in %s has no name" % (step, where, window.name))
                 walk(child, where)
 
@@ -177,7 +181,7 @@ def labels(window):
         for child in node:
             if child is None or not showing(child):
                 continue
-            if child.getRoleName() == "label" and child.name:
+            if child.getRole() == pyatspi.ROLE_LABEL and child.name:
                 x, y, width, height = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 found.append((child.name, x, y, width, height))
             walk(child)
@@ -203,7 +207,7 @@ def button(app, name):
         for child in node:
             if child is None or not showing(child):
                 continue
-            if child.getRoleName() == "push button" and child.name == name:
+            if child.getRole() == pyatspi.ROLE_PUSH_BUTTON and child.name == name:
                 return child
             found = walk(child)
             if found is not None:
@@ -225,7 +229,7 @@ def lists(window):
         for child in node:
             if child is None:
                 continue
-            if child.getRoleName() == "combo box":
+            if child.getRole() == pyatspi.ROLE_COMBO_BOX:
                 try:
                     found[child.name] = child.queryText().getText(0, -1)
                 except NotImplementedError:
@@ -260,13 +264,14 @@ def answer_messages(app, step):
     for _ in range(20):
         pump(0.5)
         windows = shown_windows(app)
-        alert = [w for w in windows if w.getRoleName() == "alert"]
+        alert = [w for w in windows if w.getRole() == pyatspi.ROLE_ALERT]
         story = [w for w in windows if "Local Times" in w.name]
         if not alert and not story:
             return answered
         check(app, step)
         if alert:
-            text = " ".join(label.name for label in alert[0] if label is not None and label.getRoleName() == "label")
+            text = " ".join(label.name for label in alert[0]
+                            if label is not None and label.getRole() == pyatspi.ROLE_LABEL)
             if not (alert[0].name or text):
                 fault("%s: a message box with nothing to read" % step)
             keys("Return")
@@ -291,7 +296,8 @@ def play_match(app):
         focus_on(app, ("Start Match", "Next Quarter"), step)
         told.clear()
         keys("Return")
-        wait_for(step + " ending", lambda: enabled(button(app, "Next Quarter")) or button(app, "Finish"))
+        # The quarter's clock runs its minutes on a timer, which a loaded machine and a sanitized build slow.
+        wait_for(step + " ending", lambda: enabled(button(app, "Next Quarter")) or button(app, "Finish"), 120)
         pump(0.5)
         check(app, step)
         text = "\n".join(told)
@@ -449,7 +455,7 @@ def main():
         check(app, "training")
         for _ in range(12):
             now = focused(app)
-            if now is not None and now.getRoleName() == "spin button":
+            if now is not None and now.getRole() == pyatspi.ROLE_SPIN_BUTTON:
                 break
             keys("Tab")
         told.clear()
