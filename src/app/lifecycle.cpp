@@ -48,6 +48,9 @@ void destroyCareerScreens(ExitFrom from) {
             screens.destroy("frmTeam");
             continue;
         }
+        if (from == ExitFrom::RefusedStart && name == "frmSetup") {
+            continue;
+        }
         screens.destroy(name);
     }
     // Without the files area there is no career file on record to forget.

@@ -6,7 +6,9 @@
 namespace app {
 
 // Which hub's Exit was pressed: the career screen goes last from its own Exit, the club screen from its.
-enum class ExitFrom { CareerScreen, ClubScreen };
+// A Start refused after it had made the career's screens takes them away as the career screen's Exit does,
+// but keeps the setup, which still holds what the player entered.
+enum class ExitFrom { CareerScreen, ClubScreen, RefusedStart };
 
 // Asks "Are you sure you want to quit ?"; on Yes shows the start screen and destroys every career screen.
 void CareerExit(ExitFrom from);

@@ -2,6 +2,7 @@
 #include "career/frmSetup.h"
 
 #include "app/gameFiles.h"
+#include "app/lifecycle.h"
 #include "app/palette.h"
 #include "career/constants.h"
 #include "career/frmMain.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -56,6 +58,10 @@ forms::FrameDesign frame(std::string text) {
 }
 
 // Rows of the two upper frames, in twips within their frame.
+// A Start that another user's file stopped mid-way: what it says, and the way on.
+constexpr std::string_view kStartStopped = "The career could not be started";
+constexpr std::string_view kEnterAnotherName = "Please enter another career name.";
+
 constexpr int kRowTop = 360;
 constexpr int kRowStep = 480;
 constexpr int rowTop(int row) {
@@ -203,7 +209,7 @@ bool FrmSetup::clearOldCareer(const app::CareerName& career) {
                 forms::removeFileIfPresent(careerFile).value();
                 forms::removeFileIfPresent(app::gameFilePath(app::GameFile::Results, career)).value();
             },
-            "The career could not be started", "Please enter another career name.")) {
+            kStartStopped, kEnterAnotherName)) {
         forms::messageBox(*stopped);
         return false;
     }
@@ -230,8 +236,21 @@ bool FrmSetup::startCareer() {
     }
     auto& screens = forms::registry();
     screens.hide("frmSetup");
-    for (std::string_view name : kNewCareerScreens) {
-        screens.create(name);
+    // The contract screen's load writes the new career's fixture, the Start's last file. Another user's
+    // file put under its name after the look, in a shared folder with the sticky bit, stops the write's
+    // rename: the Start is refused as for its deletes, its screens taken away again and the setup back with
+    // what the player entered. No career file has been written, so nothing is left that a load would take up.
+    if (const std::optional<std::string> stopped = app::stoppedByAnotherUsersFile(
+            [&] {
+                for (std::string_view name : kNewCareerScreens) {
+                    screens.create(name);
+                }
+            },
+            kStartStopped, kEnterAnotherName)) {
+        app::destroyCareerScreens(app::ExitFrom::RefusedStart);
+        screens.show("frmSetup");
+        forms::messageBox(*stopped);
+        return false;
     }
     screens.show("frmContracts");
     return true;

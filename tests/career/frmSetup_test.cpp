@@ -73,10 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<NoFileCase>& info) { return std::string(info.param.stands); });
 
 // In a shared folder of root's with the sticky bit, played by a player who is not root: another user, in
-// a process of his own, makes a career file under the name the Start deletes, after the Start has looked.
-// The system stops the delete, and the Start is refused in its own words with the way on, no fixture
-// written and the setup still the player's; under another name the career starts.
-TEST(FrmSetupStartInASharedFolder, IsRefusedWhereAnotherUsersFileAppearsMidStartAndGoesOnUnderAnotherName) {
+// a process of his own, makes a file under a name the Start deletes or writes, after the Start has looked:
+// at the delete of the old career file, or at the first call of the new fixture's write, when the career's
+// screens are being made. The system stops the delete or the write's rename, and the Start is refused in
+// its own words with the way on, nothing of the player's left in the folder, the career's screens gone and
+// the setup still the player's. Start pressed again names the other user's file; under another name the
+// career starts.
+struct OthersFileCase {
+    const char* call;  // the file call before which the other user makes his file
+    const char* made;  // the file he makes, whose name begins the name the call is made on
+    const char* stopped;
+    const char* stands;
+};
+
+class FrmSetupStartInASharedFolder : public testing::TestWithParam<OthersFileCase> {};
+
+TEST_P(FrmSetupStartInASharedFolder, IsRefusedWhereAnotherUsersFileAppearsMidStartAndGoesOnUnderAnotherName) {
     if (!testgame::goesOnAsRootBesideOthers()) {
         return;
     }
@@ -85,36 +97,59 @@ TEST(FrmSetupStartInASharedFolder, IsRefusedWhereAnotherUsersFileAppearsMidStart
         GTEST_SKIP() << *why;
     }
     const fs::path folder = beside.shared.path();
+    const std::string made = GetParam().made;
     const std::string his = "another user's own\n";
     testgame::ScriptedGame player(kScenarios, "yes");
     testgame::ActingAsPlayer playing;
     ASSERT_TRUE(forms::enterGameFolder(folder));
-    bool made = false;
+    bool stopped = false;
     fileWatch::beforeEachFileCall([&](std::string_view call, const fs::path& path) {
-        if (made || call != "delete" || path.filename() != "career1.qzs") {
+        if (stopped || call != GetParam().call || !path.filename().string().starts_with(made)) {
             return;
         }
-        made = true;
-        EXPECT_TRUE(beside.makes(playing, folder / "career1.qzs", his)) << beside.other.unavailable().value_or("");
+        stopped = true;
+        EXPECT_TRUE(beside.makes(playing, folder / made, his)) << beside.other.unavailable().value_or("");
     });
     for (const char* line : {"include setups/new_player.vsc", "choose frmSetup.lstPosition Centre",
                              "type frmSetup.txtCareer career1", "key frmSetup Enter"}) {
         player.run(line);
     }
     fileWatch::beforeEachFileCall(nullptr);
-    ASSERT_TRUE(made) << "the Start never came to the career file";
-    player.run("expect message The career could not be started. Could not delete career1.qzs: Operation not "
-               "permitted. Please enter another career name.");
+    ASSERT_TRUE(stopped) << "the Start never came to " << made;
+    player.run("expect message The career could not be started. " + std::string(GetParam().stopped) +
+               ": Operation not permitted. Please enter another career name.");
+    player.run("expect shown frmSetup");
+    for (const char* screen : {"frmContracts", "frmMain", "frmLadder", "frmRecords"}) {
+        player.run("expect not live " + std::string(screen));
+    }
+    EXPECT_TRUE(beside.othersFile(folder / made, his));
+    // No career, fixture, results or temporary of the player's that a later load could take up.
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename() != made) {
+            left.push_back(entry.path().filename().string());
+        }
+    }
+    EXPECT_EQ(left, std::vector<std::string>{});
+
+    player.run("key frmSetup Enter");
+    player.run("expect message The folder holds " + made + ", which belongs to another user, in a folder where only a "
+               "file's owner may replace it: please enter another career name.");
     player.run("expect shown frmSetup");
     player.run("expect not live frmContracts");
-    EXPECT_TRUE(beside.othersFile(folder / "career1.qzs", his));
-    EXPECT_FALSE(fs::exists(folder / "career1Fixture.qzf"));
 
     player.run("type frmSetup.txtCareer career2");
     player.run("key frmSetup Enter");
     player.run("expect shown frmContracts");
     EXPECT_TRUE(fs::is_regular_file(folder / "career2Fixture.qzf"));
-    EXPECT_TRUE(beside.othersFile(folder / "career1.qzs", his));
+    EXPECT_TRUE(beside.othersFile(folder / made, his));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    WhereItAppears, FrmSetupStartInASharedFolder,
+    testing::Values(OthersFileCase{"delete", "career1.qzs", "Could not delete career1.qzs", "AtTheOldCareersDelete"},
+                    OthersFileCase{"create", "career1Fixture.qzf", "Could not write career1Fixture.qzf",
+                                   "AtTheNewFixturesWrite"}),
+    [](const testing::TestParamInfo<OthersFileCase>& info) { return std::string(info.param.stands); });
 
 }  // namespace
