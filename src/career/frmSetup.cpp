@@ -57,11 +57,11 @@ forms::FrameDesign frame(std::string text) {
     return {.caption = std::move(text), .foreColour = app::palette::kNavy, .font = Font{.bold = true}};
 }
 
-// Rows of the two upper frames, in twips within their frame.
 // A Start that another user's file stopped mid-way: what it says, and the way on.
 constexpr std::string_view kStartStopped = "The career could not be started";
 constexpr std::string_view kEnterAnotherName = "Please enter another career name.";
 
+// Rows of the two upper frames, in twips within their frame.
 constexpr int kRowTop = 360;
 constexpr int kRowStep = 480;
 constexpr int rowTop(int row) {
