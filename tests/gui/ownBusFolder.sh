@@ -11,6 +11,16 @@ command -v dbus-run-session >/dev/null 2>&1 || { echo "skipped: no dbus-run-sess
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "own bus: $1"; exit 1; }
+# Whether the socket $1 is gone within ten seconds: the bus ends on the TERM dbus-run-session sends it as
+# it ends itself, and on a loaded machine it may take its socket away a moment after the script ends.
+gone() {
+    tries=0
+    while [ -S "$1" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -le 200 ] || return 1
+        sleep 0.05
+    done
+}
 
 # The command tells the bus's address, and whether a socket stands there.
 tell='address=${DBUS_SESSION_BUS_ADDRESS#unix:path=}; address=${address%%,*}
@@ -24,7 +34,7 @@ case $(head -n 1 "$work/out") in
 esac
 grep -qx socket "$work/out" || fail "no socket at the bus's address: $(cat "$work/out" "$work/err")"
 # A bus that ends takes its socket away: one left there is a bus still running, or one killed.
-[ ! -S "$(head -n 1 "$work/out")" ] || fail "the socket stays after the bus's command ended"
+gone "$(head -n 1 "$work/out")" || fail "the socket stays after the bus's command ended"
 
 # Stopped while its command runs: the command, then the bus, end.
 sh "$ownBus" "$work/stopped" sh -c 'echo "${DBUS_SESSION_BUS_ADDRESS#unix:path=}" >"$0"; exec sleep 300' \
@@ -39,7 +49,7 @@ done
 socket=$(cut -d, -f1 "$work/address")
 kill "$script"
 wait "$script" 2>/dev/null || true
-[ ! -S "$socket" ] || fail "sent a TERM, the script left its bus running, its socket in place"
+gone "$socket" || fail "sent a TERM, the script left its bus running, its socket in place"
 command=$(cat "$work/stopped/command.pid")
 ! kill -0 "$command" 2>/dev/null || fail "sent a TERM, the script left its command ($command) running"
 echo "own bus: passed"
