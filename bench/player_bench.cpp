@@ -265,7 +265,7 @@ public:
             int ticks = 0;
             const auto tick = [&] { return forms::input::tick(m_registry, "frmMatch", "tmrMatch"); };
             while (clockRunning()) {
-                if (!perform("frmMatch", tick)) {
+                if (!perform("frmMatch", tick, forms::input::Cause::Clock)) {
                     return -1;
                 }
                 ++ticks;
@@ -289,10 +289,10 @@ public:
 private:
     // One action, through the view when there is one; a refusal stops the benchmark.
     template <class Action>
-    bool perform(std::string_view screen, Action&& action) {
+    bool perform(std::string_view screen, Action&& action, forms::input::Cause cause = forms::input::Cause::Player) {
         std::string refusal;
         const auto run = [&] { refusal = action(); };
-        m_view != nullptr ? m_view->act(std::string(screen), run) : run();
+        m_view != nullptr ? m_view->act(std::string(screen), run, cause) : run();
         if (!refusal.empty()) {
             m_state.SkipWithError((std::string(screen) + ": " + refusal).c_str());
         }
@@ -576,7 +576,7 @@ void DraftLoad(benchmark::State& state, Mode mode) {
         if (mode == Mode::Windows) {
             game.session().attachView(sharedView());
             game.run("expect shown frmDraftCamp");
-            sharedView().act("frmDraftCamp", [] {});
+            sharedView().act("frmDraftCamp", [] {}, forms::input::Cause::Player);
         }
 #endif
         const Cost load = stopwatch.measure([&] { loadDraft(game); });

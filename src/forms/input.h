@@ -54,6 +54,9 @@ std::string step(ScreenRegistry& registry, std::string_view screen, std::string_
 // right), round from one end to the other. Empty when no other option of the group is usable.
 std::string nextOption(const ScreenRegistry& registry, std::string_view screen, std::string_view option,
                        Step direction);
+// Who an action comes from: the player, or the game's own clock (a timer's tick). What the clock changes is
+// told to a screen reader once it stops, not minute by minute.
+enum class Cause { Player, Clock };
 // Whether a timer fires as time passes: enabled, with an interval above 0 (an interval of 0 keeps it still,
 // as on the platform). The view starts its clock and the runner's tick fires it by this one rule.
 bool runs(const Timer& timer);

@@ -392,6 +392,74 @@ const DesignPart* nearestName(const DesignPart& part, const std::vector<const De
     return part.place.top() - over->place.bottom() < part.place.left() - left->place.right() ? over : left;
 }
 
+QString captionOf(const DesignPart* part) {
+    return static_cast<const CaptionLabel*>(part->widget)->caption();
+}
+
+bool sameContainer(const DesignPart& one, const DesignPart& other) {
+    return one.widget->parentWidget() == other.widget->parentWidget();
+}
+
+// The label standing next over the part (its top higher) within two of its own lines and as wide, edge to
+// edge; with `spanning`, one standing over it and wider, as a heading over several columns.
+const DesignPart* stackedOver(const DesignPart& part, const std::vector<const DesignPart*>& labels, bool spanning) {
+    const DesignPart* best = nullptr;
+    for (const DesignPart* label : labels) {
+        const QRect& over = label->place;
+        const int gap = part.place.top() - over.bottom();
+        const bool sameEdges = std::abs(over.left() - part.place.left()) <= kTouching &&
+                               std::abs(over.right() - part.place.right()) <= kTouching;
+        const bool spans = over.left() <= part.place.left() + kTouching &&
+                           over.right() >= part.place.right() - kTouching && over.width() > part.place.width() + kTouching;
+        if (label == &part || !sameContainer(*label, part) || over.top() >= part.place.top() || gap < -kTouching ||
+            gap > 2 * over.height() || !(spanning ? spans : sameEdges)) {
+            continue;
+        }
+        if (best == nullptr || over.bottom() > best->place.bottom()) {
+            best = label;
+        }
+    }
+    return best;
+}
+
+// A cell of a table, a figure, and what names it: its row's name on its left, and its column's headings, the
+// widest first. The column is found up through the cells over the part, figures as wide as it, to the label
+// heading them; a label beside a field's caption ("Name:") is that field, not a heading. A heading over
+// several columns stands over the table's columns alone, not its row names (a screen's title does not).
+struct Cell {
+    const DesignPart* row = nullptr;
+    std::vector<const DesignPart*> headings;
+};
+
+std::optional<Cell> tableCell(const DesignPart& part, const std::vector<const DesignPart*>& labels) {
+    if (!figureOf(captionOf(&part))) {
+        return std::nullopt;
+    }
+    Cell cell;
+    cell.row = besideLeft(part, labels, Naming::Words);
+    if (cell.row == nullptr || !sameContainer(*cell.row, part)) {
+        return std::nullopt;
+    }
+    const DesignPart* heading = stackedOver(part, labels, false);
+    while (heading != nullptr && figureOf(captionOf(heading))) {
+        heading = stackedOver(*heading, labels, false);
+    }
+    if (heading == nullptr) {
+        return std::nullopt;
+    }
+    if (const DesignPart* field = besideLeft(*heading, labels, Naming::Words);
+        field != nullptr && captionOf(field).trimmed().endsWith(QLatin1Char(':'))) {
+        return std::nullopt;
+    }
+    for (const DesignPart* over = heading; over != nullptr; over = stackedOver(*over, labels, true)) {
+        if (figureOf(captionOf(over)) || (over != heading && over->place.left() < cell.row->place.right())) {
+            break;
+        }
+        cell.headings.insert(cell.headings.begin(), over);
+    }
+    return cell;
+}
+
 // "shpJumper" is "Jumper", "udKicking" "Kicking": the design name without its kind's lower-case mark,
 // its words parted at their capitals.
 QString fromDesignName(const std::string& name) {
@@ -472,7 +540,14 @@ std::vector<NameSource> planNames(const std::vector<DesignPart>& parts) {
             const auto& model = forms::as<forms::Label>(*part.control);
             // A marker, a label a player presses that shows no caption, is named by its place.
             source.named = model.caption().empty() && model.design().tabStop;
-            source.label = source.named ? nullptr : captionLabel(nearestName(part, labels));
+            if (const std::optional<Cell> cell = source.named ? std::nullopt : tableCell(part, labels)) {
+                source.label = captionLabel(cell->row);
+                for (const DesignPart* heading : cell->headings) {
+                    source.headings.emplace_back(captionLabel(heading));
+                }
+            } else if (!source.named) {
+                source.label = captionLabel(nearestName(part, labels));
+            }
         } else {
             continue;
         }
@@ -490,6 +565,16 @@ std::vector<NameSource> planNames(const std::vector<DesignPart>& parts) {
 }
 
 QString currentName(const NameSource& source) {
+    if (source.label != nullptr && !source.headings.empty()) {
+        QStringList words{spokenCaption(source.label->caption())};
+        for (const QPointer<CaptionLabel>& heading : source.headings) {
+            if (heading != nullptr) {
+                words.append(spokenCaption(heading->caption()));
+            }
+        }
+        words.removeAll(QString());
+        return words.join(QLatin1Char(' '));
+    }
     if (source.label != nullptr) {
         if (QString name = spokenCaption(source.label->caption()); !name.isEmpty()) {
             return name;

@@ -38,6 +38,9 @@ struct DesignPart {
 struct NameSource {
     QPointer<QWidget> widget;
     QPointer<CaptionLabel> label;
+    // A table's cell is told with its row's name (the label above) and its column's headings, the widest
+    // first: "Gisborne Q1 G".
+    std::vector<QPointer<CaptionLabel>> headings;
     QPointer<FrameWidget> frame;
     QString designName;
     QPointer<CaptionLabel> figure;
@@ -50,8 +53,9 @@ struct NameSource {
 // The one rule that names every control of a window from its design. A field, list, bar, spinner or grid
 // is named by the nearest label on its left on the same row, else the nearest above it in its column (a
 // label showing a figure names nothing); a marker with no caption by its own design name ("shpJumper" is
-// "Jumper"). A label is paired with the name on its left on its row for telling its changes ("Comments",
-// a club beside its score).
+// "Jumper"). A label is paired with the name on its left on its row, or the heading over it, for telling its
+// changes ("Comments"); a cell of a table, under a column of cells its own width and a heading that names
+// no field, with both its row's name and its column's headings ("Gisborne Total").
 std::vector<NameSource> planNames(const std::vector<DesignPart>& parts);
 // Gives each widget its current name, and tells a spinner's changed figure as its value.
 void applyNames(std::vector<NameSource>& sources);

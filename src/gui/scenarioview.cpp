@@ -73,12 +73,12 @@ public:
         }
     }
 
-    void act(const std::string& screen, const std::function<void()>& action) override {
+    void act(const std::string& screen, const std::function<void()>& action, forms::input::Cause cause) override {
         if (!m_view) {
             action();
             return;
         }
-        m_view->perform(screen, action);
+        m_view->perform(screen, action, cause);
         // What a player waits for ends when the windows are painted.
         QCoreApplication::processEvents();
         m_view->purge();

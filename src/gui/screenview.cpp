@@ -472,9 +472,9 @@ void ScreenView::syncTimers() {
                     if (m_registry.busy() || m_acting > 0 || m_finished) {
                         return;
                     }
-                    m_ticking = true;
-                    act(screen, [this, screen, name] { return forms::input::tick(m_registry, screen, name); });
-                    m_ticking = false;
+                    act(
+                        screen, [this, screen, name] { return forms::input::tick(m_registry, screen, name); },
+                        forms::input::Cause::Clock);
                 });
             }
             const int interval = std::max(model.interval(), kShortestTimerInterval);
@@ -602,13 +602,14 @@ void ScreenView::fail(const std::string& message) {
     }
 }
 
-void ScreenView::act(const std::string& screen, const std::function<std::string()>& action) {
+void ScreenView::act(const std::string& screen, const std::function<std::string()>& action,
+                     forms::input::Cause cause) {
     if (m_finished) {
         return;
     }
     try {
         // A refusal needs no word: the widget it came from is put back in step in perform().
-        perform(screen, [&action] { action(); });
+        perform(screen, [&action] { action(); }, cause);
     } catch (const std::exception& error) {
         fail(error.what());
     } catch (...) {
@@ -616,7 +617,8 @@ void ScreenView::act(const std::string& screen, const std::function<std::string(
     }
 }
 
-void ScreenView::perform(const std::string& screen, const std::function<void()>& action) {
+void ScreenView::perform(const std::string& screen, const std::function<void()>& action,
+                         forms::input::Cause cause) {
     const ScreenWindow* acted = window(screen);
     const std::uint64_t fullSyncsBefore = acted != nullptr ? acted->fullSyncs() : 0;
     {
@@ -640,7 +642,7 @@ void ScreenView::perform(const std::string& screen, const std::function<void()>&
     }
     // What the act changed is told once the windows stand as it left them.
     for (ScreenWindow* shown : windows()) {
-        shown->tellChanges(!m_ticking);
+        shown->tellChanges(cause == forms::input::Cause::Player);
     }
     afterAction();
 }

@@ -1,6 +1,7 @@
 // The view of a whole game: a window per live, shown screen, the screens' timers, and the player's input.
 #pragma once
 
+#include "forms/input.h"
 #include "forms/registry.h"
 
 #include <QMargins>
@@ -48,10 +49,12 @@ public:
     void sync();
     // One thing a player did to a screen, run through the forms layer's input so the view refuses
     // exactly what a script is refused. Afterwards the screen's window is synced in full.
-    void act(const std::string& screen, const std::function<std::string()>& action);
+    void act(const std::string& screen, const std::function<std::string()>& action,
+             forms::input::Cause cause = forms::input::Cause::Player);
     // The same without the error handling: an error of the game passes on to the caller (a script's
     // runner, which reports it), and the action runs even after the program has ended.
-    void perform(const std::string& screen, const std::function<void()>& action);
+    void perform(const std::string& screen, const std::function<void()>& action,
+                 forms::input::Cause cause = forms::input::Cause::Player);
     // Runs game code outside any window (the start of the game); an error ends the game as in act().
     void run(const std::function<void()>& work);
     // A close from a window's frame: presses the screen's way out as a click would, or does nothing.
@@ -135,7 +138,6 @@ private:
     bool m_syncing = false;
     bool m_forwardingKey = false;
     // A timer's tick is running, not a player's act.
-    bool m_ticking = false;
     bool m_finished = false;
     int m_exitCode = 0;
 };

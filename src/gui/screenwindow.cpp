@@ -1068,13 +1068,20 @@ void ScreenWindow::tellChanges(bool playerActed) {
     }
     sortReadingOrder(changed,
                      [this](const QWidget* label) { return QRect(label->mapTo(this, QPoint(0, 0)), label->size()); });
-    // Each figure with the name of its row, as a player would read the row: "Kicking 12".
+    // Each figure with the name of its row, as a player would read the row: "Kicking: 12". Figures of one
+    // row with no heading of their own are read along it, on one line: "Rosebud: 4 8 12 9 140".
     QStringList lines;
+    QString lastRow;
     for (const CaptionLabel* label : changed) {
         const auto source = std::find_if(m_names.begin(), m_names.end(),
                                          [label](const NameSource& name) { return name.widget == label; });
         const QString row = source == m_names.end() || source->label == nullptr ? QString() : currentName(*source);
+        if (!row.isEmpty() && row == lastRow) {
+            lines.last().append(QLatin1Char(' ') + label->caption());
+            continue;
+        }
         lines.append(row.isEmpty() ? label->caption() : row + QStringLiteral(": ") + label->caption());
+        lastRow = row;
     }
     // Told whether or not a screen reader listens: Qt's bridge to the bus drops what no one hears.
     tell(*this, lines.join(QLatin1Char('\n')));

@@ -452,16 +452,13 @@ TEST_F(CareerSaveAndLoad, AReloadThroughALinkPlaysWhereTheLockIsWhateverTheLinkT
 // the career's place: it is refused at Load and, opened so after the load, at the next step, naming that
 // folder, before anything is written where the career's folder stood or where the other user points it.
 TEST_F(CareerSaveAndLoad, AFolderAboveOthersMayWriteInIsRefusedAtLoadAndAtEveryStep) {
-    testgame::OtherUser other;
-    if (other.unavailable()) {
-        GTEST_SKIP() << *other.unavailable();
+    // What the other user does below needs him to reach the folder.
+    testgame::OtherUserReaching others;
+    if (others.unavailable()) {
+        GTEST_SKIP() << *others.unavailable();
     }
-    // What the other user does below needs him to reach the folder, in a place others pass through
-    // however closed the tests' own folder is.
-    const testgame::ReachableFolder reachable;
-    if (reachable.unavailable()) {
-        GTEST_SKIP() << *reachable.unavailable();
-    }
+    testgame::OtherUser& other = others.other;
+    const testgame::ReachableFolder& reachable = others.folder;
     savedAndLeft();
     const fs::path p7 = reachable.path() / "p7";
     fs::create_directories(p7);
@@ -505,14 +502,12 @@ TEST_F(CareerSaveAndLoad, AFolderAboveOthersMayWriteInIsRefusedAtLoadAndAtEveryS
 // name of a career in a folder every user may write in: the player's load is refused before the game reads
 // or writes through it, and both are left as they were.
 TEST_F(CareerSaveAndLoad, ALinkAnotherUserPutsInASharedFolderIsNeitherReadNorWrittenThrough) {
-    testgame::OtherUser other;
-    if (other.unavailable()) {
-        GTEST_SKIP() << *other.unavailable();
+    testgame::OtherUserReaching others;
+    if (others.unavailable()) {
+        GTEST_SKIP() << *others.unavailable();
     }
-    const testgame::ReachableFolder reachable;
-    if (reachable.unavailable()) {
-        GTEST_SKIP() << *reachable.unavailable();
-    }
+    testgame::OtherUser& other = others.other;
+    const testgame::ReachableFolder& reachable = others.folder;
     savedAndLeft();
     const fs::path shared = careerCopiedTo("shared", reachable.path());
     ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);

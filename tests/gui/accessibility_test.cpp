@@ -268,7 +268,7 @@ TEST_F(AccessibilityTold, ASpinnersPressTellsTheFigureItChanged) {
     EXPECT_EQ(reopened.find("Kicking"), std::string::npos) << reopened;
 }
 
-// A quarter pressed tells its line of commentary, and its end the score.
+// A quarter pressed tells its line of commentary, and its end the score, once.
 TEST_F(AccessibilityTold, AQuarterTellsItsCommentaryAndItsScore) {
     run("include setups/new_player.vsc");
     run("choose frmSetup.lstPosition Wing");
@@ -278,12 +278,40 @@ TEST_F(AccessibilityTold, AQuarterTellsItsCommentaryAndItsScore) {
     run("click frmMatch.cmdStart");
     const std::string begun = m_hearing.take();
     EXPECT_NE(begun.find("Comments: " + caption("frmMatch.lblComments")), std::string::npos) << begun;
-    // The clock runs its minutes untold; the quarter's end tells the score it ends at.
+    // The clock runs its minutes untold, though the totals change on the screen.
+    run("tick frmMatch.tmrMatch 29");
+    EXPECT_EQ(m_hearing.take(), "");
+    // The quarter's end tells the score once, each cell by its club and its column.
     run("tick frmMatch.tmrMatch all");
-    const std::string ended = m_hearing.take();
-    for (const char* points : {"frmMatch.lblPointsOne", "frmMatch.lblPointsTwo"}) {
-        EXPECT_NE(ended.find(": " + caption(points) + "\n"), std::string::npos) << points << " in\n" << ended;
+    std::string score;
+    for (const char* side : {"One", "Two"}) {
+        const std::string club = caption(std::string("frmMatch.lblTeam") + side);
+        score += club + " Q1 G: " + caption(std::string("frmMatch.lblGoals") + side + "1") + "\n" + club +
+                 " Q1 B: " + caption(std::string("frmMatch.lblBehinds") + side + "1") + "\n" + club +
+                 " Total: " + caption(std::string("frmMatch.lblPoints") + side) + "\n";
     }
+    EXPECT_EQ(m_hearing.take(), score);
+}
+
+// A match of the round played tells each club's row on one line, read along it as the screen shows it: the
+// row has no headings, so its nine figures follow the club once, not nine times.
+TEST_F(AccessibilityTold, AMatchOfTheRoundTellsEachClubsRowOnce) {
+    run("include setups/new_player.vsc");
+    run("choose frmSetup.lstPosition Wing");
+    run("include setups/signed_rookie.vsc");
+    run("click frmMain.cmdPlay");
+    m_hearing.take();
+    run("click frmMatchRound.cmdStart");
+    std::string rows;
+    for (const std::string side : {"One", "Two"}) {
+        rows += caption("frmMatchRound.lblTeam" + side) + ":";
+        for (int quarter = 1; quarter <= 4; ++quarter) {
+            rows += " " + caption("frmMatchRound.lblGoals" + side + std::to_string(quarter)) + " " +
+                    caption("frmMatchRound.lblBehinds" + side + std::to_string(quarter));
+        }
+        rows += " " + caption("frmMatchRound.lblPoints" + side) + "\n";
+    }
+    EXPECT_EQ(m_hearing.take(), rows);
 }
 
 }  // namespace

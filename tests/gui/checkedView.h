@@ -64,8 +64,8 @@ public:
         m_view->purge();
         check();
     }
-    void act(const std::string& screen, const std::function<void()>& action) override {
-        m_view->perform(screen, action);
+    void act(const std::string& screen, const std::function<void()>& action, forms::input::Cause cause) override {
+        m_view->perform(screen, action, cause);
         QCoreApplication::processEvents();
         m_view->purge();
         check();

@@ -572,6 +572,16 @@ private:
     std::optional<std::string> m_unavailable;
 };
 
+// Another user and a folder of the tests' own that he reaches, however closed the tests' own folder is:
+// unavailable() says why either is missing, if one is.
+struct OtherUserReaching {
+    OtherUser other;
+    ReachableFolder folder;
+    std::optional<std::string> unavailable() const {
+        return other.unavailable() ? other.unavailable() : folder.unavailable();
+    }
+};
+
 // A shared folder of root's and another user, for a test that goes on as root beside others
 // (goesOnAsRootBesideOthers): unavailable() says why either is missing, if one is.
 struct BesideOthers {

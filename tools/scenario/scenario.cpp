@@ -97,7 +97,8 @@ private:
 
     // One of a player's actions on a screen: through the view when there is one, timed into the log
     // when there is one, and refused as a failure with the reason the action gives.
-    void perform(const std::string& screen, const std::function<std::string()>& action);
+    void perform(const std::string& screen, const std::function<std::string()>& action,
+                 forms::input::Cause cause = forms::input::Cause::Player);
     void logAction(std::chrono::steady_clock::duration wall, std::chrono::nanoseconds cpu,
                    const ViewHooks::Costs& before);
     std::string stateForLog() const;
@@ -559,7 +560,8 @@ void Runner::act(const std::string& refusal) {
     }
 }
 
-void Runner::perform(const std::string& screen, const std::function<std::string()>& action) {
+void Runner::perform(const std::string& screen, const std::function<std::string()>& action,
+                     forms::input::Cause cause) {
     // The game's dispatch runs nothing once the program has ended: an action then would pass undone.
     if (m_registry.ended()) {
         throw Stop{"refused: the program has ended"};
@@ -575,7 +577,7 @@ void Runner::perform(const std::string& screen, const std::function<std::string(
     std::string refusal;
     const auto run = [&] { refusal = action(); };
     if (m_options.log == nullptr) {
-        m_view != nullptr ? m_view->act(screen, run) : run();
+        m_view != nullptr ? m_view->act(screen, run, cause) : run();
         reportRefusedSaves();
         act(refusal);
         return;
@@ -583,7 +585,7 @@ void Runner::perform(const std::string& screen, const std::function<std::string(
     const ViewHooks::Costs before = m_view != nullptr ? m_view->costs() : ViewHooks::Costs{};
     const auto wallStart = std::chrono::steady_clock::now();
     const auto cpuStart = cpuNow();
-    m_view != nullptr ? m_view->act(screen, run) : run();
+    m_view != nullptr ? m_view->act(screen, run, cause) : run();
     logAction(std::chrono::steady_clock::now() - wallStart, cpuNow() - cpuStart, before);
     reportRefusedSaves();
     act(refusal);
@@ -828,7 +830,8 @@ void Runner::tick(const ReadLine& line) {
     auto& reg = m_registry;
     const FieldRef& ref = line.ref;
     const auto tickOnce = [&] {
-        perform(ref.screen, [&] { return forms::input::tick(reg, ref.screen, ref.field); });
+        perform(
+            ref.screen, [&] { return forms::input::tick(reg, ref.screen, ref.field); }, forms::input::Cause::Clock);
     };
     if (line.number > 0) {
         // As many ticks as `all` would tick at most: more would run for minutes on a timer that never fires.

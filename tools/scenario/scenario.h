@@ -1,6 +1,7 @@
 // The scenario runner: plays a text script of a player's actions against the headless game.
 #pragma once
 
+#include "forms/input.h"
 #include "reader.h"
 
 #include <chrono>
@@ -26,8 +27,9 @@ public:
     virtual void attach(forms::ScreenRegistry& registry) = 0;
     virtual void sync() = 0;
     // Runs one of a player's actions on a screen as the view runs a click: the windows brought in step
-    // and painted when it ends. An error of the game passes on to the runner.
-    virtual void act(const std::string& screen, const std::function<void()>& action) = 0;
+    // and painted when it ends. An error of the game passes on to the runner. A tick comes from the game's
+    // own clock, as the view's timers fire it; everything else from the player.
+    virtual void act(const std::string& screen, const std::function<void()>& action, forms::input::Cause cause) = 0;
     // Saves a picture of every shown window as NAME-SCREEN.png in the folder. Returns why not when a
     // picture could not be saved or there was no window to take, else "".
     virtual std::string snap(const std::filesystem::path& folder, const std::string& name) = 0;

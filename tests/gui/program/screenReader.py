@@ -201,6 +201,25 @@ def under(window, heading):
     return [label[0] for label in sorted(column, key=lambda label: label[2])]
 
 
+def score_rows(window):
+    """Each club's name and total, as its row of the score table reads: the total under the Total heading,
+    and the name nearest on its left on its row that is not a figure."""
+    shown = labels(window)
+    heads = [label for label in shown if label[0] == "Total"]
+    if not heads:
+        return []
+    _, hx, hy, hw, _ = heads[0]
+    rows = []
+    for total in sorted((label for label in shown if label[0].isdigit() and label[2] > hy and
+                         label[1] < hx + hw and label[1] + label[3] > hx), key=lambda label: label[2])[:2]:
+        _, tx, ty, _, th = total
+        beside = [label for label in shown if not label[0].isdigit() and label[1] + label[3] <= tx and
+                  abs((label[2] + label[4] / 2) - (ty + th / 2)) < th / 2]
+        if beside:
+            rows.append((max(beside, key=lambda label: label[1] + label[3])[0], total[0]))
+    return rows
+
+
 def button(app, name):
     """A shown button of that name in any of the game's windows, or None."""
     def walk(node):
@@ -307,13 +326,17 @@ def play_match(app):
         elif comments[0] != heard_comment and "Comments: " + comments[0] not in text:
             fault("%s: the commentary %r was not told (told: %r)" % (step, comments[0], told))
         heard_comment = comments[0] if comments else None
-        totals = [total for total in under(match, "Total") if total.isdigit()][:2]
-        if len(totals) != 2:
-            fault("%s: the two clubs' points cannot be read (%r)" % (step, totals))
+        rows = score_rows(match)
+        if len(rows) != 2:
+            fault("%s: the two clubs' points cannot be read (%r)" % (step, rows))
             continue
-        for side, total in enumerate(totals):
-            if total != heard_totals[side] and not any(line.endswith(": " + total) for line in text.split("\n")):
-                fault("%s: the score %s was not told (told: %r)" % (step, total, told))
+        # Told once at the quarter's end, each total with its club: not minute by minute, nor nameless.
+        lines = text.split("\n")
+        if sum(1 for line in lines if " Total: " in line) > 2:
+            fault("%s: the score was told more than once (told: %r)" % (step, told))
+        for side, (club, total) in enumerate(rows):
+            if total != heard_totals[side] and "%s Total: %s" % (club, total) not in lines:
+                fault("%s: %s's score %s was not told with its club (told: %r)" % (step, club, total, told))
             heard_totals[side] = total
         print("%s told: %r" % (step, told), flush=True)
         told.clear()
@@ -329,21 +352,37 @@ def match_window(app):
     return found[0] if found else None
 
 
-def close_round(app):
-    """The rest of the round by Enter, its results read off the round's rows, and its Finish, which ends
-    the week: the career screen is back, ready for the next."""
+def play_round(app, until, step):
+    """The round's matches by Enter on Start Next Match until `until` holds; the number played. Each press
+    plays a match whose score stands in its row, away from the focus: it must be told. The press that opens
+    the player's own match plays nothing there."""
+    played = 0
     for _ in range(20):
-        if enabled(button(app, "Finish")):
-            break
-        focus_on(app, ("Start Next Match",), "the round")
+        if until():
+            return played
+        focus_on(app, ("Start Next Match",), step)
         told.clear()
         keys("Return")
-        # Each press plays a match whose score stands in its row, away from the focus: it must be told.
+        end = time.time() + 10
+        while time.time() < end and not match_window(app) and not any(any(ch.isdigit() for ch in text) for text in told):
+            pump(0.2)
+        if match_window(app):
+            continue
         if not any(any(ch.isdigit() for ch in text) for text in told):
-            fault("the round: a match played and its score not told (told: %r)" % told)
+            fault("%s: a match played and its score not told (told: %r)" % (step, told))
         print("a match played, told: %r" % told, flush=True)
-    else:
-        fault("the round: Finish never came")
+        played += 1
+    fault("%s: never ended" % step)
+    raise SystemExit(finish())
+
+
+def close_round(app, played_before):
+    """The rest of the round by Enter, its results read off the round's rows, and its Finish, which ends
+    the week: the career screen is back, ready for the next."""
+    played = played_before + play_round(app, lambda: enabled(button(app, "Finish")), "the round")
+    # The player's match is one of the round's eight; wherever it stood, the seven others were played, told.
+    if played != 7:
+        fault("the round: %d other matches were played, not 7" % played)
     check(app, "the round's results")
     round_window = window_named(app, "Match Day")
     figures = [label[0] for label in labels(round_window) if label[0].isdigit()]
@@ -472,15 +511,10 @@ def main():
         keys("shift+Tab", "Return")
         wait_for("the round", lambda: window_named(app, "Match Day"))
         check(app, "round")
-        for _ in range(40):
-            if match_window(app):
-                break
-            keys("Return")
-            pump(1)
-        wait_for("the player's match", lambda: match_window(app))
+        played = play_round(app, lambda: match_window(app), "the round before the player's match")
         check(app, "match")
         play_match(app)
-        close_round(app)
+        close_round(app, played)
         return finish()
     finally:
         game.terminate()
