@@ -102,20 +102,16 @@ TEST_P(FrmSetupStartInASharedFolder, IsRefusedWhereAnotherUsersFileAppearsMidSta
     testgame::ScriptedGame player(kScenarios, "yes");
     testgame::ActingAsPlayer playing;
     ASSERT_TRUE(forms::enterGameFolder(folder));
-    bool stopped = false;
-    fileWatch::beforeEachFileCall([&](std::string_view call, const fs::path& path) {
-        if (stopped || call != GetParam().call || !path.filename().string().starts_with(made)) {
-            return;
-        }
-        stopped = true;
-        EXPECT_TRUE(beside.makes(playing, folder / made, his)) << beside.other.unavailable().value_or("");
-    });
+    testgame::MakesAtFirstCall midStart(beside, playing, folder / made, his,
+                                        [&](std::string_view call, const fs::path& path) {
+                                            return call == GetParam().call && path.filename().string().starts_with(made);
+                                        });
     for (const char* line : {"include setups/new_player.vsc", "choose frmSetup.lstPosition Centre",
                              "type frmSetup.txtCareer career1", "key frmSetup Enter"}) {
         player.run(line);
     }
-    fileWatch::beforeEachFileCall(nullptr);
-    ASSERT_TRUE(stopped) << "the Start never came to " << made;
+    midStart.stop();
+    ASSERT_TRUE(midStart.came()) << "the Start never came to " << made;
     player.run("expect message The career could not be started. " + std::string(GetParam().stopped) +
                ": Operation not permitted. Please enter another career name.");
     player.run("expect shown frmSetup");

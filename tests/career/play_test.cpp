@@ -168,17 +168,13 @@ TEST(Play, AResultsFileAnotherUserMakesInASharedFolderMidRolloverIsRefusedAndPla
     ASSERT_TRUE(forms::enterGameFolder(beside.shared.path()));
     const std::filesystem::path results = beside.shared.path() / "TestResults.qzr";
     const std::string his = "another user's own\n";
-    bool made = false;
-    fileWatch::beforeEachFileCall([&](std::string_view call, const std::filesystem::path& path) {
-        if (made || call != "delete" || path.filename() != results.filename()) {
-            return;
-        }
-        made = true;
-        EXPECT_TRUE(beside.makes(playing, results, his)) << beside.other.unavailable().value_or("");
-    });
+    testgame::MakesAtFirstCall midRollover(beside, playing, results, his,
+                                           [&](std::string_view call, const std::filesystem::path& path) {
+                                               return call == "delete" && path.filename() == results.filename();
+                                           });
     game.press();
-    fileWatch::beforeEachFileCall(nullptr);
-    ASSERT_TRUE(made) << "the new season never came to the results";
+    midRollover.stop();
+    ASSERT_TRUE(midRollover.came()) << "the new season never came to the results";
     EXPECT_TRUE(beside.othersFile(results, his));
     const auto lastMessage = [&] { return game.prompts.records().empty() ? "" : game.prompts.records().back().text; };
     EXPECT_EQ(lastMessage(), "The round could not be played. Could not delete TestResults.qzr: Operation not "

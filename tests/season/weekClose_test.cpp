@@ -630,17 +630,12 @@ TEST(WeekCloseGrandFinalReplay, AHistoryAnotherUserMakesInASharedFolderMidCloseI
     player.playToFinish();
     const Files loaded = folderFiles();
     // Once, at the close's first call on the history's name (its temporary's, then the rename).
-    bool made = false;
-    fileWatch::beforeEachFileCall([&](std::string_view, const fs::path& path) {
-        if (made || !path.filename().string().starts_with(kCareerHistory)) {
-            return;
-        }
-        made = true;
-        EXPECT_TRUE(beside.makes(playing, history, his)) << beside.other.unavailable().value_or("");
+    testgame::MakesAtFirstCall midClose(beside, playing, history, his, [](std::string_view, const fs::path& path) {
+        return path.filename().string().starts_with(kCareerHistory);
     });
     player.finish();
-    fileWatch::beforeEachFileCall(nullptr);
-    ASSERT_TRUE(made) << "the close never came to the career history";
+    midClose.stop();
+    ASSERT_TRUE(midClose.came()) << "the close never came to the career history";
     EXPECT_TRUE(othersFile());
     player.run("expect last message The round could not be finished. Could not write " + std::string(kCareerHistory) +
                ": Operation not permitted. The career is kept as it was last saved: load it again to go on.");

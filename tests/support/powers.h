@@ -2,6 +2,8 @@
 // namespace of the test's own, another user to hand a file to or to act as, and a test run again as root.
 #pragma once
 
+#include "fileWatch.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -616,6 +619,34 @@ struct BesideOthers {
         playing.asRoot([&] { taken = other.acts([&] { return ::unlink(file.c_str()) == 0; }); });
         return taken;
     }
+};
+
+// The other user makes FILE holding TEXT (BesideOthers::makes) just before the player's first file call that
+// PICKS chooses: between a step's look at its files and its call on one, as he may. The watch stands until
+// stop() or the end of the scope; came() says whether that call came.
+class MakesAtFirstCall {
+public:
+    using Picks = std::function<bool(std::string_view call, const std::filesystem::path& path)>;
+    MakesAtFirstCall(BesideOthers& beside, ActingAsPlayer& playing, std::filesystem::path file, std::string text,
+                     Picks picks) {
+        fileWatch::beforeEachFileCall([this, &beside, &playing, file = std::move(file), text = std::move(text),
+                                       picks = std::move(picks)](std::string_view call,
+                                                                 const std::filesystem::path& path) {
+            if (m_came || !picks(call, path)) {
+                return;
+            }
+            m_came = true;
+            EXPECT_TRUE(beside.makes(playing, file, text)) << beside.other.unavailable().value_or("");
+        });
+    }
+    ~MakesAtFirstCall() { stop(); }
+    MakesAtFirstCall(const MakesAtFirstCall&) = delete;
+    MakesAtFirstCall& operator=(const MakesAtFirstCall&) = delete;
+    void stop() { fileWatch::beforeEachFileCall(nullptr); }
+    bool came() const { return m_came; }
+
+private:
+    bool m_came = false;
 };
 
 }  // namespace testgame
