@@ -190,28 +190,27 @@ def labels(window):
     return found
 
 
-def under(window, heading):
-    """The labels standing in the column of a heading, below it, top first."""
-    shown = labels(window)
+def column(shown, heading):
+    """Of the labels shown, those standing in the column of a heading, below it, top first."""
     heads = [label for label in shown if label[0] == heading]
     if not heads:
         return []
     _, hx, hy, hw, _ = heads[0]
-    column = [label for label in shown if label[2] > hy and label[1] < hx + hw and label[1] + label[3] > hx]
-    return [label[0] for label in sorted(column, key=lambda label: label[2])]
+    below = [label for label in shown if label[2] > hy and label[1] < hx + hw and label[1] + label[3] > hx]
+    return sorted(below, key=lambda label: label[2])
+
+
+def under(window, heading):
+    """The texts standing in the column of a heading, below it, top first."""
+    return [label[0] for label in column(labels(window), heading)]
 
 
 def score_rows(window):
     """Each club's name and total, as its row of the score table reads: the total under the Total heading,
     and the name nearest on its left on its row that is not a figure."""
     shown = labels(window)
-    heads = [label for label in shown if label[0] == "Total"]
-    if not heads:
-        return []
-    _, hx, hy, hw, _ = heads[0]
     rows = []
-    for total in sorted((label for label in shown if label[0].isdigit() and label[2] > hy and
-                         label[1] < hx + hw and label[1] + label[3] > hx), key=lambda label: label[2])[:2]:
+    for total in [label for label in column(shown, "Total") if label[0].isdigit()][:2]:
         _, tx, ty, _, th = total
         beside = [label for label in shown if not label[0].isdigit() and label[1] + label[3] <= tx and
                   abs((label[2] + label[4] / 2) - (ty + th / 2)) < th / 2]
@@ -356,6 +355,9 @@ def play_round(app, until, step):
     """The round's matches by Enter on Start Next Match until `until` holds; the number played. Each press
     plays a match whose score stands in its row, away from the focus: it must be told. The press that opens
     the player's own match plays nothing there."""
+    def score_told():
+        return any(any(ch.isdigit() for ch in text) for text in told)
+
     played = 0
     for _ in range(20):
         if until():
@@ -364,11 +366,11 @@ def play_round(app, until, step):
         told.clear()
         keys("Return")
         end = time.time() + 10
-        while time.time() < end and not match_window(app) and not any(any(ch.isdigit() for ch in text) for text in told):
+        while time.time() < end and not match_window(app) and not score_told():
             pump(0.2)
         if match_window(app):
             continue
-        if not any(any(ch.isdigit() for ch in text) for text in told):
+        if not score_told():
             fault("%s: a match played and its score not told (told: %r)" % (step, told))
         print("a match played, told: %r" % told, flush=True)
         played += 1
