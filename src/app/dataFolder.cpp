@@ -5,10 +5,11 @@
 #include "app/gameFiles.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -18,6 +19,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace app {
@@ -116,22 +118,46 @@ bool groupOfPlayerAlone(gid_t group, uid_t player) {
     return anyone && !othersOwn;
 }
 
-// The owner that files show in a user namespace where the system's root has no id (a sandbox that maps the
-// player alone, as a test's own namespace does): root's folders, as / and /home, show so there, and are
-// taken as root's. None outside such a namespace, where every owner shows as himself.
-std::optional<uid_t> unmappedRoot() {
-    std::ifstream map("/proc/self/uid_map");
-    unsigned long inside = 0;
-    unsigned long outside = 0;
-    unsigned long count = 0;
-    while (map >> inside >> outside >> count) {
-        if (outside == 0 && count > 0) {
-            return std::nullopt;
+// The entries of a POSIX access list, as the system keeps it in the folder's extended attribute
+// system.posix_acl_access: a version (2), then for each entry its kind, its permissions and the user or
+// group it names, little-endian. Read by hand, so that the game needs no library for it.
+struct AccessEntry {
+    std::uint16_t kind;
+    std::uint16_t permissions;
+    std::uint32_t id;
+};
+constexpr std::uint16_t kAclUser = 0x02;
+constexpr std::uint16_t kAclGroupObject = 0x04;
+constexpr std::uint16_t kAclGroup = 0x08;
+constexpr std::uint16_t kAclWrite = 0x02;
+constexpr std::uint32_t kAclVersion = 2;
+
+// The folder's access list; empty where it has none beyond its modes (or the system keeps none).
+std::vector<AccessEntry> accessList(const fs::path& folder) {
+    std::array<unsigned char, 4096> raw{};
+    const ssize_t size = ::getxattr(folder.c_str(), "system.posix_acl_access", raw.data(), raw.size());
+    std::vector<AccessEntry> entries;
+    const auto little = [&raw](std::size_t at, std::size_t bytes) {
+        std::uint32_t value = 0;
+        for (std::size_t byte = 0; byte < bytes; ++byte) {
+            value |= static_cast<std::uint32_t>(raw[at + byte]) << (8 * byte);
         }
+        return value;
+    };
+    if (size < 4 || little(0, 4) != kAclVersion) {
+        return entries;
     }
-    std::ifstream overflow("/proc/sys/kernel/overflowuid");
-    unsigned long id = 0;
-    return overflow >> id ? std::optional<uid_t>(static_cast<uid_t>(id)) : std::nullopt;
+    for (std::size_t at = 4; at + 8 <= static_cast<std::size_t>(size); at += 8) {
+        entries.push_back({static_cast<std::uint16_t>(little(at, 2)), static_cast<std::uint16_t>(little(at + 2, 2)),
+                           little(at + 4, 4)});
+    }
+    return entries;
+}
+
+// The name of a user as a message gives it, or his number where he has none.
+std::string userName(uid_t user) {
+    const passwd* entry = ::getpwuid(user);
+    return entry != nullptr ? std::string(entry->pw_name) : std::to_string(user);
 }
 
 // The name of a group as a message gives it, or its number where it has none.
@@ -155,8 +181,7 @@ fs::path resolvedFolder(const fs::path& folder) {
 std::optional<FolderFault> whyNotPlayersAlone(const fs::path& folder, SharedFolder shared,
                                               std::string_view elsewhere) {
     const uid_t player = ::geteuid();
-    const std::optional<uid_t> rootUnmapped = unmappedRoot();
-    const auto trusted = [&](uid_t owner) { return owner == player || owner == 0 || owner == rootUnmapped; };
+    const auto trusted = [&](uid_t owner) { return owner == player || owner == 0; };
     const fs::path resolved = resolvedFolder(folder);
     // The folders above the path as named are asked as well as those above the folder it reaches: whoever
     // may write in one of them may put a link in the place of the next, and turn the path elsewhere.
@@ -187,11 +212,32 @@ std::optional<FolderFault> whyNotPlayersAlone(const fs::path& folder, SharedFold
                 return fault("belongs to another user", {});
             }
             const bool sticky = (standing.st_mode & S_ISVTX) != 0 && (at != resolved || shared == SharedFolder::Allowed);
-            if (!sticky && (standing.st_mode & S_IWOTH) != 0) {
+            if (sticky) {
+                continue;
+            }
+            if ((standing.st_mode & S_IWOTH) != 0) {
                 return fault("may be written in by other users",
                              "Let only yourself write in it: chmod go-w " + at.string() + ".");
             }
-            if (!sticky && (standing.st_mode & S_IWGRP) != 0 && !groupOfPlayerAlone(standing.st_gid, player)) {
+            // With an access list, the group's bits are the most that its named users and groups get (its
+            // mask), and the folder's own group has an entry of its own.
+            const std::vector<AccessEntry> entries = accessList(at);
+            const bool maskWrites = (standing.st_mode & S_IWGRP) != 0;
+            bool groupWrites = maskWrites;
+            const std::string dropList = "Let only yourself write in it: setfacl -b " + at.string() + ".";
+            for (const AccessEntry& entry : maskWrites ? entries : std::vector<AccessEntry>()) {
+                const bool writes = (entry.permissions & kAclWrite) != 0;
+                if (entry.kind == kAclGroupObject) {
+                    groupWrites = writes;
+                } else if (writes && entry.kind == kAclUser && !trusted(entry.id)) {
+                    return fault("may be written in through its access list by the user " + userName(entry.id), dropList);
+                } else if (writes && entry.kind == kAclGroup && !groupOfPlayerAlone(entry.id, player)) {
+                    return fault("may be written in through its access list by the group " + groupName(entry.id) +
+                                     ", which is not yours alone",
+                                 dropList);
+                }
+            }
+            if (groupWrites && !groupOfPlayerAlone(standing.st_gid, player)) {
                 return fault("may be written in by its group " + groupName(standing.st_gid) + ", which is not yours alone",
                              "Let only yourself write in it: chmod g-w " + at.string() + ".");
             }
@@ -200,7 +246,32 @@ std::optional<FolderFault> whyNotPlayersAlone(const fs::path& folder, SharedFold
     return std::nullopt;
 }
 
+namespace {
+
+// Why the folder, or one above it, is not the player's alone, as the error of the data folder's set-up.
+std::optional<forms::FileError> notPlayersAlone(const fs::path& folder) {
+    // The game refuses, and says how to mend it, rather than change the player's folder itself. Another
+    // user's folder is left for one of the player's own: only its owner, or an administrator, could hand
+    // it over.
+    const std::optional<FolderFault> shared =
+        whyNotPlayersAlone(folder, SharedFolder::Refused, "Set XDG_DATA_HOME to a folder of your own.");
+    if (!shared) {
+        return std::nullopt;
+    }
+    return forms::FileError("Veltrick keeps its files in " + folder.string() + ", but " +
+                            (shared->folder == resolvedFolder(folder) ? "that folder"
+                                                                      : "the folder " + shared->folder.string() + " above it") +
+                            " " + shared->why + ". " + shared->mend);
+}
+
+}  // namespace
+
 forms::Result<void> prepareDataFolder(const fs::path& folder) {
+    // Asked before anything is made: a folder is made only where the game would play in it, never in a
+    // folder of another user's or one others may write in (nor through a link one of them put there).
+    if (std::optional<forms::FileError> refused = notPlayersAlone(folder)) {
+        return *refused;
+    }
     // Each missing folder from the top down, so that each is made with the owner's mode alone; one made
     // meanwhile by another start of the game is as good.
     fs::path made;
@@ -224,15 +295,10 @@ forms::Result<void> prepareDataFolder(const fs::path& folder) {
     if (!S_ISDIR(standing.st_mode)) {
         return keptInFault(folder, "it is no folder", ENOTDIR);
     }
-    // The folder must be the player's alone, as ssh and gpg ask of their own; the game refuses, and says
-    // how to mend it, rather than change the player's folder itself. Another user's folder is left for
-    // one of the player's own: only its owner, or an administrator, could hand it over.
-    if (const std::optional<FolderFault> shared =
-            whyNotPlayersAlone(folder, SharedFolder::Refused, "Set XDG_DATA_HOME to a folder of your own.")) {
-        return forms::FileError("Veltrick keeps its files in " + folder.string() + ", but " +
-                                (shared->folder == resolvedFolder(folder) ? "that folder"
-                                                                          : "the folder " + shared->folder.string() + " above it") +
-                                " " + shared->why + ". " + shared->mend);
+    // Asked again of the folder as made, and as ssh and gpg ask of their own: what a link there names
+    // is known only now.
+    if (std::optional<forms::FileError> refused = notPlayersAlone(folder)) {
+        return *refused;
     }
     return {};
 }

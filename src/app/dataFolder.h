@@ -41,13 +41,15 @@ enum class SharedFolder { Refused, Allowed };
 // Why a folder is not the player's alone, where it is not: whoever else may put a name in it, or in a
 // folder above it, may put his own file, or a link to one of the player's, under a career's name (or
 // another folder in its place), and the game would read it, or write the player's files through it. Every
-// folder from this one (links resolved) up to the root is asked, as ssh asks of the path to a key: each
-// must be the player's or root's, and none may be written in by others, unless it is sticky (a folder
-// above, or this one where `shared` allows it). A group that only the player (or root) is in writes for
-// him alone, as Debian's own private groups do. A folder that cannot be looked at passes; the first step
-// that looks in it says why. The fault names the folder at fault; its mend says how to set right a folder
-// of the player's own ("Let only yourself write in it: chmod go-w FOLDER."), and is `elsewhere` for one he
-// cannot ("Set XDG_DATA_HOME to a folder of your own.").
+// folder from this one (links resolved) up to the root is asked, and every folder above the path as
+// named, as ssh asks of the path to a key: each must be the player's or root's, and none may be written in
+// by others, by its modes or its access list (a named user or group it lets write), unless it is sticky
+// (a folder above, or this one where `shared` allows it). A group that only the player (or root) is in,
+// and someone is, writes for him alone, as Debian's own private groups do. An owner the system cannot
+// name here (a user namespace that maps no such user) is another user. A folder that cannot be looked at
+// passes; the first step that looks in it says why. The fault names the folder at fault; its mend says
+// how to set right a folder of the player's own ("Let only yourself write in it: chmod go-w FOLDER."),
+// and is `elsewhere` for one he cannot ("Set XDG_DATA_HOME to a folder of your own.").
 std::optional<FolderFault> whyNotPlayersAlone(const std::filesystem::path& folder, SharedFolder shared,
                                               std::string_view elsewhere);
 
@@ -56,9 +58,11 @@ std::optional<FolderFault> whyNotPlayersAlone(const std::filesystem::path& folde
 std::filesystem::path resolvedFolder(const std::filesystem::path& folder);
 
 // Makes the folder and the parents it lacks, each for its owner alone (mode 0700, as the XDG rules ask
-// of a data home), and checks that the folder (or what a link there names) is the player's alone, and
-// not a shared one even with the sticky bit (whyNotPlayersAlone). The error names the folder, and the one that could not be made, with the
-// system's reason or how to mend it.
+// of a data home), once it has asked that the folders already there on its way are the player's alone,
+// and checks then that the folder (or what a link there names) is the player's alone, and not a shared
+// one even with the sticky bit (whyNotPlayersAlone): nothing is made where the game would refuse to play.
+// The error names the folder, and the one at fault or that could not be made, with the system's reason
+// or how to mend it.
 forms::Result<void> prepareDataFolder(const std::filesystem::path& folder);
 
 // Checks that a file as large as the game's largest can be written in the folder, by writing one as the

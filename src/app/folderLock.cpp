@@ -3,6 +3,7 @@
 
 #include "app/dataFolder.h"
 #include "forms/fileHooks.h"
+#include "forms/textfile.h"
 
 #include <cstring>
 #include <string>
@@ -38,11 +39,19 @@ forms::FileError lockFault(const std::string& what, int error) {
                             error);
 }
 
+// A lock file of another user's: never the game's lock, nor taken away by it.
+forms::FileError othersLockFile() {
+    return forms::FileError(lockFault("belongs to another user", 0).what(), EPERM);
+}
+
 // Why the lock file's open failed: what stands at its name, or else the system's reason.
 forms::FileError openFault(int directory, int error) {
     struct stat entry {};
     if (::fstatat(directory, std::string(kFolderLockName).c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
         return lockFault(errno == ENOENT ? "cannot be made" : "cannot be opened", error);
+    }
+    if (entry.st_uid != ::geteuid()) {
+        return othersLockFile();
     }
     if (!S_ISREG(entry.st_mode)) {
         return forms::FileError(lockFault("is not a regular file", 0).what(), error);
@@ -77,6 +86,11 @@ forms::Result<FolderLock> FolderLock::take(const fs::path& folder) {
     }
     const std::string name(kFolderLockName);
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+        // Another user's name there is never opened: his file would be his to lock, or to hold locked.
+        struct stat before {};
+        if (::fstatat(directory.number(), name.c_str(), &before, AT_SYMLINK_NOFOLLOW) == 0 && before.st_uid != ::geteuid()) {
+            return othersLockFile();
+        }
         // Never through a link, and never waiting on a pipe: only a regular file of its own is the lock.
         forms::Descriptor file(::openat(directory.number(), name.c_str(),
                                         O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
@@ -90,6 +104,10 @@ forms::Result<FolderLock> FolderLock::take(const fs::path& folder) {
         }
         if (!S_ISREG(opened.st_mode)) {
             return forms::FileError(lockFault("is not a regular file", 0).what(), EEXIST);
+        }
+        // One another user made between the look and the open.
+        if (opened.st_uid != ::geteuid()) {
+            return othersLockFile();
         }
         if (forms::FileHooks* hooks = forms::fileHooks()) {
             hooks->beforeLock();
@@ -160,10 +178,14 @@ void FolderLock::release() {
     if (m_file.number() < 0) {
         return;
     }
-    // The file goes while it is still locked, and only when it is this lock's own: a folder made again
-    // under the name may hold another game's.
-    if (standsInFolder()) {
-        ::unlink((m_folder / kFolderLockName).c_str());
+    // The file goes while it is still locked, and only when it is this lock's own, in the folder held:
+    // a folder made again under the name may hold another game's.
+    struct stat atName {};
+    struct stat opened {};
+    const std::string name(kFolderLockName);
+    if (::fstatat(m_directory.number(), name.c_str(), &atName, AT_SYMLINK_NOFOLLOW) == 0 &&
+        ::fstat(m_file.number(), &opened) == 0 && sameFile(atName, opened)) {
+        ::unlinkat(m_directory.number(), name.c_str(), 0);
     }
     m_file.replace(-1);
     m_directory.replace(-1);
@@ -172,12 +194,18 @@ void FolderLock::release() {
 FolderFault whyNotLocked(const forms::FileError& error, const fs::path& folder) {
     FolderFault fault{.why = error.what(), .folder = folder};
     // Whatever stands at the lock file's name and cannot be the lock is no file of the player's: the game
-    // makes its own there once it is gone.
+    // makes its own there once it is gone. The player is told to take it away only where he can: where it
+    // is his, or the folder is his, or the folder has no sticky bit keeping others' names from him.
     struct stat atName {};
+    struct stat standing {};
     const fs::path lock = folder / kFolderLockName;
-    if (error.systemError() != kFolderInUse && ::lstat(lock.c_str(), &atName) == 0) {
-        fault.mend = "Take it out of the way: rm -r " + lock.string() + ".";
+    if (error.systemError() == kFolderInUse || ::lstat(lock.c_str(), &atName) != 0) {
+        return fault;
     }
+    const uid_t player = ::geteuid();
+    const bool his = atName.st_uid == player ||
+                     (::stat(folder.c_str(), &standing) == 0 && (standing.st_uid == player || (standing.st_mode & S_ISVTX) == 0));
+    fault.mend = his ? "Take it out of the way: rm -r " + lock.string() + "." : std::string(kCopyCareerElsewhere);
     return fault;
 }
 
@@ -198,8 +226,10 @@ forms::Result<std::optional<FolderLock>> lockToMoveInto(const fs::path& folder) 
 
 void holdFolder(std::optional<FolderLock> lock) {
     if (lock) {
-        // The new lock is held before the old one goes, so the game is never without one.
+        // The new lock is held before the old one goes, so the game is never without one; its folder is
+        // the one every file call in it goes through.
         std::swap(held(), lock);
+        forms::holdGameFolder(held()->folder(), held()->directory());
     }
 }
 

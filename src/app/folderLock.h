@@ -35,8 +35,9 @@ public:
     // The folder's lock, taken without waiting. The error is kFolderInUse when another copy of the game
     // holds it; else it says what is wrong, in the words that follow the folder's name: with the folder
     // itself, "cannot be looked at (Permission denied)", or with its lock file, "cannot be locked, since
-    // its lock file .veltrick.lock is not a regular file", with the system's reason where it has one. A
-    // folder the player may write in and enter is locked whether he may list it or not.
+    // its lock file .veltrick.lock is not a regular file" or "... belongs to another user" (never opened,
+    // whatever it is), with the system's reason where it has one. A folder the player may write in and
+    // enter is locked whether he may list it or not.
     static forms::Result<FolderLock> take(const std::filesystem::path& folder);
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;
@@ -45,6 +46,8 @@ public:
     ~FolderLock();
     // The folder as it was named to the take.
     const std::filesystem::path& folder() const { return m_folder; }
+    // The folder itself, held open as a place.
+    int directory() const { return m_directory.number(); }
     // Whether the lock file at the folder's name is still the one this lock holds: not when the folder
     // was taken away, and a folder made again under its name is another one.
     bool standsInFolder() const;
@@ -76,7 +79,8 @@ private:
 
 // Why a take of the folder's lock failed, in a refusal's words: "is in use by another copy of Veltrick",
 // or what the take found wrong ("cannot be locked, since its lock file .veltrick.lock is not a regular
-// file"), with how to mend what stands at the lock file's name where something does.
+// file"), with how to mend what stands at the lock file's name where something does: to take it away
+// where the player can, else to copy the career to a folder of his own.
 FolderFault whyNotLocked(const forms::FileError& error, const std::filesystem::path& folder);
 
 // The folder this game holds as its own, if it holds one, as the path it was taken through.

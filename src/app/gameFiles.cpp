@@ -316,27 +316,35 @@ namespace {
 static_assert(static_cast<int>(Career) == static_cast<int>(GameFile::Career) &&
               static_cast<int>(CareerHistory) == static_cast<int>(GameFile::CareerHistory));
 
-// Why a name in a sticky folder, another user's, cannot be replaced: he may take it away, or the career
-// play on in a folder of the player's own.
+// Why another user's name stands in the way (forms::OthersName) in a folder that is not the player's, as
+// root's /tmp: only he may take it away, or the career play on in a folder of the player's own.
 inline constexpr std::string_view kOwnersFileInStickyFolder =
     "belongs to another user, in a folder where only a file's owner may replace it";
 inline constexpr std::string_view kOwnersFileMend =
     "Ask its owner to take it away, or copy the career to a folder of your own, and load it from there.";
+// The same in a folder of the player's own that others may put names in: the player may take it away.
+inline constexpr std::string_view kOthersFileInPlayersFolder =
+    "belongs to another user, in a folder of yours where others may put their own names";
+inline constexpr std::string_view kOthersFileInPlayersFolderMend =
+    "Take it out of the way, or copy the career to a folder of your own, and load it from there.";
+
+// Why another user's name at the path is in the way, where one stands: the game never reads it, follows
+// it, writes over it or deletes it.
+std::optional<std::string> whyOthersName(const std::filesystem::path& path) {
+    const std::optional<forms::OthersName> others = forms::othersNameAt(path);
+    if (!others) {
+        return std::nullopt;
+    }
+    return std::string(others->folderIsPlayers ? kOthersFileInPlayersFolder : kOwnersFileInStickyFolder);
+}
 
 // Why a name that a step writes over or deletes cannot be, if it cannot. Every write goes to a temporary
-// renamed over the name, so what the system asks is the folder's leave, and in a sticky folder that the
-// name (the link itself, for a link) be the player's or the folder his. A file the player may not write
+// renamed over the name, so what the system asks is the folder's leave. A file the player may not write
 // is in the way too: replacing it would undo what keeps it from being changed.
 std::optional<std::string> whyNotReplaceable(const std::filesystem::path& path) {
     struct stat entry {};
     if (::lstat(path.c_str(), &entry) != 0) {
         return std::nullopt;
-    }
-    struct stat folder {};
-    const uid_t player = ::geteuid();
-    if (::stat(path.parent_path().c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
-        entry.st_uid != player && folder.st_uid != player) {
-        return std::string(kOwnersFileInStickyFolder);
     }
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
         return "cannot be replaced (" + std::string(std::strerror(errno)) + ")";
@@ -366,6 +374,11 @@ std::optional<InTheWay> whyFolderClosed(const std::filesystem::path& folder) {
 // without following a link: anything there but a regular file is nobody's temporary, which the season's
 // end passes over unopened.
 std::optional<std::string> whyInTheWay(const std::filesystem::path& path, Touch touch, bool replaced, bool temporary) {
+    // Another user's name first, whatever it is or names: nothing of it is looked at further. Under the
+    // noted temporary's name it is nobody's temporary, passed over.
+    if (std::optional<std::string> others = whyOthersName(path)) {
+        return temporary ? std::nullopt : others;
+    }
     const bool reads = touch == Touch::Read || touch == Touch::ReadIfThere;
     struct stat found {};
     if ((temporary ? ::lstat(path.c_str(), &found) : ::stat(path.c_str(), &found)) != 0) {
@@ -436,11 +449,11 @@ std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFi
         const bool replaced =
             std::any_of(steps.begin(), steps.end(), [&](FileStep step) { return replaces(rowOf(step), name); });
         if (std::optional<std::string> why = whyInTheWay(*path, touch, replaced, name == NotedTemporary)) {
-            const bool othersFile = *why == kOwnersFileInStickyFolder;
-            return InTheWay{.name = name,
-                            .file = path->filename().string(),
-                            .why = std::move(*why),
-                            .mend = othersFile ? std::string(kOwnersFileMend) : std::string()};
+            const std::string_view mend = *why == kOwnersFileInStickyFolder          ? kOwnersFileMend
+                                          : *why == kOthersFileInPlayersFolder ? kOthersFileInPlayersFolderMend
+                                                                               : std::string_view();
+            return InTheWay{
+                .name = name, .file = path->filename().string(), .why = std::move(*why), .mend = std::string(mend)};
         }
     }
     return std::nullopt;

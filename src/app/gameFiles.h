@@ -140,20 +140,23 @@ struct InTheWay {
 // The first name in the way of these steps, taken in turn, after the folder (app/folderLock.h,
 // folderFault), whose full path a refusal then names: each name is looked at for the first of them
 // that touches it, since what that one writes or deletes is the game's own file for those after it.
-// Something stands in the way when the step cannot read or replace it: a folder, a named pipe, a socket
+// Another user's name, in a folder where others may put names (forms::OthersName), stands in the way of
+// every step that touches it, whatever it is or names, and is looked at no further (under the noted
+// temporary's name it is nobody's temporary, and passed over). Otherwise something stands in the way
+// when the step cannot read or replace it: a folder, a named pipe, a socket
 // or a device (or a link to one), a name the system will not look at (a link to itself, a folder closed
 // to the player) and, where the step reads, a link to nothing, a file the player may not read or one
 // larger than any game file; where the step must read, nothing at all. Where a step writes or deletes, the
 // folder comes first: one the player may not write in, or on a read-only mount, is in the way of every
-// name; then each name it replaces must be one the player may write, and in a sticky folder (as /tmp is)
-// his own. The look opens nothing but a regular file, and changes nothing.
+// name; then each name it replaces must be one the player may write. The look opens nothing but a
+// regular file of the player's, and changes nothing.
 std::optional<InTheWay> inTheWay(std::span<const FileStep> steps, const CareerFiles& files);
 std::optional<InTheWay> inTheWay(std::initializer_list<FileStep> steps, const CareerFiles& files);
 
 // What a watch of the steps is told: the steps each guard asks about (inTheWay), and each step's run as it
-// starts and ends. The game runs with none; the tests and the scenario runner put one in place
-// (tools/fileWatch) that holds every file call to the row of the innermost step running (stepFiles_table.h),
-// and each step to its button's guard.
+// starts and ends. The game itself runs with none; a program that drives the game and watches its files
+// (tools/fileWatch) puts one in place that holds every file call to the row of the innermost step running
+// (stepFiles_table.h), and each step to its button's guard.
 class StepWatch {
 public:
     virtual void asked(std::span<const FileStep> steps) = 0;
@@ -191,8 +194,8 @@ std::string refusalText(std::string_view what, std::string_view file, std::strin
 // that follows a message's own: its first letter a capital, and its full stop.
 std::string asSentence(std::string reason);
 // Runs STEP, and says what stopped it if another user's file stopped one of its calls: put after the
-// step looked, in a shared folder with the sticky bit, under a name the step writes over or deletes, the
-// system lets the player do neither ("Operation not permitted"). The step's refusal then reads "STOPPED.
+// step looked, where others may put names, under a name the step reads, writes over or deletes, the game
+// (forms::OthersName) or the system does none of it ("Operation not permitted"). The step's refusal then reads "STOPPED.
 // Could not delete NAME: Operation not permitted. WAY_ON" Any other fault goes on up.
 std::optional<std::string> stoppedByAnotherUsersFile(const std::function<void()>& step, std::string_view stopped,
                                                      std::string_view wayOn);

@@ -29,8 +29,8 @@ constexpr NameSet named(CareerFileName name, More... more) {
 // over through a temporary beside it (forms::writeWholeFile), which it creates, writes, flushes, closes and
 // renames over the name; or it deletes the name. A name is in at most one of the reading columns, and in at
 // most one of the other two but for the start's write check, which writes its file and takes it away.
-// Before a step changes anything, the button that runs it asks this table through inTheWay; a test holds
-// every file call made while the step runs to its row (tools/fileWatch).
+// Before a step changes anything, the button that runs it asks this table through inTheWay; a watch of
+// the game's files (tools/fileWatch) holds every file call made while the step runs to its row.
 struct StepFiles {
     FileStep step;
     std::string_view name;

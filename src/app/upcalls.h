@@ -29,7 +29,9 @@ struct Upcalls {
     bool (*loadedCareerGoesOn)() = nullptr;
     // PLAY's start of a new season: the season's fixture, written again from its slots when the close
     // that formed the season was stopped after the career file and before the fixture (contracts).
-    void (*startSeasonFixture)() = nullptr;
+    // `beforeInPlace` runs once the new fixture is on disk beside the old one and before it takes its
+    // place: a fault there leaves the fixture as it was.
+    void (*startSeasonFixture)(void (*beforeInPlace)()) = nullptr;
     // PLAY of a season under way, before it changes anything: the refusal of a fixture file that cannot
     // carry the season to the round PLAY opens, ending with the consequence given (round), or none.
     std::optional<std::string> (*careerFixtureRefusal)(std::string_view consequence) = nullptr;

@@ -73,17 +73,23 @@ void CaptaincySelection() {
     }
 }
 
+// The week close appended the finished season's rounds; the new season starts a new file. A results file
+// already gone is no reason to stop the new season.
+void removeLastSeasonsResults() {
+    forms::removeFileIfPresent(careerFilePath(app::GameFile::Results)).value();
+}
+
 void SeasonRollover() {
     const app::StepRun run(app::FileStep::NewSeason, stepFiles());
-    // The new season plays from the fixture of its slots; empty only under tests of the career alone.
-    // It is written first: a write that fails stops the season with the last season's results still
-    // in place.
+    // The new season plays from the fixture of its slots (none only where no contract screen is in the
+    // game). The last season's results go once the new fixture is on disk, before it takes its place: a
+    // write that fails stops the season with the results still in place, and a delete that fails (another
+    // user's file under the name) with the fixture as it was.
     if (app::upcalls().startSeasonFixture != nullptr) {
-        app::upcalls().startSeasonFixture();
+        app::upcalls().startSeasonFixture(removeLastSeasonsResults);
+    } else {
+        removeLastSeasonsResults();
     }
-    // The week close appended the finished season's rounds; the new season starts a new file.
-    // A results file already gone is no reason to stop the new season.
-    forms::removeFileIfPresent(careerFilePath(app::GameFile::Results)).value();
     FrmMain& main = frmMain();
     main.lblAge.setCaption(forms::plainText(main.lblAge.number() + 1));
     // Written "0" in this order: the club's season, then the player's.
@@ -215,11 +221,10 @@ void Play() {
         // No round opens, so no match is missed: the out counters stay as they are.
         return;
     }
-    // Another user's file put, after the look, under the fixture's or the results' name in a shared folder
-    // with the sticky bit stops the new season's write or delete; the system will not let the player take
-    // it away. The season stops there, before it has changed anything of the career's but a fixture that
-    // every new season's PLAY writes anew: PLAY is refused as for what it finds in its way, the career
-    // screen stays, and PLAY pressed again says what stands there and how to go on.
+    // Another user's file put, after the look, under the fixture's or the results' name where others may
+    // put names stops the new season's write or delete; the game touches no name of his. The season stops
+    // there, before it has changed anything of the career's: PLAY is refused as for what it finds in its
+    // way, the career screen stays, and PLAY pressed again says what stands there and how to go on.
     if (playStartsSeason(roundsCompleted())) {
         if (const std::optional<std::string> stopped = app::stoppedByAnotherUsersFile(
                 SeasonRollover, "The round could not be played", "The career is kept as it was: press PLAY again to go on.")) {

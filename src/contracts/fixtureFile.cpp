@@ -79,11 +79,15 @@ forms::Result<forms::Written> FixtureHold::release() {
     return writeFixtureFile(held->career, held->slots);
 }
 
-forms::Result<forms::Written> restoreSeasonFixture(const app::CareerName& career, const SlotOrder& slots) {
+forms::Result<forms::Written> restoreSeasonFixture(const app::CareerName& career, const SlotOrder& slots,
+                                                   void (*beforeInPlace)()) {
     const std::filesystem::path path = app::gameFilePath(app::GameFile::Fixture, career);
     const std::string body = fixtureBody(slots);
     const forms::Result<std::string> held = forms::readWholeFileOrNothing(path);
     if (held && held.value() == body) {
+        if (beforeInPlace != nullptr) {
+            beforeInPlace();
+        }
         return forms::Written{};
     }
     // A regular file that does not read (one larger than any game file, or one the system will not read)
@@ -98,11 +102,19 @@ forms::Result<forms::Written> restoreSeasonFixture(const app::CareerName& career
             return held.error();
         }
     }
-    return forms::writeWholeFile(path, body);
+    forms::Result<forms::PreparedWrite> prepared = forms::prepareWholeFile(path, body);
+    if (!prepared) {
+        return prepared.error();
+    }
+    // Raised here, the write is dropped, and its temporary with it.
+    if (beforeInPlace != nullptr) {
+        beforeInPlace();
+    }
+    return prepared->commit();
 }
 
-void startSeasonFixture() {
-    restoreSeasonFixture(career::careerName(), app::slotOrder()).value();
+void startSeasonFixture(void (*beforeInPlace)()) {
+    restoreSeasonFixture(career::careerName(), app::slotOrder(), beforeInPlace).value();
 }
 
 }  // namespace contracts

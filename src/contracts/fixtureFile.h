@@ -45,8 +45,12 @@ public:
 // that holds anything else (the season before's, left by a close stopped after the career file and
 // before the fixture, one larger than any game file, or one the system will not read) is written again
 // from the slots. A folder, a pipe, a socket or a device under the name is the error the read gives.
-forms::Result<forms::Written> restoreSeasonFixture(const app::CareerName& career, const SlotOrder& slots);
+// `beforeInPlace`, where given, runs once the new fixture is on disk beside the old one, just before it
+// takes its place (or where the fixture is kept as it is, at once): a file error it raises stops the
+// write, the old fixture left as it was.
+forms::Result<forms::Written> restoreSeasonFixture(const app::CareerName& career, const SlotOrder& slots,
+                                                   void (*beforeInPlace)() = nullptr);
 // The same for the career on the screens, stopping on a file error as the round's reads do.
-void startSeasonFixture();
+void startSeasonFixture(void (*beforeInPlace)());
 
 }  // namespace contracts

@@ -61,8 +61,8 @@ struct CheckedCareer {
 CheckedCareer checkedCareer(const std::filesystem::path& file);
 
 // What a watch of saves is told: each career file the game has put in place (a save, a season end's
-// note). The game runs with none; the tests and the scenario runner put one in place (tools/fileWatch) that
-// holds each such file to Load Career's checks where it stands, as a game must never save a career that
+// note). The game itself runs with none; a program that drives the game and watches its files
+// (tools/fileWatch) puts one in place that holds each such file to Load Career's checks where it stands, as a game must never save a career that
 // its own load refuses.
 class SaveWatch {
 public:

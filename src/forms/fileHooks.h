@@ -8,9 +8,10 @@
 
 namespace forms {
 
-// The game runs with no hooks. The tests and the scenario runner put theirs in place (tools/fileWatch) to
-// count the file calls, log them, fail one as a full or failing disk would, end the process at one as a
-// crash would, and act where another copy of the game could act between the lock's open and its lock.
+// The game itself runs with no hooks. A program that drives the game and watches its files (tools/fileWatch)
+// puts its own in place to count the file calls, log them, fail one as a full or failing disk would, end
+// the process at one as a crash would, and act where another copy of the game could act between the lock's
+// open and its lock.
 class FileHooks {
 public:
     // Told before each of the system's calls on a game file: a read, a temporary's creation, its write,

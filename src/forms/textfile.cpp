@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,7 +28,89 @@ namespace {
 // The folder the game entered last; none until it enters one.
 std::optional<std::filesystem::path> g_gameFolder;
 
+// The folder the game holds open as its own (holdGameFolder): the path it was held by, and the folder.
+struct HeldFolder {
+    std::filesystem::path path;
+    Descriptor folder;
+};
+std::optional<HeldFolder> g_heldFolder;
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+std::string nameOf(const std::filesystem::path& path) {
+    return path.filename().string();
+}
+
+// The folder a file's name is reached through, and the name in it: the folder the game holds when the
+// path's folder is the one it was held by, else the folder the path names now, opened as a place. Every
+// call on a file goes through it, so a name is never looked up along a path that someone has turned
+// elsewhere since the folder was held.
+class FolderOf {
+public:
+    explicit FolderOf(const std::filesystem::path& path) : m_name(nameOf(path)) {
+        // A path ending in a slash names a folder: it is itself the name looked at.
+        const std::filesystem::path folder = path.has_filename() ? folderOf(path) : path;
+        if (!path.has_filename()) {
+            m_name = ".";
+        }
+        if (g_heldFolder && g_heldFolder->path.lexically_normal() == folder.lexically_normal()) {
+            m_number = g_heldFolder->folder.number();
+            return;
+        }
+        m_owned.replace(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        m_number = m_owned.number();
+        m_error = m_number < 0 ? errno : 0;
+    }
+    // The folder, or -1 when it could not be opened (error() says why).
+    int number() const { return m_number; }
+    int error() const { return m_error; }
+    const char* name() const { return m_name.c_str(); }
+    // A copy of the folder's descriptor that outlives this value, or -1.
+    int duplicate() const { return m_number < 0 ? -1 : ::fcntl(m_number, F_DUPFD_CLOEXEC, 0); }
+
+private:
+    std::string m_name;
+    Descriptor m_owned;
+    int m_number = -1;
+    int m_error = 0;
+};
+
+// Whether other users than the player may put names in the folder: its sticky bit (a shared folder, as
+// /tmp), or its group's or others' write. An access list that lets a named user or group write shows in
+// the group's bits, which are then its mask.
+bool othersMayPutNames(int folder) {
+    struct stat standing {};
+    return ::fstat(folder, &standing) == 0 && (standing.st_mode & (S_ISVTX | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Another user's name under `name`, looked at without following a link, where others may put names.
+std::optional<OthersName> othersName(int folder, const char* name) {
+    struct stat entry {};
+    if (folder < 0 || ::fstatat(folder, name, &entry, AT_SYMLINK_NOFOLLOW) != 0 || entry.st_uid == ::geteuid() ||
+        !othersMayPutNames(folder)) {
+        return std::nullopt;
+    }
+    struct stat standing {};
+    return OthersName{.folderIsPlayers = ::fstat(folder, &standing) == 0 && standing.st_uid == ::geteuid()};
+}
+
 }  // namespace
+
+void holdGameFolder(const std::filesystem::path& folder, int descriptor) {
+    const int copy = descriptor < 0 ? -1 : ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) {
+        g_heldFolder.reset();
+        return;
+    }
+    g_heldFolder.emplace(HeldFolder{.path = folder, .folder = Descriptor(copy)});
+}
+
+std::optional<OthersName> othersNameAt(const std::filesystem::path& path) {
+    const FolderOf folder(path);
+    return othersName(folder.number(), folder.name());
+}
 
 std::filesystem::path gameFolder() {
     if (g_gameFolder) {
@@ -80,16 +163,12 @@ namespace {
 
 // Exclusive creation retries under a new name when something sits at the last one (kTemporaryAttempts);
 // a folder holding that many strays is not one the game should write into.
-constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask, as any new file
+constexpr mode_t kTemporaryMode = 0600;  // the player's alone until it is in place
 
 // The folders renamed into while a batch lives, each once; none while no batch lives.
 std::optional<std::vector<std::filesystem::path>> g_batchFolders;
 // The hooks in place (forms/fileHooks.h): none in the game.
 FileHooks* g_hooks = nullptr;
-
-std::string nameOf(const std::filesystem::path& path) {
-    return path.filename().string();
-}
 
 // Tells the hooks of the file call about to run; the error that fails it in its place, or 0.
 int beforeCall(std::string_view call, const std::filesystem::path& path) {
@@ -138,7 +217,11 @@ int syncFolder(const std::filesystem::path& folder) {
     if (int error = beforeCall("flush the folder", {})) {
         return error;
     }
-    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FolderOf place(folder / ".");
+    if (place.number() < 0) {
+        return place.error();
+    }
+    Descriptor fd(::openat(place.number(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.number() < 0) {
         return errno;
     }
@@ -225,26 +308,35 @@ std::optional<pid_t> temporaryOwner(std::string_view entry, std::string_view fil
 // own namespace, so a game in a sandbox or a container, or on another computer sharing the folder,
 // looks gone while it writes. A temporary last touched within the hour is therefore kept whatever
 // its number says; an older one goes unless its number runs here (it may be a slow write).
-void deleteLeftTemporaries(const std::filesystem::path& path, const std::filesystem::path& folder) {
+void deleteLeftTemporaries(const std::filesystem::path& path, int folder) {
     const std::string fileName = nameOf(path);
     const std::time_t now = std::time(nullptr);
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        const std::optional<pid_t> owner = temporaryOwner(name, fileName);
+    // The folder listed through the one held, so the names looked at and deleted are in one folder.
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (entries == nullptr) {
+        if (listed >= 0) {
+            ::close(listed);
+        }
+        return;
+    }
+    for (const dirent* entry = ::readdir(entries); entry != nullptr; entry = ::readdir(entries)) {
+        const std::optional<pid_t> owner = temporaryOwner(entry->d_name, fileName);
         if (!owner) {
             continue;
         }
+        // Only the player's own: another user's file under such a name is his, whatever its name says.
         struct stat status {};
-        if (::lstat(entry->path().c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_mtime > now - kLeftTemporaryAge) {
+        if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_uid != ::geteuid() || status.st_mtime > now - kLeftTemporaryAge) {
             continue;
         }
         const bool running = *owner != ::getpid() && *owner > 0 && (::kill(*owner, 0) == 0 || errno == EPERM);
         if (!running) {
-            ::unlink(entry->path().c_str());
+            ::unlinkat(folder, entry->d_name, 0);
         }
     }
+    ::closedir(entries);
 }
 
 }  // namespace
@@ -265,8 +357,18 @@ FileHooks* fileHooks() {
 
 namespace {
 
-std::filesystem::path folderOf(const std::filesystem::path& path) {
-    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+// The error of a call on another user's name, where others may put names: the system's own words for a
+// call that it refuses the player, "Operation not permitted", as it refuses him another's name in a
+// shared folder with the sticky bit.
+FileError othersNameError(std::string what, const std::filesystem::path& path) {
+    return systemError(std::move(what), path, EPERM);
+}
+
+// The mode a new file of the player's takes once it is in place: what his umask leaves of 0666.
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 }  // namespace
@@ -275,7 +377,14 @@ Result<PreparedWrite> prepareWholeFile(const std::filesystem::path& path, std::s
     if (contents.size() > kMaxGameFileBytes) {
         return FileError("could not write " + nameOf(path) + ": larger than any game file");
     }
-    deleteLeftTemporaries(path, folderOf(path));
+    const FolderOf folder(path);
+    if (folder.number() < 0) {
+        return systemError("could not write", path, folder.error());
+    }
+    if (othersName(folder.number(), folder.name())) {
+        return othersNameError("could not write", path);
+    }
+    deleteLeftTemporaries(path, folder.number());
     std::filesystem::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < kTemporaryAttempts && fd < 0; ++attempt) {
@@ -283,8 +392,10 @@ Result<PreparedWrite> prepareWholeFile(const std::filesystem::path& path, std::s
         if (int error = beforeCall("create", temporary)) {
             return systemError("could not write", path, error);
         }
-        // Exclusive creation never follows a link and never reuses a file someone else left there.
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+        // Exclusive creation never follows a link and never reuses a file someone else left there; the
+        // new file is the player's alone until it takes its name.
+        fd = ::openat(folder.number(), nameOf(temporary).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      kTemporaryMode);
         if (fd < 0 && errno != EEXIST) {
             return systemError("could not write", path, errno);
         }
@@ -294,7 +405,7 @@ Result<PreparedWrite> prepareWholeFile(const std::filesystem::path& path, std::s
     }
     Descriptor file(fd);
     // From here on the temporary is this write's own, and the only file a failure deletes.
-    PreparedWrite prepared(path, temporary);
+    PreparedWrite prepared(path, temporary, Descriptor(folder.duplicate()));
     if (int error = fileCall("write", temporary, [&] { return writeAll(file.number(), contents); })) {
         return systemError("could not write", path, error);
     }
@@ -310,25 +421,38 @@ Result<PreparedWrite> prepareWholeFile(const std::filesystem::path& path, std::s
 PreparedWrite::PreparedWrite(PreparedWrite&& other) noexcept
     : m_path(std::move(other.m_path)),
       m_temporary(std::move(other.m_temporary)),
+      m_folder(std::move(other.m_folder)),
       m_keepOnFailure(other.m_keepOnFailure),
       m_done(std::exchange(other.m_done, true)) {}
 
 PreparedWrite::~PreparedWrite() {
     if (!m_done) {
-        ::unlink(m_temporary.c_str());
+        ::unlinkat(m_folder.number(), nameOf(m_temporary).c_str(), 0);
     }
 }
 
 Result<Written> PreparedWrite::commit() {
     VELTRICK_ASSERT(!m_done);
     m_done = true;
-    const auto rename = [&] { return ::rename(m_temporary.c_str(), m_path.c_str()) == 0 ? 0 : errno; };
+    const std::string name = nameOf(m_path);
+    const std::string temporary = nameOf(m_temporary);
+    const auto rename = [&] {
+        // Looked at again just before: a name another user put there since the write began is his, which
+        // the rename would take from him (in a folder of the player's) or which the system keeps.
+        if (othersName(m_folder.number(), name.c_str())) {
+            return EPERM;
+        }
+        return ::renameat(m_folder.number(), temporary.c_str(), m_folder.number(), name.c_str()) == 0 ? 0 : errno;
+    };
     if (int error = fileCall("rename", m_path, rename)) {
         if (!m_keepOnFailure) {
-            ::unlink(m_temporary.c_str());
+            ::unlinkat(m_folder.number(), temporary.c_str(), 0);
         }
         return systemError("could not write", m_path, error);
     }
+    // In place, the file is the player's as any new file of his is; the name is his, which no one else
+    // can take from him there.
+    ::fchmodat(m_folder.number(), name.c_str(), newFileMode(), 0);
     const std::filesystem::path folder = folderOf(m_path);
     if (g_batchFolders) {
         if (std::find(g_batchFolders->begin(), g_batchFolders->end(), folder) == g_batchFolders->end()) {
@@ -442,9 +566,17 @@ Result<void> removeFileIfPresent(const std::filesystem::path& path) {
     if (int injected = beforeCall("delete", path)) {
         return systemError("could not delete", path, injected);
     }
+    const FolderOf folder(path);
+    if (folder.number() < 0) {
+        return folder.error() == ENOENT ? Result<void>() : systemError("could not delete", path, folder.error());
+    }
+    // Nothing of another user's is deleted, even where the folder is the player's and the system would.
+    if (othersName(folder.number(), folder.name())) {
+        return othersNameError("could not delete", path);
+    }
     // Only a name goes, never a folder: an empty one, which a general remove would take, is the player's
     // own, and stands in the way ("Is a directory").
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    if (::unlinkat(folder.number(), folder.name(), 0) != 0 && errno != ENOENT) {
         return systemError("could not delete", path, errno);
     }
     return {};
@@ -459,7 +591,15 @@ Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_vi
     if (int injected = beforeCall("delete", temporary)) {
         return systemError("could not delete", temporary, injected);
     }
-    if (::unlink(temporary.c_str()) != 0) {
+    const FolderOf folder(temporary);
+    if (folder.number() < 0) {
+        return systemError("could not delete", temporary, folder.error());
+    }
+    // Another user's file under a temporary's name is no temporary of the player's: it stays.
+    if (othersName(folder.number(), folder.name())) {
+        return false;
+    }
+    if (::unlinkat(folder.number(), folder.name(), 0) != 0) {
         if (errno == ENOENT) {
             return false;
         }
@@ -474,11 +614,12 @@ bool isTemporaryOf(const std::filesystem::path& path, std::string_view temporary
 
 Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path,
                                                    std::string_view temporaryName) {
-    if (!temporaryOwner(temporaryName, nameOf(path))) {
+    const std::filesystem::path temporary = folderOf(path) / std::filesystem::path(std::string(temporaryName));
+    // Another user's file under a temporary's name is nobody's temporary of the player's.
+    if (!temporaryOwner(temporaryName, nameOf(path)) || othersNameAt(temporary)) {
         return std::optional<std::string>();
     }
-    Result<WholeRead> read =
-        readFile(folderOf(path) / std::filesystem::path(std::string(temporaryName)), O_NOFOLLOW);
+    Result<WholeRead> read = readFile(temporary, O_NOFOLLOW);
     if (!read) {
         return read.error();
     }
@@ -495,6 +636,16 @@ WholeRead readFileUpTo(const std::filesystem::path& path, std::size_t mostBytes,
     const auto refused = [](WholeRead::Found found, int error = 0) {
         return WholeRead{.found = found, .contents = {}, .systemError = error};
     };
+    const FolderOf folder(path);
+    if (folder.number() < 0) {
+        return refused(folder.error() == ENOENT ? WholeRead::Found::Missing : WholeRead::Found::Unopened,
+                       folder.error());
+    }
+    // What stands under the name is looked at before anything else, the link itself for a link: another
+    // user's name where others may put names is never opened, nor followed, whatever it is or names.
+    if (othersName(folder.number(), folder.name())) {
+        return refused(WholeRead::Found::Unopened, EPERM);
+    }
     // Only what the look finds a regular file is opened: a socket or a device that no driver serves
     // cannot be (the system says no such device), and a device that one serves may act on the open
     // itself. Nothing holds the name between the look and the open. A socket put there in between
@@ -503,14 +654,14 @@ WholeRead readFileUpTo(const std::filesystem::path& path, std::size_t mostBytes,
     // and a name gone is missing.
     struct stat found {};
     const bool follow = (openFlags & O_NOFOLLOW) == 0;
-    if ((follow ? ::stat(path.c_str(), &found) : ::lstat(path.c_str(), &found)) != 0) {
+    if (::fstatat(folder.number(), folder.name(), &found, follow ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
         return refused(errno == ENOENT ? WholeRead::Found::Missing : WholeRead::Found::Unopened, errno);
     }
     if (!S_ISREG(found.st_mode)) {
         return refused(WholeRead::Found::NotRegular);
     }
     // Without O_NONBLOCK, opening a named pipe put there since the look would wait for a writer for ever.
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | openFlags));
+    Descriptor fd(::openat(folder.number(), folder.name(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | openFlags));
     if (fd.number() < 0) {
         if (errno == ENOENT) {
             return refused(WholeRead::Found::Missing, errno);

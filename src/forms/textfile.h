@@ -1,6 +1,7 @@
 // The game's sequential files: quoted values one per line with CRLF, atomic whole-file writes, strict reading.
 #pragma once
 
+#include "forms/descriptor.h"
 #include "forms/errors.h"
 
 #include <cstddef>
@@ -82,6 +83,24 @@ std::filesystem::path gameFolder();
 Result<void> enterGameFolder(const std::filesystem::path& folder);
 // A file of the game: always in the game's folder.
 std::filesystem::path gamePath(std::string_view fileName);
+// Holds the folder open as the game's own, by a copy of `descriptor` (a folder opened as a place): from
+// here on every look at, read, write, rename and delete of a name in the folder that `folder` names goes
+// through it, never by the path, so that a folder moved away mid-step is still the one written in, and
+// whatever is put under its name is not. A descriptor of -1 holds none: each call then opens the
+// folder its path names.
+void holdGameFolder(const std::filesystem::path& folder, int descriptor);
+
+// Another user's name in a folder where others than the player may put names: a shared folder with the
+// sticky bit (as /tmp), or one that its group or others may write in (an access list that lets a named
+// user or group write shows in the group's bits). No call of the game reads, follows, writes over,
+// renames over or deletes such a name (the link itself, for a link): each fails as the system fails a
+// call on another's name in /tmp, "Operation not permitted".
+struct OthersName {
+    // Whether the folder is the player's own, whose owner may take the name out of the way himself.
+    bool folderIsPlayers = false;
+};
+// Another user's name at the path, if one stands there.
+std::optional<OthersName> othersNameAt(const std::filesystem::path& path);
 
 // Builds a file of values, one per line, each line ending CRLF, as the game writes them.
 class RecordWriter {
@@ -109,12 +128,14 @@ struct Written {
 };
 
 // Replaces the file whole: the contents go to a new temporary file beside it (created exclusively,
-// never through a link), are flushed to disk, and the temporary is renamed over the old file and
-// the folder flushed, so a crash or a power loss leaves the old file or the new one, never a torn
-// or empty one. A link at the file's own name is replaced, its target left alone. On failure the
-// old file stands and only this write's temporary is deleted. Temporaries of this file that a
-// process of the game left when it was killed (its names, regular files, untouched for at least
-// kLeftTemporaryAge and of no process running here) are deleted first.
+// never through a link, mode 0600 until it is in place), are flushed to disk, and the temporary is
+// renamed over the old file and the folder flushed, so a crash or a power loss leaves the old file or the
+// new one, never a torn or empty one. In place, it takes the mode the player's umask gives a new file. A
+// link of the player's at the file's own name is replaced, its target left alone; another user's name
+// there (OthersName) is refused, before anything is written and again just before the rename. On
+// failure the old file stands and only this write's temporary is deleted. Temporaries of this file that a
+// process of the game left when it was killed (its names, the player's own regular files, untouched for
+// at least kLeftTemporaryAge and of no process running here) are deleted first.
 Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view contents);
 // The same write in its two steps, for a caller that must do something between them: prepareWholeFile
 // makes the temporary and puts the contents on disk in it (the leftover sweep first, as above);
@@ -123,8 +144,8 @@ Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_vi
 // caller has chosen to keep it.
 class PreparedWrite {
 public:
-    PreparedWrite(std::filesystem::path path, std::filesystem::path temporary)
-        : m_path(std::move(path)), m_temporary(std::move(temporary)) {}
+    PreparedWrite(std::filesystem::path path, std::filesystem::path temporary, Descriptor folder)
+        : m_path(std::move(path)), m_temporary(std::move(temporary)), m_folder(std::move(folder)) {}
     PreparedWrite(PreparedWrite&& other) noexcept;
     PreparedWrite& operator=(PreparedWrite&&) = delete;
     PreparedWrite(const PreparedWrite&) = delete;
@@ -141,6 +162,8 @@ public:
 private:
     std::filesystem::path m_path;
     std::filesystem::path m_temporary;
+    // The folder both names are in, held from the temporary's creation to its rename.
+    Descriptor m_folder;
     bool m_keepOnFailure = false;
     bool m_done = false;
 };
@@ -184,10 +207,11 @@ Result<Written> replaceAfterLines(const std::filesystem::path& path, std::size_t
 // whole lines when it holds fewer.
 std::size_t leadingLinesSize(std::string_view text, std::size_t count);
 // Deletes the file (a link, not what it names); a missing file is not an error, and a folder under the
-// name is one, left as it stands.
+// name is one, left as it stands, as is another user's name (OthersName).
 Result<void> removeFileIfPresent(const std::filesystem::path& path);
 // Deletes a temporary of the file that a write of it made (by its file name, "NAME.PID-N.tmp", beside
-// the file); whether one stood there. A name that is no temporary of this file deletes nothing.
+// the file); whether one stood there. A name that is no temporary of this file, or another user's,
+// deletes nothing.
 Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName);
 
 // Whether this is the name of a temporary that a write of the file makes ("NAME.PID-N.tmp", beside it).
@@ -195,9 +219,9 @@ bool isTemporaryOf(const std::filesystem::path& path, std::string_view temporary
 
 // The contents of a temporary of the file (by its file name, as removeTemporaryOf takes it), or none
 // when no regular file of at most kMaxGameFileBytes stands there: a missing name, a folder, a link, a
-// pipe, a socket or a device is nobody's temporary and is left unopened, unless it is put there while
-// the read looks (readFileUpTo tells what then). A name that is no temporary of this file
-// reads nothing. A regular file that cannot be read is an error.
+// pipe, a socket, a device or another user's name is nobody's temporary and is left unopened, unless it
+// is put there while the read looks (readFileUpTo tells what then). A name that is no temporary of this
+// file reads nothing. A regular file that cannot be read is an error.
 Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path,
                                                    std::string_view temporaryName);
 // What a read of a whole regular file found: its contents, or why there are none.
@@ -215,7 +239,8 @@ struct WholeRead {
     int systemError = 0;
 };
 // Reads a whole regular file of at most `mostBytes`, through a link to what it names unless `openFlags`
-// holds O_NOFOLLOW (then a link is not regular). What stands at the path is looked at before it is opened,
+// holds O_NOFOLLOW (then a link is not regular). Another user's name (OthersName) is never opened nor
+// followed: the system's error for it is "Operation not permitted". What stands at the path is looked at before it is opened,
 // and opened without waiting, so a pipe neither hangs the read nor counts as a file, and looked at again
 // once open. A file that grows after the look is read to its end, or found too large past `mostBytes`.
 // The one reader of whole files: the game's own (at kMaxGameFileBytes, below) and the tools'.
@@ -238,7 +263,7 @@ static_assert(kTemporaryAttempts - 1 <= 99);
 inline constexpr std::size_t kMaxFileNameBytes = 255;
 
 // The name the write of `path` tries for its temporary at its `attempt`-th try (0 first): beside
-// the file, named after it and this process, so a test can plant something in the way.
+// the file, named after it and this process.
 std::filesystem::path temporaryPathFor(const std::filesystem::path& path, int attempt);
 
 // One value of a file: a quoted text, a bare number or a #TRUE#/#FALSE# flag.

@@ -11,10 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,6 +29,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -245,7 +251,8 @@ TEST(DataFolder, WrittenInByAGroupIsRefusedUnlessTheGroupIsThePlayersAlone) {
     // A group that is another user's own: root may hand the folder to it (the group of the first such user
     // the user database holds).
     if (::geteuid() != 0) {
-        return;
+        GTEST_SKIP() << "the rest needs root's power to hand a folder to a group of the user database that the "
+                        "player is not in, which no user namespace of an ordinary user maps";
     }
     std::optional<gid_t> othersGroup;
     ::setpwent();
@@ -265,6 +272,156 @@ TEST(DataFolder, WrittenInByAGroupIsRefusedUnlessTheGroupIsThePlayersAlone) {
                                                          ", which is not yours alone."),
               std::string::npos)
         << othersOwn.error().what();
+}
+
+// A group that no one is in is no one's alone: a program that takes it up (set-group-id) could write there.
+TEST(DataFolder, WrittenInByAGroupWithNoOneInItIsRefused) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "this test needs root's power to hand a folder to a group of the user database that the "
+                        "player is not in, which no user namespace of an ordinary user maps";
+    }
+    std::optional<gid_t> empty;
+    std::set<gid_t> ownGroups;
+    ::setpwent();
+    for (const passwd* user = ::getpwent(); user != nullptr; user = ::getpwent()) {
+        ownGroups.insert(user->pw_gid);
+    }
+    ::endpwent();
+    ::setgrent();
+    for (const struct group* entry = ::getgrent(); entry != nullptr && !empty; entry = ::getgrent()) {
+        if (entry->gr_mem[0] == nullptr && !ownGroups.contains(entry->gr_gid)) {
+            empty = entry->gr_gid;
+        }
+    }
+    ::endgrent();
+    if (!empty) {
+        GTEST_SKIP() << "the group database holds no group that no one is in";
+    }
+    testgame::TemporaryFolder work("dataFolder");
+    const fs::path folder = work.path() / "veltrick";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chown(folder.c_str(), static_cast<uid_t>(-1), *empty), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+    const forms::Result<void> refused = app::prepareDataFolder(folder);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(std::string(refused.error().what()),
+              "Veltrick keeps its files in " + folder.string() + ", but that folder may be written in by its group " +
+                  ::getgrgid(*empty)->gr_name + ", which is not yours alone. Let only yourself write in it: chmod g-w " +
+                  folder.string() + ".");
+}
+
+// A folder's access list counts as its modes do: a named user or group that it lets write may put his own
+// names in it, though the modes alone (the group's bits, here the player's own group's) let no one but
+// the player. Refused with how to drop the list; a list that lets no one else write passes.
+TEST(DataFolder, WrittenInByAnotherUserOrGroupThroughItsAccessListIsRefused) {
+    testgame::OtherUser other;
+    if (other.unavailable()) {
+        GTEST_SKIP() << *other.unavailable();
+    }
+    testgame::TemporaryFolder work("dataFolder");
+    const fs::path folder = work.path() / "veltrick";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    struct stat own {};
+    ASSERT_EQ(::stat(folder.c_str(), &own), 0);
+    // The system's form of an access list: version 2, then kind, permissions and id of each entry.
+    const auto accessList = [](std::initializer_list<std::array<std::uint32_t, 3>> entries) {
+        std::string raw;
+        const auto little = [&raw](std::uint32_t value, int bytes) {
+            for (int byte = 0; byte < bytes; ++byte) {
+                raw += static_cast<char>((value >> (8 * byte)) & 0xFF);
+            }
+        };
+        little(2, 4);
+        for (const auto& [kind, permissions, id] : entries) {
+            little(kind, 2), little(permissions, 2), little(id, 4);
+        }
+        return raw;
+    };
+    constexpr std::uint32_t kAny = 0xFFFFFFFF;
+    const std::string dropIt = ". Let only yourself write in it: setfacl -b " + folder.string() + ".";
+    const std::string keeps = "Veltrick keeps its files in " + folder.string() + ", but that folder ";
+    const auto userName = [](uid_t user) {
+        const passwd* entry = ::getpwuid(user);
+        return entry != nullptr ? std::string(entry->pw_name) : std::to_string(user);
+    };
+    struct Case {
+        const char* what;
+        std::string list;
+        std::string refusal;  // or "" where it passes
+    };
+    for (const Case& c : {
+             Case{"another user may write", accessList({{0x01, 7, kAny}, {0x02, 7, other.uid()}, {0x04, 5, kAny},
+                                                        {0x10, 7, kAny}, {0x20, 5, kAny}}),
+                  keeps + "may be written in through its access list by the user " + userName(other.uid()) + dropIt},
+             Case{"another user may read", accessList({{0x01, 7, kAny}, {0x02, 5, other.uid()}, {0x04, 5, kAny},
+                                                       {0x10, 5, kAny}, {0x20, 5, kAny}}),
+                  ""},
+             // The mask keeps his write from him.
+             Case{"another user may write but for the mask", accessList({{0x01, 7, kAny}, {0x02, 7, other.uid()},
+                                                                        {0x04, 5, kAny}, {0x10, 5, kAny}, {0x20, 5, kAny}}),
+                  ""},
+             Case{"the player's own group may write", accessList({{0x01, 7, kAny}, {0x04, 7, kAny}, {0x20, 5, kAny}}),
+                  ""},
+         }) {
+        SCOPED_TRACE(c.what);
+        if (::setxattr(folder.c_str(), "system.posix_acl_access", c.list.data(), c.list.size(), 0) != 0) {
+            GTEST_SKIP() << "the file system of " << folder << " keeps no access list: " << std::strerror(errno);
+        }
+        const forms::Result<void> prepared = app::prepareDataFolder(folder);
+        EXPECT_EQ(prepared.ok() ? std::string() : std::string(prepared.error().what()), c.refusal);
+        EXPECT_EQ(app::whyNotPlayersAlone(folder, app::SharedFolder::Allowed, "").has_value(), !c.refusal.empty());
+        ASSERT_EQ(::removexattr(folder.c_str(), "system.posix_acl_access"), 0) << std::strerror(errno);
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    }
+}
+
+// Nothing is made before the folders already on the data folder's way are asked: under a folder others
+// may write in, or another user's, or through a link of his to a folder of the player's, no folder is
+// made. The folders above the path as named are asked as well as those above the folder it reaches.
+TEST(DataFolder, UnderAFolderItWouldRefuseNothingIsMade) {
+    testgame::OtherUserReaching reaching;
+    if (const std::optional<std::string> why = reaching.unavailable()) {
+        GTEST_SKIP() << *why;
+    }
+    const fs::path& root = reaching.folder.path();
+    const fs::path open = root / "open";
+    const fs::path mine = root / "mine";
+    const fs::path his = open / "his";
+    fs::create_directory(open);
+    fs::create_directory(mine);
+    ASSERT_EQ(::chmod(open.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(mine.c_str(), 0711), 0);
+    ASSERT_TRUE(reaching.other.acts([&] {
+        return ::mkdir(his.c_str(), 0700) == 0 && ::chmod(his.c_str(), 0777) == 0 &&
+               ::symlink(mine.c_str(), (his / "link").c_str()) == 0;
+    })) << reaching.other.unavailable().value_or("");
+    const std::string keeps = "Veltrick keeps its files in ";
+    const auto refusal = [](const fs::path& folder) {
+        const forms::Result<void> prepared = app::prepareDataFolder(folder);
+        return prepared.ok() ? std::string() : std::string(prepared.error().what());
+    };
+    EXPECT_EQ(refusal(open / "data" / "veltrick"),
+              keeps + (open / "data" / "veltrick").string() + ", but the folder " + open.string() +
+                  " above it may be written in by other users. Let only yourself write in it: chmod go-w " +
+                  open.string() + ".");
+    EXPECT_FALSE(fs::exists(open / "data"));
+    for (const fs::path& folder : {his / "veltrick", his / "link" / "veltrick"}) {
+        EXPECT_EQ(refusal(folder), keeps + folder.string() + ", but the folder " + his.string() +
+                                       " above it belongs to another user. Set XDG_DATA_HOME to a folder of your own.");
+    }
+    EXPECT_TRUE(fs::is_empty(mine)) << "nothing is made through his link";
+    // A folder of the player's that stands already, named through the open folder: its own way up is his,
+    // the way as named is not.
+    fs::create_directory(mine / "veltrick");
+    ASSERT_EQ(::chmod(mine.c_str(), 0700), 0);
+    ASSERT_EQ(::symlink(mine.c_str(), (open / "link").c_str()), 0);
+    EXPECT_EQ(refusal(open / "link" / "veltrick"),
+              keeps + (open / "link" / "veltrick").string() + ", but the folder " + open.string() +
+                  " above it may be written in by other users. Let only yourself write in it: chmod go-w " +
+                  open.string() + ".");
+    EXPECT_EQ(refusal(mine / "veltrick"), "");
+    ASSERT_TRUE(reaching.other.acts([&] { return ::unlink((his / "link").c_str()) == 0 && ::rmdir(his.c_str()) == 0; }));
 }
 
 // The write check writes a file as large as a full season's results as the game writes it: a folder with

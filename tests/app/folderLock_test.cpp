@@ -17,7 +17,10 @@
 #include <string>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +71,71 @@ TEST(FolderLock, AMoveIntoTheFolderTheGameHoldsTakesNoSecondLock) {
     ASSERT_TRUE(again.ok());
     EXPECT_FALSE(again->has_value());
     EXPECT_FALSE(otherCopyIn(work.path()));
+    // Its lock file gone, the folder is no longer held by it: the move takes the lock anew.
+    fs::remove(work.path() / app::kFolderLockName);
+    forms::Result<std::optional<FolderLock>> anew = app::lockToMoveInto(work.path());
+    ASSERT_TRUE(anew.ok()) << anew.error().what();
+    ASSERT_TRUE(anew->has_value());
+    app::holdFolder(std::move(*anew));
+    EXPECT_FALSE(otherCopyIn(work.path()));
+}
+
+// Another user's name at the lock file's name, where others may put names, is never the game's lock:
+// neither a link of his nor a file of his that anyone may open is opened, locked or taken away. The
+// refusal's way on is one the player can carry out: in root's shared folder, to play elsewhere; in a
+// shared folder of his own, whose names he may take away, to take it out of the way.
+TEST(FolderLock, AnotherUsersNameAtTheLockFileIsRefusedNeverLockedAndLeftStanding) {
+    if (!testgame::goesOnAsRootBesideOthers()) {
+        return;
+    }
+    testgame::BesideOthers beside;
+    if (const std::optional<std::string> why = beside.unavailable()) {
+        GTEST_SKIP() << *why;
+    }
+    const fs::path& shared = beside.shared.path();
+    const fs::path lockFile = shared / app::kFolderLockName;
+    const std::string rootsWayOn(app::kCopyCareerElsewhere);
+    const std::string playersWayOn = "Take it out of the way: rm -r " + lockFile.string() + ".";
+    struct Case {
+        const char* what;
+        bool link;
+        bool playersFolder;
+    };
+    for (const Case& c : {Case{"a link of his, in root's folder", true, false},
+                          Case{"a file of his anyone may open, in root's folder", false, false},
+                          Case{"a link of his, in the player's folder", true, true},
+                          Case{"a file of his anyone may open, in the player's folder", false, true}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(::chown(shared.c_str(), c.playersFolder ? testgame::powers::kPlayerId : 0, 0), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+        const fs::path mine = shared / "mine";
+        ASSERT_TRUE(beside.other.acts([&] {
+            if (c.link) {
+                return ::symlink(mine.c_str(), lockFile.c_str()) == 0;
+            }
+            const int fd = ::open(lockFile.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+            return fd >= 0 && ::fchmod(fd, 0666) == 0 && ::close(fd) == 0;
+        })) << beside.other.unavailable().value_or("");
+        struct stat his {};
+        ASSERT_EQ(::lstat(lockFile.c_str(), &his), 0);
+        {
+            testgame::ActingAsPlayer playing;
+            std::ofstream(mine) << "the player's own";
+            forms::Result<FolderLock> lock = FolderLock::take(shared);
+            ASSERT_FALSE(lock.ok());
+            EXPECT_EQ(app::whyNotLocked(lock.error(), shared),
+                      (app::FolderFault{.why = "cannot be locked, since its lock file .veltrick.lock belongs to another user",
+                                        .mend = c.playersFolder ? playersWayOn : rootsWayOn,
+                                        .folder = shared}));
+        }
+        struct stat after {};
+        ASSERT_EQ(::lstat(lockFile.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, his.st_ino);
+        EXPECT_EQ(after.st_uid, beside.other.uid());
+        EXPECT_EQ(testgame::slurpAsItStands(mine), "the player's own");
+        fs::remove(lockFile);
+        fs::remove(mine);
+    }
 }
 
 // The folder of a step's files, as the step's look finds it: each case ends in what the look says, and
@@ -84,6 +152,7 @@ TEST(FolderLock, AStepsFolderGoneNoFolderOrTakenOnceMadeAgainIsInTheWay) {
         {"a file in its place", "is no folder", false},
         {"made again", std::nullopt, true},
         {"made again and taken by another copy first", "is in use by another copy of Veltrick", false},
+        {"its lock file taken away", std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,7 +163,9 @@ TEST(FolderLock, AStepsFolderGoneNoFolderOrTakenOnceMadeAgainIsInTheWay) {
         ASSERT_TRUE(own.ok() && own->has_value());
         app::holdFolder(std::move(*own));
         const std::string what = c.what;
-        if (what != "standing") {
+        if (what == "its lock file taken away") {
+            fs::remove(folder / app::kFolderLockName);
+        } else if (what != "standing") {
             fs::remove_all(folder);
         }
         if (what == "a file in its place") {

@@ -70,8 +70,9 @@ constexpr int kWeekSeeds = 700;
 Files folderFiles() {
     Files files;
     for (const fs::directory_entry& entry : fs::directory_iterator(fs::current_path())) {
+        // Read as they stand, whoever's they are: the game reads no other user's file.
         if (entry.is_regular_file()) {
-            files[entry.path().filename().string()] = testgame::slurp(entry.path());
+            files[entry.path().filename().string()] = testgame::slurpAsItStands(entry.path());
         }
     }
     return files;

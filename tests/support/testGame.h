@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -63,6 +64,13 @@ private:
 // A whole file as the game reads one; a file that is not there reads as empty.
 inline std::string slurp(const fs::path& path) {
     return forms::readWholeFileOrNothing(path).value();
+}
+
+// A whole file as it stands, whoever's it is (the game reads no other user's name where others may put
+// names); a file that is not there reads as empty.
+inline std::string slurpAsItStands(const fs::path& path) {
+    std::ifstream read(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(read), std::istreambuf_iterator<char>()};
 }
 
 // Every screen of the game in a registry current for the harness's life, with scripted prompts.
