@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -210,6 +211,46 @@ TEST(FolderLock, TheHeldFolderIsKnownByItselfNotByItsName) {
     fs::remove(folder);
     fs::rename(moved, folder);
     EXPECT_EQ(app::folderFault(folder), std::nullopt);
+}
+
+// The folder the game holds is the one every file call of a step goes through: another user who may write
+// in the folder above it moves it away mid-step and puts a link to another career's folder under its name;
+// the step's read and its write stay in the folder held, wherever it now is, and nothing is written where
+// the link leads.
+TEST(FolderLock, AFolderMovedAwayMidStepIsStillTheOneReadAndWrittenIn) {
+    testgame::OtherUserReaching reaching;
+    if (const std::optional<std::string> why = reaching.unavailable()) {
+        GTEST_SKIP() << *why;
+    }
+    const fs::path above = reaching.folder.path() / "above";
+    const fs::path career = above / "career";
+    const fs::path moved = above / "moved";
+    const fs::path elsewhere = reaching.folder.path() / "elsewhere";
+    fs::create_directories(career);
+    fs::create_directories(elsewhere);
+    fs::permissions(above, fs::perms(0777));
+    std::ofstream(career / "career1.qzs", std::ios::binary) << "\"the held career's\"\r\n";
+    std::ofstream(elsewhere / "career1.qzs", std::ios::binary) << "\"another career's\"\r\n";
+    app::holdFolder(std::move(app::lockToMoveInto(career).value()));
+    ASSERT_TRUE(forms::enterGameFolder(career));
+    bool movedAway = false;
+    fileWatch::beforeEachFileCall([&](std::string_view, const fs::path&) {
+        if (std::exchange(movedAway, true)) {
+            return;
+        }
+        EXPECT_TRUE(reaching.other.acts([&] {
+            return ::rename(career.c_str(), moved.c_str()) == 0 && ::symlink(elsewhere.c_str(), career.c_str()) == 0;
+        })) << reaching.other.unavailable().value_or("");
+    });
+    const forms::Result<forms::Written> appended = forms::appendToFile(forms::gamePath("career1.qzs"), "\"a round\"\r\n");
+    fileWatch::beforeEachFileCall(nullptr);
+    ASSERT_TRUE(movedAway);
+    ASSERT_TRUE(appended.ok()) << appended.error().what();
+    EXPECT_EQ(testgame::slurpAsItStands(moved / "career1.qzs"), "\"the held career's\"\r\n\"a round\"\r\n");
+    EXPECT_EQ(testgame::slurpAsItStands(elsewhere / "career1.qzs"), "\"another career's\"\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+    // The next step's look refuses the folder's name.
+    EXPECT_TRUE(faultOf(career).has_value());
 }
 
 // A folder the player may write in and enter, but not list, locks: the lock file is opened in it without

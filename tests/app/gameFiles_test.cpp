@@ -242,9 +242,9 @@ TEST(GameFiles, ANameClosedToWritingIsNoFaultToRoot) {
     EXPECT_EQ(wayOf({app::FileStep::NewCareerStart}, closedFilesIn(work)), "");
 }
 
-// In a sticky folder each name a step replaces must be the player's own or the folder's; another's file in a
-// folder of the player's own is no fault. Another's file here is one the player may write, so that only
-// its owner stands in the way.
+// Where others may put names, no name a step touches may be another's; another's file in a folder of the
+// player's own that only he may write in is no fault. Another's file here is one the player may write,
+// so that only its owner stands in the way.
 TEST(GameFiles, ANameTheStepReplacesInASharedFolderMustBeThePlayers) {
     using enum app::FileStep;
     const testgame::TemporaryFolder work("writeAccess");
@@ -263,6 +263,20 @@ TEST(GameFiles, ANameTheStepReplacesInASharedFolderMustBeThePlayers) {
     const app::CareerFiles files{.folder = shared, .career = career};
     // The player's folder: another's file in it is his to replace.
     EXPECT_EQ(wayOf({RoundFinish}, files), "");
+    // The player's folder where others may put names (sticky, as 1777 or 1770): another's name there is in
+    // the way of every step that touches it, a link of his to the player's own file too, and the player
+    // may take it out of the way himself.
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string others = " belongs to another user, in a folder of yours where others may put their own names";
+    EXPECT_EQ(wayOf({RoundFinish}, files), "career1Results.qzr" + others);
+    EXPECT_EQ(app::inTheWay({RoundFinish}, files)->mend,
+              "Take it out of the way, or copy the career to a folder of your own, and load it from there.");
+    fs::remove(shared / "career1Fixture.qzf");
+    fs::create_symlink("career1.qzs", shared / "career1Fixture.qzf");
+    EXPECT_EQ(wayOf({Play}, files), "");
+    ASSERT_TRUE(other.handOver(shared / "career1Fixture.qzf")) << *other.unavailable();
+    EXPECT_EQ(wayOf({Play}, files), "career1Fixture.qzf" + others);
+    ASSERT_EQ(::chmod(shared.c_str(), 0755), 0);
     // Another's sticky folder is his, whose owner may take any name out of it: no step goes on there.
     ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
     ASSERT_TRUE(other.handOver(shared)) << *other.unavailable();

@@ -151,9 +151,9 @@ TEST(Play, TheRolloverWritesTheFixtureBeforeItDeletesTheResults) {
 
 // In a shared folder of root's with the sticky bit, played by a player who is not root: another user, in
 // a process of his own, makes the results file the new season deletes, after PLAY has looked. The system
-// stops the delete, and PLAY is refused in its own words with the way on: the career as it was, and the
-// career screen still the player's. PLAY pressed again names the other user's file and how to mend it;
-// once its owner has taken it away, the new season starts.
+// stops the delete, and PLAY is refused in its own words with the way on: the career as it was (the
+// season's fixture too), and the career screen still the player's. PLAY pressed again names the other
+// user's file and how to mend it; once its owner has taken it away, the new season starts.
 TEST(Play, AResultsFileAnotherUserMakesInASharedFolderMidRolloverIsRefusedAndPlayGoesOnOnceItIsGone) {
     if (!testgame::goesOnAsRootBesideOthers()) {
         return;
@@ -167,6 +167,9 @@ TEST(Play, AResultsFileAnotherUserMakesInASharedFolderMidRolloverIsRefusedAndPla
     testgame::ActingAsPlayer playing;
     ASSERT_TRUE(forms::enterGameFolder(beside.shared.path()));
     const std::filesystem::path results = beside.shared.path() / "TestResults.qzr";
+    const std::filesystem::path fixture = beside.shared.path() / "TestFixture.qzf";
+    const std::string lastSeasons = "last season's fixture\r\n";
+    std::ofstream(fixture, std::ios::binary) << lastSeasons;
     const std::string his = "another user's own\n";
     testgame::MakesAtFirstCall midRollover(beside, playing, results, his,
                                            [&](std::string_view call, const std::filesystem::path& path) {
@@ -184,6 +187,7 @@ TEST(Play, AResultsFileAnotherUserMakesInASharedFolderMidRolloverIsRefusedAndPla
     EXPECT_TRUE(game.registry.find("frmMain")->enabled());
     EXPECT_EQ(game.label("frmMain.lblAge").caption(), "14");
     EXPECT_EQ(game.label("frmMain.lblMatches").caption(), "26");
+    EXPECT_EQ(testgame::slurp(fixture), lastSeasons) << "the stopped season changed the fixture";
 
     game.press();
     EXPECT_EQ(lastMessage(), "The career's results file TestResults.qzr belongs to another user, in a folder where "
@@ -196,6 +200,7 @@ TEST(Play, AResultsFileAnotherUserMakesInASharedFolderMidRolloverIsRefusedAndPla
     game.press();
     EXPECT_TRUE(game.registry.isLive("frmMatchRound"));
     EXPECT_EQ(game.label("frmMain.lblAge").caption(), "15");
+    EXPECT_EQ(testgame::slurp(fixture), contracts::fixtureBody(app::slotOrder()));
 }
 
 TEST(Play, TheRolloverClearsAwardFlagsAndDoesNotNeedAResultsFile) {

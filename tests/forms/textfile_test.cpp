@@ -3,19 +3,26 @@
 
 #include "fileWatch.h"
 #include "support/plantedFault.h"
+#include "support/powers.h"
 #include "support/socket.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -478,4 +485,121 @@ TEST_F(TextFile, AReplaceAfterLinesKeepsTheLinesBeforeAndPutsTheRestOnce) {
         ASSERT_TRUE(replaceAfterLines(gamePath("Fixture.qzf"), 2, "\"c\"\r\n").ok()) << c.what;
         EXPECT_EQ(slurp("Fixture.qzf"), c.after) << c.what;
     }
+}
+
+namespace {
+
+// A shared folder with the sticky bit of the player's own (as 1777, or 1770 with a group): another user
+// may put names in it, and only he or the player take them away.
+struct PlayersSharedFolder {
+    testgame::OtherUserReaching reaching;
+    fs::path path;
+    PlayersSharedFolder() {
+        if (!reaching.unavailable()) {
+            path = reaching.folder.path() / "shared";
+            fs::create_directory(path);
+            fs::permissions(path, fs::perms(01777));
+        }
+    }
+    // The other user, in a process of his own, does ACT; says whether it did what it meant to.
+    bool othersAct(const std::function<bool()>& act) { return reaching.other.acts(act); }
+    uid_t othersId() const { return reaching.other.uid(); }
+};
+
+mode_t modeOf(const fs::path& path) {
+    struct stat standing {};
+    return ::lstat(path.c_str(), &standing) == 0 ? standing.st_mode & 07777 : 0;
+}
+
+uid_t ownerOf(const fs::path& path) {
+    struct stat standing {};
+    return ::lstat(path.c_str(), &standing) == 0 ? standing.st_uid : static_cast<uid_t>(-1);
+}
+
+}  // namespace
+
+// Another user's link at a game file's name, in a folder of the player's where others may put names, is
+// neither followed nor replaced nor deleted: every call on it fails as a call on another's name in /tmp
+// does, and nothing of the player's file it names is read, or written anywhere.
+TEST(TextFileOthersName, AnotherUsersLinkIsNeverFollowedReplacedOrDeleted) {
+    PlayersSharedFolder shared;
+    if (const std::optional<std::string> why = shared.reaching.unavailable()) {
+        GTEST_SKIP() << *why;
+    }
+    const fs::path secret = shared.reaching.folder.path() / "secret";
+    std::ofstream(secret) << "the player's own\r\n";
+    fs::permissions(secret, fs::perms(0600));
+    const fs::path career = shared.path / "career1Results.qzr";
+    ASSERT_TRUE(shared.othersAct([&] { return ::symlink(secret.c_str(), career.c_str()) == 0; }));
+    const auto refused = [](const FileError& error) { return error.systemError() == EPERM; };
+    const Result<std::string> read = readWholeFileOrNothing(career);
+    ASSERT_FALSE(read.ok()) << "read through his link: " << read.value();
+    EXPECT_TRUE(refused(read.error())) << read.error().what();
+    const Result<Written> appended = appendToFile(career, "\"a round\"\r\n");
+    ASSERT_FALSE(appended.ok());
+    EXPECT_TRUE(refused(appended.error())) << appended.error().what();
+    const Result<Written> written = writeWholeFile(career, "\"a round\"\r\n");
+    ASSERT_FALSE(written.ok());
+    EXPECT_TRUE(refused(written.error())) << written.error().what();
+    const Result<void> removed = removeFileIfPresent(career);
+    ASSERT_FALSE(removed.ok());
+    EXPECT_TRUE(refused(removed.error())) << removed.error().what();
+    EXPECT_TRUE(fs::is_symlink(career));
+    EXPECT_EQ(ownerOf(career), shared.othersId());
+    for (const auto& entry : fs::directory_iterator(shared.path)) {
+        EXPECT_TRUE(entry.path() == career) << "left " << entry.path();
+    }
+    EXPECT_EQ(readWholeFile(secret).value(), "the player's own\r\n");
+}
+
+// The sweep of a file's leftover temporaries takes only the player's own: another user's file under such
+// a name, however old, stays where the player's folder lets others put names.
+TEST(TextFileOthersName, TheSweepOfLeftTemporariesLeavesAnotherUsersFile) {
+    PlayersSharedFolder shared;
+    if (const std::optional<std::string> why = shared.reaching.unavailable()) {
+        GTEST_SKIP() << *why;
+    }
+    const fs::path file = shared.path / "career1Results.qzr";
+    const fs::path his = shared.path / "career1Results.qzr.99999999-0.tmp";
+    const fs::path mine = shared.path / "career1Results.qzr.99999998-0.tmp";
+    const timespec threeHoursAgo{.tv_sec = ::time(nullptr) - 3 * 60 * 60, .tv_nsec = 0};
+    const std::array<timespec, 2> times{threeHoursAgo, threeHoursAgo};
+    ASSERT_TRUE(shared.othersAct([&] {
+        const int fd = ::open(his.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+        return fd >= 0 && ::close(fd) == 0 && ::utimensat(AT_FDCWD, his.c_str(), times.data(), 0) == 0;
+    }));
+    std::ofstream(mine) << "left";
+    ASSERT_EQ(::utimensat(AT_FDCWD, mine.c_str(), times.data(), 0), 0);
+    ASSERT_TRUE(writeWholeFile(file, "\"a round\"\r\n").ok());
+    EXPECT_TRUE(fs::exists(his));
+    EXPECT_EQ(ownerOf(his), shared.othersId());
+    EXPECT_FALSE(fs::exists(mine));
+}
+
+// A write's temporary is the player's alone until it takes the file's name: another user who reaches the
+// folder cannot read it while it holds the new contents. In place, the file takes the mode the player's
+// umask gives a new file.
+TEST(TextFileOthersName, ATemporaryIsThePlayersAloneUntilItTakesItsName) {
+    testgame::OtherUserReaching reaching;
+    if (const std::optional<std::string> why = reaching.unavailable()) {
+        GTEST_SKIP() << *why;
+    }
+    const fs::path file = reaching.folder.path() / "career1.qzs";
+    const fs::path temporary = temporaryPathFor(file, 0);
+    bool looked = false;
+    fileWatch::beforeEachFileCall([&](std::string_view call, const fs::path&) {
+        if (call != "rename" || std::exchange(looked, true)) {
+            return;
+        }
+        EXPECT_EQ(modeOf(temporary), 0600u);
+        EXPECT_TRUE(reaching.other.acts([&] { return ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC) < 0 && errno == EACCES; }))
+            << "another user read the temporary";
+    });
+    const Result<Written> written = writeWholeFile(file, "\"the player's\"\r\n");
+    fileWatch::beforeEachFileCall(nullptr);
+    ASSERT_TRUE(written.ok()) << written.error().what();
+    ASSERT_TRUE(looked);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(modeOf(file), 0666u & ~mask);
 }

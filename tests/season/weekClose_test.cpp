@@ -664,6 +664,61 @@ TEST(WeekCloseGrandFinalReplay, AHistoryAnotherUserMakesInASharedFolderMidCloseI
     loadAgainAndCloseTheSeason(player);
 }
 
+// In a shared folder of root's with the sticky bit, played by a player who is not root: another user puts
+// a named pipe, a file closed to the player, or one larger than any game file at the results' name, after
+// the Finish has looked and before it reads the results. The game never opens a name of his: each is the
+// one refusal, with its way on, that his file under a name the close writes gives, and stands as he made it.
+TEST(WeekCloseResultsAtAFinish, AnotherUsersPipeClosedOrLargeFileMidFinishIsTheOneRefusal) {
+    if (!testgame::goesOnAsRootBesideOthers()) {
+        return;
+    }
+    enum class Kind { Pipe, Closed, Large };
+    for (const Kind kind : {Kind::Pipe, Kind::Closed, Kind::Large}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        testgame::BesideOthers beside;
+        if (const std::optional<std::string> why = beside.unavailable()) {
+            GTEST_SKIP() << *why;
+        }
+        const fs::path results = beside.shared.path() / "career1Results.qzr";
+        Player player;
+        testgame::ActingAsPlayer playing;
+        ASSERT_TRUE(forms::enterGameFolder(beside.shared.path()));
+        player.newCareer();
+        player.playToFinish();
+        const Files before = folderFiles();
+        bool planted = false;
+        fileWatch::beforeEachFileCall([&](std::string_view, const fs::path&) {
+            if (std::exchange(planted, true)) {
+                return;
+            }
+            playing.asRoot([&] {
+                EXPECT_TRUE(beside.other.acts([&] {
+                    if (kind == Kind::Pipe) {
+                        return ::mkfifo(results.c_str(), 0666) == 0;
+                    }
+                    const int fd = ::open(results.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+                    const bool sized = kind != Kind::Large || ::ftruncate(fd, 2 * 1024 * 1024) == 0;
+                    return fd >= 0 && sized && ::close(fd) == 0;
+                })) << beside.other.unavailable().value_or("");
+            });
+        });
+        player.run("click frmMatchRound.cmdOK");
+        fileWatch::beforeEachFileCall(nullptr);
+        ASSERT_TRUE(planted);
+        player.run("expect last message The round could not be finished. Cannot open career1Results.qzr: Operation not "
+                   "permitted. The career is kept as it was last saved: load it again to go on.");
+        player.run("expect shown frmStart");
+        struct stat his {};
+        ASSERT_EQ(::lstat(results.c_str(), &his), 0);
+        EXPECT_EQ(his.st_uid, beside.other.uid());
+        EXPECT_EQ(his.st_size, kind == Kind::Large ? 2 * 1024 * 1024 : 0);
+        Files left = folderFiles();
+        left.erase(results.filename().string());
+        EXPECT_EQ(left, before);
+        EXPECT_TRUE(beside.takesAway(playing, results));
+    }
+}
+
 TEST(WeekCloseGrandFinalReplay, AnythingButARegularFileUnderTheNotedTemporarysNameIsLeftAsItStands) {
     ASSERT_EQ(occurrences(finalSection(), "SEASON:"), 1u);
     const Files renamed =
