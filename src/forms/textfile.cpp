@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -364,10 +365,16 @@ FileError othersNameError(std::string what, const std::filesystem::path& path) {
     return systemError(std::move(what), path, EPERM);
 }
 
-// The mode a new file of the player's takes once it is in place: what his umask leaves of 0666.
+// The mode a new file of the player's takes once it is in place: what his umask leaves of 0666. The
+// system tells the umask without changing it (a change, even put back at once, would hold for a moment
+// for every thread's new files); where it cannot, the file stays the player's alone.
 mode_t newFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    const WholeRead status = readFileUpTo("/proc/self/status", 64 * 1024);
+    const std::size_t at = status.contents.find("\nUmask:\t");
+    if (status.found != WholeRead::Found::Contents || at == std::string::npos) {
+        return kTemporaryMode;
+    }
+    const mode_t mask = static_cast<mode_t>(std::strtoul(status.contents.c_str() + at + 8, nullptr, 8));
     return 0666 & ~mask;
 }
 
