@@ -183,6 +183,101 @@ inline int inChildWithRootsPowers(const std::function<int()>& act, std::string& 
     return ended ? WEXITSTATUS(status) : 128;
 }
 
+// Mirrors what stands at FROM (a folder or a file bound there, a link made again) at TO, in a root being
+// built; whatever cannot be mirrored is left out.
+inline void mirror(const std::filesystem::path& from, const std::filesystem::path& to) {
+    struct stat standing {};
+    if (::lstat(from.c_str(), &standing) != 0) {
+        return;
+    }
+    if (S_ISLNK(standing.st_mode)) {
+        std::error_code ignored;
+        std::filesystem::create_symlink(std::filesystem::read_symlink(from, ignored), to, ignored);
+    } else if (S_ISDIR(standing.st_mode)) {
+        if (::mkdir(to.c_str(), 0755) == 0) {
+            ::mount(from.c_str(), to.c_str(), nullptr, MS_BIND | MS_REC, nullptr);
+        }
+    } else if (S_ISREG(standing.st_mode)) {
+        const int fd = ::open(to.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            ::mount(from.c_str(), to.c_str(), nullptr, MS_BIND, nullptr);
+        }
+    }
+}
+
+// An ordinary user's namespace cannot map root: the folders that root owns show there an owner that no
+// one has, and the game, which takes no owner it cannot name for root, refuses every folder under them.
+// So a test in such a namespace gets a root of its own, as a container has: a tmpfs of the namespace's,
+// holding the folders on the way to the tests' TMPDIR as folders of its own, of the same modes, and
+// everything beside them bound as it stands; this process moves its root there (the current folder and
+// open files kept). TMPDIR is bound whole where it is the user's; another's (as /tmp) is a folder of the
+// namespace's too, holding what stands in it bound, and what a test makes there goes with the namespace. Says why it
+// could not, or nothing.
+inline std::optional<std::string> takeARootOfItsOwn() {
+    namespace fs = std::filesystem;
+    std::error_code unknown;
+    const fs::path current = fs::current_path(unknown);
+    const fs::path keep = fs::canonical(fs::temp_directory_path(unknown), unknown);
+    if (unknown) {
+        return "the tests' TMPDIR cannot be found: " + unknown.message();
+    }
+    const auto failed = [](const std::string& what) { return what + ": " + std::strerror(errno); };
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return failed("no mount namespace of its own");
+    }
+    std::string staging = (keep / ".veltrick-root-XXXXXX").string();
+    if (::mkdtemp(staging.data()) == nullptr) {
+        return failed("no folder for the new root in " + keep.string());
+    }
+    if (::mount("tmpfs", staging.c_str(), "tmpfs", 0, "mode=0755") != 0) {
+        ::rmdir(staging.c_str());
+        return failed("no tmpfs for the new root");
+    }
+    const fs::path root = staging;
+    std::vector<fs::path> way{"/"};
+    for (fs::path at = keep; at != at.root_path(); at = at.parent_path()) {
+        way.insert(way.begin() + 1, at);
+    }
+    for (std::size_t level = 0; level < way.size(); ++level) {
+        const fs::path& folder = way[level];
+        const fs::path made = root / folder.relative_path();
+        struct stat standing {};
+        if (::stat(folder.c_str(), &standing) != 0 || (level > 0 && ::mkdir(made.c_str(), 0700) != 0) ||
+            ::chmod(made.c_str(), standing.st_mode & 07777) != 0) {
+            return failed("the new root's " + folder.string() + " could not be made");
+        }
+        // A TMPDIR of this user's own is itself, bound whole (but for the new root made in it), so that
+        // what a test made there before and takes away after is where it stands.
+        if (folder == keep && standing.st_uid == ::geteuid()) {
+            if (::mount(keep.c_str(), made.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+                return failed("the tests' TMPDIR could not be bound into the new root");
+            }
+            break;
+        }
+        const fs::path next = level + 1 < way.size() ? way[level + 1] : fs::path();
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, unknown)) {
+            if (entry.path() != next && entry.path() != fs::path(staging)) {
+                mirror(entry.path(), made / entry.path().filename());
+            }
+        }
+    }
+    const fs::path old = root / ".old";
+    if (::mkdir(old.c_str(), 0700) != 0 || ::syscall(SYS_pivot_root, root.c_str(), old.c_str()) != 0 ||
+        ::chdir("/") != 0) {
+        return failed("the process could not move to its new root");
+    }
+    // The folder the new root was made on is no mount any longer: it goes with the old root.
+    ::rmdir((fs::path("/.old") / fs::path(staging).relative_path()).c_str());
+    if (::umount2("/.old", MNT_DETACH) != 0 || ::rmdir("/.old") != 0) {
+        return failed("the old root could not be let go");
+    }
+    if (::chdir(current.c_str()) != 0) {
+        return failed("the current folder " + current.string() + " is not in the new root");
+    }
+    return std::nullopt;
+}
+
 }  // namespace powers
 
 // Moves this process into a mount namespace of its own, whose mounts no other process sees, and says
@@ -201,6 +296,7 @@ inline bool enterOwnMountNamespace() {
             !powers::writeWhole("/proc/self/gid_map", std::to_string(group) + " " + std::to_string(group) + " 1")) {
             return false;
         }
+        return !powers::takeARootOfItsOwn().has_value();
     }
     return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
@@ -427,6 +523,19 @@ inline void runAgainBesideOthers() {
     judge(status == 0 ? 0 : 1, said, "root of a user namespace that maps this user's subordinate ids");
 }
 
+// In a run again as root of a user namespace (AGAIN set), which maps no real root, the test takes a root
+// of its own (powers::takeARootOfItsOwn) before it goes on, and fails saying why where it cannot. True
+// where the test goes on.
+inline bool rootOfItsOwnWhereRunAgain(const char* again) {
+    if (std::getenv(again) == nullptr) {
+        return true;
+    }
+    const std::optional<std::string> why = powers::takeARootOfItsOwn();
+    EXPECT_FALSE(why.has_value()) << "run again in a user namespace, the test could not take a root of its own: "
+                                  << why.value_or("");
+    return !why.has_value();
+}
+
 }  // namespace asroot
 
 // For a test of what root itself may do. True if this process is root: the test goes on. Otherwise it has
@@ -435,7 +544,7 @@ inline void runAgainBesideOthers() {
 // skipped, saying what it needs. False then, and the test returns.
 inline bool goesOnAsRoot() {
     if (::geteuid() == 0) {
-        return true;
+        return asroot::rootOfItsOwnWhereRunAgain("VELTRICK_TEST_AS_ROOT_AGAIN");
     }
     asroot::runAgain();
     return false;
@@ -453,7 +562,7 @@ namespace testgame {
 // saying what it needs. False then, and the test returns.
 inline bool goesOnAsRootBesideOthers() {
     if (::geteuid() == 0) {
-        return true;
+        return asroot::rootOfItsOwnWhereRunAgain("VELTRICK_TEST_BESIDE_OTHERS_AGAIN");
     }
     asroot::runAgainBesideOthers();
     return false;
