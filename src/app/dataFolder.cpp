@@ -221,11 +221,15 @@ std::optional<FolderFault> whyNotPlayersAlone(const fs::path& folder, SharedFold
             }
             // With an access list, the group's bits are the most that its named users and groups get (its
             // mask), and the folder's own group has an entry of its own.
-            const std::vector<AccessEntry> entries = accessList(at);
+            // A mask without a write leaves every entry without one.
             const bool maskWrites = (standing.st_mode & S_IWGRP) != 0;
+            std::vector<AccessEntry> entries;
+            if (maskWrites) {
+                entries = accessList(at);
+            }
             bool groupWrites = maskWrites;
             const std::string dropList = "Let only yourself write in it: setfacl -b " + at.string() + ".";
-            for (const AccessEntry& entry : maskWrites ? entries : std::vector<AccessEntry>()) {
+            for (const AccessEntry& entry : entries) {
                 const bool writes = (entry.permissions & kAclWrite) != 0;
                 if (entry.kind == kAclGroupObject) {
                     groupWrites = writes;
