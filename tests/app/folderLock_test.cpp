@@ -366,7 +366,7 @@ TEST(FolderLock, TheGamesFolderByAnyPathIsOneFolderToItsLock) {
                 break;
             case Path::BindMount:
                 if (!testgame::enterOwnMountNamespace()) {
-                    GTEST_SKIP() << "the system lets this test mount nothing, not even in a user namespace";
+                    GTEST_SKIP() << testgame::kNoMountNamespace;
                 }
                 path = work.path() / "mounted";
                 fs::create_directories(path);

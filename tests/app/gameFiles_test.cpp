@@ -197,7 +197,7 @@ TEST(GameFiles, AFolderOnAReadOnlyMountIsInTheWayOfAStepThatWrites) {
     fs::create_directory(folder);
     const testgame::ReadOnlyMount mount(folder);
     if (!mount.mounted()) {
-        GTEST_SKIP() << "the system lets this test mount nothing, not even in a user namespace";
+        GTEST_SKIP() << testgame::kNoMountNamespace;
     }
     const app::CareerFiles files{.folder = folder, .career = *app::CareerName::from("career1")};
     EXPECT_EQ(wayOf({app::FileStep::NewCareerStart}, files), folder.string() + " cannot be written in (Read-only file "

@@ -2250,7 +2250,7 @@ TEST_P(CareerFolderClosedToWriting, RefusesTheLoadOfACareerInIt) {
     fs::current_path(start);
     ClosedFolder folder(GetParam(), closed);
     if (!folder.closed()) {
-        GTEST_SKIP() << "the system lets this test mount nothing, not even in a user namespace";
+        GTEST_SKIP() << testgame::kNoMountNamespace;
     }
     const Files before = closedFiles();
     player.run("click frmSplash.Label1");
@@ -2280,7 +2280,7 @@ TEST_P(CareerFolderClosedToWriting, RefusesTheStartOfANewCareer) {
     const fs::path here = fs::current_path();
     ClosedFolder folder(GetParam(), here);
     if (!folder.closed()) {
-        GTEST_SKIP() << "the system lets this test mount nothing, not even in a user namespace";
+        GTEST_SKIP() << testgame::kNoMountNamespace;
     }
     // The game stands in its folder as the mount shows it.
     fs::current_path(here);

@@ -280,17 +280,26 @@ inline std::optional<std::string> takeARootOfItsOwn() {
 
 }  // namespace powers
 
+// Why a test that needs a mount namespace of its own skips where enterOwnMountNamespace made none.
+inline constexpr const char* kNoMountNamespace =
+    "the system lets this test mount nothing, not even in a user namespace (which asks an ordinary user for a "
+    "TMPDIR of his own)";
+
 // Moves this process into a mount namespace of its own, whose mounts no other process sees, and says
 // whether it could. Root with the power to mount gets one at once. An ordinary user gets one inside a
 // user namespace of his own, where his user and group map to themselves, so that every file keeps its
 // owner and the process its ids; the power to mount there also passes over the modes of his own files,
-// for the rest of this process (each test runs in a process of its own). Where neither is allowed (a
-// build root that refuses user namespaces), nothing changes.
+// for the rest of this process (each test runs in a process of its own), and a root of its own
+// (powers::takeARootOfItsOwn), which asks that the tests' TMPDIR be his own: a folder a test made in
+// another's TMPDIR (as /tmp) before could not be taken away from the new root. Where neither is allowed (a
+// build root that refuses user namespaces, or such a TMPDIR), nothing changes.
 inline bool enterOwnMountNamespace() {
     const uid_t user = ::geteuid();
     const gid_t group = ::getegid();
     if (::unshare(CLONE_NEWNS) != 0) {
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
+        struct stat temporary {};
+        if (::stat(std::filesystem::temp_directory_path().c_str(), &temporary) != 0 || temporary.st_uid != user ||
+            ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
             !powers::writeWhole("/proc/self/uid_map", std::to_string(user) + " " + std::to_string(user) + " 1") ||
             !powers::writeWhole("/proc/self/setgroups", "deny") ||
             !powers::writeWhole("/proc/self/gid_map", std::to_string(group) + " " + std::to_string(group) + " 1")) {
