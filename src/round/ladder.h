@@ -44,8 +44,8 @@ std::string ladderPercentage(double pointsFor, double against);
 // Four points a win and two a draw.
 double ladderPoints(double wins, double draws);
 
-// LadderStats (with LadderStats2 to LadderStats4): the round screen's eight matches, first-named sides
-// then second-named sides, into the league table of frmLadderStats. The week close runs it after each
+// LadderStats: the round screen's eight matches, first-named sides then second-named sides, into the
+// league table of frmLadderStats. The week close runs it after each
 // home-and-away round, before the ladder.
 void LadderStats();
 
