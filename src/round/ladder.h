@@ -54,7 +54,7 @@ void LadderStats();
 enum class LadderBuild { WeekClose, CareerLoad };
 
 // Ladder: rebuilds frmLadder.grdLadder from the league table: the clubs and their figures in slot order,
-// then three stable sorts (For, "%", Points, each greatest first), then the headings and places.
+// then three stable sorts (For, "%", Points, each greatest first), then its frame: widths, headings, places.
 void Ladder(LadderBuild build = LadderBuild::WeekClose);
 
 }  // namespace rounds
