@@ -1076,15 +1076,22 @@ void ScreenWindow::tellChanges(bool playerActed) {
         return source.label != nullptr && source.headings.empty() && source.spokenName.isEmpty() &&
                forms::parseNumber(label->caption().trimmed().toStdString()).has_value();
     };
+    // Likewise a table's column is told whole: a club that stayed at 0 is heard at 0 beside the other.
+    const auto sameColumn = [](const NameSource& one, const NameSource& other) {
+        return !one.headings.empty() && one.headings == other.headings;
+    };
     for (std::size_t at = 0; at < changed.size(); ++at) {
         const NameSource* row = sourceOf(changed[at]);
-        if (row == nullptr || !figureInRow(*row, changed[at])) {
+        if (row == nullptr || !(figureInRow(*row, changed[at]) || (row->label != nullptr && !row->headings.empty()))) {
             continue;
         }
         for (const NameSource& other : m_names) {
             auto* label = dynamic_cast<CaptionLabel*>(other.widget.data());
-            if (shown(label) && other.label == row->label && figureInRow(other, label) &&
-                std::find(changed.begin(), changed.end(), label) == changed.end()) {
+            if (!shown(label) || std::find(changed.begin(), changed.end(), label) != changed.end()) {
+                continue;
+            }
+            const bool along = other.label == row->label && figureInRow(other, label);
+            if (along || (other.label != nullptr && sameColumn(*row, other))) {
                 changed.push_back(label);
             }
         }

@@ -278,6 +278,13 @@ def expect_told(step, words, seconds=30):
 
 
 def finish():
+    # Whatever step it came in, nothing Orca said named a figure by another or told a bar's bare length.
+    everything = "\n".join(words(text) for text in heard_all().split("\n\n"))
+    for pattern, what in ((MISNAMED, "a figure named by another"), (BARE_PERCENT, "a bar's bare length")):
+        found = pattern.search(everything)
+        if found:
+            fault("Orca said %s: %r (in %r)" % (what, found.group(0),
+                                                everything[max(0, found.start() - 200):found.end() + 50]))
     if faults:
         print("%d faults" % len(faults))
         return 1
@@ -713,7 +720,7 @@ def main():
         heard_mark()
         keys("Up")
         expect_told("a spinner pressed", [now.name if now else "?"])
-        expect_heard("a spinner pressed", ["notification Kicking: 1 Balance after purchase: "])
+        expect_heard("a spinner pressed", ["notification Kicking: 1 Balance after purchase: 13500"])
         for _ in range(20):
             now = focused(app)
             if now is not None and now.name == "Cancel":

@@ -65,6 +65,20 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     [ "$tries" -lt 1200 ] && kill -0 "$wm" 2>/dev/null || fail "openbox did not start: $(cat "$work/wm.log")"
     sleep 0.05
 done
+# Orca starts only where no other Orca of the same user runs, and its --replace kills every other: in a
+# process namespace of its own it sees none, and this test runs beside any other (or a player's own).
+alone=""
+for candidate in "unshare --pid --fork --kill-child --mount-proc" \
+                 "unshare --user --map-current-user --pid --fork --kill-child --mount-proc"; do
+    if $candidate true >/dev/null 2>&1; then
+        alone=$candidate
+        break
+    fi
+done
+if [ -z "$alone" ] && pgrep -u "$(id -u)" -x orca >/dev/null 2>&1; then
+    skip "another Orca of this user runs, and no process namespace (unshare) can be had to start one beside it"
+fi
+export alone
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 # speech-dispatcher reads its configuration from the home: the generic module appends each text to the
 # file of what was heard, one line a text and a blank line after it; the null sound driver stands for the
@@ -91,7 +105,7 @@ sh "$(dirname "$0")/../ownBus.sh" "$work/bus" sh -c '
     bus=$!
     speech-dispatcher --single --timeout 0 >"$HOME/speech.log" 2>&1 &
     speech=$!
-    orca --replace --debug-file="$HOME/orca.debug" >"$HOME/orca.log" 2>&1 &
+    $alone orca --debug-file="$HOME/orca.debug" >"$HOME/orca.log" 2>&1 &
     orca=$!
     "$2" "$3" "$4"
     status=$?
