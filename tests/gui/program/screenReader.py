@@ -620,12 +620,15 @@ def main():
         pump(1)
         wait_for("the start screen", lambda: focused(app) is not None and focused(app).name == "New Career")
         check(app, "start")
+        heard_mark()
         keys("Return")
         wait_for("the setup screen", lambda: window_named(app, "Setup"))
         check(app, "setup")
         name = focused(app)
         if name is None or name.name != "Name":
             fault("setup: the focus is on %r, not Name" % (name.name if name else None))
+        # A player hears the window and the box he is in before he types.
+        expect_heard("setup: the window opened", ["Veltrick - Player Setup frame", "Name text"])
         type_text("Jack Smith")
         # Each text box says its name as Tab reaches it, each list its name and then each entry Up or Down
         # steps to; a player waits to hear one before the next key.
