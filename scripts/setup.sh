@@ -15,11 +15,14 @@ set -euo pipefail
 # mutter (with dbus-daemon's dbus-run-session for their settings) put the windows on a real X server under
 # real window managers (KWin, far larger, is left out: docs/manual.md says how to install it), where x11-utils'
 # xwininfo and xprop read their places; weston, with xwayland, is the Wayland compositor on which
-# qt6-wayland's plugin shows what the game does on a Wayland session (tests/gui/desktop). xdotool, dbus, at-spi2-core and python3-pyatspi let a test read the game as a screen
-# reader does, on the accessibility bus (tests/gui/program/screenReader.sh).
+# qt6-wayland's plugin shows what the game does on a Wayland session (tests/gui/desktop). xdotool, dbus,
+# at-spi2-core and python3-pyatspi let a test read the game as a screen reader does, on the accessibility
+# bus, and orca with speech-dispatcher (its generic module writing the speech to a file) hear it as a blind
+# player does (tests/gui/program/screenReader.sh).
 packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
           desktop-file-utils appstream man-db procps debhelper python3 uidmap xvfb openbox metacity xfwm4 mutter
-          dbus-daemon x11-utils weston xwayland qt6-wayland xdotool dbus at-spi2-core python3-pyatspi)
+          dbus-daemon x11-utils weston xwayland qt6-wayland xdotool dbus at-spi2-core python3-pyatspi
+          orca speech-dispatcher)
 # dpkg-buildpackage wants build-essential whatever the package names; git takes the committed tree.
 packaging=(build-essential git lintian)
 

@@ -11,6 +11,7 @@
 #include "contracts/contract.h"
 #include "contracts/contract_table.h"
 #include "contracts/leagueSeasonSetup.h"
+#include "contracts/leagues_table.h"
 #include "forms/numtext.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
@@ -48,9 +49,13 @@ FrmContracts::FrmContracts()
                      {270, 600, 5160, 4140}),
       VELTRICK_FIELD(lblTeamContract, {.font = Font{.bold = true}}, {270, 4860, 1620, 255}),
       VELTRICK_FIELD(lblOfferContract,
-                     {.caption = "Select Team By Clicking on Their Name", .alignment = Alignment::Centre},
+                     {.caption = "Select Team By Clicking on Their Name",
+                      .alignment = Alignment::Centre,
+                      .spokenName = std::string(kOfferHeadings[kOfferColumn])},
                      {1950, 4860, 3000, 255}),
-      VELTRICK_FIELD(lblLengthContract, {.alignment = Alignment::Right}, {5010, 4860, 420, 255}),
+      VELTRICK_FIELD(lblLengthContract,
+                     {.alignment = Alignment::Right, .spokenName = std::string(kOfferHeadings[kSeasonsColumn])},
+                     {5010, 4860, 420, 255}),
       VELTRICK_FIELD(cmdSign, {.caption = "Sign", .enabled = false}, {2010, 5280, 1680, 375}),
       VELTRICK_FIELD(Frame1, {.caption = "CURRENT CONTRACT", .font = Font{.bold = true}}, {270, 5820, 5160, 1560}),
       VELTRICK_FIELD(Label1, {.caption = "Team:", .container = "Frame1"}, {240, 300, 1800, 255}),

@@ -25,6 +25,9 @@ struct LabelDesign {
     // Taken by Tab, and pressed by Space or Enter while it holds the focus, as a button is: a label that
     // stands for a command (the sponsorship screen's markers), so the keys reach what a click reaches.
     bool tabStop = false;
+    // What a screen reader names the label's figure by where the screen shows its name apart from it (an
+    // offer's figures below the grid whose column headings name them); empty, the label beside it does.
+    std::string spokenName{};
 };
 
 class Label : public Control {

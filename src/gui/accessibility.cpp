@@ -15,9 +15,11 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,9 +34,11 @@ using forms::ControlKind;
 // A label's edge may touch the field it names, or overlap it by a pixel or two of its border.
 constexpr int kTouching = 3;
 
-// The notification a window shows to tell a change: it has no size, so it is never seen, and a screen
-// reader speaks it each time it appears. Every Qt has it (an announcement needs Qt 6.8), and it is shown
-// whether or not a screen reader listens, as any widget is.
+// A notification a window shows to tell a change: it has no size, so it is never seen, and a screen
+// reader speaks it as it appears. Every Qt has it (an announcement needs Qt 6.8), and it is shown whether
+// or not a screen reader listens, as any widget is. Each telling is a notification of its own, never
+// renamed: a screen reader reads a notification's text when it comes to its event, which may be a while
+// after it was shown.
 class NewsLabel : public QLabel {
 public:
     explicit NewsLabel(QWidget* window) : QLabel(window) {
@@ -53,8 +57,17 @@ protected:
     }
 };
 
+// The tellings a window keeps: enough that a screen reader some way behind still finds the text of each
+// it has yet to read.
+constexpr int kNewsKept = 16;
+
 std::optional<double> figureOf(const QString& caption) {
     return forms::parseNumber(caption.trimmed().toStdString());
+}
+
+// Whether the widget is a notification of a telling.
+bool isNews(const QObject* object) {
+    return dynamic_cast<const NewsLabel*>(object) != nullptr;
 }
 
 // The widgets a screen reader walks inside a container, as a player reads them.
@@ -62,7 +75,7 @@ QList<QWidget*> readingChildren(const QWidget& parent) {
     std::vector<QWidget*> children;
     for (QObject* child : parent.children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && !widget->isWindow()) {
+        if (widget != nullptr && !widget->isWindow() && !isNews(widget)) {
             children.push_back(widget);
         }
     }
@@ -95,7 +108,7 @@ std::vector<const CaptionLabel*> shownLabels(const QWidget& window) {
     // would take any label for one (and Qt 6.8 refuses to compile the look).
     for (const QWidget* child : window.findChildren<QWidget*>()) {
         const auto* label = dynamic_cast<const CaptionLabel*>(child);
-        if (label != nullptr && label->isVisibleTo(&window) && !label->caption().isEmpty()) {
+        if (label != nullptr && label->isVisibleTo(&window) && !label->caption().isEmpty() && readable(*label)) {
             labels.push_back(label);
         }
     }
@@ -291,6 +304,8 @@ private:
     QString entry() const { return list().lineEdit() != nullptr ? list().lineEdit()->text() : list().currentText(); }
 };
 
+// A telling stands outside the window's tree, its parent the application: a screen reader speaks what a
+// notification stands in before it, and a dialog's heading told with each change hides the change.
 class NewsAccessible : public QAccessibleWidget {
 public:
     explicit NewsAccessible(NewsLabel* news) : QAccessibleWidget(news, QAccessible::Notification) {}
@@ -300,7 +315,40 @@ public:
         }
         return QAccessibleWidget::text(which);
     }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 };
+
+// Only the windows a player is in speak: a window not shown yet, or disabled under another (the career
+// screen under the round), changes its controls unheard. A screen reader takes events one by one, and a
+// window's hundred controls turning insensitive as it is disabled would hold back the window that opens.
+// Each window itself, and each telling, is told wherever it stands.
+void fromPlayersWindows(QAccessibleEvent* event) {
+    // The control the last focus event named: a text box's caret, placed as Tab reaches it, moves before
+    // Qt tells the focus, and Orca, taking the caret's event for the move, would never say the box's name.
+    static QPointer<QObject> focusTold;
+    const auto* widget = qobject_cast<const QWidget*>(event->object());
+    if (event->type() == QAccessible::Focus) {
+        focusTold = event->object();
+    } else if ((event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged) &&
+               widget != nullptr && widget == QApplication::focusWidget() && focusTold != event->object()) {
+        return;
+    }
+    if (widget != nullptr && !widget->isWindow() && !isNews(widget)) {
+        const QWidget* window = widget->window();
+        if (!window->isVisible() || !window->isEnabled()) {
+            return;
+        }
+        // A bar's new length is heard as a bare "99 percent": only where the player is, as he buys.
+        if (event->type() == QAccessible::ValueChanged && qobject_cast<const QProgressBar*>(widget) != nullptr &&
+            !window->isActiveWindow()) {
+            return;
+        }
+    }
+    // Passed on to the bridge to the bus, as Qt does with no handler.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&fromPlayersWindows);
+}
 
 // Qt asks the factory for each class of an object, the most derived first; the game's widgets declare
 // no classes of their own to Qt, so they are told apart by their types.
@@ -330,6 +378,10 @@ QAccessibleInterface* gameWidgetInterface(const QString&, QObject* object) {
     return nullptr;
 }
 
+QString captionOf(const DesignPart* part) {
+    return static_cast<const CaptionLabel*>(part->widget)->caption();
+}
+
 // Whether a label stands on a part's first line: a label beside a tall part (a list, a wrapped comment)
 // names it only on its top line, not every line it spans.
 bool sameRow(const QRect& label, const QRect& part) {
@@ -341,8 +393,18 @@ bool sameRow(const QRect& label, const QRect& part) {
 // Which labels may name a part: any (a spinner's figure), or any but a figure (a name).
 enum class Naming { Any, Words };
 
+// A name has a word in it: a figure names nothing, nor does a sign standing alone ("$" before a sum).
+bool isName(const QString& caption) {
+    return !figureOf(caption) && std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
+}
+
 bool names(const QString& caption, Naming naming) {
-    return naming == Naming::Any || !figureOf(caption);
+    return naming == Naming::Any || isName(caption);
+}
+
+// A field's caption: a name ending in a colon ("Current Contract:"), which names what stands on its right.
+bool isFieldCaption(const QString& caption) {
+    return caption.trimmed().endsWith(QLatin1Char(':'));
 }
 
 // The nearest label on the part's left on its row that may name it.
@@ -368,7 +430,7 @@ const DesignPart* above(const DesignPart& part, const std::vector<const DesignPa
         const QString caption = static_cast<const CaptionLabel*>(label->widget)->caption();
         const bool overColumn = label->place.left() < part.place.right() && label->place.right() > part.place.left();
         const int gap = part.place.top() - label->place.bottom();
-        if (label == &part || !overColumn || gap < -kTouching || gap > 2 * label->place.height() || figureOf(caption)) {
+        if (label == &part || !overColumn || gap < -kTouching || gap > 2 * label->place.height() || !isName(caption)) {
             continue;
         }
         if (best == nullptr || label->place.bottom() > best->place.bottom()) {
@@ -383,6 +445,12 @@ const DesignPart* above(const DesignPart& part, const std::vector<const DesignPa
 const DesignPart* nearestName(const DesignPart& part, const std::vector<const DesignPart*>& labels) {
     const DesignPart* left = besideLeft(part, labels, Naming::Words);
     const DesignPart* over = above(part, labels);
+    // The value of the field above, standing right of its caption ("Team: North Coburg"), names nothing
+    // under it: the value under it is the next field's ("Current Contract:").
+    if (const DesignPart* overLeft = over != nullptr ? besideLeft(*over, labels, Naming::Any) : nullptr;
+        overLeft != nullptr && isFieldCaption(captionOf(overLeft))) {
+        over = nullptr;
+    }
     if (over == nullptr || std::abs(over->place.left() - part.place.left()) > kTouching) {
         return left != nullptr ? left : over;
     }
@@ -390,10 +458,6 @@ const DesignPart* nearestName(const DesignPart& part, const std::vector<const De
         return over;
     }
     return part.place.top() - over->place.bottom() < part.place.left() - left->place.right() ? over : left;
-}
-
-QString captionOf(const DesignPart* part) {
-    return static_cast<const CaptionLabel*>(part->widget)->caption();
 }
 
 bool sameContainer(const DesignPart& one, const DesignPart& other) {
@@ -448,7 +512,7 @@ std::optional<Cell> tableCell(const DesignPart& part, const std::vector<const De
         return std::nullopt;
     }
     if (const DesignPart* field = besideLeft(*heading, labels, Naming::Words);
-        field != nullptr && captionOf(field).trimmed().endsWith(QLatin1Char(':'))) {
+        field != nullptr && isFieldCaption(captionOf(field))) {
         return std::nullopt;
     }
     for (const DesignPart* over = heading; over != nullptr; over = stackedOver(*over, labels, true)) {
@@ -496,6 +560,7 @@ bool takesRowName(ControlKind kind) {
 void installAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(&gameWidgetInterface);
+        QAccessible::installUpdateHandler(&fromPlayersWindows);
         return true;
     }();
     (void)installed;
@@ -519,7 +584,7 @@ QString spokenCaption(const QString& caption) {
 std::vector<NameSource> planNames(const std::vector<DesignPart>& parts) {
     std::vector<const DesignPart*> labels;
     for (const DesignPart& part : parts) {
-        if (part.control->kind() == ControlKind::Label && part.control->visible()) {
+        if (part.control->kind() == ControlKind::Label && part.control->visible() && readable(*part.widget)) {
             labels.push_back(&part);
         }
     }
@@ -540,7 +605,10 @@ std::vector<NameSource> planNames(const std::vector<DesignPart>& parts) {
             const auto& model = forms::as<forms::Label>(*part.control);
             // A marker, a label a player presses that shows no caption, is named by its place.
             source.named = model.caption().empty() && model.design().tabStop;
-            if (const std::optional<Cell> cell = source.named ? std::nullopt : tableCell(part, labels)) {
+            source.spokenName = QString::fromStdString(model.design().spokenName);
+            if (!source.spokenName.isEmpty() || !readable(*part.widget)) {
+                // Named by the design, or read by no one.
+            } else if (const std::optional<Cell> cell = source.named ? std::nullopt : tableCell(part, labels)) {
                 source.label = captionLabel(cell->row);
                 for (const DesignPart* heading : cell->headings) {
                     source.headings.emplace_back(captionLabel(heading));
@@ -565,6 +633,9 @@ std::vector<NameSource> planNames(const std::vector<DesignPart>& parts) {
 }
 
 QString currentName(const NameSource& source) {
+    if (!source.spokenName.isEmpty()) {
+        return source.spokenName;
+    }
     if (source.label != nullptr && !source.headings.empty()) {
         QStringList words{spokenCaption(source.label->caption())};
         for (const QPointer<CaptionLabel>& heading : source.headings) {
@@ -615,21 +686,36 @@ void applyNames(std::vector<NameSource>& sources) {
     }
 }
 
+void tellEntryStepped(QWidget& list) {
+    auto* box = dynamic_cast<ChoiceBox*>(&list);
+    // An editable list's box tells its own text as it changes.
+    if (box == nullptr || !box->hasFocus() || box->lineEdit() != nullptr || box->view()->isVisible()) {
+        return;
+    }
+    tell(*box->window(), box->currentText());
+}
+
+bool readable(const QWidget& label) {
+    return 2 * label.height() >= label.fontMetrics().height();
+}
+
 void tell(QWidget& window, const QString& text) {
     if (text.isEmpty()) {
         return;
     }
-    NewsLabel* news = nullptr;
+    std::vector<NewsLabel*> kept;
     for (QObject* child : window.children()) {
         if (auto* found = dynamic_cast<NewsLabel*>(child)) {
-            news = found;
+            kept.push_back(found);
         }
     }
-    if (news == nullptr) {
-        news = new NewsLabel(&window);
+    // The oldest go, long read: children stay in the order they were made.
+    for (std::size_t at = 0; at + kNewsKept <= kept.size(); ++at) {
+        delete kept[at];
     }
-    // Shown anew, the notification is spoken anew, even with the text of the last one.
-    news->hide();
+    // The text is given once the label is whole: an event from its constructor would have Qt read it as
+    // a plain label for good.
+    auto* news = new NewsLabel(&window);
     news->setText(text);
     news->show();
 }

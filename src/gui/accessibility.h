@@ -45,6 +45,8 @@ struct NameSource {
     QString designName;
     QPointer<CaptionLabel> figure;
     QString figureTold;
+    // The name the design gives a figure whose name stands apart from it on the screen.
+    QString spokenName;
     // Whether the widget itself takes the name: a label gives its own caption and only lends its row's
     // name to what is told of it.
     bool named = true;
@@ -52,7 +54,7 @@ struct NameSource {
 
 // The one rule that names every control of a window from its design. A field, list, bar, spinner or grid
 // is named by the nearest label on its left on the same row, else the nearest above it in its column (a
-// label showing a figure names nothing); a marker with no caption by its own design name ("shpJumper" is
+// label showing a figure, or only a sign such as "$", names nothing); a marker with no caption by its own design name ("shpJumper" is
 // "Jumper"). A label is paired with the name on its left on its row, or the heading over it, for telling its
 // changes ("Comments"); a cell of a table, under a column of cells its own width and a heading that names
 // no field, with both its row's name and its column's headings ("Gisborne Total").
@@ -61,6 +63,13 @@ std::vector<NameSource> planNames(const std::vector<DesignPart>& parts);
 void applyNames(std::vector<NameSource>& sources);
 // The name a source gives now; empty when there is none.
 QString currentName(const NameSource& source);
+// Whether a label shows its text readably: one too small for a line of it (the career screen's two match
+// ratings, drawn as dots on purpose) is neither told nor read out.
+bool readable(const QWidget& label);
+
+// Tells the entry a player has stepped a closed list to with Up or Down, as any change is told: Qt tells
+// it as an unchanged name and a selection in a popup that is not open, which Orca passes over.
+void tellEntryStepped(QWidget& list);
 
 // Tells a screen reader a change of the game without moving the focus: a notification shown in the window,
 // which a screen reader speaks as it appears.

@@ -497,6 +497,7 @@ QWidget* makeChoiceList(QWidget* parent, const Control& control, const PlayerInp
     if (combo->lineEdit() != nullptr) {
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, input.type());
     }
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { tellEntryStepped(*combo); });
     return combo;
 }
 
@@ -1055,10 +1056,44 @@ void ScreenWindow::tellChanges(bool playerActed) {
     if (m_changed.empty() || !(playerActed || m_usableMoved)) {
         return;
     }
+    const auto shown = [this](const CaptionLabel* label) {
+        return label != nullptr && label->isVisibleTo(this) && !label->caption().isEmpty() && readable(*label);
+    };
+    const auto sourceOf = [this](const QWidget* label) {
+        const auto source = std::find_if(m_names.begin(), m_names.end(),
+                                         [label](const NameSource& name) { return name.widget == label; });
+        return source == m_names.end() ? nullptr : &*source;
+    };
     std::vector<CaptionLabel*> changed;
     for (const QPointer<CaptionLabel>& label : m_changed) {
-        if (label != nullptr && label->isVisibleTo(this) && !label->caption().isEmpty()) {
+        if (shown(label)) {
             changed.push_back(label);
+        }
+    }
+    // A row of figures with no headings of their own is told whole, the figures that stayed as they were
+    // (a quarter's 0) too: read along it, each figure stands in its column.
+    const auto figureInRow = [](const NameSource& source, const CaptionLabel* label) {
+        return source.label != nullptr && source.headings.empty() && source.spokenName.isEmpty() &&
+               forms::parseNumber(label->caption().trimmed().toStdString()).has_value();
+    };
+    // Likewise a table's column is told whole: a club that stayed at 0 is heard at 0 beside the other.
+    const auto sameColumn = [](const NameSource& one, const NameSource& other) {
+        return !one.headings.empty() && one.headings == other.headings;
+    };
+    for (std::size_t at = 0; at < changed.size(); ++at) {
+        const NameSource* row = sourceOf(changed[at]);
+        if (row == nullptr || !(figureInRow(*row, changed[at]) || (row->label != nullptr && !row->headings.empty()))) {
+            continue;
+        }
+        for (const NameSource& other : m_names) {
+            auto* label = dynamic_cast<CaptionLabel*>(other.widget.data());
+            if (!shown(label) || std::find(changed.begin(), changed.end(), label) != changed.end()) {
+                continue;
+            }
+            const bool along = other.label == row->label && figureInRow(other, label);
+            if (along || (other.label != nullptr && sameColumn(*row, other))) {
+                changed.push_back(label);
+            }
         }
     }
     m_changed.clear();
@@ -1073,9 +1108,10 @@ void ScreenWindow::tellChanges(bool playerActed) {
     QStringList lines;
     QString lastRow;
     for (const CaptionLabel* label : changed) {
-        const auto source = std::find_if(m_names.begin(), m_names.end(),
-                                         [label](const NameSource& name) { return name.widget == label; });
-        const QString row = source == m_names.end() || source->label == nullptr ? QString() : currentName(*source);
+        const NameSource* source = sourceOf(label);
+        const QString row = source == nullptr || (source->label == nullptr && source->spokenName.isEmpty())
+                                ? QString()
+                                : currentName(*source);
         if (!row.isEmpty() && row == lastRow) {
             lines.last().append(QLatin1Char(' ') + label->caption());
             continue;

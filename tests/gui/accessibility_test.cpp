@@ -5,6 +5,9 @@
 
 #include "checkedView.h"
 #include "forms/control.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "gui/captionLabel.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
 #include "scenario.h"
@@ -12,10 +15,12 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -199,6 +204,127 @@ TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseCont
     }
 }
 
+// A window drawn for the naming rule alone: labels and a field where a case puts them, in pixels.
+class Layout {
+public:
+    struct Part {
+        std::string caption;
+        QRect place;
+        bool tabStop = false;
+        std::string spokenName = {};
+    };
+
+    // The name the rule gives the last part (a text box where `field` is set, else a label), as told: a
+    // label's row name with its headings, a field's own name.
+    std::string nameOfLast(const std::vector<Part>& parts, bool field = false) {
+        std::vector<gui::DesignPart> design;
+        for (std::size_t at = 0; at < parts.size(); ++at) {
+            const Part& part = parts[at];
+            const std::string name = "lblPart" + std::to_string(at);
+            const forms::Rect geometry{part.place.left() * 15, part.place.top() * 15, part.place.width() * 15,
+                                       part.place.height() * 15};
+            if (field && at + 1 == parts.size()) {
+                m_boxes.emplace_back(m_form, "txtField", forms::TextBoxDesign{}, geometry);
+                auto* widget = new QWidget(&m_window);
+                widget->setGeometry(part.place);
+                design.push_back(gui::DesignPart{&m_boxes.back(), widget, part.place});
+                continue;
+            }
+            m_labels.emplace_back(m_form, name,
+                                  forms::LabelDesign{.caption = part.caption, .tabStop = part.tabStop,
+                                                     .spokenName = part.spokenName},
+                                  geometry);
+            auto* label = new gui::CaptionLabel(&m_window);
+            label->setGeometry(part.place);
+            label->setCaption(QString::fromStdString(part.caption));
+            design.push_back(gui::DesignPart{&m_labels.back(), label, part.place});
+        }
+        m_sources = gui::planNames(design);
+        gui::applyNames(m_sources);
+        QWidget* last = design.back().widget;
+        for (const gui::NameSource& source : m_sources) {
+            if (source.widget == last) {
+                return utf8(source.named ? last->accessibleName() : gui::currentName(source));
+            }
+        }
+        return "(no source)";
+    }
+    // The accessible name the last part was given, as a screen reader reads it.
+    std::string accessibleNameOfLast() const { return utf8(m_sources.back().widget->accessibleName()); }
+
+private:
+    forms::Form m_form{"frmLayout", {.caption = "Layout"}};
+    QWidget m_window;
+    std::deque<forms::Label> m_labels;
+    std::deque<forms::TextBox> m_boxes;
+    std::vector<gui::NameSource> m_sources;
+};
+
+struct NamingCase {
+    const char* what;
+    std::vector<Layout::Part> parts;
+    bool field;
+    std::string name;
+};
+
+// Each figure by its own name, as the screen shows it: never by the figure or sign beside it, nor by the
+// value of the field above; each case the one layout where a branch of the rule decides.
+TEST(AccessibilityNaming, EachFigureAndFieldIsNamedByItsOwnCaption) {
+    const std::vector<NamingCase> cases = {
+        {"a value under another field's value is its own caption's",
+         {{"Team:", {0, 0, 120, 17}}, {"None", {136, 0, 180, 17}}, {"Current Contract:", {0, 20, 120, 17}},
+          {"0", {136, 20, 180, 17}}},
+         false, "Current Contract"},
+        {"a sign between a caption and its figure names nothing",
+         {{"Bank Balance:", {0, 0, 100, 17}}, {"$", {104, 0, 10, 17}}, {"15000", {118, 0, 60, 17}}},
+         false, "Bank Balance"},
+        {"a figure named by the design where its heading stands apart",
+         {{"Kangaroo Flat", {0, 0, 100, 17}}, {"1500", {120, 0, 100, 17}, false, "Offer ($)"}}, false, "Offer ($)"},
+        {"a label standing on a field's row by exactly half its line names it",
+         {{"City:", {0, 10, 80, 20}}, {"", {90, 0, 120, 20}}}, true, "City"},
+        {"a figure under a field's value is no cell of a table",
+         {{"Name:", {0, 0, 80, 17}}, {"Jack", {84, 0, 60, 17}}, {"Goals:", {0, 20, 80, 17}},
+          {"3", {84, 20, 60, 17}}},
+         false, "Goals"},
+        {"a title wider than a table heads none of its columns",
+         {{"ROUND ONE", {0, 0, 300, 17}}, {"Q1", {100, 20, 40, 17}}, {"Gisborne", {0, 40, 90, 17}},
+          {"3", {100, 40, 40, 17}}},
+         false, "Gisborne Q1"},
+        {"a heading over the columns alone heads them all",
+         {{"FIRST HALF", {100, 0, 100, 17}}, {"Q1", {100, 20, 40, 17}}, {"Gisborne", {0, 40, 90, 17}},
+          {"3", {100, 40, 40, 17}}},
+         false, "Gisborne FIRST HALF Q1"},
+    };
+    for (const NamingCase& naming : cases) {
+        Layout layout;
+        EXPECT_EQ(layout.nameOfLast(naming.parts, naming.field), naming.name) << naming.what;
+    }
+}
+
+// A label with no caption is named by its place only where a player presses it (a Tab stop, the
+// Sponsorship markers); a blank label that is no Tab stop is nothing a player meets, and stays nameless.
+TEST(AccessibilityNaming, OnlyABlankLabelThatIsATabStopIsNamedByItsPlace) {
+    Layout marker;
+    marker.nameOfLast({{"", {0, 0, 40, 40}, true}});
+    EXPECT_EQ(marker.accessibleNameOfLast(), "Part0");
+    Layout blank;
+    blank.nameOfLast({{"", {0, 0, 40, 40}, false}});
+    EXPECT_EQ(blank.accessibleNameOfLast(), "");
+}
+
+// A label too small to show a line of its text (the career screen's match ratings, drawn as dots) is not
+// read: it names nothing, and a window's reading leaves it out.
+TEST(AccessibilityNaming, ALabelTooSmallToReadNamesNothing) {
+    Layout layout;
+    EXPECT_EQ(layout.nameOfLast({{"Tackling:", {0, 0, 80, 17}}, {"Dot", {84, 0, 2, 2}}, {"", {90, 0, 40, 17}}}, true),
+              "Tackling");
+    gui::CaptionLabel dot(nullptr);
+    dot.setGeometry(0, 0, 2, 2);
+    EXPECT_FALSE(gui::readable(dot));
+    dot.setGeometry(0, 0, 60, 17);
+    EXPECT_TRUE(gui::readable(dot));
+}
+
 // What a screen reader hears told: a notification appearing, which it speaks unasked. Each widget's
 // appearance is watched for, and read through Qt's accessibility layer as a screen reader reads it.
 class Hearing : public QObject {
@@ -207,6 +333,19 @@ public:
     ~Hearing() override { QCoreApplication::instance()->removeEventFilter(this); }
     // All told since the last take, one telling a line.
     std::string take() { return std::exchange(m_told, std::string()); }
+    // The tellings whose notification now says other than it said as it appeared: a screen reader reads
+    // a notification when it comes to its event, and would speak the later text for the earlier.
+    std::string renamed() const {
+        std::string faults;
+        for (const auto& [notification, text] : m_shown) {
+            QAccessibleInterface* now = notification != nullptr ? QAccessible::queryAccessibleInterface(notification)
+                                                                 : nullptr;
+            if (now != nullptr && utf8(now->text(QAccessible::Name)) != text) {
+                faults += text + " became " + utf8(now->text(QAccessible::Name)) + "\n";
+            }
+        }
+        return faults;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -214,6 +353,7 @@ protected:
             QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
             if (shown != nullptr && shown->role() == QAccessible::Notification) {
                 m_told += utf8(shown->text(QAccessible::Name)) + "\n";
+                m_shown.emplace_back(watched, utf8(shown->text(QAccessible::Name)));
             }
         }
         return false;
@@ -221,6 +361,7 @@ protected:
 
 private:
     std::string m_told;
+    std::vector<std::pair<QPointer<QObject>, std::string>> m_shown;
 };
 
 class AccessibilityTold : public ::testing::Test {
@@ -230,6 +371,10 @@ protected:
     std::string caption(const std::string& path) {
         const auto dot = path.find('.');
         return m_session.registry().find(path.substr(0, dot))->findField(path.substr(dot + 1))->value();
+    }
+    bool shown(const std::string& screen) {
+        const forms::Form* form = m_session.registry().find(screen);
+        return form != nullptr && form->shown();
     }
     QAccessibleInterface* reader(const char* screen, const char* control) {
         return QAccessible::queryAccessibleInterface(m_view.view().widget(screen, control));
@@ -291,27 +436,40 @@ TEST_F(AccessibilityTold, AQuarterTellsItsCommentaryAndItsScore) {
                  " Total: " + caption(std::string("frmMatch.lblPoints") + side) + "\n";
     }
     EXPECT_EQ(m_hearing.take(), score);
+    // The quarter's figures told before the score are still there to be read, not renamed to it.
+    EXPECT_EQ(m_hearing.renamed(), "");
 }
 
 // A match of the round played tells each club's row on one line, read along it as the screen shows it: the
-// row has no headings, so its nine figures follow the club once, not nine times.
-TEST_F(AccessibilityTold, AMatchOfTheRoundTellsEachClubsRowOnce) {
+// row has no headings, so its nine figures follow the club once, not nine times, and a figure that stayed
+// 0 is told in its place, so that each after it stands in its column.
+TEST_F(AccessibilityTold, AMatchOfTheRoundTellsEachClubsRowWhole) {
     run("include setups/new_player.vsc");
     run("choose frmSetup.lstPosition Wing");
     run("include setups/signed_rookie.vsc");
     run("click frmMain.cmdPlay");
     m_hearing.take();
-    run("click frmMatchRound.cmdStart");
-    std::string rows;
-    for (const std::string side : {"One", "Two"}) {
-        rows += caption("frmMatchRound.lblTeam" + side) + ":";
-        for (int quarter = 1; quarter <= 4; ++quarter) {
-            rows += " " + caption("frmMatchRound.lblGoals" + side + std::to_string(quarter)) + " " +
-                    caption("frmMatchRound.lblBehinds" + side + std::to_string(quarter));
+    // A seed whose first match leaves a club's first quarter at the 0 the row showed before it.
+    run("seed 15");
+    bool zeroTold = false;
+    for (int match = 1; match <= 2; ++match) {
+        run("click frmMatchRound.cmdStart");
+        ASSERT_FALSE(shown("frmMatch")) << "the player's match came first";
+        // Row n's labels end in its number, row 1's in none: lblGoalsOne12 is row 2's first quarter.
+        const std::string n = match == 1 ? "" : std::to_string(match);
+        std::string rows;
+        for (const std::string side : {"One", "Two"}) {
+            std::string row = caption("frmMatchRound.lblTeam" + side + n) + ":";
+            for (int quarter = 1; quarter <= 4; ++quarter) {
+                row += " " + caption("frmMatchRound.lblGoals" + side + std::to_string(quarter) + n) + " " +
+                       caption("frmMatchRound.lblBehinds" + side + std::to_string(quarter) + n);
+            }
+            rows += row + " " + caption("frmMatchRound.lblPoints" + side + n) + "\n";
+            zeroTold = zeroTold || (row + " ").find(" 0 ") != std::string::npos;
         }
-        rows += " " + caption("frmMatchRound.lblPoints" + side) + "\n";
+        EXPECT_EQ(m_hearing.take(), rows) << "match " << match;
     }
-    EXPECT_EQ(m_hearing.take(), rows);
+    EXPECT_TRUE(zeroTold) << "no row of the seeded matches kept a 0";
 }
 
 }  // namespace

@@ -7,11 +7,14 @@ training, the round with the player's match quarter by quarter, the messages its
 matches and the round's Finish, back to the career screen ready for the next week. At every step each
 shown window of the game must be a frame or dialog with a name, and every control it could take the focus
 on must have a name; a list is named by its label and reads its entry apart; a skill, a spinner's figure,
-the offer picked and each quarter's commentary and score must be told as the screen shows them. Exits 0
-when all held, 1 with the faults, 77 when the game never reached the bus.
+the offer picked and each quarter's commentary and score must be told as the screen shows them. What Orca
+speaks (the file screenReader.sh names in VELTRICK_HEARD) is checked at each step a player acts, word for
+word where the README quotes it. Exits 0 when all held, 1 with the faults: a game that dies, or a bus, Orca
+or window that never comes, is a fault.
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -20,10 +23,15 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-SKIP = 77
 APP = None
+GAME = None
+HEARD = os.environ.get("VELTRICK_HEARD", "")
 faults = []
 told = []
+# Where in the file of what Orca spoke the current step began.
+heard_from = 0
+# A bus call answered late on a loaded machine ("Did not receive a reply") is asked again, within this bound.
+PATIENCE = 120
 
 
 def fault(text):
@@ -39,6 +47,94 @@ def pump(seconds):
         while context.iteration(False):
             pass
         time.sleep(0.02)
+    if GAME is not None and GAME.poll() is not None:
+        fault("the game died (exit status %s)" % GAME.returncode)
+        raise SystemExit(finish())
+
+
+def patient(function):
+    """A reader of the bus asked again while the bus answers late, as a loaded machine makes it."""
+    def asked(*args, **kwargs):
+        end = time.time() + PATIENCE
+        while True:
+            try:
+                return function(*args, **kwargs)
+            except Exception as error:  # pyatspi raises GLib's errors, whose classes differ by release
+                late = "Did not receive a reply" in str(error) or "Timeout" in str(error)
+                if not late or time.time() > end:
+                    raise
+                print("the bus answered late (%s); asked again" % error, flush=True)
+                pump(0.5)
+    return asked
+
+
+def heard_all():
+    if not HEARD or not os.path.exists(HEARD):
+        return ""
+    with open(HEARD, encoding="utf-8", errors="replace") as spoken:
+        return spoken.read()
+
+
+def heard_mark():
+    """From here on, what Orca speaks belongs to the step that begins."""
+    global heard_from
+    heard_from = len(heard_all())
+
+
+def words(text):
+    return " ".join(text.split())
+
+
+def utterances():
+    """What Orca spoke since the step began, text by text, each with its spaces and lines made one space."""
+    return [words(text) for text in heard_all()[heard_from:].split("\n\n") if text.strip()]
+
+
+def heard():
+    return "\n".join(utterances())
+
+
+# A figure named by another figure or by a sign ("4000: 1", "$: 13500"): what the naming rule must never say.
+MISNAMED = re.compile(r"(^|\s)(\$|[0-9][0-9.,]*): ")
+
+
+# A bar's length said with no name ("99 percent"), from a window the player is not in.
+BARE_PERCENT = re.compile(r"(^|\n)[0-9]+ percent")
+
+
+def expect_heard(step, phrases, seconds=60, patterns=()):
+    """Waits until Orca has spoken each phrase, word for word, and something matching each pattern, since
+    the step began; a fault names what was heard instead. No figure may be named by another, and no bar
+    told by its length alone."""
+    phrases = [words(phrase) for phrase in phrases]
+    patterns = [re.compile(pattern) for pattern in patterns]
+
+    def all_heard():
+        text = heard()
+        return all(phrase in text for phrase in phrases) and all(pattern.search(text) for pattern in patterns)
+
+    end = time.time() + seconds
+    while time.time() < end and not all_heard():
+        pump(0.2)
+    # What follows the key may still be on its way: a short calm before the unwanted is judged.
+    pump(1)
+    text = heard()
+    missing = [phrase for phrase in phrases if phrase not in text]
+    missing += [pattern.pattern for pattern in patterns if not pattern.search(text)]
+    unwanted = [found.group(0) for found in (MISNAMED.search(text), BARE_PERCENT.search(text)) if found]
+    if missing or unwanted:
+        fault("%s: Orca did not say %r%s (it said: %r)" % (
+            step, missing, " but said %r" % unwanted if unwanted else "", text))
+    return text
+
+
+def expect_heard_once(step, phrase):
+    """The phrase told in one notification only since the step began. speech-dispatcher's generic module,
+    taking a text up again after a later one cut in, passes on its rest from its last mark: that rest,
+    which never begins with the notification's role, is the same telling, not a second one."""
+    count = sum(1 for text in utterances() if text.startswith("notification ") and words(phrase) in text)
+    if count != 1:
+        fault("%s: Orca said %r %d times (it said: %r)" % (step, phrase, count, heard()))
 
 
 # Roles are compared by their numbers: the names the bus gives them differ between at-spi2-core releases
@@ -58,6 +154,7 @@ def on_event(event):
         pass
 
 
+@patient
 def game_app():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
@@ -71,10 +168,12 @@ def showing(node):
     return state.contains(pyatspi.STATE_SHOWING) and state.contains(pyatspi.STATE_VISIBLE)
 
 
+@patient
 def shown_windows(app):
     return [window for window in app if window is not None and showing(window)]
 
 
+@patient
 def check(app, step):
     """Every shown window a named frame or dialog; every control that could take the focus named."""
     windows = shown_windows(app)
@@ -102,6 +201,7 @@ def check(app, step):
     return windows
 
 
+@patient
 def window_named(app, text):
     for window in shown_windows(app):
         if text in window.name:
@@ -109,6 +209,7 @@ def window_named(app, text):
     return None
 
 
+@patient
 def focused(app):
     def walk(node):
         # Only what is shown: Qt 6.8 leaves a list's closed popup saying its row holds the focus.
@@ -134,13 +235,21 @@ def focused(app):
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), check=True)
-    pump(0.8)
+    """Presses the keys, each once the game has taken the last: the focus moved, or the game calm."""
+    for name in names:
+        before = focused(APP) if APP is not None else None
+        subprocess.run(["xdotool", "key", name], check=True)
+        if name in ("Tab", "shift+Tab"):
+            end = time.time() + 15
+            while time.time() < end and focused(APP) == before:
+                pump(0.05)
+        else:
+            pump(0.3)
 
 
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
-    pump(0.5)
+    pump(0.3)
 
 
 def wait_for(what, test, seconds=15):
@@ -158,14 +267,24 @@ def wait_for(what, test, seconds=15):
     raise SystemExit(finish())
 
 
-def expect_told(step, words):
-    text = "\n".join(told)
-    if not all(word in text for word in words):
+def expect_told(step, words, seconds=30):
+    """Waits until each text has been told, word for word, as one line of a notification."""
+    end = time.time() + seconds
+    while time.time() < end and not all(any(word in text for text in told) for word in words):
+        pump(0.1)
+    if not all(any(word in text for text in told) for word in words):
         fault("%s: not told %s (told: %r)" % (step, words, told[-5:]))
     told.clear()
 
 
 def finish():
+    # Whatever step it came in, nothing Orca said named a figure by another or told a bar's bare length.
+    everything = "\n".join(words(text) for text in heard_all().split("\n\n"))
+    for pattern, what in ((MISNAMED, "a figure named by another"), (BARE_PERCENT, "a bar's bare length")):
+        found = pattern.search(everything)
+        if found:
+            fault("Orca said %s: %r (in %r)" % (what, found.group(0),
+                                                everything[max(0, found.start() - 200):found.end() + 50]))
     if faults:
         print("%d faults" % len(faults))
         return 1
@@ -173,6 +292,7 @@ def finish():
     return 0
 
 
+@patient
 def labels(window):
     """The labels a player reads in a window, with where they stand: (text, x, y, width, height)."""
     found = []
@@ -205,6 +325,37 @@ def under(window, heading):
     return [label[0] for label in column(labels(window), heading)]
 
 
+def on_row(shown, label):
+    """Of the labels shown, those on the label's row to its right, left first."""
+    _, x, y, width, height = label
+    return sorted([other for other in shown if other[1] > x and other is not label and
+                   abs((other[2] + other[4] / 2) - (y + height / 2)) < height / 2], key=lambda other: other[1])
+
+
+def beside(window, caption):
+    """The text standing right of a caption on its row, as a player reads a field."""
+    shown = labels(window)
+    for label in shown:
+        if label[0] == caption:
+            right = on_row(shown, label)
+            return right[0][0] if right else None
+    return None
+
+
+def row_figures(window, club):
+    """The figures of a club's row, left to right, as the screen shows them."""
+    shown = labels(window)
+    for label in shown:
+        if label[0] == club:
+            figures = []
+            for other in on_row(shown, label):
+                if not other[0].isdigit():
+                    break
+                figures.append(other[0])
+            return figures
+    return []
+
+
 def score_rows(window):
     """Each club's name and total, as its row of the score table reads: the total under the Total heading,
     and the name nearest on its left on its row that is not a figure."""
@@ -219,6 +370,7 @@ def score_rows(window):
     return rows
 
 
+@patient
 def button(app, name):
     """A shown button of that name in any of the game's windows, or None."""
     def walk(node):
@@ -239,6 +391,7 @@ def button(app, name):
     return None
 
 
+@patient
 def lists(window):
     """The window's lists by name, each with the entry it shows, read as its text."""
     found = {}
@@ -259,6 +412,7 @@ def lists(window):
     return found
 
 
+@patient
 def enabled(node):
     return node is not None and node.getState().contains(pyatspi.STATE_ENABLED)
 
@@ -309,10 +463,12 @@ def play_match(app):
     # What a player heard last of each: a line the screen shows unchanged needs no telling again.
     heard_comment = None
     heard_totals = [None, None]
-    for quarter in range(1, 5):
+    heard_figures = {caption: beside(match, caption) for caption in ("Disposals:", "Match Rating (Out of 10):")}
+    for quarter, title in enumerate(("QUARTER TIME", "HALF TIME", "THREE-QUARTER TIME", "FULL TIME"), 1):
         step = "quarter %d" % quarter
         focus_on(app, ("Start Match", "Next Quarter"), step)
         told.clear()
+        heard_mark()
         keys("Return")
         # The quarter's clock runs its minutes on a timer, which a loaded machine and a sanitized build slow.
         wait_for(step + " ending", lambda: enabled(button(app, "Next Quarter")) or button(app, "Finish"), 120)
@@ -337,6 +493,20 @@ def play_match(app):
             if total != heard_totals[side] and "%s Total: %s" % (club, total) not in lines:
                 fault("%s: %s's score %s was not told with its club (told: %r)" % (step, club, total, told))
             heard_totals[side] = total
+        # Orca speaks the quarter's end whole: its title, the player's disposals, rating and commentary, then
+        # each club's score, the score once.
+        spoken = ["MATCH STATISTICS - GAME ONE: " + title]
+        for caption in ("Disposals:", "Match Rating (Out of 10):"):
+            figure = beside(match, caption)
+            if figure != heard_figures.get(caption):
+                spoken.append("%s %s" % (caption, figure))
+            heard_figures[caption] = figure
+        if comments and comments[0] != heard_comment:
+            spoken.append("Comments: " + comments[0])
+        spoken += ["%s Total: %s" % row for row in rows]
+        expect_heard(step, spoken)
+        for row in rows:
+            expect_heard_once(step, "%s Total: %s" % row)
         print("%s told: %r" % (step, told), flush=True)
         told.clear()
     finish_button = focus_on(app, ("Finish",), "the match's end")
@@ -364,14 +534,23 @@ def play_round(app, until, step):
             return played
         focus_on(app, ("Start Next Match",), step)
         told.clear()
+        heard_mark()
         keys("Return")
-        end = time.time() + 10
+        end = time.time() + 60
         while time.time() < end and not match_window(app) and not score_told():
             pump(0.2)
         if match_window(app):
             continue
         if not score_told():
             fault("%s: a match played and its score not told (told: %r)" % (step, told))
+        # Each club's row heard whole, zeros too, as the screen shows it: eight quarter figures and the total.
+        round_window = window_named(app, "Match Day")
+        clubs = [line.split(": ")[0] for text in told for line in text.split("\n") if ": " in line]
+        rows = ["%s: %s" % (club, " ".join(row_figures(round_window, club))) for club in clubs]
+        for club, row in zip(clubs, rows):
+            if len(row.split(": ")[1].split()) != 9:
+                fault("%s: %s's row does not show nine figures (%r)" % (step, club, row))
+        expect_heard(step, ["notification " + "\n".join(rows)])
         print("a match played, told: %r" % told, flush=True)
         played += 1
     fault("%s: never ended" % step)
@@ -405,16 +584,27 @@ def close_round(app, played_before):
 
 
 def main():
+    global GAME
+    # Orca first, as a player has it: the game joins the bus because Orca has said it listens, with no
+    # setting of its own.
+    end = time.time() + PATIENCE
+    while "Screen reader on" not in heard_all():
+        if time.time() > end:
+            fault("Orca never spoke (it said: %r)" % heard_all())
+            return finish()
+        pump(0.2)
     folder = tempfile.mkdtemp(prefix="veltrick-reader-")
-    env = dict(os.environ, HOME=folder, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    env = dict(os.environ, HOME=folder, QT_QPA_PLATFORM="xcb")
+    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     game = subprocess.Popen([os.path.abspath(sys.argv[1])], cwd=folder, env=env)
+    GAME = game
     try:
-        end = time.time() + 30
+        end = time.time() + PATIENCE
         app = game_app()
         while app is None or not shown_windows(app):
-            if time.time() > end or game.poll() is not None:
-                print("SKIP: the game never reached the accessibility bus")
-                return SKIP
+            if time.time() > end:
+                fault("the game never reached the accessibility bus")
+                return finish()
             pump(0.3)
             app = game_app()
         for kind in ("object:state-changed:showing", "object:announcement",
@@ -430,18 +620,38 @@ def main():
         pump(1)
         wait_for("the start screen", lambda: focused(app) is not None and focused(app).name == "New Career")
         check(app, "start")
+        heard_mark()
         keys("Return")
         wait_for("the setup screen", lambda: window_named(app, "Setup"))
         check(app, "setup")
         name = focused(app)
         if name is None or name.name != "Name":
             fault("setup: the focus is on %r, not Name" % (name.name if name else None))
+        # A player hears the window and the box he is in before he types.
+        expect_heard("setup: the window opened", ["Veltrick - Player Setup frame", "Name text"])
         type_text("Jack Smith")
+        # Each text box says its name as Tab reaches it, each list its name and then each entry Up or Down
+        # steps to; a player waits to hear one before the next key.
+        heard_mark()
         keys("Tab")
+        expect_heard("setup: Tab to City", ["City text"])
         type_text("Ballarat")
         keys("Tab")
         type_text("Victoria")
-        keys("Tab", "Down", "Tab", "Down", "Tab", "Down", "Down", "Down", "Down", "Tab")
+        heard_mark()
+        keys("Tab")
+        expect_heard("setup: Tab to Height", ["Height"])
+        for label, presses in (("Height", 2), ("Weight", 1), ("Favoured Position", 4)):
+            if label != "Height":
+                heard_mark()
+                keys("Tab")
+                expect_heard("setup: Tab to " + label, [label])
+            for _ in range(presses):
+                heard_mark()
+                keys("Down")
+                entry = lists(window_named(app, "Setup")).get(label) or "?"
+                expect_heard("setup: Down in " + label, ["notification " + entry])
+        keys("Tab")
         told.clear()
         check(app, "setup filled")
         # A list is named by its label and reads the entry it shows apart, as its value.
@@ -453,22 +663,32 @@ def main():
             fault("setup: the Height list does not read its entry (%r)" % shown.get("Height"))
         if focused(app) is None or focused(app).name != "Kicking":
             fault("setup: Tab from the position did not reach Kicking")
+        heard_mark()
         keys("Right", "Right")
         expect_told("a skill moved", ["Kicking"])
+        expect_heard("setup: a skill moved", ["notification Kicking: 3"])
         career = focused(app)
         for _ in range(6):
+            heard_mark()
             keys("Tab")
             career = focused(app)
             if career is not None and career.name == "Career File Name":
                 break
+        expect_heard("setup: Tab to Career File Name", ["Career File Name text"])
         type_text("career1")
         keys("Return")
         wait_for("the offers", lambda: window_named(app, "Contract") or window_named(app, "Offer"))
         check(app, "offers")
         told.clear()
+        heard_mark()
         keys("space")
-        expect_told("an offer picked", ["\n"])
-        keys("Tab", "space")
+        # The offer picked: the club, then each figure by its column's heading, as the screen shows them.
+        expect_told("an offer picked", ["Offer ($): ", "Seasons: "])
+        expect_heard("an offer picked", [], patterns=[r"notification [A-Z][A-Za-z ]+ Offer \(\$\): [0-9]+ Seasons: [0-9]+"])
+        keys("Tab")
+        heard_mark()
+        keys("space")
+        expect_heard("an offer signed", [], patterns=[r"Team: [A-Z][A-Za-z ]+ Current Contract: [0-9]+ Length: [0-9]+"])
         story = wait_for("the story", lambda: window_named(app, "Local Times"))
         pump(1)
         state = story.getState()
@@ -500,8 +720,10 @@ def main():
                 break
             keys("Tab")
         told.clear()
+        heard_mark()
         keys("Up")
         expect_told("a spinner pressed", [now.name if now else "?"])
+        expect_heard("a spinner pressed", ["notification Kicking: 1 Balance after purchase: 13500"])
         for _ in range(20):
             now = focused(app)
             if now is not None and now.name == "Cancel":

@@ -1,7 +1,9 @@
 #!/bin/sh
-# The game read through the accessibility bus (screenReader.py): an X server of its own (Xvfb) with a window
-# manager (openbox, which gives a window the focus back when the one above it closes, as a desktop does), a
-# session bus and the accessibility bus started for it. Skips (77), saying why, where any of them cannot be had.
+# The game read through the accessibility bus and heard through Orca (screenReader.py): an X server of its
+# own (Xvfb) with a window manager (openbox, which gives a window the focus back when the one above it closes,
+# as a desktop does), a session bus and the accessibility bus started for it, and Orca speaking through
+# speech-dispatcher, whose generic module writes each text it is given to a file instead of a sound card.
+# Skips (77), saying why, where a package is missing; a server or bus that never comes up is a failure.
 # Usage: screenReader.sh VELTRICK SCREENREADER.PY
 veltrick="$1"
 walker="$2"
@@ -10,11 +12,18 @@ skip() {
     echo "SKIP: $1"
     exit 77
 }
+fail() {
+    echo "FAIL: $1" >&2
+    exit 1
+}
 command -v Xvfb >/dev/null 2>&1 || skip "no Xvfb (Debian: xvfb)"
 command -v xdotool >/dev/null 2>&1 || skip "no xdotool"
 command -v openbox >/dev/null 2>&1 || skip "no openbox"
 command -v xprop >/dev/null 2>&1 || skip "no xprop (Debian: x11-utils)"
 command -v dbus-run-session >/dev/null 2>&1 || skip "no dbus-run-session (Debian: dbus)"
+command -v orca >/dev/null 2>&1 || skip "no orca (Debian: orca)"
+command -v speech-dispatcher >/dev/null 2>&1 || skip "no speech-dispatcher (Debian: speech-dispatcher)"
+[ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || skip "no speech-dispatcher generic module"
 launcher=""
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
     [ -x "$candidate" ] && launcher="$candidate"
@@ -32,10 +41,11 @@ trap 'kill $wm $xserver 2>/dev/null; rm -rf "$work"' EXIT
 # The server picks a free display and writes its number once it is ready.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xserver=$!
+# Bounds a sanitized build on a machine loaded three times over keeps well inside.
 tries=0
 while [ ! -s "$work/display" ]; do
     tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
+    [ "$tries" -lt 600 ] && kill -0 "$xserver" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     sleep 0.1
 done
 DISPLAY=":$(cat "$work/display")"
@@ -52,21 +62,58 @@ wm=$!
 tries=0
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     tries=$((tries + 1))
-    [ "$tries" -lt 200 ] && kill -0 "$wm" 2>/dev/null || skip "openbox did not start: $(cat "$work/wm.log")"
+    [ "$tries" -lt 1200 ] && kill -0 "$wm" 2>/dev/null || fail "openbox did not start: $(cat "$work/wm.log")"
     sleep 0.05
 done
+# Orca starts only where no other Orca of the same user runs, and its --replace kills every other: in a
+# process namespace of its own it sees none, and this test runs beside any other (or a player's own).
+alone=""
+for candidate in "unshare --pid --fork --kill-child --mount-proc" \
+                 "unshare --user --map-current-user --pid --fork --kill-child --mount-proc"; do
+    if $candidate true >/dev/null 2>&1; then
+        alone=$candidate
+        break
+    fi
+done
+if [ -z "$alone" ] && pgrep -u "$(id -u)" -x orca >/dev/null 2>&1; then
+    skip "another Orca of this user runs, and no process namespace (unshare) can be had to start one beside it"
+fi
+export alone
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+# speech-dispatcher reads its configuration from the home: the generic module appends each text to the
+# file of what was heard, one line a text and a blank line after it; the null sound driver stands for the
+# sound card a machine may not have.
+VELTRICK_HEARD="$work/heard"
+export VELTRICK_HEARD
+mkdir -p "$HOME/.config/speech-dispatcher/modules"
+cat >"$HOME/.config/speech-dispatcher/speechd.conf" <<CONFIG
+AddModule "generic" "sd_generic" "generic.conf"
+DefaultModule generic
+AudioOutputMethod "libao"
+CONFIG
+cat >"$HOME/.config/speech-dispatcher/modules/generic.conf" <<CONFIG
+GenericExecuteSynth "printf '%s\\\\n\\\\n' \\'\$DATA\\' >>'$VELTRICK_HEARD'"
+AddVoice "en" "male1" "heard"
+GenericLanguage "en" "en" "utf-8"
+CONFIG
+echo "default_driver=null" >"$HOME/.libao"
 exec 4>&1
 status=0
 # The session bus's socket, as the accessibility bus's (under XDG_RUNTIME_DIR), stays in the work folder.
 sh "$(dirname "$0")/../ownBus.sh" "$work/bus" sh -c '
     "$1" --launch-immediately >/dev/null 2>&1 &
     bus=$!
+    speech-dispatcher --single --timeout 0 >"$HOME/speech.log" 2>&1 &
+    speech=$!
+    $alone orca --debug-file="$HOME/orca.debug" >"$HOME/orca.log" 2>&1 &
+    orca=$!
     "$2" "$3" "$4"
     status=$?
-    kill "$bus" 2>/dev/null
+    kill "$orca" "$speech" "$bus" 2>/dev/null
     exit "$status"' sh "$launcher" "$python" "$walker" "$veltrick" 2>"$work/bus.log" || status=$?
 if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
     cat "$work/bus.log" >&2
+    echo "--- what Orca said (its speech lines):" >&2
+    grep -a "SPEECH OUTPUT" "$work/orca.debug" >&2 2>/dev/null
 fi
 exit "$status"
