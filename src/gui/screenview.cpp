@@ -222,6 +222,23 @@ void ScreenView::syncWindows() {
             gone.push_back(name);
         }
     }
+    // A window that goes with the focus leaves it to the window manager, which may hand it to any window:
+    // xfwm4 gave it at times to the disabled career screen under the records, or let it fall to the window
+    // under the pointer, which Qt is never told of, and the keys went nowhere. The player goes back to the
+    // newest window left, made the active one before the other goes, and again once all are stacked.
+    const bool left = !gone.empty();
+    if (left && platformStacks()) {
+        ScreenWindow* back = nullptr;
+        for (const auto& [name, window] : m_windows) {
+            if (shown.count(name) != 0 && window->isVisible() &&
+                (back == nullptr || m_registry.shownOrder(window->form()) > m_registry.shownOrder(back->form()))) {
+                back = window;
+            }
+        }
+        if (back != nullptr) {
+            back->activateWindow();
+        }
+    }
     for (const std::string& name : gone) {
         keepWindow(name);
     }
@@ -252,7 +269,7 @@ void ScreenView::syncWindows() {
             restacked = true;
         }
     }
-    if (restacked && stacks && !order.empty()) {
+    if ((restacked || left) && stacks && !order.empty()) {
         order.back().second->activateWindow();
     }
 }
