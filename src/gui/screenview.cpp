@@ -375,7 +375,10 @@ void ScreenView::place(ScreenWindow& window, bool built) {
                 }
                 slot += row.placement == Placement::BesideOpener ? 1 : 0;
             }
-            const QRect beside = by->frameGeometry();
+            // The opener's frame by the frame every window of the game is given, round the place the opener
+            // stands at: its own frame may not be known yet (the records opened a moment before), when Qt's
+            // frame geometry is only the window's own.
+            const QRect beside = by->geometry().marginsAdded(by->form().titleBar() ? m_frameMargins : QMargins());
             const int left = slot < 2 ? beside.right() + 1 : beside.left() - framed.width();
             const int top = beside.top() + (slot % 2) * framed.height();
             put(QPoint(std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - framed.width())),

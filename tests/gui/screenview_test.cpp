@@ -456,6 +456,25 @@ TEST_F(ScreenviewWindowPlaces, TheTallestOfferShowsEachControlTheKeysReach) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The awards stand beside the records, frame against frame, their tops level, at their first show and every
+// show after, the records opened afresh each time: the records' frame is known before the awards are placed.
+TEST_F(ScreenviewWindowPlaces, AwardsStandBesideTheRecordsFrameAgainstFrame) {
+    settled(window("frmMain"));
+    for (int show = 1; show <= kReshows; ++show) {
+        click("frmMain", "cmdRecords");
+        click("frmRecords", "cmdLocalAwards");
+        const Placed awards = settled(window("frmLocalAwards"));
+        const Placed records = settled(window("frmRecords"));
+        const QPoint wanted(records.framed().right() + 1, records.framed().top());
+        EXPECT_EQ(awards.framed().topLeft() - wanted, QPoint())
+            << "show " << show << ": the awards framed at " << awards.framed().left() << ","
+            << awards.framed().top() << ", wanted at " << wanted.x() << "," << wanted.y();
+        click("frmLocalAwards", "cmdOK");
+        click("frmRecords", "cmdOK");
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace windowPlaces
 
 }  // namespace
