@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <set>
 
 namespace gui {
@@ -134,6 +135,20 @@ private:
 void setPlace(QWidget& window, QPoint at) {
     window.setGeometry(QRect(at + QPoint(0, 1), window.size()));
     window.setGeometry(QRect(at, window.size()));
+}
+
+// The screen's free area in Qt's pixels, as a window of the game may fill it, frame and all. At a scale
+// that is not a whole number Qt rounds the area, the frame and the window each into the server's pixels, and
+// a window as large as the area, with its frame, came out a pixel larger than the area: its foot stood in
+// the panel. A pixel of Qt's off each side, two each way, more than the three roundings together, keep it
+// inside, and its middle where it was.
+QRect freeArea(const QScreen& screen) {
+    QRect room = screen.availableGeometry();
+    const qreal scale = screen.devicePixelRatio();
+    if (scale != std::floor(scale)) {
+        room.adjust(1, 1, -1, -1);
+    }
+    return room;
 }
 
 }  // namespace
@@ -342,7 +357,7 @@ void ScreenView::place(ScreenWindow& window, bool built) {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QMargins margins = window.form().titleBar() ? m_frameMargins : QMargins();
     if (screen != nullptr && platformStacks()) {
-        window.fitInto(screen->availableGeometry().size().shrunkBy(margins));
+        window.fitInto(freeArea(*screen).size().shrunkBy(margins));
     }
     const WindowFrame& frame = windowFrame(window.screenName());
     if (!built && frame.placement == Placement::Kept) {
@@ -355,7 +370,7 @@ void ScreenView::place(ScreenWindow& window, bool built) {
     if (screen == nullptr) {
         return;
     }
-    const QRect room = screen->availableGeometry();
+    const QRect room = freeArea(*screen);
     const QSize framed = window.size().grownBy(margins);
     const auto put = [this, &window, &margins](QPoint frameAt) {
         const QPoint at = frameAt + QPoint(margins.left(), margins.top());
@@ -379,7 +394,11 @@ void ScreenView::place(ScreenWindow& window, bool built) {
             // stands at: its own frame may not be known yet (the records opened a moment before), when Qt's
             // frame geometry is only the window's own.
             const QRect beside = by->geometry().marginsAdded(by->form().titleBar() ? m_frameMargins : QMargins());
-            const int left = slot < 2 ? beside.right() + 1 : beside.left() - framed.width();
+            // At a scale that is not a whole number the frames are rounded into the server's pixels: a pixel
+            // of Qt's between them keeps the one from standing over the other.
+            const qreal scale = window.devicePixelRatioF();
+            const int gap = scale != std::floor(scale) ? 1 : 0;
+            const int left = slot < 2 ? beside.right() + 1 + gap : beside.left() - framed.width() - gap;
             const int top = beside.top() + (slot % 2) * framed.height();
             put(QPoint(std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - framed.width())),
                        std::clamp(top, room.top(), std::max(room.top(), room.bottom() + 1 - framed.height()))));
@@ -410,6 +429,21 @@ void ScreenView::placeAgainIfFramedOver(ScreenWindow& window) {
     const QPoint at = placed->second;
     m_placedAt.erase(placed);
     setPlace(window, at);
+}
+
+// The first window with a title bar is fitted and placed before any frame is known, as if it had none: one
+// as tall as the free area then stood taller than that by its frame, its title bar off the screen. Once
+// the manager has framed it, it is fitted and placed again by that frame, which every window after it gets.
+void ScreenView::placeOnceFramed(ScreenWindow& window) {
+    if (!window.isVisible() || window.windowHandle() == nullptr || !window.form().titleBar()) {
+        return;
+    }
+    const QMargins margins = window.windowHandle()->frameMargins();
+    if (margins.isNull()) {
+        return;
+    }
+    m_frameMargins = margins;
+    place(window, true);
 }
 
 ScreenWindow* ScreenView::attention(const ScreenWindow& window) const {
@@ -754,7 +788,14 @@ ScreenWindow* ScreenView::windowOfHandle(QObject* object) const {
 }
 
 bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Move && !m_placedAt.empty()) {
+    // The first frame shows with the window's first drawing, on its native window.
+    if (event->type() == QEvent::Expose && m_frameMargins.isNull() && watched->isWindowType()) {
+        if (ScreenWindow* window = windowOfHandle(watched)) {
+            placeOnceFramed(*window);
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Move) {
         if (ScreenWindow* window = watched->isWidgetType() ? windowOfHandle(watched) : nullptr) {
             placeAgainIfFramedOver(*window);
         }
