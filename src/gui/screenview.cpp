@@ -393,7 +393,15 @@ void ScreenView::place(ScreenWindow& window, bool built) {
             // The opener's frame by the frame every window of the game is given, round the place the opener
             // stands at: its own frame may not be known yet (the records opened a moment before), when Qt's
             // frame geometry is only the window's own.
-            const QRect beside = by->geometry().marginsAdded(by->form().titleBar() ? m_frameMargins : QMargins());
+            // Until the opener is first drawn its place as Qt knows it may be the manager's passing one (its
+            // frame made at the screen's corner before it is moved): the place it was given counts then.
+            QPoint at = by->geometry().topLeft();
+            if (const auto given = m_placedAt.find(by->screenName());
+                given != m_placedAt.end() && m_drawn.count(by->screenName()) == 0) {
+                at = given->second;
+            }
+            const QRect beside =
+                QRect(at, by->size()).marginsAdded(by->form().titleBar() ? m_frameMargins : QMargins());
             // At a scale that is not a whole number the frames are rounded into the server's pixels: a pixel
             // of Qt's between them keeps the one from standing over the other.
             const qreal scale = window.devicePixelRatioF();
@@ -406,11 +414,10 @@ void ScreenView::place(ScreenWindow& window, bool built) {
         }
     }
     // Built, or placed by its design at every show: in the middle of the screen's free area, frame and
-    // all. A window taller or wider than that area (its frame not yet known) starts at its top left, its
-    // title bar in reach.
+    // all, which it fits inside (fitInto() above).
     QRect centred(QPoint(), framed);
     centred.moveCenter(room.center());
-    put(QPoint(std::max(centred.left(), room.left()), std::max(centred.top(), room.top())));
+    put(centred.topLeft());
 }
 
 // A window shown again at once, before the manager has quite let it go, is framed where its old frame stood
@@ -567,6 +574,7 @@ void ScreenView::retireWindow(const std::string& screen) {
     ScreenWindow* window = found->second;
     m_windows.erase(found);
     m_placedAt.erase(screen);
+    m_drawn.erase(screen);
     // A widget of this window may be the one whose signal is running, so deletion waits for purge().
     window->allowClose();
     window->hide();
@@ -587,6 +595,7 @@ void ScreenView::keepWindow(const std::string& screen) {
         m_leftAt[screen] = window->geometry().topLeft();
     }
     m_placedAt.erase(screen);
+    m_drawn.erase(screen);
     window->hide();
     auto [kept, added] = m_kept.emplace(screen, window);
     VELTRICK_ASSERT(added);
@@ -788,10 +797,13 @@ ScreenWindow* ScreenView::windowOfHandle(QObject* object) const {
 }
 
 bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
-    // The first frame shows with the window's first drawing, on its native window.
-    if (event->type() == QEvent::Expose && m_frameMargins.isNull() && watched->isWindowType()) {
-        if (ScreenWindow* window = windowOfHandle(watched)) {
-            placeOnceFramed(*window);
+    // A window is drawn once the manager has framed and placed it; the first frame shows with it.
+    if (event->type() == QEvent::Expose && watched->isWindowType()) {
+        if (ScreenWindow* window = windowOfHandle(watched); window != nullptr && window->isVisible()) {
+            m_drawn.insert(window->screenName());
+            if (m_frameMargins.isNull()) {
+                placeOnceFramed(*window);
+            }
         }
         return false;
     }

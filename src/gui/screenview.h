@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -136,6 +137,8 @@ private:
     // Where the view last placed each shown window, kept until the window goes or a move of the window
     // manager's is put right once (placeAgainIfFramedOver()), so every move of such a window is looked at.
     std::map<std::string, QPoint, std::less<>> m_placedAt;
+    // The shown windows drawn since they were shown, framed and placed by the manager.
+    std::set<std::string, std::less<>> m_drawn;
     int m_acting = 0;
     bool m_syncing = false;
     bool m_forwardingKey = false;

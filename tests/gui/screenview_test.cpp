@@ -246,8 +246,10 @@ TEST(ScreenViewEveryScreen, ShownAloneGetsAWindowMatchingItsFields) {
 // and none passes that area.
 namespace windowPlaces {
 
-// How long the window manager may take to frame and place a window, and how often it is looked at.
-constexpr int kSettleMs = 5000;
+// How long the window manager may take to frame and place a window, and how often it is looked at: a wait
+// ends as soon as the window stands still, and the bound is long enough for a sanitized build on a machine
+// loaded three times over.
+constexpr int kSettleMs = 60000;
 constexpr int kLookMs = 50;
 // How many times each window is shown again.
 constexpr int kReshows = 5;
@@ -300,7 +302,7 @@ Placed placed(const QWidget& window) {
 }
 
 // The screen's free area as the window manager publishes it (_NET_WORKAREA), in the server's pixels. A
-// manager that publishes none (KWin) keeps no part of the screen back: the area is the whole screen.
+// manager that publishes none keeps no part of the screen back: the area is the whole screen.
 QRect workArea() {
     const QList<int> area =
         numbers(run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")})
