@@ -1,6 +1,7 @@
 // The game's own screens through the view: start-up by mouse and keys, and a window for every screen.
 #include "gui/screenview.h"
 
+#include "eventBound.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/registry.h"
@@ -247,9 +248,8 @@ TEST(ScreenViewEveryScreen, ShownAloneGetsAWindowMatchingItsFields) {
 namespace windowPlaces {
 
 // How long the window manager may take to frame and place a window, and how often it is looked at: a wait
-// ends as soon as the window stands still, and the bound is long enough for a sanitized build on a machine
-// loaded three times over.
-constexpr int kSettleMs = 60000;
+// ends as soon as the window stands still.
+constexpr int kSettleMs = kEventBoundMs;
 constexpr int kLookMs = 50;
 // How many times each window is shown again.
 constexpr int kReshows = 5;
