@@ -390,11 +390,11 @@ void ScreenView::place(ScreenWindow& window, bool built) {
                 }
                 slot += row.placement == Placement::BesideOpener ? 1 : 0;
             }
-            // The opener's frame by the frame every window of the game is given, round the place the opener
+            // The opener's frame is the frame every window of the game is given, round the place the opener
             // stands at: its own frame may not be known yet (the records opened a moment before), when Qt's
-            // frame geometry is only the window's own.
-            // Until the opener is first drawn its place as Qt knows it may be the manager's passing one (its
-            // frame made at the screen's corner before it is moved): the place it was given counts then.
+            // frame geometry is only the window's own. Until the opener is first drawn, its place as Qt
+            // knows it may be the manager's passing one (its frame made at the screen's corner before it
+            // is moved): the place the view gave it counts then.
             QPoint at = by->geometry().topLeft();
             if (const auto given = m_placedAt.find(by->screenName());
                 given != m_placedAt.end() && m_drawn.count(by->screenName()) == 0) {
