@@ -18,9 +18,11 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,9 +88,65 @@ GameOptions describeOptions(QCommandLineParser& parser) {
     return {help, parser.addVersionOption()};
 }
 
-// Answers --help and --version before anything needs a display: the parser needs only a core
-// application. Which of the other arguments are Qt's is known only once Qt has taken its own (the
-// platform takes some of them), so they are left for refuseTheRest. Empty when the game is to start.
+// Every option Qt takes on some platform, as its documentation tells them (QGuiApplication, QApplication
+// and the X11 platform's own), with whether a value follows it as the next argument. An argument that is
+// none of them nor the game's is refused before a display is opened: without one Qt would abort first.
+// Which of these the platform in use takes is known only once Qt has taken its own: refuseTheRest then
+// refuses those it left (X11's -name on another platform).
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
+    {"style", true}, {"stylesheet", true}, {"display", true}, {"geometry", true}, {"name", true},
+    {"title", true}, {"icon", true}, {"visual", true}, {"qmljsdebugger", false}, {"reverse", false},
+    {"widgetcount", false}, {"testability", false}, {"sync", false}, {"nograb", false}, {"dograb", false},
+};
+
+// The option an argument names, without its dashes and its "=value", or empty for an argument that is
+// no option.
+std::string_view optionName(std::string_view argument) {
+    if (argument.size() < 2 || argument.front() != '-') {
+        return {};
+    }
+    argument.remove_prefix(argument.rfind("--", 0) == 0 ? 2 : 1);
+    return argument.substr(0, argument.find('='));
+}
+
+int refuse(const QString& why) {
+    std::cerr << "veltrick: " << why.toStdString() << "\nTry 'veltrick --help' for the options.\n";
+    return kMisused;
+}
+
+// Refuses, before any display is opened, an argument that no platform's Qt and not the game takes, in the
+// words Qt's parser would refuse it with once the display is open.
+std::optional<int> refuseWhatNoneTakes(const QStringList& arguments) {
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        const std::string argument = arguments[at].toStdString();
+        const std::string_view name = optionName(argument);
+        if (name.empty()) {
+            return refuse(QStringLiteral("Unexpected argument '%1'.").arg(arguments[at]));
+        }
+        if (name == "h" || name == "help" || name == "v" || name == "version") {
+            continue;
+        }
+        const auto* qt = std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
+                                      [name](const QtOption& option) { return option.name == name; });
+        if (qt == std::end(kQtOptions)) {
+            return refuse(QStringLiteral("Unknown option '%1'.").arg(QString::fromStdString(std::string(name))));
+        }
+        // Its value is the next argument, unless given after "=".
+        if (qt->takesValue && argument.find('=') == std::string::npos) {
+            ++at;
+        }
+    }
+    return std::nullopt;
+}
+
+// Answers --help and --version, and refuses what no platform takes, before anything needs a display: the
+// parser needs only a core application. Empty when the game is to start.
 std::optional<int> answerHelpOrVersion(int argc, char** argv) {
     if (argc <= 1) {
         return std::nullopt;
@@ -111,7 +169,7 @@ std::optional<int> answerHelpOrVersion(int argc, char** argv) {
         std::cout << "veltrick " VELTRICK_VERSION "\n";
         return 0;
     }
-    return std::nullopt;
+    return refuseWhatNoneTakes(QCoreApplication::arguments());
 }
 
 // Refuses what is left of the command line once the application has taken Qt's own options from it, as
@@ -119,10 +177,6 @@ std::optional<int> answerHelpOrVersion(int argc, char** argv) {
 std::optional<int> refuseTheRest() {
     QCommandLineParser parser;
     const GameOptions options = describeOptions(parser);
-    const auto refuse = [](const QString& why) {
-        std::cerr << "veltrick: " << why.toStdString() << "\nTry 'veltrick --help' for the options.\n";
-        return kMisused;
-    };
     if (!parser.parse(QCoreApplication::arguments())) {
         return refuse(parser.errorText());
     }

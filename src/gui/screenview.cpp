@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <set>
 
 namespace gui {
@@ -136,6 +137,20 @@ void setPlace(QWidget& window, QPoint at) {
     window.setGeometry(QRect(at, window.size()));
 }
 
+// The screen's free area in Qt's pixels, as a window of the game may fill it, frame and all. At a scale
+// that is not a whole number Qt rounds the area, the frame and the window each into the server's pixels, and
+// a window as large as the area, with its frame, came out a pixel larger than the area: its foot stood in
+// the panel. A pixel of Qt's off each side, two each way, more than the three roundings together, keep it
+// inside, and its middle where it was.
+QRect freeArea(const QScreen& screen) {
+    QRect room = screen.availableGeometry();
+    const qreal scale = screen.devicePixelRatio();
+    if (scale != std::floor(scale)) {
+        room.adjust(1, 1, -1, -1);
+    }
+    return room;
+}
+
 }  // namespace
 
 ScreenView::ScreenView(forms::ScreenRegistry& registry, ViewOptions options)
@@ -222,6 +237,23 @@ void ScreenView::syncWindows() {
             gone.push_back(name);
         }
     }
+    // A window that goes with the focus leaves it to the window manager, which may hand it to any window:
+    // xfwm4 gave it at times to the disabled career screen under the records, or let it fall to the window
+    // under the pointer, which Qt is never told of, and the keys went nowhere. The player goes back to the
+    // newest window left, made the active one before the other goes, and again once all are stacked.
+    const bool left = !gone.empty();
+    if (left && platformStacks()) {
+        ScreenWindow* back = nullptr;
+        for (const auto& [name, window] : m_windows) {
+            if (shown.count(name) != 0 && window->isVisible() &&
+                (back == nullptr || m_registry.shownOrder(window->form()) > m_registry.shownOrder(back->form()))) {
+                back = window;
+            }
+        }
+        if (back != nullptr) {
+            back->activateWindow();
+        }
+    }
     for (const std::string& name : gone) {
         keepWindow(name);
     }
@@ -252,7 +284,7 @@ void ScreenView::syncWindows() {
             restacked = true;
         }
     }
-    if (restacked && stacks && !order.empty()) {
+    if ((restacked || left) && stacks && !order.empty()) {
         order.back().second->activateWindow();
     }
 }
@@ -325,7 +357,7 @@ void ScreenView::place(ScreenWindow& window, bool built) {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QMargins margins = window.form().titleBar() ? m_frameMargins : QMargins();
     if (screen != nullptr && platformStacks()) {
-        window.fitInto(screen->availableGeometry().size().shrunkBy(margins));
+        window.fitInto(freeArea(*screen).size().shrunkBy(margins));
     }
     const WindowFrame& frame = windowFrame(window.screenName());
     if (!built && frame.placement == Placement::Kept) {
@@ -338,7 +370,7 @@ void ScreenView::place(ScreenWindow& window, bool built) {
     if (screen == nullptr) {
         return;
     }
-    const QRect room = screen->availableGeometry();
+    const QRect room = freeArea(*screen);
     const QSize framed = window.size().grownBy(margins);
     const auto put = [this, &window, &margins](QPoint frameAt) {
         const QPoint at = frameAt + QPoint(margins.left(), margins.top());
@@ -358,8 +390,23 @@ void ScreenView::place(ScreenWindow& window, bool built) {
                 }
                 slot += row.placement == Placement::BesideOpener ? 1 : 0;
             }
-            const QRect beside = by->frameGeometry();
-            const int left = slot < 2 ? beside.right() + 1 : beside.left() - framed.width();
+            // The opener's frame is the frame every window of the game is given, round the place the opener
+            // stands at: its own frame may not be known yet (the records opened a moment before), when Qt's
+            // frame geometry is only the window's own. Until the opener is first drawn, its place as Qt
+            // knows it may be the manager's passing one (its frame made at the screen's corner before it
+            // is moved): the place the view gave it counts then.
+            QPoint at = by->geometry().topLeft();
+            if (const auto given = m_placedAt.find(by->screenName());
+                given != m_placedAt.end() && m_drawn.count(by->screenName()) == 0) {
+                at = given->second;
+            }
+            const QRect beside =
+                QRect(at, by->size()).marginsAdded(by->form().titleBar() ? m_frameMargins : QMargins());
+            // At a scale that is not a whole number the frames are rounded into the server's pixels: a pixel
+            // of Qt's between them keeps the one from standing over the other.
+            const qreal scale = window.devicePixelRatioF();
+            const int gap = scale != std::floor(scale) ? 1 : 0;
+            const int left = slot < 2 ? beside.right() + 1 + gap : beside.left() - framed.width() - gap;
             const int top = beside.top() + (slot % 2) * framed.height();
             put(QPoint(std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - framed.width())),
                        std::clamp(top, room.top(), std::max(room.top(), room.bottom() + 1 - framed.height()))));
@@ -367,11 +414,10 @@ void ScreenView::place(ScreenWindow& window, bool built) {
         }
     }
     // Built, or placed by its design at every show: in the middle of the screen's free area, frame and
-    // all. A window taller or wider than that area (its frame not yet known) starts at its top left, its
-    // title bar in reach.
+    // all, which it fits inside (fitInto() above).
     QRect centred(QPoint(), framed);
     centred.moveCenter(room.center());
-    put(QPoint(std::max(centred.left(), room.left()), std::max(centred.top(), room.top())));
+    put(centred.topLeft());
 }
 
 // A window shown again at once, before the manager has quite let it go, is framed where its old frame stood
@@ -390,6 +436,21 @@ void ScreenView::placeAgainIfFramedOver(ScreenWindow& window) {
     const QPoint at = placed->second;
     m_placedAt.erase(placed);
     setPlace(window, at);
+}
+
+// The first window with a title bar is fitted and placed before any frame is known, as if it had none: one
+// as tall as the free area then stood taller than that by its frame, its title bar off the screen. Once
+// the manager has framed it, it is fitted and placed again by that frame, which every window after it gets.
+void ScreenView::placeOnceFramed(ScreenWindow& window) {
+    if (!window.isVisible() || window.windowHandle() == nullptr || !window.form().titleBar()) {
+        return;
+    }
+    const QMargins margins = window.windowHandle()->frameMargins();
+    if (margins.isNull()) {
+        return;
+    }
+    m_frameMargins = margins;
+    place(window, true);
 }
 
 ScreenWindow* ScreenView::attention(const ScreenWindow& window) const {
@@ -513,6 +574,7 @@ void ScreenView::retireWindow(const std::string& screen) {
     ScreenWindow* window = found->second;
     m_windows.erase(found);
     m_placedAt.erase(screen);
+    m_drawn.erase(screen);
     // A widget of this window may be the one whose signal is running, so deletion waits for purge().
     window->allowClose();
     window->hide();
@@ -533,6 +595,7 @@ void ScreenView::keepWindow(const std::string& screen) {
         m_leftAt[screen] = window->geometry().topLeft();
     }
     m_placedAt.erase(screen);
+    m_drawn.erase(screen);
     window->hide();
     auto [kept, added] = m_kept.emplace(screen, window);
     VELTRICK_ASSERT(added);
@@ -734,7 +797,17 @@ ScreenWindow* ScreenView::windowOfHandle(QObject* object) const {
 }
 
 bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Move && !m_placedAt.empty()) {
+    // A window is drawn once the manager has framed and placed it; the first frame shows with it.
+    if (event->type() == QEvent::Expose && watched->isWindowType()) {
+        if (ScreenWindow* window = windowOfHandle(watched); window != nullptr && window->isVisible()) {
+            m_drawn.insert(window->screenName());
+            if (m_frameMargins.isNull()) {
+                placeOnceFramed(*window);
+            }
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Move) {
         if (ScreenWindow* window = watched->isWidgetType() ? windowOfHandle(watched) : nullptr) {
             placeAgainIfFramedOver(*window);
         }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -95,6 +96,7 @@ private:
     void noteFrameMargins();
     void place(ScreenWindow& window, bool built);
     void placeAgainIfFramedOver(ScreenWindow& window);
+    void placeOnceFramed(ScreenWindow& window);
     void takeCompletion(const ScreenWindow& window);
     std::string openerOf(const std::string& screen) const;
     ScreenWindow* windowOfHandle(QObject* object) const;
@@ -132,12 +134,15 @@ private:
     QMargins m_frameMargins;
     // Where each kept window stood when it was hidden: its own place, inside its frame.
     std::map<std::string, QPoint, std::less<>> m_leftAt;
-    // Where each window shown since the last sync was placed, until the window manager has placed it.
+    // Where the view last placed each shown window, kept until the window goes or a move of the window
+    // manager's is put right once (placeAgainIfFramedOver()), so every move of such a window is looked at.
     std::map<std::string, QPoint, std::less<>> m_placedAt;
+    // The shown windows drawn since they were shown, framed and placed by the manager.
+    std::set<std::string, std::less<>> m_drawn;
     int m_acting = 0;
     bool m_syncing = false;
     bool m_forwardingKey = false;
-    // A timer's tick is running, not a player's act.
+    // The program has ended, or an error stopped it: nothing more is synced or acted on.
     bool m_finished = false;
     int m_exitCode = 0;
 };

@@ -36,12 +36,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTableWidget>
 #include <QWindow>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <type_traits>
 
@@ -918,26 +918,30 @@ void ScreenWindow::fitInto(QSize room) {
     }
 }
 
-bool ScreenWindow::scrolls() const {
-    return m_page != nullptr && size() != m_page->size();
-}
-
 // The window is its screen's size, unless that passes the room it is kept inside: then it is as large as
-// the room lets it be, and its page scrolls. A scroll bar down one side takes from the page's width, so a
-// window cut only in height is widened by that bar where the room allows, and the page does not scroll
-// sideways as well (and the same across).
+// the room lets it be, and its page scrolls. A bar down one side takes from the page's width, so a window
+// cut only in height is widened by that bar where the room allows (and the same across), and a page that
+// then fits across has no bar across, whatever size the window manager gives the window. At a scale such
+// as 1.5 a bar takes a pixel more than its size says: the window is widened by that pixel too.
 void ScreenWindow::syncSize() {
     const QSize drawn(pixels(m_form->width()), pixels(m_form->height()));
     QSize shown = drawn;
-    if (m_room.isValid()) {
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        const bool tall = drawn.height() > m_room.height();
-        const bool wide = drawn.width() > m_room.width();
-        shown = QSize(std::min(drawn.width() + (tall ? bar : 0), m_room.width()),
-                      std::min(drawn.height() + (wide ? bar : 0), m_room.height()));
-    }
-    if (shown != drawn && m_scroller == nullptr) {
+    bool down = m_room.isValid() && drawn.height() > m_room.height();
+    bool across = m_room.isValid() && drawn.width() > m_room.width();
+    if ((down || across) && m_scroller == nullptr) {
         takeIntoScroller();
+    }
+    if (m_room.isValid() && m_scroller != nullptr) {
+        // At a scale that is not a whole number a bar is rounded up into the server's pixels.
+        const qreal scale = devicePixelRatioF();
+        const int rounding = scale != std::floor(scale) ? 1 : 0;
+        const int downBar = m_scroller->verticalScrollBar()->sizeHint().width() + rounding;
+        const int acrossBar = m_scroller->horizontalScrollBar()->sizeHint().height() + rounding;
+        // One bar may leave too little room for the other way.
+        down = down || (across && drawn.height() + acrossBar > m_room.height());
+        across = across || (down && drawn.width() + downBar > m_room.width());
+        shown = QSize(std::min(drawn.width() + (down ? downBar : 0), m_room.width()),
+                      std::min(drawn.height() + (across ? acrossBar : 0), m_room.height()));
     }
     if (m_page != nullptr && (m_page->size() != drawn || m_page->minimumSize() != drawn)) {
         m_page->setFixedSize(drawn);
@@ -945,8 +949,12 @@ void ScreenWindow::syncSize() {
     if (size() != shown || minimumSize() != shown) {
         setFixedSize(shown);
     }
-    if (m_scroller != nullptr && m_scroller->geometry() != rect()) {
-        m_scroller->setGeometry(rect());
+    if (m_scroller != nullptr) {
+        m_scroller->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        m_scroller->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        if (m_scroller->geometry() != rect()) {
+            m_scroller->setGeometry(rect());
+        }
     }
 }
 

@@ -56,8 +56,6 @@ public:
     // page scrolls, the control holding the focus always in view; one that fits stays as it is drawn. An
     // invalid size sets no limit.
     void fitInto(QSize room);
-    // Whether the window shows only part of its screen, the rest scrolled out of view.
-    bool scrolls() const;
 
     // How recently the screen was shown when the view last stacked this window.
     std::uint64_t stackedAt = 0;
@@ -132,7 +130,7 @@ private:
     bool m_ownerSet = false;
     // Where each control's accessible name comes from.
     std::vector<NameSource> m_names;
-    // While a sync that is not forced runs, with a screen reader listening, the labels it changes are noted.
+    // While a sync that is not forced runs, the labels it changes are noted, told once the act is done.
     bool m_noting = false;
     // The labels changed and not yet told, with what each now shows; and whether a control a player uses
     // became usable or unusable meanwhile.

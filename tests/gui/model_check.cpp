@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -154,6 +155,11 @@ void expectWindowMatchesModel(const gui::ScreenWindow& window, const forms::Form
     for (const forms::Control* control : form.controls()) {
         expectControl(*control, window.widgetFor(control->name()));
     }
+}
+
+bool pageScrolls(const gui::ScreenWindow& window) {
+    const auto* area = window.findChild<const QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    return area != nullptr && area->widget() != nullptr && area->widget()->size() != window.size();
 }
 
 }  // namespace guitest

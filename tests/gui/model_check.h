@@ -10,4 +10,8 @@ namespace guitest {
 // enabled state, and its main value as the control's kind shows it.
 void expectWindowMatchesModel(const gui::ScreenWindow& window, const forms::Form& form);
 
+// Whether the window shows only part of its screen, the rest scrolled out of view: a scrolling area of the
+// window's own holds a page larger than the window.
+bool pageScrolls(const gui::ScreenWindow& window);
+
 }  // namespace guitest

@@ -1,6 +1,7 @@
 // The game's own screens through the view: start-up by mouse and keys, and a window for every screen.
 #include "gui/screenview.h"
 
+#include "eventBound.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/registry.h"
@@ -19,11 +20,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -244,8 +247,9 @@ TEST(ScreenViewEveryScreen, ShownAloneGetsAWindowMatchingItsFields) {
 // and none passes that area.
 namespace windowPlaces {
 
-// How long the window manager may take to frame and place a window, and how often it is looked at.
-constexpr int kSettleMs = 5000;
+// How long the window manager may take to frame and place a window, and how often it is looked at: a wait
+// ends as soon as the window stands still.
+constexpr int kSettleMs = kEventBoundMs;
 constexpr int kLookMs = 50;
 // How many times each window is shown again.
 constexpr int kReshows = 5;
@@ -298,7 +302,7 @@ Placed placed(const QWidget& window) {
 }
 
 // The screen's free area as the window manager publishes it (_NET_WORKAREA), in the server's pixels. A
-// manager that publishes none (KWin) keeps no part of the screen back: the area is the whole screen.
+// manager that publishes none keeps no part of the screen back: the area is the whole screen.
 QRect workArea() {
     const QList<int> area =
         numbers(run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")})
@@ -438,7 +442,7 @@ TEST_F(ScreenviewWindowPlaces, TheTallestOfferShowsEachControlTheKeysReach) {
     const forms::Form& form = offer.form();
     const QSize drawn(gui::pixels(form.width()), gui::pixels(form.height()));
     const qreal scale = offer.devicePixelRatioF();
-    EXPECT_EQ(offer.scrolls(), drawn.height() * scale + seen.frame.top() + seen.frame.bottom() > workArea().height())
+    EXPECT_EQ(guitest::pageScrolls(offer), drawn.height() * scale + seen.frame.top() + seen.frame.bottom() > workArea().height())
         << "drawn " << drawn.height() << " high at scale " << scale << ", framed " << seen.framed().height();
     const auto expectInView = [&offer](const char* step) {
         const QWidget* focus = QApplication::focusWidget();
@@ -453,6 +457,72 @@ TEST_F(ScreenviewWindowPlaces, TheTallestOfferShowsEachControlTheKeysReach) {
         QTest::keyClick(QApplication::focusWidget(), key);
         expectInView(step);
     }
+    EXPECT_TRUE(errors.empty());
+}
+
+// The awards stand beside the records, frame against frame, their tops level, at their first show and every
+// show after, the records opened afresh each time: the records' frame is known before the awards are placed.
+// On a screen too narrow for both side by side, the awards stand against the free area's right side.
+TEST_F(ScreenviewWindowPlaces, AwardsStandBesideTheRecordsFrameAgainstFrame) {
+    settled(window("frmMain"));
+    const QRect room = workArea();
+    for (int show = 1; show <= kReshows; ++show) {
+        click("frmMain", "cmdRecords");
+        click("frmRecords", "cmdLocalAwards");
+        const Placed awards = settled(window("frmLocalAwards"));
+        const Placed records = settled(window("frmRecords"));
+        const int beside = records.framed().right() + 1;
+        const int against = room.right() + 1 - awards.framed().width();
+        const QPoint wanted(std::min(beside, against), records.framed().top());
+        // At a scale above 1 each place is rounded into the server's pixels: the awards stand within a pixel
+        // of Qt's of their place, never over the records, nor past the free area.
+        const qreal scale = window("frmLocalAwards").devicePixelRatioF();
+        const int pixel = scale == 1 ? 0 : static_cast<int>(std::ceil(scale));
+        const QPoint off = awards.framed().topLeft() - wanted;
+        const bool across = beside <= against ? off.x() >= 0 && off.x() <= pixel : off.x() <= 0 && off.x() >= -pixel;
+        EXPECT_TRUE(across && std::abs(off.y()) <= pixel && room.contains(awards.framed()))
+            << "show " << show << ": the awards framed at " << awards.framed().left() << ","
+            << awards.framed().top() << ", wanted at " << wanted.x() << "," << wanted.y();
+        click("frmLocalAwards", "cmdOK");
+        click("frmRecords", "cmdOK");
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// A window's page scrolls across only when the window cannot be as wide as its screen, at any scale: a page
+// too tall for the free area is widened by its bar down the side where the area allows, and no bar
+// across comes with it, whatever size the window manager gave the window. The window, frame and foot,
+// stands inside the free area. Tried on the career screen, the contract offers with a row picked, and the
+// sponsorship screen, each after the player's act.
+TEST_F(ScreenviewWindowPlaces, APageScrollsAcrossOnlyWhereItsWindowCannotBeAsWideAsTheScreen) {
+    settled(window("frmMain"));
+    const QRect room = workArea();
+    const auto expectFits = [&room, this](const char* screen, const char* after) {
+        const gui::ScreenWindow& shown = window(screen);
+        const Placed seen = settled(shown);
+        EXPECT_TRUE(room.contains(seen.framed()))
+            << screen << " after " << after << ": framed " << seen.framed().left() << "," << seen.framed().top()
+            << " to " << seen.framed().right() << "," << seen.framed().bottom() << ", the free area "
+            << room.right() << "," << room.bottom();
+        const auto* scroller = shown.findChild<const QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        if (scroller == nullptr || scroller->widget() == nullptr) {
+            return;
+        }
+        const QWidget* page = scroller->widget();
+        const int across = scroller->viewport()->width();
+        EXPECT_EQ(scroller->horizontalScrollBar()->isVisible(), page->width() > across)
+            << screen << " after " << after << ": the page " << page->width() << " wide in a window "
+            << shown.width() << " wide, " << across << " in view across";
+    };
+    expectFits("frmMain", "its opening");
+    click("frmMain", "cmdContract");
+    forms::input::clickCell(registry, "frmContracts", "grdContracts", 1, 0);
+    QCoreApplication::processEvents();
+    expectFits("frmContracts", "picking a row");
+    click("frmContracts", "cmdOK");
+    click("frmMain", "cmdSponsorship");
+    expectFits("frmSponsorship", "its opening");
+    expectFits("frmMain", "the sponsorship opened");
     EXPECT_TRUE(errors.empty());
 }
 

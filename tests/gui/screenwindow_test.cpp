@@ -8,6 +8,7 @@
 #include "gameScreens.h"
 #include "gui/look.h"
 #include "gui/screenview.h"
+#include "model_check.h"
 #include "screens/screens.h"
 #include "support/testGame.h"
 
@@ -269,11 +270,16 @@ TEST_F(ScreenWindowKeys, AnOfferTallerThanItsRoomScrollsEachFocusedControlIntoVi
     const std::vector<std::string> order = tabRound();
     const QImage whole = offer.grab().toImage();
 
+    // A room exactly as tall, and wider, holds it as it is drawn, with no bar.
+    offer.fitInto(QSize(drawn.width() + 100, drawn.height()));
+    EXPECT_EQ(offer.size(), drawn);
+    EXPECT_FALSE(guitest::pageScrolls(offer));
+
     const QSize room(drawn.width() + 100, drawn.height() / 2);
     offer.fitInto(room);
     // The scrolling area lays out its bars once the events of its new size have run.
     QCoreApplication::processEvents();
-    ASSERT_TRUE(offer.scrolls());
+    ASSERT_TRUE(guitest::pageScrolls(offer));
     EXPECT_EQ(offer.height(), room.height());
     auto* area = offer.findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);
@@ -304,7 +310,7 @@ TEST_F(ScreenWindowKeys, AnOfferTallerThanItsRoomScrollsEachFocusedControlIntoVi
 
     offer.fitInto(QSize());
     EXPECT_EQ(offer.size(), drawn);
-    EXPECT_FALSE(offer.scrolls());
+    EXPECT_FALSE(guitest::pageScrolls(offer));
     EXPECT_TRUE(errors.empty());
 }
 

@@ -52,7 +52,7 @@ for backend in headless headless-backend.so; do
     waited=0
     until grep -q 'xserver listening on display' "$work/weston.log" || ! kill -0 "$weston" 2>/dev/null; do
         waited=$((waited + 1))
-        [ "$waited" -le 200 ] || break
+        [ "$waited" -le 1200 ] || break
         sleep 0.05
     done
     kill -0 "$weston" 2>/dev/null && break

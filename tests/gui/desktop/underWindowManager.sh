@@ -37,13 +37,14 @@ stop() {
 }
 trap stop EXIT
 mkdir -m 700 "$work/runtime"
-# The server picks a free display and writes its number, once it takes connections.
+# The server picks a free display and writes its number, once it takes connections. Each wait below ends
+# with what it waits for; its bound of a minute is for a sanitized build on a machine loaded three times over.
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 waited=0
 until [ -s "$work/display" ]; do
     waited=$((waited + 1))
-    [ "$waited" -le 200 ] && kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+    [ "$waited" -le 1200 ] && kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
     sleep 0.05
 done
 DISPLAY=":$(cat "$work/display")"
@@ -81,7 +82,7 @@ wm=$!
 waited=0
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     waited=$((waited + 1))
-    [ "$waited" -le 200 ] && kill -0 "$wm" 2>/dev/null || { echo "$manager did not start: $(cat "$work/wm.log")"; exit 1; }
+    [ "$waited" -le 1200 ] && kill -0 "$wm" 2>/dev/null || { echo "$manager did not start: $(cat "$work/wm.log")"; exit 1; }
     sleep 0.05
 done
 status=0

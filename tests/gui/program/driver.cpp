@@ -8,7 +8,9 @@
 // ends it with status 3, naming the step. Loaded as `veltrickdriver:tell`, it tells instead what Qt's own
 // options changed, as the splash shows them (its window's title, the layout's direction, the style the
 // game's look is drawn over), and ends there. Loaded as `veltrickdriver:platform`, it tells the platform
-// Qt took and ends there.
+// Qt took and ends there. Loaded as `veltrickdriver:focus`, it plays nothing and tells each move of the focus
+// instead, for a test whose keys play: the screen and control that hold it, and whether the control shows
+// its focus mark, one line each.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -65,6 +68,11 @@ class Driver : public QObject {
 public:
     explicit Driver(const QString& mode)
         : m_tellOnly(mode == QLatin1String("tell")), m_platformOnly(mode == QLatin1String("platform")) {
+        if (mode == QLatin1String("focus")) {
+            QObject::connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget*) { tellFocus(); });
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [](QWindow*) { tellFocus(); });
+            return;
+        }
         m_clock.setInterval(kPollMs);
         QObject::connect(&m_clock, &QTimer::timeout, this, [this] { step(); });
         m_clock.start();
@@ -161,6 +169,26 @@ private:
         std::printf("layout: %s\n", QGuiApplication::isRightToLeft() ? "right to left" : "left to right");
         const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
         std::printf("style: %s\n", style != nullptr ? qPrintable(style->baseStyle()->name()) : "not the game's");
+        std::fflush(stdout);
+    }
+    // "focus: SCREEN.CONTROL marked" (or "unmarked"), "focus: SCREEN" for a window that holds the focus
+    // itself, "focus: none" while no window of the program is active.
+    static void tellFocus() {
+        const QWidget* focus = QApplication::focusWidget();
+        const QWidget* active = QApplication::activeWindow();
+        if (active == nullptr || focus == nullptr || focus->window() != active) {
+            std::printf("focus: none (active %s, focus on %s)\n", active ? qPrintable(active->objectName()) : "-",
+                        focus ? qPrintable(focus->objectName()) : "-");
+        } else if (focus == active) {
+            std::printf("focus: %s\n", qPrintable(active->objectName()));
+        } else {
+            // The style draws the mark on a control that has the focus in the active window.
+            QStyleOption option;
+            option.initFrom(focus);
+            const bool marked = option.state.testFlag(QStyle::State_HasFocus) && option.state.testFlag(QStyle::State_Active);
+            std::printf("focus: %s.%s %s\n", qPrintable(active->objectName()), qPrintable(focus->objectName()),
+                        marked ? "marked" : "unmarked");
+        }
         std::fflush(stdout);
     }
     void next() {

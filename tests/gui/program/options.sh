@@ -1,9 +1,9 @@
 #!/bin/sh
 # The program's options: --version prints the project's version and --help the options, each with status
 # 0 and with no display at all (a program that tried to open a window there would end with Qt's own abort
-# instead); an unknown option and a stray argument, which are known as such only once Qt has taken its own
-# options, are refused on standard error with status 2, drawing offscreen. None of them makes the game's
-# folder. Given the folder of the driver plugin too, it checks that Qt's own options reach Qt (below).
+# instead); an unknown option and a stray argument are refused on standard error with status 2, with no
+# display at all as drawing offscreen. None of them makes the game's folder. Given the folder of the driver
+# plugin too, it checks that Qt's own options reach Qt (below).
 # Run as: options.sh PROGRAM VERSION [PLUGINS].
 set -eu
 program=$1
@@ -38,17 +38,22 @@ done
 grep -qx "Usage: veltrick \[options\]" "$work/out" || fail "--help has no usage line: $(cat "$work/out")"
 
 for refused in "--bogus|Unknown option 'bogus'." "-x|Unknown option 'x'." \
-               "career.qzs|Unexpected argument 'career.qzs'."; do
-    argument=${refused%%|*}
-    run offscreen "$argument"
-    [ "$status" -eq 2 ] || fail "$argument ended with status $status: $(cat "$work/err")"
-    [ ! -s "$work/out" ] || fail "$argument printed on standard output: $(cat "$work/out")"
-    [ "$(head -n 1 "$work/err")" = "veltrick: ${refused#*|}" ] || fail "$argument was refused with: $(cat "$work/err")"
+               "career.qzs|Unexpected argument 'career.qzs'." "-style windows -x|Unknown option 'x'." \
+               "--style=windows career.qzs|Unexpected argument 'career.qzs'."; do
+    arguments=${refused%%|*}
+    for platform in "" offscreen; do
+        # shellcheck disable=SC2086 # the arguments are words
+        run "$platform" $arguments
+        [ "$status" -eq 2 ] || fail "$arguments ended with status $status on '$platform': $(cat "$work/err")"
+        [ ! -s "$work/out" ] || fail "$arguments printed on standard output: $(cat "$work/out")"
+        [ "$(head -n 1 "$work/err")" = "veltrick: ${refused#*|}" ] ||
+            fail "$arguments was refused on '$platform' with: $(cat "$work/err")"
+    done
 done
 [ ! -e "$work/data" ] || fail "an option made the game's folder"
 [ -n "$plugins" ] || { echo "options: passed"; exit 0; }
 
-# Qt's own options reach Qt, as its documentation tells them, with no list of them kept by the game: the
+# Qt's own options reach Qt, as its documentation tells them: the
 # program, with no display and no QT_QPA_PLATFORM, is given -platform offscreen and -plugin, which loads
 # the driver in its telling mode (tests/gui/program/driver.cpp); the driver says what the splash shows of
 # -title and -qwindowtitle (its window's title, which the splash has none of by itself; -title is X11's
