@@ -112,8 +112,9 @@ hooks=(
     --customize-hook='echo "== The Build-Depends"
                       chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q \
                           --no-install-recommends '"$buildDepProfiles"' /home/builder/veltrick
+                      testOnly="$(sed -n "s/^[ \t]*\([a-z0-9.+-]*\) <!nocheck>.*/\1/p" "$1/home/builder/veltrick/debian/control")"
                       echo "the test-only packages installed: $(chroot "$1" dpkg-query -W --showformat="\${db:Status-Abbrev}\${Package}\n" \
-                          libgtest-dev libgmock-dev libbenchmark-dev 2>/dev/null | sed -n "s/^ii *//p" | paste -sd " ")"'
+                          $testOnly 2>/dev/null | sed -n "s/^ii *//p" | paste -sd " ")"'
     --customize-hook='echo "== As builder in the root: $(chroot "$1" runuser -u builder -- id)"
                       if chroot "$1" runuser -u builder -- unshare --user --map-root-user true 2>/dev/null; then
                           echo "user namespaces: allowed here"
