@@ -13,7 +13,7 @@ set -euo pipefail
 # newuidmap maps a user's subordinate ids into a user namespace, where the tests that need another user
 # find one when an ordinary user runs them (tests/support/powers.h). Xvfb, openbox, metacity, xfwm4 and
 # mutter (with dbus-daemon's dbus-run-session for their settings) put the windows on a real X server under
-# real window managers (KWin, far larger, is left out: README.md says how to install it), where x11-utils'
+# real window managers (KWin, far larger, is left out: docs/manual.md says how to install it), where x11-utils'
 # xwininfo and xprop read their places; weston, with xwayland, is the Wayland compositor on which
 # qt6-wayland's plugin shows what the game does on a Wayland session (tests/gui/desktop). xdotool, dbus, at-spi2-core and python3-pyatspi let a test read the game as a screen
 # reader does, on the accessibility bus (tests/gui/program/screenReader.sh).

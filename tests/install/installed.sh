@@ -3,15 +3,16 @@
 # the files below and nothing else (the one program among them: no test program, scenario runner or icon
 # tool), the icon at each size among them, a PNG of that size; a desktop entry and a metainfo that
 # the validators pass (the metainfo checked with the desktop entry its launchable names); a manual page that
-# man renders with no warning; and an installed program that answers its options with no display.
-# BINDIR, DATADIR and MANDIR are the build's install folders under the prefix (a Debian package puts the
-# program in games).
-# Usage: installed.sh CMAKE BUILD_DIR BINDIR DATADIR MANDIR OPTIONS_TEST VERSION ICON_SIZE...
+# man renders with no warning, naming the player's manual where the install put it; and an installed
+# program that answers its options with no display.
+# BINDIR, DATADIR, MANDIR and DATAROOTDIR are the build's install folders under the prefix (a Debian
+# package puts the program in games).
+# Usage: installed.sh CMAKE BUILD_DIR BINDIR DATADIR MANDIR DATAROOTDIR OPTIONS_TEST VERSION ICON_SIZE...
 set -u
-[ $# -gt 7 ] || { echo "FAILED no icon size given"; exit 1; }
-cmake=$1 build=$2 bindir=$3 datadir=$4 mandir=$5 optionsTest=$6 version=$7
+[ $# -gt 8 ] || { echo "FAILED no icon size given"; exit 1; }
+cmake=$1 build=$2 bindir=$3 datadir=$4 mandir=$5 datarootdir=$6 optionsTest=$7 version=$8
 source=$(cd "$(dirname "$0")/../.." && pwd)
-shift 7
+shift 8
 
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
@@ -28,10 +29,12 @@ program=$bindir/veltrick
 desktop=$datadir/applications/org.veltrick.Veltrick.desktop
 metainfo=$datadir/metainfo/org.veltrick.Veltrick.metainfo.xml
 manual=$mandir/man6/veltrick.6
+playersManual=$datarootdir/doc/veltrick/manual.md
 for size in "$@"; do
     echo "$datadir/icons/hicolor/${size}x$size/apps/org.veltrick.Veltrick.png"
 done >"$work/icons"
-printf '%s\n' "$program" "$desktop" "$manual" "$metainfo" | cat - "$work/icons" | LC_ALL=C sort >"$work/expected"
+printf '%s\n' "$program" "$desktop" "$manual" "$metainfo" "$playersManual" | cat - "$work/icons" |
+    LC_ALL=C sort >"$work/expected"
 (cd "$prefix" && find . ! -type d) | sed 's|^\./||' | LC_ALL=C sort >"$work/landed"
 said=$(diff "$work/expected" "$work/landed") || fail "the install put in place (>) other files than these (<):
 $said"
@@ -62,6 +65,9 @@ said=$(sh "$source/scripts/check_metainfo.sh" "$prefix") || fail "$said"
 # lintian's, at a terminal's 80 columns.
 said=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/$manual" 2>&1 >/dev/null) &&
     [ -z "$said" ] || fail "man: $said"
+
+# The manual page names the player's manual by the path the build installs it to, whatever the prefix.
+grep -qF "/$playersManual" "$prefix/$manual" || fail "the manual page does not name /$playersManual"
 
 said=$(sh "$optionsTest" "$prefix/$program" "$version") || fail "the installed program: $said"
 
