@@ -5,8 +5,9 @@
 # The root is a chroot, so the kernel refuses any user namespace inside it, as it does on a buildd or under
 # sbuild and pbuilder; the log says so before the build, and a test that needs one skips, saying why. Then
 # the package is installed in the root as a user installs it without its recommendations (`apt-get install
-# --no-install-recommends`), once the build's fonts but DejaVu (fonts-liberation) are removed, and the
-# installed program is played by the test driver (tests/gui/program/driver.cpp) through its splash and the
+# --no-install-recommends`), once the build's fonts but DejaVu are removed (every package that holds a face
+# fontconfig lists: fonts-liberation, and those the test-only Build-Depends bring in), and the installed
+# program is played by the test driver (tests/gui/program/driver.cpp) through its splash and the
 # new career's set-up (tests/install/captions.sh): if either shows a caption cut short, the script fails.
 # So the package must bring the fonts the screens are laid out for. Pictures of those screens, and of the
 # career screen, are taken too, to look at. Under DEB_BUILD_OPTIONS=nocheck, which builds neither the
@@ -125,7 +126,10 @@ hooks=(
  DEB_BUILD_PROFILES='"$(quote "$profiles")"')"
                       '"$asBuilder"' "cd ~/veltrick && dpkg-buildpackage -us -uc -b"'
     --customize-hook='echo "== The package installed without its recommendations, the build'"'"'s fonts but DejaVu removed"
-                      chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q fonts-liberation
+                      fonts="$(chroot "$1" fc-list --format "%{file}\n" | xargs -r chroot "$1" dpkg-query -S 2>/dev/null \
+                          | sed "s/: .*//" | tr "," "\n" | tr -d " " | sort -u | grep -vxE "fonts-dejavu(-core|-mono)?" || true)"
+                      echo "the font packages removed: $(echo $fonts)"
+                      chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q $fonts
                       echo "the faces left: $(chroot "$1" fc-list : family | sort -u | paste -sd ";")"
                       chroot "$1" sh -c "cd /home/builder && DEBIAN_FRONTEND=noninteractive \
                           apt-get install -y -q --no-install-recommends ./veltrick_*.deb"
