@@ -32,7 +32,7 @@ FrmPosition::FrmPosition()
 
 void FrmPosition::cmdOK_Click() {
     if (!isPositionText(lstPosition.text())) {
-        forms::messageBox("Please fill out the information correctly");
+        forms::messageBox(std::string(kFillOutMessage));
         return;
     }
     frmMain().lblPosition.setCaption(lstPosition.text());

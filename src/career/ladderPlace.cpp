@@ -7,8 +7,8 @@
 namespace career {
 
 std::string_view ladderPlace(int row) {
-    VELTRICK_ASSERT(row >= 1 && row <= static_cast<int>(kLadderPlaces.size()));
-    return kLadderPlaces[static_cast<std::size_t>(row - 1)];
+    VELTRICK_ASSERT(row >= 1 && row <= static_cast<int>(app::kLadderPlaces.size()));
+    return app::kLadderPlaces[static_cast<std::size_t>(row - 1)];
 }
 
 std::optional<std::string_view> ladderTitle(std::string_view league) {

@@ -8,8 +8,6 @@
 
 namespace career {
 
-using app::kLadderPlaces;
-
 // "1st" for row 1 to "16th" for row 16.
 std::string_view ladderPlace(int row);
 // The title of a league's ladder; nothing for a text that names no league exactly.

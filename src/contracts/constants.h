@@ -27,7 +27,8 @@ inline constexpr int kClubColumnWidth = 1680;
 inline constexpr int kLadderRows = kClubsPerLeague + 1;
 inline constexpr int kLadderCols = 10;
 using career::kLadderTeamColumn;
-inline constexpr int kLadderFirstFigureColumn = 2;
+// The figures begin with Played; each figure's column is as wide as the place's.
+inline constexpr int kLadderPlayedColumn = 2;
 inline constexpr int kLadderPlaceWidth = 680;
 inline constexpr int kLadderTeamWidth = 1680;
 inline constexpr int kLadderFigureWidth = 680;

@@ -1,6 +1,7 @@
 // The league season set-up and its steps.
 #include "contracts/leagueSeasonSetup.h"
 
+#include "app/shape.h"
 #include "app/sharedFields.h"
 #include "career/careerFields.h"
 #include "career/frmMain.h"
@@ -153,25 +154,29 @@ void writeSlotOrder(const SlotOrder& slots) {
     }
 }
 
+void frameLadder(forms::Grid& ladder) {
+    ladder.setColWidth(0, kLadderPlaceWidth);
+    ladder.setColWidth(kLadderTeamColumn, kLadderTeamWidth);
+    for (int col = kLadderPlayedColumn; col < kLadderCols; ++col) {
+        ladder.setColWidth(col, kLadderFigureWidth);
+    }
+    for (int col = 0; col < kLadderCols; ++col) {
+        ladder.setCell(0, col, std::string(kLadderHeadings[static_cast<std::size_t>(col)]));
+    }
+    for (int row = 1; row <= kClubsPerLeague; ++row) {
+        ladder.setCell(row, 0, std::string(app::kLadderPlaces[static_cast<std::size_t>(row - 1)]));
+    }
+}
+
 void writeFreshLadder(forms::Grid& ladder, std::span<const std::string_view> clubs) {
     VELTRICK_ASSERT(clubs.size() == static_cast<std::size_t>(kClubsPerLeague));
     for (int row = 1; row <= kClubsPerLeague; ++row) {
         ladder.setCell(row, kLadderTeamColumn, std::string(clubs[row - 1]));
     }
-    ladder.setColWidth(0, kLadderPlaceWidth);
-    ladder.setColWidth(kLadderTeamColumn, kLadderTeamWidth);
-    for (int col = kLadderFirstFigureColumn; col < kLadderCols; ++col) {
-        ladder.setColWidth(col, kLadderFigureWidth);
-    }
     ladder.setCol(kLadderTeamColumn);
     ladder.sort(forms::SortOrder::Ascending);
-    for (int col = 0; col < kLadderCols; ++col) {
-        ladder.setCell(0, col, std::string(kLadderHeadings[col]));
-    }
-    for (int row = 1; row <= kClubsPerLeague; ++row) {
-        ladder.setCell(row, 0, std::string(kLadderPlaces[row - 1]));
-    }
-    for (int col = kLadderFirstFigureColumn; col < kLadderCols; ++col) {
+    frameLadder(ladder);
+    for (int col = kLadderPlayedColumn; col < kLadderCols; ++col) {
         for (int row = 1; row <= kClubsPerLeague; ++row) {
             ladder.setCell(row, col, "0");
         }

@@ -81,6 +81,9 @@ SlotOrder slotRotation(const ClubList& clubs, forms::Random& random);
 SlotOrder readSlotOrder();
 void writeSlotOrder(const SlotOrder& slots);
 
+// The ladder's frame, the same however its rows were filled: the column widths, the headings of row 0 and
+// the places of column 0. It comes after the rows are sorted, as a sort moves whole rows.
+void frameLadder(forms::Grid& ladder);
 // The ladder before a ball is kicked: the clubs in alphabetical order, every figure "0".
 void writeFreshLadder(forms::Grid& ladder, std::span<const std::string_view> clubs);
 

@@ -66,7 +66,4 @@ inline constexpr auto kLadderHeadings = std::to_array<std::string_view>({
 });
 static_assert(kLadderHeadings.size() == kLadderCols);
 
-// Column 0 of the ladder, and the club screen's ladder place.
-using app::kLadderPlaces;
-
 }  // namespace contracts

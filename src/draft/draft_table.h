@@ -11,6 +11,10 @@
 
 namespace draft {
 
+// The message of the pick that takes the player, around his new club's name.
+inline constexpr std::string_view kDraftedMessageOpening = "Congratulations! You have been drafted by ";
+inline constexpr std::string_view kDraftedMessageClosing = "!";
+
 // The drafted player's story: the rookie signing's headline (contracts' "Rookie NAME Signs With CLUB"),
 // and a text that names him twice around his age, his club and his pick.
 inline constexpr std::string_view kDraftedTextAge = "-year-old ";

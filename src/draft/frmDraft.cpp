@@ -169,7 +169,7 @@ void FrmDraft::cmdPick_Click() {
     // The coin is drawn at every press, also where the pick's window does not look at it.
     forms::random().reseed();
     const int coin = forms::random().drawZero(2);
-    if (cmdPick.caption() != "Finish") {
+    if (!m_drafted) {
         const int pick = static_cast<int>(lblPick.number()) + 1;
         lblPick.setCaption(forms::plainText(pick));
         const int place = pickingPlace(pick);
@@ -189,17 +189,19 @@ void FrmDraft::cmdPick_Click() {
                                    .matchRatingAverage = main.lblMatchRatingAverage.number(),
                                    .coin = coin};
         if (passes(window, figures)) {
-            forms::messageBox("Congratulations! You have been drafted by " + lblTeam.caption() + "!");
+            forms::messageBox(std::string(kDraftedMessageOpening) + lblTeam.caption() +
+                              std::string(kDraftedMessageClosing));
             contracts::frmContracts().lblCurrent.setCaption(std::string(window.wage));
             Drafted(std::string(window.wage));
         }
     }
-    if (cmdPick.caption() == "Finish") {
+    if (m_drafted) {
         finish();
     }
 }
 
 void FrmDraft::Drafted(const std::string& wage) {
+    m_drafted = true;
     cmdPick.setEnabled(false);
     cmdPick.setCaption("Finish");
     contracts::FrmContracts& contract = contracts::frmContracts();

@@ -41,6 +41,10 @@ private:
     void cmdPick_Click();
     void Drafted(const std::string& wage);
     void finish();
+
+    // Whether a pick has taken the player: the press that takes him finishes the draft, and the button
+    // says "Finish" from then on.
+    bool m_drafted = false;
 };
 
 FrmDraft& frmDraft();

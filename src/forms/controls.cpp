@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace forms {
@@ -388,10 +390,19 @@ void Grid::setColWidth(int col, int twips) {
 }
 
 namespace {
-// Negative when a sorts before b in ascending order.
+// Negative when a sorts before b in ascending order. A sort needs one order over every cell: numbers by
+// value and texts by characters alone would run in a circle ("2" < "10" < "1a" < "2"). So an empty cell
+// comes first, as its characters put it before anything, then the numbers by value, then the other texts
+// by characters, where a number, which begins with a digit or a sign, stands before a word.
 int compareCells(const std::string& a, const std::string& b) {
-    auto x = parseNumber(a);
-    auto y = parseNumber(b);
+    const std::optional<double> x = parseNumber(a);
+    const std::optional<double> y = parseNumber(b);
+    const auto rank = [](const std::string& text, const std::optional<double>& number) {
+        return text.empty() ? 0 : (number ? 1 : 2);
+    };
+    if (const int order = rank(a, x) - rank(b, y); order != 0) {
+        return order;
+    }
     if (x && y) {
         return *x < *y ? -1 : (*x > *y ? 1 : 0);
     }

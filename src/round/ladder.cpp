@@ -5,7 +5,7 @@
 #include "app/sharedFields.h"
 #include "career/careerFields.h"
 #include "contracts/constants.h"
-#include "contracts/leagues_table.h"
+#include "contracts/leagueSeasonSetup.h"
 #include "forms/controls.h"
 #include "forms/numtext.h"
 #include "forms/registry.h"
@@ -23,13 +23,13 @@ using forms::Label;
 
 namespace {
 
-// The five figures of a slot (TallyField), in the order the ladder's columns 3 to 7 show them.
+// The five figures of a slot (TallyField), in the order the ladder's columns 3 to 7 show them, after
+// Played.
 using Figure = TallyField;
-inline constexpr int kFirstFigureColumn = 3;
+inline constexpr int kFirstTallyColumn = contracts::kLadderPlayedColumn + 1;
 inline constexpr int kPercentageColumn = 8;
 inline constexpr int kPointsColumn = 9;
-inline constexpr int kForColumn = kFirstFigureColumn + static_cast<int>(Figure::For);
-inline constexpr int kPlayedColumn = 2;
+inline constexpr int kForColumn = kFirstTallyColumn + static_cast<int>(Figure::For);
 inline constexpr int kPointsPerWin = 4;
 inline constexpr int kPointsPerDraw = 2;
 inline constexpr double kPercent = 100;
@@ -156,9 +156,9 @@ void Ladder(LadderBuild build) {
     for (std::size_t slot = 0; slot < app::kSlotWords.size(); ++slot) {
         const int row = static_cast<int>(slot) + 1;
         ladder.setCell(row, contracts::kLadderTeamColumn, stats.slot(row).caption());
-        ladder.setCell(row, kPlayedColumn, forms::plainText(played));
+        ladder.setCell(row, contracts::kLadderPlayedColumn, forms::plainText(played));
         for (std::size_t figure = 0; figure < kTallyFields; ++figure) {
-            ladder.setCell(row, kFirstFigureColumn + static_cast<int>(figure),
+            ladder.setCell(row, kFirstTallyColumn + static_cast<int>(figure),
                            slotFigure(stats, slot, static_cast<Figure>(figure)).caption());
         }
         const SlotTally tally = readTally(stats, slot);
@@ -167,21 +167,11 @@ void Ladder(LadderBuild build) {
         }
         ladder.setCell(row, kPointsColumn, forms::plainText(ladderPoints(tally.wins, tally.draws)));
     }
-    ladder.setColWidth(0, contracts::kLadderPlaceWidth);
-    ladder.setColWidth(contracts::kLadderTeamColumn, contracts::kLadderTeamWidth);
-    for (int col = contracts::kLadderFirstFigureColumn; col < contracts::kLadderCols; ++col) {
-        ladder.setColWidth(col, contracts::kLadderFigureWidth);
-    }
     for (int key : kSortKeys) {
         ladder.setCol(key);
         ladder.sort(forms::SortOrder::Descending);
     }
-    for (int col = 0; col < contracts::kLadderCols; ++col) {
-        ladder.setCell(0, col, std::string(contracts::kLadderHeadings[static_cast<std::size_t>(col)]));
-    }
-    for (int row = 1; row <= kClubsInLeague; ++row) {
-        ladder.setCell(row, 0, std::string(contracts::kLadderPlaces[static_cast<std::size_t>(row - 1)]));
-    }
+    contracts::frameLadder(ladder);
     ladder.setRow(kClubsInLeague);
     ladder.setCol(0);
 }

@@ -44,8 +44,8 @@ std::string ladderPercentage(double pointsFor, double against);
 // Four points a win and two a draw.
 double ladderPoints(double wins, double draws);
 
-// LadderStats (with LadderStats2 to LadderStats4): the round screen's eight matches, first-named sides
-// then second-named sides, into the league table of frmLadderStats. The week close runs it after each
+// LadderStats: the round screen's eight matches, first-named sides then second-named sides, into the
+// league table of frmLadderStats. The week close runs it after each
 // home-and-away round, before the ladder.
 void LadderStats();
 
@@ -54,7 +54,7 @@ void LadderStats();
 enum class LadderBuild { WeekClose, CareerLoad };
 
 // Ladder: rebuilds frmLadder.grdLadder from the league table: the clubs and their figures in slot order,
-// then three stable sorts (For, "%", Points, each greatest first), then the headings and places.
+// then three stable sorts (For, "%", Points, each greatest first), then its frame: widths, headings, places.
 void Ladder(LadderBuild build = LadderBuild::WeekClose);
 
 }  // namespace rounds

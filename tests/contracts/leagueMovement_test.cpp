@@ -117,7 +117,7 @@ void expectFreshLadder(std::vector<std::string> names) {
     EXPECT_EQ(grid.cell(0, 9), "Points");
     for (int row = 1; row <= 16; ++row) {
         EXPECT_EQ(grid.cell(row, 1), names[row - 1]) << "row " << row;
-        EXPECT_EQ(grid.cell(row, 0), std::string(kLadderPlaces[row - 1]));
+        EXPECT_EQ(grid.cell(row, 0), std::string(app::kLadderPlaces[row - 1]));
         for (int col = 2; col < 10; ++col) {
             EXPECT_EQ(grid.cell(row, col), "0") << row << "," << col;
         }

@@ -160,31 +160,54 @@ TEST(CareerFile, ReadsAValidFileAndRefusesEveryMalformedOne) {
         changed[careerLine(field.path, field.property)] = std::move(line);
         return joined(changed);
     };
+    // Each refusal names its reason: the line that is no value at all, or the field a value does not fit.
+    const std::string source = "bad.qzs";
+    auto notAValue = [&](Field field) {
+        return source + ": line " + std::to_string(careerLine(field.path, field.property) + 1) + " is not a value";
+    };
+    auto doesNotFit = [&](Field field) {
+        return source + ": value " + std::to_string(careerLine(field.path, field.property) + 1) + " does not fit " +
+               std::string(field.path);
+    };
     struct Case {
         std::string name;
         std::string contents;
+        std::string reason;
     };
     std::vector<std::string> shortLines(goodLines.begin(), goodLines.end() - 1);
+    const std::string endsEarly = source + ": ends after " + std::to_string(shortLines.size()) + " values";
     const std::vector<Case> malformed = {
-        {"empty", ""},
-        {"short", joined(shortLines)},
-        {"a fraction where a whole number belongs", with({"frmMain.lblKicking"}, "\"61.5\"")},
-        {"a word where a number belongs", with({"frmMain.lblBankBalance"}, "\"lots\"")},
-        {"a number that is not finite", with({"frmMain.lblBankBalance"}, "\"1e999\"")},
-        {"a league that is not one of the four", with({"frmMain.lblLeague"}, "\"Premier League\"")},
-        {"a league in other letters", with({"frmMain.lblLeague"}, "\"afl\"")},
-        {"rounds beyond a season", with({"frmMain.lblMatches"}, "\"27\"")},
-        {"a quote in the name", with({"frmMain.lblName"}, "\"Sam \"The Man\" Lee\"")},
-        {"a career name that is a path", with({"frmSetup.txtCareer", "Text"}, "\"../../etc/passwd\"")},
-        {"a bar value beyond 32 bits", with({"frmMain.pbBoots", "Value"}, "4294967296")},
-        {"a text where a flag belongs", with({"frmMain.cmdPlay", "Enabled"}, "\"TRUE\"")},
-        {"a flag where a text belongs", with({"frmMain.lblName"}, "#TRUE#")},
-        {"a bare number where a text belongs", with({"frmMain.lblKicking"}, "61")},
-        {"a position that is not one of the thirteen", with({"frmMain.lblPosition"}, "\"Goalkeeper\"")},
-        {"a flag of the Brownlow that is not Y or N", with({"frmMain.lblBrownlowEligible"}, "\"y\"")},
+        {"empty", "", source + ": ends after 0 values"},
+        {"short", joined(shortLines), endsEarly},
+        {"a fraction where a whole number belongs", with({"frmMain.lblKicking"}, "\"61.5\""),
+         doesNotFit({"frmMain.lblKicking"})},
+        {"a word where a number belongs", with({"frmMain.lblBankBalance"}, "\"lots\""),
+         doesNotFit({"frmMain.lblBankBalance"})},
+        {"a number that is not finite", with({"frmMain.lblBankBalance"}, "\"1e999\""),
+         doesNotFit({"frmMain.lblBankBalance"})},
+        {"a league that is not one of the four", with({"frmMain.lblLeague"}, "\"Premier League\""),
+         doesNotFit({"frmMain.lblLeague"})},
+        {"a league in other letters", with({"frmMain.lblLeague"}, "\"afl\""), doesNotFit({"frmMain.lblLeague"})},
+        {"rounds beyond a season", with({"frmMain.lblMatches"}, "\"27\""), doesNotFit({"frmMain.lblMatches"})},
+        {"a quote in the name", with({"frmMain.lblName"}, "\"Sam \"The Man\" Lee\""), notAValue({"frmMain.lblName"})},
+        {"a text without its closing quote", with({"frmMain.lblName"}, "\"Sam Lee"), notAValue({"frmMain.lblName"})},
+        {"a lone quote", with({"frmMain.lblName"}, "\""), notAValue({"frmMain.lblName"})},
+        {"a career name that is a path", with({"frmSetup.txtCareer", "Text"}, "\"../../etc/passwd\""),
+         doesNotFit({"frmSetup.txtCareer", "Text"})},
+        {"a bar value beyond 32 bits", with({"frmMain.pbBoots", "Value"}, "4294967296"),
+         doesNotFit({"frmMain.pbBoots", "Value"})},
+        {"a text where a flag belongs", with({"frmMain.cmdPlay", "Enabled"}, "\"TRUE\""),
+         doesNotFit({"frmMain.cmdPlay", "Enabled"})},
+        {"a flag where a text belongs", with({"frmMain.lblName"}, "#TRUE#"), doesNotFit({"frmMain.lblName"})},
+        {"a bare number where a text belongs", with({"frmMain.lblKicking"}, "61"), doesNotFit({"frmMain.lblKicking"})},
+        {"a position that is not one of the thirteen", with({"frmMain.lblPosition"}, "\"Goalkeeper\""),
+         doesNotFit({"frmMain.lblPosition"})},
+        {"a flag of the Brownlow that is not Y or N", with({"frmMain.lblBrownlowEligible"}, "\"y\""),
+         doesNotFit({"frmMain.lblBrownlowEligible"})},
     };
     for (const Case& c : malformed) {
-        EXPECT_FALSE(files::readCareerValues(c.contents, c.name).ok()) << c.name;
+        const auto read = files::readCareerValues(c.contents, source);
+        EXPECT_EQ(read.ok() ? "read" : std::string(read.error().what()), c.reason) << c.name;
     }
     // The slots hold the sixteen clubs of the career's league, each once, in any order.
     auto withSlots = [&](const std::vector<std::string>& clubs, std::string_view league) {

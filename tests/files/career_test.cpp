@@ -668,16 +668,31 @@ TEST_F(CareerSaveAndLoad, AReplaceCutShortAfterAnyByteOrKilledMidwayLeavesOneWho
         ASSERT_EQ(slurp("career1.qzs"), old) << bytes;
     }
     fileWatch::limitWrittenBytes(std::nullopt);
-    // A process killed while it saves again and again leaves the old file or the new one.
+    // A process killed while it saves again and again leaves the old file or the new one. It is killed
+    // only once it has saved twice, so that a busy machine cannot have it killed before it began, and then
+    // at a moment that differs from run to run.
     for (int run = 0; run < 10; ++run) {
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t saver = ::fork();
         ASSERT_NE(saver, -1);
         if (saver == 0) {
+            ::close(saved[0]);
             for (bool flip = false;; flip = !flip) {
                 (void)forms::writeWholeFile("career1.qzs", flip ? changed : old);
+                if (saved[1] != -1 && flip) {
+                    (void)!::write(saved[1], "s", 1);
+                    ::close(saved[1]);
+                    saved[1] = -1;
+                }
             }
         }
-        ::usleep(static_cast<useconds_t>(2000 + run * 700));
+        ::close(saved[1]);
+        char told = 0;
+        const ssize_t read = ::read(saved[0], &told, 1);
+        ::close(saved[0]);
+        ASSERT_EQ(read, 1) << "the saver ended before it had saved twice";
+        ::usleep(static_cast<useconds_t>(run * 700));
         ::kill(saver, SIGKILL);
         ::waitpid(saver, nullptr, 0);
         const std::string left = slurp("career1.qzs");

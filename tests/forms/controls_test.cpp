@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace testforms;
@@ -84,6 +86,34 @@ TEST(Controls, TheGridSortIsStableAndComparesNumbersByValue) {
     grid.sort(forms::SortOrder::Ascending);
     EXPECT_EQ(grid.cell(1, 1), "Lions");
     EXPECT_EQ(grid.cell(4, 1), "apple");
+}
+
+// A sort needs one order over all cells, or its result hangs on the order the rows stood in: numbers by
+// value beside texts by characters ran in a circle, "2" < "10" < "1a" < "2".
+TEST(Controls, TheGridSortGivesOneOrderFromEveryStartingOrder) {
+    Fixture f;
+    auto& grid = f.beta().grdLadder;
+    grid.setCol(2);
+    const std::vector<std::vector<std::string>> sorted = {
+        {"", "2", "10", "1a"},
+        {"-3", "2", "1a", "abc"},
+        {"", "-0.5", "100", "Zebra"},
+    };
+    for (const std::vector<std::string>& expected : sorted) {
+        std::vector<std::string> start = expected;
+        std::sort(start.begin(), start.end());
+        do {
+            for (int r = 0; r < 4; ++r) {
+                grid.setCell(r + 1, 2, start[static_cast<std::size_t>(r)]);
+            }
+            grid.sort(forms::SortOrder::Ascending);
+            std::vector<std::string> order;
+            for (int r = 1; r < 5; ++r) {
+                order.push_back(grid.cell(r, 2));
+            }
+            EXPECT_EQ(order, expected) << "from " << ::testing::PrintToString(start);
+        } while (std::next_permutation(start.begin(), start.end()));
+    }
 }
 
 // Only a key cell under the fixed rows makes a row one to pick; the keys have nothing to move to before one.

@@ -3,6 +3,7 @@
 #include "gui/colourButton.h"
 
 #include "checkedView.h"
+#include "eventBound.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
 #include "scenario.h"
@@ -93,7 +94,8 @@ protected:
         ASSERT_NE(window, nullptr) << screen;
         // Only a button of the active window wears the mark.
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) << screen;
+        ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, kEventBoundMs))
+            << screen;
         const int least = static_cast<int>(std::ceil(window->devicePixelRatioF()));
         int buttons = 0;
         // Told by its type: the button declares no meta-object of its own for Qt's cast to go by.

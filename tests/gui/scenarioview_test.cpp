@@ -7,6 +7,7 @@
 // Finish); and something under the name of a career's file in a step's way: the step is refused naming
 // the file, every window stays as the game holds it, and the same button works once it is moved.
 #include "checkedView.h"
+#include "eventBound.h"
 #include "forms/controls.h"
 #include "forms/registry.h"
 #include "forms/textfile.h"
@@ -356,7 +357,7 @@ TEST_F(ScenarioViewCareer, StartNextMatchsCaptionStandsInsideItsFocusMark) {
     EXPECT_EQ(start->size(), QSize(89, 33));
     gui::ScreenWindow* round = m_view.view().window("frmMatchRound");
     round->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(round));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(round, kEventBoundMs));
     start->setFocus();
     ASSERT_TRUE(start->hasFocus());
     const QImage marked = start->grab().toImage();

@@ -1,4 +1,5 @@
 // The view against a screen holding one of every control: what it draws, and what a player's input does.
+#include "eventBound.h"
 #include "forms/controls.h"
 #include "forms/errors.h"
 #include "forms/registry.h"
@@ -294,7 +295,7 @@ TEST_F(ViewSampleScreen, AControlKeepsItsOwnStateWhileItsWindowIsDisabled) {
 TEST_F(ViewSampleScreen, TheFocusGoesBackToTheControlTheGameTookItFromUnlessThePlayerMovedIt) {
     start();
     window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window(), kEventBoundMs));
     auto* play = widget<QPushButton>("cmdPlay");
     const auto focused = [this] { return window()->focusWidget(); };
     play->setFocus();
@@ -431,8 +432,10 @@ TEST_F(ViewSampleScreen, ButtonsAnswerClicksEnterEscAndTheirAccessLetter) {
     QTest::keyClick(window(), Qt::Key_Escape);
     EXPECT_EQ(sample().cancelClicks, 1);
     QTest::keyClick(window(), Qt::Key_P, Qt::AltModifier);
-    // Long enough for a click Qt might have animated on its own as well.
-    QTest::qWait(300);
+    // A click Qt animated on its own as well holds the button down until it clicks: once the button is up,
+    // every click the key made has come.
+    auto* play = widget<QPushButton>("cmdPlay");
+    QTRY_VERIFY_WITH_TIMEOUT(!play->isDown(), kEventBoundMs);
     EXPECT_EQ(sample().playClicks, 1);
     EXPECT_TRUE(sample().keys.empty());
 
@@ -499,7 +502,7 @@ TEST_F(ViewSampleScreen, ASpinnerTakesTheFocusAndTheArrowAndPageKeys) {
     ASSERT_NE(spinner, nullptr);
     EXPECT_TRUE(spinner->focusPolicy() & Qt::TabFocus);
     window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window(), kEventBoundMs));
     spinner->setFocus();
     const QImage unmarked = [&] {
         QWidget* other = widget<QLineEdit>("txtName");
@@ -552,7 +555,7 @@ TEST_F(ViewSampleScreen, TheClockTicksByItselfButNeverInsideAHandler) {
     QElapsedTimer clock;
     clock.start();
     // A busy machine may hold the first tick back, so wait for it rather than for a fixed time.
-    QTRY_VERIFY_WITH_TIMEOUT(sample().ticks > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sample().ticks > 0, kEventBoundMs);
     QTest::qWait(200);
     const int ticked = sample().ticks;
     // At most one tick a displayed frame, however short the screen's interval.
@@ -564,7 +567,7 @@ TEST_F(ViewSampleScreen, TheClockTicksByItselfButNeverInsideAHandler) {
     // A hidden screen's timer runs on; a disabled one stops.
     registry.dispatch([this] { registry.hide("frmSample"); });
     const int before = sample().ticks;
-    QTRY_VERIFY_WITH_TIMEOUT(sample().ticks > before, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sample().ticks > before, kEventBoundMs);
     registry.dispatch([this] { sample().tmrClock.setEnabled(false); });
     const int stopped = sample().ticks;
     QTest::qWait(100);

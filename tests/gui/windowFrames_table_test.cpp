@@ -2,6 +2,7 @@
 // frame's boxes, driven as a player drives them.
 #include "gui/windowFrames_table.h"
 
+#include "eventBound.h"
 #include "forms/controls.h"
 #include "forms/input.h"
 #include "forms/registry.h"
@@ -237,7 +238,7 @@ TEST_F(WindowFramesTableWindows, TabReachesEveryTrainingChooserInTheOrderOnScree
     gui::ScreenWindow* training = view->window("frmTraining");
     ASSERT_NE(training, nullptr);
     training->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(training));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(training, kEventBoundMs));
     // The dialog opens with the first control on screen holding the focus, as it does at every opening.
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "udKicking");
@@ -282,7 +283,7 @@ TEST_F(WindowFramesTableWindows, EnterTakesTheCompletionTheStateBoxShows) {
     registry.dispatch([] {});
     gui::ScreenWindow* setup = view->window("frmSetup");
     setup->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(setup));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(setup, kEventBoundMs));
     auto* state = qobject_cast<QComboBox*>(view->widget("frmSetup", "txtState"));
     ASSERT_NE(state, nullptr);
     ASSERT_NE(state->lineEdit(), nullptr);
@@ -344,7 +345,7 @@ TEST_F(WindowFramesTableWindows, TheSetupSkillBarsTakeTheFocusAndTheKeys) {
     // The bar holding the focus is marked, so a player sees which skill the keys move.
     gui::ScreenWindow* setup = view->window("frmSetup");
     setup->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(setup));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(setup, kEventBoundMs));
     kicking->setFocus();
     const QImage marked = kicking->grab().toImage();
     view->widget("frmSetup", "hsbTackling")->setFocus();

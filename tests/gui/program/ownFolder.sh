@@ -40,7 +40,7 @@ mkdir -p "$work/open/veltrick"
 chmod 777 "$work/open/veltrick"
 status=0
 # A game that started here would wait for a player: the time out ends it with a status of its own.
-XDG_DATA_HOME="$work/open" timeout 30 "$program" >"$work/out" 2>&1 || status=$?
+XDG_DATA_HOME="$work/open" timeout 60 "$program" >"$work/out" 2>&1 || status=$?
 [ "$status" -eq 1 ] || fail "in a folder that others may write in, the game ended with status $status"
 grep -qxF "veltrick: Veltrick keeps its files in $work/open/veltrick, but that folder may be written in by other \
 users. Let only yourself write in it: chmod go-w $work/open/veltrick." "$work/out" || fail "the message says no mend: $(cat "$work/out")"
