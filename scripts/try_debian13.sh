@@ -463,11 +463,8 @@ inside - 'set -e
     /usr/games/veltrick --version
     said="$(desktop-file-validate /usr/share/applications/org.veltrick.Veltrick.desktop 2>&1)"
     [ -z "$said" ] || { echo "desktop-file-validate: $said" >&2; exit 1; }
-    # The one warning let pass is that the game names no homepage: it has none (tests/install/installed.sh).
-    said="$(appstreamcli validate --no-net /usr/share/metainfo/org.veltrick.Veltrick.metainfo.xml 2>&1)" ||
-        { printf "%s\n" "$said" | grep -qE "^ *W: [^ ]+: url-homepage-missing\$" &&
-            [ -z "$(printf "%s\n" "$said" | grep -E "^ *[EW]: " | grep -vE ": url-homepage-missing\$")" ]; } ||
-        { echo "appstreamcli validate: $said" >&2; exit 1; }
+    # The one warning let pass is that the game names no homepage: it has none.
+    sh scripts/check_metainfo.sh /usr/share/metainfo/org.veltrick.Veltrick.metainfo.xml >&2
     dpkg -L veltrick > /root/veltrick.files
     apt-get purge -y -qq veltrick
     left=""

@@ -1,11 +1,12 @@
 #!/bin/sh
 # The package's build takes its flags from Debian's tools, as a packager expects: debian/rules' configure
 # step, run in a scratch copy of the source, gives compile lines whose last optimisation is dpkg-buildflags'
-# -O2, or -O0 under DEB_BUILD_OPTIONS=noopt, with the hardening flags and with -Werror (the one build where
-# what Debian's flags bring out fails), and links with -z now. Under DEB_BUILD_OPTIONS=nocheck, or the
-# nocheck build profile, it compiles no test, benchmark or scenario runner, and looks for no test library;
-# otherwise it compiles them, and registers every test but the Debian 13 try's own. Only the configure step
-# runs: the compile lines are in its compile_commands.json, the tests in what `ctest -N` lists.
+# -O2, or -O0 under DEB_BUILD_OPTIONS=noopt, with the hardening flags and without -Werror (a newer
+# compiler's new warning must not fail Debian's build; the project's own builds keep it), and links with -z
+# now. Under DEB_BUILD_OPTIONS=nocheck, or the nocheck build profile, it compiles no test, benchmark or
+# scenario runner, and looks for no test library; otherwise it compiles them, and registers every test but
+# the Debian 13 try's own. Only the configure step runs: the compile lines are in its compile_commands.json,
+# the tests in what `ctest -N` lists.
 # Usage: buildFlags.sh SOURCE_DIR
 set -u
 source=$1
@@ -51,7 +52,7 @@ $levels"
     hardened=$(printf '%s\n' "$commands" | grep -c -- '-fstack-protector-strong')
     [ "$hardened" -eq "$count" ] || fail "with DEB_BUILD_OPTIONS='$1', $((count - hardened)) compile lines lack the hardening"
     werror=$(printf '%s\n' "$commands" | grep -cE -- '-Werror( |$|")')
-    [ "$werror" -eq "$count" ] || fail "with DEB_BUILD_OPTIONS='$1', $((count - werror)) compile lines let warnings pass"
+    [ "$werror" -eq 0 ] || fail "with DEB_BUILD_OPTIONS='$1', $werror compile lines make warnings errors"
     grep -q '^CMAKE_EXE_LINKER_FLAGS:.*-Wl,-z,now' "$work/src"/obj-*/CMakeCache.txt ||
         fail "with DEB_BUILD_OPTIONS='$1' the program is not linked with -z now"
     checks=$(grep -h '"file":' "$work/src"/obj-*/compile_commands.json | grep -cE '/src/(tests|bench|tools/scenario)/')

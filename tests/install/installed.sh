@@ -11,6 +11,7 @@
 set -u
 [ $# -gt 8 ] || { echo "FAILED no icon size given"; exit 1; }
 cmake=$1 build=$2 bindir=$3 datadir=$4 mandir=$5 datarootdir=$6 optionsTest=$7 version=$8
+source=$(cd "$(dirname "$0")/../.." && pwd)
 shift 8
 
 work=$(mktemp -d) || exit 1
@@ -56,13 +57,9 @@ command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/$desktop")
 [ -x "$prefix/$bindir/$command" ] ||
     fail "the desktop entry starts '$command', which the install did not put in $bindir"
 
-# appstreamcli fails on a warning or an error, and passes info and pedantic notes. The game has no homepage,
-# and names none rather than one that does not exist: AppStream 1.0 (Debian 13) warns of that
-# (url-homepage-missing), 0.16 (Debian 12) does not, and that warning alone is let pass.
-said=$(appstreamcli validate-tree --no-net "$prefix" 2>&1) ||
-    { printf '%s\n' "$said" | grep -qE '^ *W: [^ ]+: url-homepage-missing$' &&
-        [ -z "$(printf '%s\n' "$said" | grep -E '^ *[EW]: ' | grep -vE ': url-homepage-missing$')" ]; } ||
-    fail "appstreamcli validate-tree: $said"
+# The metainfo with the desktop entry its launchable names passes appstreamcli, but for the one warning that
+# the game names no homepage (scripts/check_metainfo.sh).
+said=$(sh "$source/scripts/check_metainfo.sh" "$prefix") || fail "$said"
 
 # groff's warnings go to the error stream while man exits 0, so anything on it fails; the settings are
 # lintian's, at a terminal's 80 columns.
