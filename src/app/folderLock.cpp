@@ -233,6 +233,10 @@ void holdFolder(std::optional<FolderLock> lock) {
     }
 }
 
+void letHeldFolderGo() {
+    held().reset();
+}
+
 std::optional<FolderFault> folderFault(const fs::path& folder) {
     struct stat standing {};
     if (::stat(folder.c_str(), &standing) != 0) {

@@ -93,6 +93,9 @@ forms::Result<std::optional<FolderLock>> lockToMoveInto(const std::filesystem::p
 // Keeps the lock as the game's own and lets the one it held before go; none keeps the one it holds.
 void holdFolder(std::optional<FolderLock> lock);
 
+// Lets the folder the game holds go, its lock file with it, as the game's end does.
+void letHeldFolderGo();
+
 // How a player goes on from a career in a folder that he cannot set right himself.
 inline constexpr std::string_view kCopyCareerElsewhere =
     "Copy the career to a folder of your own, and load it from there.";

@@ -1,6 +1,7 @@
 // The game's run: the screens, real prompts and the view, until the program ends; and the program
 // around it, which answers its options and moves into the game's own folder first.
 #include "app/dataFolder.h"
+#include "app/folderLock.h"
 #include "forms/registry.h"
 #include "gui/icon.h"
 #include "gui/look.h"
@@ -19,6 +20,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -262,7 +264,18 @@ int runProgram(int argc, char** argv) {
         reportNoFolder(folder.error().what());
         return kNoFolder;
     }
-    return play(application);
+    const int status = play(application);
+    // Qt 6.4's Wayland platform can hang for good as the application is destroyed: its display waits for
+    // its event thread, which waits on a read that never ends. There the game lets its folder go itself
+    // and ends at once; what it wrote is on disk already, and nothing else is left to do.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        app::letHeldFolderGo();
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 }  // namespace gui

@@ -76,7 +76,9 @@ for case in "$xwayland||xcb|" "||wayland|the compositor, not the game, places it
     env -u DISPLAY -u QT_QPA_PLATFORM ${display:+DISPLAY=$display} ${named:+QT_QPA_PLATFORM=$named} \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" XDG_SESSION_TYPE=wayland \
         WAYLAND_DISPLAY=veltrick-test XDG_RUNTIME_DIR="$work/wayland" XDG_DATA_HOME="$work/data" \
-        QT_PLUGIN_PATH="$plugins" "$program" -plugin veltrickdriver:platform >"$work/out" 2>"$work/err" || status=$?
+        QT_PLUGIN_PATH="$plugins" timeout 120 "$program" -plugin veltrickdriver:platform >"$work/out" 2>"$work/err" ||
+        status=$?
+    # 124: the game did not end (Qt 6.4's Wayland platform hung as it was destroyed, till the game ended itself).
     [ "$status" -eq 0 ] || fail "under weston, '$case' ended with status $status: $(cat "$work/out" "$work/err")"
     grep -qx "platform: $wanted" "$work/out" || fail "under weston, with '$case' the driver said: $(cat "$work/out" "$work/err")"
     if [ -n "$said" ]; then
