@@ -458,8 +458,8 @@ Result<Written> PreparedWrite::commit() {
         return systemError("could not write", m_path, error);
     }
     // In place, the file is the player's as any new file of his is; the name is his, which no one else
-    // can take from him there.
-    ::fchmodat(m_folder.number(), name.c_str(), newFileMode(), 0);
+    // can take from him there. Where the mode cannot be set, the file stays the player's alone.
+    [[maybe_unused]] const int widened = ::fchmodat(m_folder.number(), name.c_str(), newFileMode(), 0);
     const std::filesystem::path folder = folderOf(m_path);
     if (g_batchFolders) {
         if (std::find(g_batchFolders->begin(), g_batchFolders->end(), folder) == g_batchFolders->end()) {
