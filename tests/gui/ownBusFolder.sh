@@ -11,13 +11,14 @@ command -v dbus-run-session >/dev/null 2>&1 || { echo "skipped: no dbus-run-sess
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "own bus: $1"; exit 1; }
-# Whether the socket $1 is gone within ten seconds: the bus ends on the TERM dbus-run-session sends it as
-# it ends itself, and on a loaded machine it may take its socket away a moment after the script ends.
+# Whether the socket $1 is gone within a minute: the bus ends on the TERM dbus-run-session sends it as it
+# ends itself, and on a loaded machine it may take its socket away a while after the script ends (ten
+# seconds were too few in a Debian 13 root's build beside other work).
 gone() {
     tries=0
     while [ -S "$1" ]; do
         tries=$((tries + 1))
-        [ "$tries" -le 200 ] || return 1
+        [ "$tries" -le 1200 ] || return 1
         sleep 0.05
     done
 }
