@@ -119,8 +119,9 @@ std::vector<const CaptionLabel*> shownLabels(const QWidget& window) {
 }
 
 // A screen's window: a frame, or a dialog when it belongs to another, named by its caption. A window with
-// no caption (the newspaper's page) is named by its first line, and one a player only reads is described by
-// all it shows, as a message box is.
+// no caption (the newspaper's page) is named by its first line. One a player only reads is read whole: a
+// dialog by its labels, which a screen reader reads after its name as the dialog's text, and a frame, whose
+// labels it does not read so, by a description of all it shows.
 class WindowAccessible : public ReadingContainer {
 public:
     explicit WindowAccessible(ScreenWindow* window) : ReadingContainer(window, QAccessible::Window) {}
@@ -137,7 +138,8 @@ public:
         if (which == QAccessible::Name) {
             return labels.empty() ? QString() : labels.front()->caption();
         }
-        if (which == QAccessible::Description && window.focusWidget() == &window) {
+        // A dialog given a description as well is heard twice over: Orca reads its labels, then the description.
+        if (which == QAccessible::Description && window.focusWidget() == &window && role() == QAccessible::Window) {
             QStringList lines;
             for (const CaptionLabel* label : labels) {
                 lines.append(label->caption());

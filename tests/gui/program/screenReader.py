@@ -2,9 +2,10 @@
 
 Run by screenReader.sh inside a session bus with the accessibility bus up, on an X display. Starts the game
 (argument 1) in a folder of its own, and plays a new career's first week by keys as a player who cannot see
-the screen would: through the start, the setup, the offers and the story, the career screen with its
-training, the round with the player's match quarter by quarter, the messages its end brings, the other
-matches and the round's Finish, back to the career screen ready for the next week. At every step each
+the screen would: through the start, the setup, the offers and the story, the career screen with a
+purchase in its training centre, the round with the player's match quarter by quarter, the messages its
+end brings, the other matches and the round's Finish, back to the career screen ready for the next week;
+then starts the game again in the same home and takes the saved career up by Load Career. At every step each
 shown window of the game must be a frame or dialog with a name, and every control it could take the focus
 on must have a name; a list is named by its label and reads its entry apart; a skill, a spinner's figure,
 the offer picked and each quarter's commentary and score must be told as the screen shows them. What Orca
@@ -15,6 +16,7 @@ or window that never comes, is a fault.
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -128,11 +130,12 @@ def expect_heard(step, phrases, seconds=60, patterns=()):
     return text
 
 
-def expect_heard_once(step, phrase):
-    """The phrase told in one notification only since the step began. speech-dispatcher's generic module,
-    taking a text up again after a later one cut in, passes on its rest from its last mark: that rest,
-    which never begins with the notification's role, is the same telling, not a second one."""
-    count = sum(1 for text in utterances() if text.startswith("notification ") and words(phrase) in text)
+def expect_heard_once(step, phrase, telling="notification "):
+    """The phrase told in one telling only since the step began: a notification, or what begins with
+    `telling` (a window's name). speech-dispatcher's generic module, taking a text up again after a later
+    one cut in, passes on its rest from its last mark: that rest, which never begins with the telling's
+    start, is the same telling, not a second one."""
+    count = sum(1 for text in utterances() if text.startswith(telling) and words(phrase) in text)
     if count != 1:
         fault("%s: Orca said %r %d times (it said: %r)" % (step, phrase, count, heard()))
 
@@ -156,11 +159,54 @@ def on_event(event):
 
 @patient
 def game_app():
+    """The game on the bus: the copy running now, not one ended before it that the bus still lists."""
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is not None and app.name == "Veltrick":
+        if app is not None and app.name == "Veltrick" and app.get_process_id() == GAME.pid:
             return app
     return None
+
+
+def start_game(folder):
+    """The game started in its folder, as a player has it with Orca already running, and clicked past its
+    splash to the start screen; its application on the bus, or None with a fault."""
+    global GAME, APP
+    env = dict(os.environ, HOME=folder, QT_QPA_PLATFORM="xcb")
+    for name in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "XDG_DATA_HOME", "XDG_CONFIG_HOME"):
+        env.pop(name, None)
+    GAME = subprocess.Popen([os.path.abspath(sys.argv[1])], cwd=folder, env=env)
+    APP = None
+    end = time.time() + PATIENCE
+    app = game_app()
+    while app is None or not shown_windows(app):
+        if time.time() > end:
+            fault("the game never reached the accessibility bus")
+            return None
+        pump(0.3)
+        app = game_app()
+    APP = app
+    check(app, "splash")
+    # A key ends the game at the splash, as its design says; a click goes on.
+    splash = shown_windows(app)[0]
+    x, y, width, height = splash.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], check=True)
+    pump(1)
+    wait_for("the start screen", lambda: focused(app) is not None and focused(app).name == "New Career")
+    return app
+
+
+def end_game():
+    """The game ended as the session ends it; the bus lets its windows go."""
+    global GAME
+    if GAME is None or GAME.poll() is not None:
+        return
+    GAME.terminate()
+    try:
+        GAME.wait(10)
+    except subprocess.TimeoutExpired:
+        GAME.kill()
+        GAME.wait()
+    GAME = None
 
 
 def showing(node):
@@ -429,6 +475,18 @@ def focus_on(app, names, step, tries=30):
     raise SystemExit(finish())
 
 
+def expect_story_heard(step, story):
+    """A newspaper story heard as it opens, whole and once: its name, then each of its lines."""
+    shown = [text for text, *_ in labels(story)]
+    if len(" ".join(shown)) < 40:
+        fault("%s: a story with nothing to read (%r)" % (step, shown))
+        return
+    # Each line by its first words: Orca parts a line at its sentences, and says "..." its own way.
+    starts = [" ".join(words(text).split()[:4]) for text in shown if text != story.name]
+    expect_heard(step, ["%s dialog %s" % (story.name, starts[0])] + starts[1:])
+    expect_heard_once(step, starts[0], telling=story.name)
+
+
 def answer_messages(app, step):
     """What the game puts before a player between his acts: a message box is read and answered by Enter,
     a newspaper story read and put down by a key. Returns how many there were."""
@@ -448,10 +506,10 @@ def answer_messages(app, step):
                 fault("%s: a message box with nothing to read" % step)
             keys("Return")
         else:
-            if len(story[0].description) < 40:
-                fault("%s: a story that does not read whole (%r)" % (step, story[0].description))
+            expect_story_heard(step, story[0])
             keys("x")
         answered += 1
+        heard_mark()
     fault("%s: the messages never ended" % step)
     return answered
 
@@ -583,8 +641,38 @@ def close_round(app, played_before):
         fault("the next week: the focus is on nothing named")
 
 
+def load_career(app, data):
+    """Load Career by keys: Qt's Open dialog in the game's folder, read from its File name box to the
+    folder it shows and through its list of careers, each file said as Up or Down reaches it; Enter opens
+    the one the week saved."""
+    # A second career beside the first, so that the list has somewhere to move.
+    shutil.copyfile(os.path.join(data, "career1.qzs"), os.path.join(data, "career2.qzs"))
+    focus_on(app, ("Load Career",), "the start screen")
+    heard_mark()
+    keys("Return")
+    wait_for("the Open dialog", lambda: window_named(app, "Open"))
+    expect_heard("Load Career", ["Open dialog", "File name: text"])
+    check(app, "Load Career")
+    # Tab on: the third Tab says the folder the dialog shows, the game's own; the ninth reaches the files.
+    pressed = 0
+    for tabs, said in ((3, os.path.realpath(data) + " combo box"), (9, "Files tree")):
+        while pressed < tabs:
+            heard_mark()
+            keys("Tab")
+            pressed += 1
+        expect_heard("Load Career: Tab %d" % tabs, [said])
+    for key, name in (("Down", "career2.qzs."), ("Up", "career1.qzs.")):
+        heard_mark()
+        keys(key)
+        expect_heard("Load Career: %s in the files" % key, [name])
+    heard_mark()
+    keys("Return")
+    wait_for("the career loaded", lambda: window_named(app, "Veltrick - Career"))
+    check(app, "the career loaded")
+    expect_heard("the career loaded", ["Veltrick - Career frame"])
+
+
 def main():
-    global GAME
     # Orca first, as a player has it: the game joins the bus because Orca has said it listens, with no
     # setting of its own.
     end = time.time() + PATIENCE
@@ -594,31 +682,12 @@ def main():
             return finish()
         pump(0.2)
     folder = tempfile.mkdtemp(prefix="veltrick-reader-")
-    env = dict(os.environ, HOME=folder, QT_QPA_PLATFORM="xcb")
-    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-    game = subprocess.Popen([os.path.abspath(sys.argv[1])], cwd=folder, env=env)
-    GAME = game
+    for kind in ("object:state-changed:showing", "object:announcement", "object:property-change:accessible-value"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
     try:
-        end = time.time() + PATIENCE
-        app = game_app()
-        while app is None or not shown_windows(app):
-            if time.time() > end:
-                fault("the game never reached the accessibility bus")
-                return finish()
-            pump(0.3)
-            app = game_app()
-        for kind in ("object:state-changed:showing", "object:announcement",
-                     "object:property-change:accessible-value"):
-            pyatspi.Registry.registerEventListener(on_event, kind)
-        global APP
-        APP = app
-        check(app, "splash")
-        # A key ends the game at the splash, as its design says; a click goes on.
-        splash = shown_windows(app)[0]
-        x, y, width, height = splash.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], check=True)
-        pump(1)
-        wait_for("the start screen", lambda: focused(app) is not None and focused(app).name == "New Career")
+        app = start_game(folder)
+        if app is None:
+            return finish()
         check(app, "start")
         heard_mark()
         keys("Return")
@@ -694,8 +763,7 @@ def main():
         state = story.getState()
         if not (state.contains(pyatspi.STATE_ACTIVE) and state.contains(pyatspi.STATE_FOCUSED)):
             fault("story: the window does not hold the focus")
-        if len(story.description) < 40:
-            fault("story: the window does not read its story (%r)" % story.description)
+        expect_story_heard("story", story)
         check(app, "story")
         keys("x")
         check(app, "offers signed")
@@ -724,13 +792,14 @@ def main():
         keys("Up")
         expect_told("a spinner pressed", [now.name if now else "?"])
         expect_heard("a spinner pressed", ["notification Kicking: 1 Balance after purchase: 13500"])
-        for _ in range(20):
-            now = focused(app)
-            if now is not None and now.name == "Cancel":
-                break
-            keys("Tab")
+        # Enter buys (OK is the window's default): the career screen's balance, changed away from the focus,
+        # is told as the window comes back.
+        balance = beside(window_named(app, "Training"), "Balance after purchase:")
+        heard_mark()
         keys("Return")
         wait_for("the career screen again", lambda: not window_named(app, "Training"))
+        expect_heard("a purchase", ["Veltrick - Career frame"],
+                     patterns=[r"notification (\w+: [0-9.]+ )*Bank Balance: %s\b" % re.escape(balance or "?")])
         # PLAY, and the round by Enter: the player's match quarter by quarter, each told.
         keys("shift+Tab", "Return")
         wait_for("the round", lambda: window_named(app, "Match Day"))
@@ -739,13 +808,15 @@ def main():
         check(app, "match")
         play_match(app)
         close_round(app, played)
+        # A second game in the same home takes the career up again by Load Career.
+        end_game()
+        app = start_game(folder)
+        if app is None:
+            return finish()
+        load_career(app, os.path.join(folder, ".local", "share", "veltrick"))
         return finish()
     finally:
-        game.terminate()
-        try:
-            game.wait(10)
-        except subprocess.TimeoutExpired:
-            game.kill()
+        end_game()
 
 
 if __name__ == "__main__":
