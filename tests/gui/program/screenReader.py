@@ -459,6 +459,23 @@ def lists(window):
 
 
 @patient
+def text_box(window, name):
+    """The text in the window's text box of that name, or None."""
+    def walk(node):
+        for child in node:
+            if child is None:
+                continue
+            if child.getRole() == pyatspi.ROLE_TEXT and child.name.rstrip(":") == name:
+                return child.queryText().getText(0, -1)
+            found = walk(child)
+            if found is not None:
+                return found
+        return None
+
+    return walk(window)
+
+
+@patient
 def enabled(node):
     return node is not None and node.getState().contains(pyatspi.STATE_ENABLED)
 
@@ -665,6 +682,10 @@ def load_career(app, data):
         heard_mark()
         keys(key)
         expect_heard("Load Career: %s in the files" % key, [name])
+    # The file Enter opens is the one Up reached, as the File name box shows it.
+    chosen = text_box(window_named(app, "Open"), "File name")
+    if chosen != "career1.qzs":
+        fault("Load Career: the File name box holds %r, not career1.qzs" % chosen)
     heard_mark()
     keys("Return")
     wait_for("the career loaded", lambda: window_named(app, "Veltrick - Career"))
