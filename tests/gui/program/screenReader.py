@@ -681,7 +681,9 @@ def load_career(app, data):
     for key, name in (("Down", "career2.qzs."), ("Up", "career1.qzs.")):
         heard_mark()
         keys(key)
-        expect_heard("Load Career: %s in the files" % key, [name])
+        # The file's name, then its size, type and date, as the list's columns show them.
+        expect_heard("Load Career: %s in the files" % key, [name],
+                     patterns=[re.escape(name) + r"\n[0-9.]+ \w+\.\n[^\n]+\.\n[^\n]*\b[0-9]{4}\b"])
     # The file Enter opens is the one Up reached, as the File name box shows it.
     chosen = text_box(window_named(app, "Open"), "File name")
     if chosen != "career1.qzs":
