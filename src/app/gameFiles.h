@@ -106,9 +106,9 @@ enum class FileStep {
     LoadCareer,      // Load Career's read of the chosen file
     NewSeason,       // PLAY after a season's end (career::playSteps): the season's files anew
     Play,            // PLAY: the round's pairings
-    RoundFinish,     // a round's Finish (season::closeSteps): the round's results
+    RoundFinish,     // a round's Finish (rounds::closeSteps): the round's results
     FinalsDraw,      // the Finish of a week before a finals week (rounds::drawsFinalsWeek): its pairings
-    SeasonEnd,       // the grand final's Finish (season::closeEndsSeason): the histories, the note, the next fixture
+    SeasonEnd,       // the grand final's Finish (rounds::closeEndsSeason): the histories, the note, the next fixture
     DraftOpening,    // Go to Draft!: the AFL season's fixture
     Save,            // the career's save, at every round's Finish and at the draft's Finish
     ResultsView,     // the club screen's Fixture and Results, and each move of its round chooser

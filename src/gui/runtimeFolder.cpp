@@ -1,3 +1,4 @@
+// Where Qt keeps its runtime files for a run that has no runtime folder of its own.
 #include "gui/runtimeFolder.h"
 
 #include <cstdlib>
