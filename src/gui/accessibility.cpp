@@ -17,6 +17,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -239,15 +240,36 @@ private:
 // A list: a combo box named by the label beside it, whose value is the entry it shows. Qt's own reading
 // names a combo box on Linux by that entry ("176"), so a player would never hear "Height". Its popup list
 // (and an editable list's box) stay its children, so the entries can still be browsed.
-class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    , public QAccessibleAttributesInterface
+#endif
+{
 public:
     explicit ListAccessible(ChoiceBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
             return static_cast<QAccessibleTextInterface*>(this);
         }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (type == QAccessible::AttributesInterface) {
+            return static_cast<QAccessibleAttributesInterface*>(this);
+        }
+#endif
         return QAccessibleWidget::interface_cast(type);
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The entry as the list's "valuetext" too (Qt 6.8 passes an interface's own attributes to the bus):
+    // Orca 48 reads a closed list's entry from it first, else from the row its popup has selected, and
+    // else says the list's name in the entry's place ("Height: combo box Height.").
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom) {
+            return QVariant();
+        }
+        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), entry()}});
+    }
+#endif
     QString text(QAccessible::Text which) const override {
         return which == QAccessible::Value ? entry() : QAccessibleWidget::text(which);
     }

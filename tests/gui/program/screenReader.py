@@ -88,8 +88,17 @@ def words(text):
 
 
 def utterances():
-    """What Orca spoke since the step began, text by text, each with its spaces and lines made one space."""
-    return [words(text) for text in heard_all()[heard_from:].split("\n\n") if text.strip()]
+    """What Orca spoke since the step began, text by text, each with its spaces and lines made one space.
+    A notification is one text whole, its role and then what it tells, as Orca 43 gives it: Orca 48 gives
+    the role as a text of its own and then the rest."""
+    texts = [words(text) for text in heard_all()[heard_from:].split("\n\n") if text.strip()]
+    joined = []
+    for text in texts:
+        if joined and joined[-1] == "notification":
+            joined[-1] += " " + text
+        else:
+            joined.append(text)
+    return joined
 
 
 def heard():
@@ -128,6 +137,28 @@ def expect_heard(step, phrases, seconds=60, patterns=()):
         fault("%s: Orca did not say %r%s (it said: %r)" % (
             step, missing, " but said %r" % unwanted if unwanted else "", text))
     return text
+
+
+def expect_window_heard(step, window, focus):
+    """A window a key opened, heard: its name, then the control in focus. Orca 43 reads each key through
+    the accessibility bus before the game takes it. Orca 48 reads the keys from the X server beside the
+    game, and where it comes to the key only once the window is up, it says the window's name and takes
+    the control in focus for its own without a word: there a player asks Where Am I (KP_Enter), which
+    says that control, and so does this walk."""
+    phrases = [words(window), words(focus)]
+    end = time.time() + 60
+    calm, last = time.time(), heard()
+    while time.time() < end and not all(phrase in heard() for phrase in phrases):
+        pump(0.2)
+        if heard() != last:
+            calm, last = time.time(), heard()
+        # The window said and nothing more for a while: the control's name is not coming.
+        if phrases[0] in last and time.time() - calm > 5:
+            break
+    if phrases[0] in heard() and phrases[1] not in heard():
+        print("%s: Orca said the window only (%r); asked Where Am I" % (step, heard()), flush=True)
+        keys("KP_Enter")
+    expect_heard(step, phrases)
 
 
 def expect_heard_once(step, phrase, telling="notification "):
@@ -692,7 +723,7 @@ def load_career(app, data):
     keys("Return")
     wait_for("the career loaded", lambda: window_named(app, "Veltrick - Career"))
     check(app, "the career loaded")
-    expect_heard("the career loaded", ["Veltrick - Career frame"])
+    expect_window_heard("the career loaded", "Veltrick - Career", "TEAM DETAILS")
 
 
 def main():
@@ -720,7 +751,7 @@ def main():
         if name is None or name.name != "Name":
             fault("setup: the focus is on %r, not Name" % (name.name if name else None))
         # A player hears the window and the box he is in before he types.
-        expect_heard("setup: the window opened", ["Veltrick - Player Setup frame", "Name text"])
+        expect_window_heard("setup: the window opened", "Veltrick - Player Setup", "Name text")
         type_text("Jack Smith")
         # Each text box says its name as Tab reaches it, each list its name and then each entry Up or Down
         # steps to; a player waits to hear one before the next key.
@@ -732,12 +763,15 @@ def main():
         type_text("Victoria")
         heard_mark()
         keys("Tab")
-        expect_heard("setup: Tab to Height", ["Height"])
         for label, presses in (("Height", 2), ("Weight", 1), ("Favoured Position", 4)):
             if label != "Height":
                 heard_mark()
                 keys("Tab")
-                expect_heard("setup: Tab to " + label, [label])
+            # The list by its name; its entry, where Orca says one (Orca 48), the one it shows, never its
+            # name in the entry's place.
+            said = expect_heard("setup: Tab to " + label, [label])
+            if "combo box %s" % label in said:
+                fault("setup: Tab to %s: the list's name said as its entry (it said: %r)" % (label, said))
             for _ in range(presses):
                 heard_mark()
                 keys("Down")
