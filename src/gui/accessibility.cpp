@@ -261,7 +261,7 @@ public:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // The entry as the list's "valuetext" too (Qt 6.8 passes an interface's own attributes to the bus):
     // Orca 48 reads a closed list's entry from it first, else from the row its popup has selected, and
-    // else says the list's name in the entry's place ("Height: combo box Height.").
+    // else says the list's name in the entry's place: "Height: combo box Height." for a list showing none.
     QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
     QVariant attributeValue(QAccessible::Attribute key) const override {
         if (key != QAccessible::Attribute::Custom) {

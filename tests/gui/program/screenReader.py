@@ -767,8 +767,8 @@ def main():
             if label != "Height":
                 heard_mark()
                 keys("Tab")
-            # The list by its name; its entry, where Orca says one (Orca 48), the one it shows, never its
-            # name in the entry's place.
+            # The list by its name, and never that name again in its entry's place: a new career's lists
+            # show none yet, and Orca 48, given no entry, read the name as one ("Height: combo box Height.").
             said = expect_heard("setup: Tab to " + label, [label])
             if "combo box %s" % label in said:
                 fault("setup: Tab to %s: the list's name said as its entry (it said: %r)" % (label, said))
