@@ -142,9 +142,10 @@ def expect_heard(step, phrases, seconds=60, patterns=()):
 def expect_window_heard(step, window, focus):
     """A window a key opened, heard: its name, then the control in focus. Orca 43 reads each key through
     the accessibility bus before the game takes it. Orca 48 reads the keys from the X server beside the
-    game, and where it comes to the key only once the window is up, it says the window's name and takes
-    the control in focus for its own without a word: there a player asks Where Am I (KP_Enter), which
-    says that control, and so does this walk."""
+    game, and where it comes to the key only once the window is up, it says the window's name, cuts it
+    short at once to echo the key, and takes the control in focus for its own without a word: there a
+    player asks Orca for the window's title (Orca+KP_Enter) and Where Am I (KP_Enter), and so does this
+    walk, each asked only for what was not heard."""
     phrases = [words(window), words(focus)]
     end = time.time() + 60
     calm, last = time.time(), heard()
@@ -152,12 +153,15 @@ def expect_window_heard(step, window, focus):
         pump(0.2)
         if heard() != last:
             calm, last = time.time(), heard()
-        # The window said and nothing more for a while: the control's name is not coming.
-        if phrases[0] in last and time.time() - calm > 5:
+        # Orca calm for a while after the key's echo: nothing more is coming.
+        if last and time.time() - calm > 5:
             break
-    if phrases[0] in heard() and phrases[1] not in heard():
-        print("%s: Orca said the window only (%r); asked Where Am I" % (step, heard()), flush=True)
-        keys("KP_Enter")
+    for phrase, ask in zip(phrases, ("Insert+KP_Enter", "KP_Enter")):
+        if phrase not in heard():
+            print("%s: Orca did not say %r (it said %r); asked it by %s" % (step, phrase, heard(), ask), flush=True)
+            keys(ask)
+            # Orca waits to see whether the key is pressed twice before it answers.
+            pump(1)
     expect_heard(step, phrases)
 
 
@@ -699,7 +703,7 @@ def load_career(app, data):
     heard_mark()
     keys("Return")
     wait_for("the Open dialog", lambda: window_named(app, "Open"))
-    expect_heard("Load Career", ["Open dialog", "File name: text"])
+    expect_window_heard("Load Career", "Open", "File name: text")
     check(app, "Load Career")
     # Tab on: the third Tab says the folder the dialog shows, the game's own; the ninth reaches the files.
     pressed = 0
