@@ -36,6 +36,18 @@ heard_from = 0
 PATIENCE = 120
 
 
+def orca_release():
+    """Orca's major release, from what `orca --version` said before Orca started (screenReader.sh gives
+    it: asked while Orca ran, Orca 48 said nothing more for the rest of the walk); 0 where it said none."""
+    found = re.search(r"(\d+)\.", os.environ.get("VELTRICK_ORCA_VERSION", ""))
+    return int(found.group(1)) if found else 0
+
+
+# Orca 47 and later read the keys from the X server beside the game, not through the accessibility bus
+# before it (expect_window_heard).
+ORCA_READS_KEYS_BESIDE = orca_release() >= 47
+
+
 def fault(text):
     if text not in faults:
         faults.append(text)
@@ -156,8 +168,9 @@ def expect_window_heard(step, window, focus):
         # Orca calm for a while after the key's echo: nothing more is coming.
         if last and time.time() - calm > 5:
             break
+    # Orca 43, which reads each key before the game, says both unasked: nothing is asked of it.
     for phrase, ask in zip(phrases, ("Insert+KP_Enter", "KP_Enter")):
-        if phrase not in heard():
+        if ORCA_READS_KEYS_BESIDE and phrase not in heard():
             print("%s: Orca did not say %r (it said %r); asked it by %s" % (step, phrase, heard(), ask), flush=True)
             keys(ask)
             # Orca waits to see whether the key is pressed twice before it answers.

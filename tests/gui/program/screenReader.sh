@@ -80,6 +80,9 @@ if [ -z "$alone" ] && pgrep -u "$(id -u)" -x orca >/dev/null 2>&1; then
 fi
 export alone
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+# Which Orca, asked before it runs: the walk's checks differ by how it reads keys.
+VELTRICK_ORCA_VERSION="$(timeout 60 orca --version 2>/dev/null)"
+export VELTRICK_ORCA_VERSION
 # speech-dispatcher reads its configuration from the home: the generic module appends each text to the
 # file of what was heard, one line a text and a blank line after it; the null sound driver stands for the
 # sound card a machine may not have.
