@@ -8,6 +8,7 @@
 set -eu
 ownBus=$1
 command -v dbus-run-session >/dev/null 2>&1 || { echo "skipped: no dbus-run-session (Debian: dbus-daemon)"; exit 77; }
+command -v dbus-send >/dev/null 2>&1 || { echo "skipped: no dbus-send (Debian: dbus)"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "own bus: $1"; exit 1; }
@@ -23,8 +24,12 @@ gone() {
     done
 }
 
-# The command tells the bus's address, and whether a socket stands there.
+# The command tells the bus's address, and whether a socket stands there, once the bus has answered a
+# call: a bus sent its TERM while it is still starting, before it takes the signal as its own, ends
+# without taking its socket away, and a command that ended at once let that happen on a loaded machine.
 tell='address=${DBUS_SESSION_BUS_ADDRESS#unix:path=}; address=${address%%,*}
+      dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+          org.freedesktop.DBus.GetId >/dev/null
       echo "$address"; [ ! -S "$address" ] || echo socket'
 status=0
 sh "$ownBus" "$work/bus" sh -c "$tell" >"$work/out" 2>"$work/err" || status=$?
