@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include <functional>
+#include <utility>
 
 namespace gui {
 
@@ -19,6 +20,21 @@ public:
 
 protected:
     ~PressedByKeys() = default;
+
+    // Space presses as it is released, as on a button (the view says why), and only where it went down.
+    void spaceWentDown() { m_spaceDown = true; }
+    void forgetSpace() { m_spaceDown = false; }
+    // Whether the release is that of the Space that went down here, which it then presses.
+    bool pressOnSpaceUp(const QKeyEvent& event) {
+        if (event.key() != Qt::Key_Space || event.isAutoRepeat() || !std::exchange(m_spaceDown, false)) {
+            return false;
+        }
+        pressByKey();
+        return true;
+    }
+
+private:
+    bool m_spaceDown = false;
 };
 
 // A widget that reports a click (a left button released over it), as the designs' labels and frames do.
@@ -62,10 +78,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && pressedByKeys()) {
             event->accept();
-            pressByKey();
+            this->spaceWentDown();
             return;
         }
         Base::keyPressEvent(event);
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (this->pressOnSpaceUp(*event)) {
+            event->accept();
+            return;
+        }
+        Base::keyReleaseEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        this->forgetSpace();
+        Base::focusOutEvent(event);
     }
 };
 

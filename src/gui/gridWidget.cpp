@@ -86,8 +86,9 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageUp: row = at - rowsInSight(); break;
     case Qt::Key_PageDown: row = at + rowsInSight(); break;
     case Qt::Key_Space:
+        // Picked as the key is released, as a button is pressed.
         event->accept();
-        pressByKey();
+        spaceWentDown();
         return;
     default:
         // Enter comes through the view, which hands it here in place of the default button.
@@ -97,6 +98,14 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
     event->accept();
     setCurrentRow(std::clamp(row, m_firstRow, last));
     scrollTo(currentIndex());
+}
+
+void GridWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (pressOnSpaceUp(*event)) {
+        event->accept();
+        return;
+    }
+    QTableWidget::keyReleaseEvent(event);
 }
 
 void GridWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -111,6 +120,7 @@ void GridWidget::focusInEvent(QFocusEvent* event) {
 }
 
 void GridWidget::focusOutEvent(QFocusEvent* event) {
+    forgetSpace();
     QTableWidget::focusOutEvent(event);
     viewport()->update();
 }

@@ -826,12 +826,15 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (event->type() == QEvent::KeyRelease && !m_forwardingKey) {
+        return releaseHeld(watched, static_cast<const QKeyEvent&>(*event));
+    }
     if (m_forwardingKey || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)) {
         return false;
     }
     ScreenWindow* window = managedWindow(watched);
     if (window == nullptr) {
-        return false;
+        return event->type() == QEvent::KeyPress && holdDialogKey(watched, static_cast<const QKeyEvent&>(*event));
     }
     return handleKey(*window, watched, event);
 }
@@ -863,6 +866,53 @@ void ScreenView::takeCompletion(const ScreenWindow& window) {
     act(screen, [this, screen, list, shown] { return forms::input::type(m_registry, screen, list, shown); });
 }
 
+// A key that opens or closes a window (Enter, Escape, an access key) acts as it is released, as Space does
+// on a button, in the game's windows and in the platform's dialogs it opens (a message, the Open dialog)
+// alike. A screen reader that reads the keys beside the game, as Orca 47 and later do under X11, takes the
+// key down while the window it was pressed in is still the active one, and echoes it there; acted on as it
+// went down, the key came to Orca only once the next window was up, and Orca cut that window's name short
+// and took its focused control without a word. A key held down acts once. A key pressed while another is
+// held replaces it, and a release another window gets (a prompt come up meanwhile) acts on nothing.
+void ScreenView::holdUntilReleased(QWidget& window, const QKeyEvent& key, std::function<void()> action) {
+    m_held = HeldKey{key.key(), QPointer<QWidget>(&window), std::move(action)};
+}
+
+bool ScreenView::releaseHeld(QObject* receiver, const QKeyEvent& key) {
+    // Qt hands the key to the native window before the widget in focus: the widget's is the one to take.
+    if (!m_held || key.key() != m_held->key || key.isAutoRepeat() || !receiver->isWidgetType()) {
+        return false;
+    }
+    const HeldKey held = *std::exchange(m_held, std::nullopt);
+    if (held.window == nullptr || static_cast<QWidget*>(receiver)->window() != held.window) {
+        return false;
+    }
+    held.action();
+    return true;
+}
+
+// Enter or Escape in a dialog of the platform's the game has open: held, then handed to the dialog as it
+// is released.
+bool ScreenView::holdDialogKey(QObject* receiver, const QKeyEvent& key) {
+    QWidget* dialog = QApplication::activeModalWidget();
+    const bool closes = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape;
+    if (dialog == nullptr || !closes || !receiver->isWidgetType() ||
+        static_cast<QWidget*>(receiver)->window() != dialog) {
+        return false;
+    }
+    if (key.isAutoRepeat()) {
+        return m_held && m_held->key == key.key();
+    }
+    std::shared_ptr<QEvent> press(key.clone());
+    holdUntilReleased(*dialog, key, [this, target = QPointer<QObject>(receiver), press] {
+        if (target != nullptr) {
+            m_forwardingKey = true;
+            QCoreApplication::sendEvent(target, press.get());
+            m_forwardingKey = false;
+        }
+    });
+    return true;
+}
+
 bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* event) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (event->type() == QEvent::ShortcutOverride) {
@@ -874,10 +924,16 @@ bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* even
         }
         return false;
     }
+    // The key's own repeats while it is held: it acts once, as it is released.
+    if (m_held && key.isAutoRepeat() && key.key() == m_held->key) {
+        return true;
+    }
     const std::string screen = window.screenName();
     if (isAccessKey(key)) {
         const char letter = static_cast<char>(std::tolower(key.key()));
-        act(screen, [this, screen, letter] { return forms::input::accessKey(m_registry, screen, letter); });
+        holdUntilReleased(window, key, [this, screen, letter] {
+            act(screen, [this, screen, letter] { return forms::input::accessKey(m_registry, screen, letter); });
+        });
         return true;
     }
     const forms::Form* form = m_registry.find(screen);
@@ -895,7 +951,11 @@ bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* even
         // A control that Enter presses holds the focus (a grid's row, a label standing for a command): Enter
         // is its press, in place of the default button's.
         if (auto* pressed = dynamic_cast<PressedByKeys*>(receiver); pressed != nullptr && pressed->pressedByKeys()) {
-            pressed->pressByKey();
+            holdUntilReleased(window, key, [control = QPointer<QObject>(receiver), pressed] {
+                if (control != nullptr) {
+                    pressed->pressByKey();
+                }
+            });
             return true;
         }
         takeCompletion(window);
@@ -904,12 +964,16 @@ bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* even
         if (auto* button = qobject_cast<QPushButton*>(receiver);
             button != nullptr && window.widgetFor(button->objectName().toStdString()) == button) {
             const std::string name = button->objectName().toStdString();
-            act(screen, [this, screen, name] { return forms::input::click(m_registry, screen, name); });
+            holdUntilReleased(window, key, [this, screen, name] {
+                act(screen, [this, screen, name] { return forms::input::click(m_registry, screen, name); });
+            });
             return true;
         }
     }
     if (code == forms::kKeyEnter || code == forms::kKeyEscape) {
-        act(screen, [this, screen, code] { return forms::input::keyPress(m_registry, screen, code); });
+        holdUntilReleased(window, key, [this, screen, code] {
+            act(screen, [this, screen, code] { return forms::input::keyPress(m_registry, screen, code); });
+        });
         return true;
     }
     if (!preview) {

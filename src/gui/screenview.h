@@ -14,12 +14,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QTimer;
 class QWidget;
 
@@ -112,6 +114,9 @@ private:
     void afterAction();
     ScreenWindow* managedWindow(QObject* object) const;
     bool handleKey(ScreenWindow& window, QObject* receiver, QEvent* event);
+    void holdUntilReleased(QWidget& window, const QKeyEvent& key, std::function<void()> action);
+    bool releaseHeld(QObject* receiver, const QKeyEvent& key);
+    bool holdDialogKey(QObject* receiver, const QKeyEvent& key);
 
     forms::ScreenRegistry& m_registry;
     ViewOptions m_options;
@@ -142,6 +147,13 @@ private:
     int m_acting = 0;
     bool m_syncing = false;
     bool m_forwardingKey = false;
+    // What the key held down will do once it is released (holdUntilReleased()).
+    struct HeldKey {
+        int key = 0;
+        QPointer<QWidget> window;
+        std::function<void()> action;
+    };
+    std::optional<HeldKey> m_held;
     // The program has ended, or an error stopped it: nothing more is synced or acted on.
     bool m_finished = false;
     int m_exitCode = 0;

@@ -12,12 +12,16 @@
 #include "screens/screens.h"
 #include "support/testGame.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -207,6 +211,50 @@ TEST_F(ScreenWindowKeys, TheSponsorshipMarkersAreTabStopsThatSpaceAndEnterOpen) 
     activate("frmSponsorship");
     view->widget("frmSponsorship", "cmdClose")->setFocus();
     EXPECT_EQ(tabRound(), (std::vector<std::string>{"cmdClose"}));
+    EXPECT_TRUE(errors.empty());
+}
+
+// A key that opens a window acts as it is released, once however long it is held, so that a screen reader
+// reading the keys beside the game takes the key down in the window it was pressed in: Enter and Space on a
+// marker, and Enter in a dialog of the platform's.
+TEST_F(ScreenWindowKeys, KeysThatOpenOrCloseAWindowActAsTheyAreReleased) {
+    openSponsorship();
+    QWidget* boots = view->widget("frmSponsorship", "shpBoots");
+    boots->setFocus();
+    QTest::keyPress(boots, Qt::Key_Return);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(boots, &again);
+    }
+    EXPECT_FALSE(shown("frmSponsorBoots")) << "Enter acted while it was down";
+    QTest::keyRelease(boots, Qt::Key_Return);
+    EXPECT_TRUE(shown("frmSponsorBoots"));
+
+    registry.dispatch([] { forms::fieldAs<forms::Button>("frmSponsorBoots.cmdCancel").press(); });
+    activate("frmSponsorship");
+    QWidget* jumper = view->widget("frmSponsorship", "shpJumper");
+    jumper->setFocus();
+    // A release whose press went elsewhere presses nothing.
+    QTest::keyRelease(jumper, Qt::Key_Space);
+    EXPECT_FALSE(shown("frmSponsorJumper")) << "Space acted on a release alone";
+    QTest::keyPress(jumper, Qt::Key_Space);
+    EXPECT_FALSE(shown("frmSponsorJumper")) << "Space acted while it was down";
+    QTest::keyRelease(jumper, Qt::Key_Space);
+    EXPECT_TRUE(shown("frmSponsorJumper"));
+
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Veltrick"), QStringLiteral("A message."), QMessageBox::Ok,
+                    view->window("frmSponsorJumper"));
+    bool openWhileDown = false;
+    QTimer::singleShot(0, &box, [&box, &openWhileDown] {
+        QAbstractButton* ok = box.button(QMessageBox::Ok);
+        QTest::keyPress(ok, Qt::Key_Return);
+        openWhileDown = box.isVisible();
+        QTest::keyRelease(ok, Qt::Key_Return);
+    });
+    // Never left open, whatever the keys did.
+    QTimer::singleShot(10000, &box, &QMessageBox::reject);
+    EXPECT_EQ(box.exec(), QMessageBox::Ok);
+    EXPECT_TRUE(openWhileDown) << "Enter closed the message while it was down";
     EXPECT_TRUE(errors.empty());
 }
 

@@ -151,13 +151,35 @@ def expect_heard(step, phrases, seconds=60, patterns=()):
     return text
 
 
+def orca_found_window_at(window, since):
+    """When Orca, taking a key down, found the window already the active one: Orca 48 notes it in its
+    debug file ("Updating window and active window to"). None where it never did since `since` (seconds
+    since the epoch). Orca writes the file in blocks, so the walk waits a while for the line to come."""
+    path = os.path.join(os.environ.get("HOME", ""), "orca.debug")
+    marker = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - INPUT EVENT MANAGER: Updating window and active "
+                        r"window to \[[a-z ]+: '%s'\]" % re.escape(window), re.M)
+    midnight = time.mktime(time.localtime(since)[:3] + (0, 0, 0, 0, 0, -1))
+    end = time.time() + 20
+    while True:
+        with open(path, encoding="utf-8", errors="replace") as log:
+            for found in marker.finditer(log.read()):
+                at = midnight + int(found.group(1)) * 3600 + int(found.group(2)) * 60 + float(found.group(3))
+                if at >= since:
+                    return at
+        if time.time() > end:
+            return None
+        pump(0.5)
+
+
 def expect_window_heard(step, window, focus):
-    """A window a key opened, heard: its name, then the control in focus. Orca 43 reads each key through
-    the accessibility bus before the game takes it. Orca 48 reads the keys from the X server beside the
-    game, and where it comes to the key only once the window is up, it says the window's name, cuts it
-    short at once to echo the key, and takes the control in focus for its own without a word: there a
-    player asks Orca for the window's title (Orca+KP_Enter) and Where Am I (KP_Enter), and so does this
-    walk, each asked only for what was not heard."""
+    """A window a key opened, heard: its name, then the control in focus. The key acts as it is released,
+    so a screen reader has taken it down in the window it was pressed in before the next one comes up.
+    Orca 48 reads the keys from the X server beside the game; when it comes to the key down only once the
+    next window is up (on a loaded machine, after the key was released), it says that window's name, cuts
+    it short at once to echo the key, and takes the control in focus for its own without a word. A player
+    then asks Orca for the window's title (Orca+KP_Enter) and Where Am I (KP_Enter), and so does this walk,
+    each asked only for what was not heard. Had the window been up while the key was still down, the game
+    acted too soon, and that is a fault."""
     phrases = [words(window), words(focus)]
     end = time.time() + 60
     calm, last = time.time(), heard()
@@ -168,13 +190,22 @@ def expect_window_heard(step, window, focus):
         # Orca calm for a while after the key's echo: nothing more is coming.
         if last and time.time() - calm > 5:
             break
-    # Orca 43, which reads each key before the game, says both unasked: nothing is asked of it.
-    for phrase, ask in zip(phrases, ("Insert+KP_Enter", "KP_Enter")):
-        if ORCA_READS_KEYS_BESIDE and phrase not in heard():
-            print("%s: Orca did not say %r (it said %r); asked it by %s" % (step, phrase, heard(), ask), flush=True)
-            keys(ask)
-            # Orca waits to see whether the key is pressed twice before it answers.
-            pump(1)
+    if ORCA_READS_KEYS_BESIDE and not all(phrase in heard() for phrase in phrases):
+        found = orca_found_window_at(window, last_key["pressed"])
+        if found is not None and found < last_key["released"]:
+            fault("%s: %r was up while the key that opened it was still down (Orca found it at %.3f s, the "
+                  "key came up at %.3f s)" % (step, window, found - last_key["pressed"],
+                                               last_key["released"] - last_key["pressed"]))
+        elif found is not None:
+            print("%s: Orca took the key down only %.3f s after it came up, with %r up by then" %
+                  (step, found - last_key["released"], window), flush=True)
+            for phrase, ask in zip(phrases, ("Insert+KP_Enter", "KP_Enter")):
+                if phrase not in heard():
+                    print("%s: Orca did not say %r (it said %r); asked it by %s" % (step, phrase, heard(), ask),
+                          flush=True)
+                    keys(ask)
+                    # Orca waits to see whether the key is pressed twice before it answers.
+                    pump(1)
     expect_heard(step, phrases)
 
 
@@ -328,11 +359,22 @@ def focused(app):
     return None
 
 
+# A player holds a key down about a tenth of a second; the game acts on Enter, Escape and an access key
+# as it is released.
+HOLD = 0.1
+# When the last key went down and came up again.
+last_key = {"pressed": 0.0, "released": 0.0}
+
+
 def keys(*names):
     """Presses the keys, each once the game has taken the last: the focus moved, or the game calm."""
     for name in names:
         before = focused(APP) if APP is not None else None
-        subprocess.run(["xdotool", "key", name], check=True)
+        last_key["pressed"] = time.time()
+        subprocess.run(["xdotool", "keydown", name], check=True)
+        time.sleep(HOLD)
+        last_key["released"] = time.time()
+        subprocess.run(["xdotool", "keyup", name], check=True)
         if name in ("Tab", "shift+Tab"):
             end = time.time() + 15
             while time.time() < end and focused(APP) == before:
