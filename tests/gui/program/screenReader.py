@@ -861,8 +861,10 @@ def main():
                 break
         expect_heard("setup: Tab to Career File Name", ["Career File Name text"])
         type_text("career1")
+        heard_mark()
         keys("Return")
         wait_for("the offers", lambda: window_named(app, "Contract") or window_named(app, "Offer"))
+        expect_window_heard("the offers", "Contract Offers", "LOCAL RESERVES CLUB OFFERS")
         check(app, "offers")
         told.clear()
         heard_mark()
@@ -895,8 +897,10 @@ def main():
             now = focused(app)
             fault("career: the focus is on %r" % (now.name if now else None))
         # The training centre by its key; its first spinner pressed up tells the figure it changed.
+        heard_mark()
         keys("alt+t")
         wait_for("the training centre", lambda: window_named(app, "Training"))
+        expect_window_heard("the training centre", "Veltrick - Training Centre", "Kicking")
         check(app, "training")
         for _ in range(12):
             now = focused(app)
@@ -917,8 +921,11 @@ def main():
         expect_heard("a purchase", ["Veltrick - Career frame"],
                      patterns=[r"notification (\w+: [0-9.]+ )*Bank Balance: %s\b" % re.escape(balance or "?")])
         # PLAY, and the round by Enter: the player's match quarter by quarter, each told.
-        keys("shift+Tab", "Return")
+        keys("shift+Tab")
+        heard_mark()
+        keys("Return")
         wait_for("the round", lambda: window_named(app, "Match Day"))
+        expect_window_heard("the round", "Veltrick - Match Day: Round One", "Start Next Match")
         check(app, "round")
         played = play_round(app, lambda: match_window(app), "the round before the player's match")
         check(app, "match")
