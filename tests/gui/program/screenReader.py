@@ -5,13 +5,14 @@ Run by screenReader.sh inside a session bus with the accessibility bus up, on an
 the screen would: through the start, the setup, the offers and the story, the career screen with a
 purchase in its training centre, the round with the player's match quarter by quarter, the messages its
 end brings, the other matches and the round's Finish, back to the career screen ready for the next week;
-then starts the game again in the same home and takes the saved career up by Load Career. At every step each
-shown window of the game must be a frame or dialog with a name, and every control it could take the focus
-on must have a name; a list is named by its label and reads its entry apart; a skill, a spinner's figure,
-the offer picked and each quarter's commentary and score must be told as the screen shows them. What Orca
-speaks (the file screenReader.sh names in VELTRICK_HEARD) is checked at each step a player acts, word for
-word where the README quotes it. Exits 0 when all held, 1 with the faults: a game that dies, or a bus, Orca
-or window that never comes, is a fault.
+then starts the game again in the same home and takes the saved career up by Load Career, through the list
+of files, and once more by its name typed. At every step each shown window of the game must be a frame or
+dialog with a name, and every control it could take the focus on must have a name; a list is named by its
+label and reads its entry apart; a skill, a spinner's figure, the offer picked and each quarter's
+commentary and score must be told as the screen shows them. What Orca speaks (the file screenReader.sh
+names in VELTRICK_HEARD) is checked at each step a player acts, word for word where the README quotes it.
+Exits 0 when all held, 1 with the faults: a game that dies, or a bus, Orca or window that never comes, is a
+fault.
 """
 
 import os
@@ -748,17 +749,32 @@ def close_round(app, played_before):
         fault("the next week: the focus is on nothing named")
 
 
+def open_dialog(app):
+    """Load Career by Enter: the Open dialog heard, on its File name box."""
+    focus_on(app, ("Load Career",), "the start screen")
+    heard_mark()
+    keys("Return")
+    wait_for("the Open dialog", lambda: window_named(app, "Open"))
+    expect_window_heard("Load Career", "Open", "File name: text")
+
+
+def load_career_typed(app):
+    """Load Career with the career's file name typed in the File name box, and Enter."""
+    open_dialog(app)
+    type_text("career1.qzs")
+    heard_mark()
+    keys("Return")
+    wait_for("the career typed, loaded", lambda: window_named(app, "Veltrick - Career"))
+    expect_window_heard("the career typed, loaded", "Veltrick - Career", "TEAM DETAILS")
+
+
 def load_career(app, data):
     """Load Career by keys: Qt's Open dialog in the game's folder, read from its File name box to the
     folder it shows and through its list of careers, each file said as Up or Down reaches it; Enter opens
     the one the week saved."""
     # A second career beside the first, so that the list has somewhere to move.
     shutil.copyfile(os.path.join(data, "career1.qzs"), os.path.join(data, "career2.qzs"))
-    focus_on(app, ("Load Career",), "the start screen")
-    heard_mark()
-    keys("Return")
-    wait_for("the Open dialog", lambda: window_named(app, "Open"))
-    expect_window_heard("Load Career", "Open", "File name: text")
+    open_dialog(app)
     check(app, "Load Career")
     # Tab on: the third Tab says the folder the dialog shows, the game's own; the ninth reaches the files.
     pressed = 0
@@ -937,6 +953,12 @@ def main():
         if app is None:
             return finish()
         load_career(app, os.path.join(folder, ".local", "share", "veltrick"))
+        # A third takes it up by its file name typed, as a player who knows it does.
+        end_game()
+        app = start_game(folder)
+        if app is None:
+            return finish()
+        load_career_typed(app)
         return finish()
     finally:
         end_game()
