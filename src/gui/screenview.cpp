@@ -813,6 +813,11 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    // A key held down in a window the player has left acts on nothing (holdUntilReleased()).
+    if (event->type() == QEvent::WindowDeactivate && m_held && watched == m_held->window) {
+        m_held.reset();
+        return false;
+    }
     // A click on, or the activation of, a window whose screen waits for another hands the player on to
     // that one, once the window manager has done its own part.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::WindowActivate) {
@@ -827,7 +832,8 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::KeyRelease && !m_forwardingKey) {
-        return releaseHeld(watched, static_cast<const QKeyEvent&>(*event));
+        releaseHeld(watched, static_cast<const QKeyEvent&>(*event));
+        return false;
     }
     if (m_forwardingKey || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)) {
         return false;
@@ -866,28 +872,33 @@ void ScreenView::takeCompletion(const ScreenWindow& window) {
     act(screen, [this, screen, list, shown] { return forms::input::type(m_registry, screen, list, shown); });
 }
 
-// A key that opens or closes a window (Enter, Escape, an access key) acts as it is released, as Space does
-// on a button, in the game's windows and in the platform's dialogs it opens (a message, the Open dialog)
-// alike. A screen reader that reads the keys beside the game, as Orca 47 and later do under X11, takes the
-// key down while the window it was pressed in is still the active one, and echoes it there; acted on as it
-// went down, the key came to Orca only once the next window was up, and Orca cut that window's name short
-// and took its focused control without a word. A key held down acts once. A key pressed while another is
-// held replaces it, and a release another window gets (a prompt come up meanwhile) acts on nothing.
+// A key that opens or closes a window acts as it is released, as Space does on a button: Enter, Escape and
+// an access key; a character's key on a screen that sees the keys first (the career screen's command
+// letters, any key that puts a story down); Enter and Escape in a dialog of the platform's the game opens (a
+// message, the Open dialog). A screen reader that reads the keys beside the game, as Orca 47 and later do under X11,
+// takes the key down while the window it was pressed in is still the active one, and echoes it there; acted
+// on as it went down, the key came to Orca only once the next window was up, and Orca cut that window's
+// name short and took its focused control without a word. A key held down acts once. A key pressed while
+// another is held lets the first act at once, in the order pressed; a release that never comes to the
+// window (a prompt come up meanwhile, another program given the keyboard) acts on nothing.
 void ScreenView::holdUntilReleased(QWidget& window, const QKeyEvent& key, std::function<void()> action) {
+    if (std::optional<HeldKey> earlier = std::exchange(m_held, std::nullopt)) {
+        earlier->action();
+    }
     m_held = HeldKey{key.key(), QPointer<QWidget>(&window), std::move(action)};
 }
 
-bool ScreenView::releaseHeld(QObject* receiver, const QKeyEvent& key) {
+// The release goes on to the widget in focus after the held key has acted, so that a key handed on to a
+// control as it is released (a button's Space on the career screen) comes to it down, then up.
+void ScreenView::releaseHeld(QObject* receiver, const QKeyEvent& key) {
     // Qt hands the key to the native window before the widget in focus: the widget's is the one to take.
     if (!m_held || key.key() != m_held->key || key.isAutoRepeat() || !receiver->isWidgetType()) {
-        return false;
+        return;
     }
     const HeldKey held = *std::exchange(m_held, std::nullopt);
-    if (held.window == nullptr || static_cast<QWidget*>(receiver)->window() != held.window) {
-        return false;
+    if (held.window != nullptr && static_cast<QWidget*>(receiver)->window() == held.window) {
+        held.action();
     }
-    held.action();
-    return true;
 }
 
 // Enter or Escape in a dialog of the platform's the game has open: held, then handed to the dialog as it
@@ -928,13 +939,33 @@ bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* even
     if (m_held && key.isAutoRepeat() && key.key() == m_held->key) {
         return true;
     }
+    const forms::Form* form = m_registry.find(window.screenName());
+    const bool preview = form != nullptr && form->keyPreview();
+    const int code = characterCode(key);
+    // Tab, the arrows and the like move about the window at once, and repeat while held.
+    if (!isAccessKey(key) && code != forms::kKeyEnter && code != forms::kKeyEscape && (!preview || code == 0)) {
+        if (preview) {
+            keyActs(window, receiver, key);
+        }
+        return preview;
+    }
+    std::shared_ptr<QKeyEvent> press(key.clone());
+    holdUntilReleased(window, key, [this, shown = QPointer<ScreenWindow>(&window), target = QPointer<QObject>(receiver),
+                                    press] {
+        if (shown != nullptr && target != nullptr && managedWindow(target) == shown) {
+            keyActs(*shown, target, *press);
+        }
+    });
+    return true;
+}
+
+// What a key the screen takes does, as it is released.
+void ScreenView::keyActs(ScreenWindow& window, QObject* receiver, const QKeyEvent& key) {
     const std::string screen = window.screenName();
     if (isAccessKey(key)) {
         const char letter = static_cast<char>(std::tolower(key.key()));
-        holdUntilReleased(window, key, [this, screen, letter] {
-            act(screen, [this, screen, letter] { return forms::input::accessKey(m_registry, screen, letter); });
-        });
-        return true;
+        act(screen, [this, screen, letter] { return forms::input::accessKey(m_registry, screen, letter); });
+        return;
     }
     const forms::Form* form = m_registry.find(screen);
     const bool preview = form != nullptr && form->keyPreview();
@@ -951,12 +982,8 @@ bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* even
         // A control that Enter presses holds the focus (a grid's row, a label standing for a command): Enter
         // is its press, in place of the default button's.
         if (auto* pressed = dynamic_cast<PressedByKeys*>(receiver); pressed != nullptr && pressed->pressedByKeys()) {
-            holdUntilReleased(window, key, [control = QPointer<QObject>(receiver), pressed] {
-                if (control != nullptr) {
-                    pressed->pressByKey();
-                }
-            });
-            return true;
+            pressed->pressByKey();
+            return;
         }
         takeCompletion(window);
         // A button holding the focus stands in for the default button while it holds it, as on the
@@ -964,20 +991,16 @@ bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* even
         if (auto* button = qobject_cast<QPushButton*>(receiver);
             button != nullptr && window.widgetFor(button->objectName().toStdString()) == button) {
             const std::string name = button->objectName().toStdString();
-            holdUntilReleased(window, key, [this, screen, name] {
-                act(screen, [this, screen, name] { return forms::input::click(m_registry, screen, name); });
-            });
-            return true;
+            act(screen, [this, screen, name] { return forms::input::click(m_registry, screen, name); });
+            return;
         }
     }
     if (code == forms::kKeyEnter || code == forms::kKeyEscape) {
-        holdUntilReleased(window, key, [this, screen, code] {
-            act(screen, [this, screen, code] { return forms::input::keyPress(m_registry, screen, code); });
-        });
-        return true;
+        act(screen, [this, screen, code] { return forms::input::keyPress(m_registry, screen, code); });
+        return;
     }
     if (!preview) {
-        return false;
+        return;
     }
     if (code != 0) {
         act(screen, [this, screen, code] { return forms::input::keyPress(m_registry, screen, code); });
@@ -986,12 +1009,11 @@ bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* even
     // Sent afresh rather than passed on, so the screen does not see it again on its way up the parents.
     QPointer<QObject> target = receiver;
     if (!m_finished && target != nullptr) {
-        std::unique_ptr<QEvent> copy(event->clone());
+        std::unique_ptr<QEvent> copy(key.clone());
         m_forwardingKey = true;
         QCoreApplication::sendEvent(target, copy.get());
         m_forwardingKey = false;
     }
-    return true;
 }
 
 }  // namespace gui

@@ -114,8 +114,9 @@ private:
     void afterAction();
     ScreenWindow* managedWindow(QObject* object) const;
     bool handleKey(ScreenWindow& window, QObject* receiver, QEvent* event);
+    void keyActs(ScreenWindow& window, QObject* receiver, const QKeyEvent& key);
     void holdUntilReleased(QWidget& window, const QKeyEvent& key, std::function<void()> action);
-    bool releaseHeld(QObject* receiver, const QKeyEvent& key);
+    void releaseHeld(QObject* receiver, const QKeyEvent& key);
     bool holdDialogKey(QObject* receiver, const QKeyEvent& key);
 
     forms::ScreenRegistry& m_registry;

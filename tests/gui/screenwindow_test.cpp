@@ -215,10 +215,19 @@ TEST_F(ScreenWindowKeys, TheSponsorshipMarkersAreTabStopsThatSpaceAndEnterOpen) 
 }
 
 // A key that opens a window acts as it is released, once however long it is held, so that a screen reader
-// reading the keys beside the game takes the key down in the window it was pressed in: Enter and Space on a
-// marker, and Enter in a dialog of the platform's.
+// reading the keys beside the game takes the key down in the window it was pressed in: a command's letter on
+// the career screen, Enter and Space on a marker, and Enter in a dialog of the platform's.
 TEST_F(ScreenWindowKeys, KeysThatOpenOrCloseAWindowActAsTheyAreReleased) {
-    openSponsorship();
+    registry.dispatch([this] {
+        registry.destroy("frmSplash");
+        registry.show("frmMain");
+    });
+    activate("frmMain");
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_O);
+    EXPECT_FALSE(shown("frmSponsorship")) << "the career screen's O acted while it was down";
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_O);
+    ASSERT_TRUE(shown("frmSponsorship"));
+    activate("frmSponsorship");
     QWidget* boots = view->widget("frmSponsorship", "shpBoots");
     boots->setFocus();
     QTest::keyPress(boots, Qt::Key_Return);

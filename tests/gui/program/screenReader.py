@@ -936,6 +936,16 @@ def main():
         wait_for("the career screen again", lambda: not window_named(app, "Training"))
         expect_heard("a purchase", ["Veltrick - Career frame"],
                      patterns=[r"notification (\w+: [0-9.]+ )*Bank Balance: %s\b" % re.escape(balance or "?")])
+        # The career screen's own letter opens the Training centre as well, and Cancel by Enter closes it.
+        heard_mark()
+        keys("t")
+        wait_for("the training centre by T", lambda: window_named(app, "Training"))
+        expect_window_heard("the training centre by T", "Veltrick - Training Centre", "Kicking")
+        focus_on(app, ("Cancel",), "the training centre by T")
+        heard_mark()
+        keys("Return")
+        wait_for("the career screen after Cancel", lambda: not window_named(app, "Training"))
+        expect_window_heard("the training centre cancelled", "Veltrick - Career", "TEAM DETAILS")
         # PLAY, and the round by Enter: the player's match quarter by quarter, each told.
         keys("shift+Tab")
         heard_mark()
