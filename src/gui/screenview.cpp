@@ -838,6 +838,11 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
     if (m_forwardingKey || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)) {
         return false;
     }
+    // The held key's own repeats: it acts once, as it is released.
+    if (const auto& key = static_cast<const QKeyEvent&>(*event);
+        event->type() == QEvent::KeyPress && key.isAutoRepeat() && m_held && key.key() == m_held->key) {
+        return true;
+    }
     ScreenWindow* window = managedWindow(watched);
     if (window == nullptr) {
         return event->type() == QEvent::KeyPress && holdDialogKey(watched, static_cast<const QKeyEvent&>(*event));
@@ -907,18 +912,13 @@ bool ScreenView::holdDialogKey(QObject* receiver, const QKeyEvent& key) {
     QWidget* dialog = QApplication::activeModalWidget();
     const bool closes = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape;
     if (dialog == nullptr || !closes || !receiver->isWidgetType() ||
-        static_cast<QWidget*>(receiver)->window() != dialog) {
+        static_cast<QWidget*>(receiver)->window() != dialog || key.isAutoRepeat()) {
         return false;
     }
-    if (key.isAutoRepeat()) {
-        return m_held && m_held->key == key.key();
-    }
-    std::shared_ptr<QEvent> press(key.clone());
+    std::shared_ptr<QKeyEvent> press(key.clone());
     holdUntilReleased(*dialog, key, [this, target = QPointer<QObject>(receiver), press] {
         if (target != nullptr) {
-            m_forwardingKey = true;
-            QCoreApplication::sendEvent(target, press.get());
-            m_forwardingKey = false;
+            forwardKey(*target, *press);
         }
     });
     return true;
@@ -934,10 +934,6 @@ bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* even
             return true;
         }
         return false;
-    }
-    // The key's own repeats while it is held: it acts once, as it is released.
-    if (m_held && key.isAutoRepeat() && key.key() == m_held->key) {
-        return true;
     }
     const forms::Form* form = m_registry.find(window.screenName());
     const bool preview = form != nullptr && form->keyPreview();
@@ -959,7 +955,8 @@ bool ScreenView::handleKey(ScreenWindow& window, QObject* receiver, QEvent* even
     return true;
 }
 
-// What a key the screen takes does, as it is released.
+// What a key the screen takes does: as it is released, or at once for a key that only moves about a screen
+// that sees the keys first.
 void ScreenView::keyActs(ScreenWindow& window, QObject* receiver, const QKeyEvent& key) {
     const std::string screen = window.screenName();
     if (isAccessKey(key)) {
@@ -1009,11 +1006,16 @@ void ScreenView::keyActs(ScreenWindow& window, QObject* receiver, const QKeyEven
     // Sent afresh rather than passed on, so the screen does not see it again on its way up the parents.
     QPointer<QObject> target = receiver;
     if (!m_finished && target != nullptr) {
-        std::unique_ptr<QEvent> copy(key.clone());
-        m_forwardingKey = true;
-        QCoreApplication::sendEvent(target, copy.get());
-        m_forwardingKey = false;
+        std::unique_ptr<QKeyEvent> copy(key.clone());
+        forwardKey(*target, *copy);
     }
+}
+
+// Sends a key to a control afresh, past the view's own handling of keys.
+void ScreenView::forwardKey(QObject& target, QKeyEvent& key) {
+    m_forwardingKey = true;
+    QCoreApplication::sendEvent(&target, &key);
+    m_forwardingKey = false;
 }
 
 }  // namespace gui

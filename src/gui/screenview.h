@@ -118,6 +118,7 @@ private:
     void holdUntilReleased(QWidget& window, const QKeyEvent& key, std::function<void()> action);
     void releaseHeld(QObject* receiver, const QKeyEvent& key);
     bool holdDialogKey(QObject* receiver, const QKeyEvent& key);
+    void forwardKey(QObject& target, QKeyEvent& key);
 
     forms::ScreenRegistry& m_registry;
     ViewOptions m_options;
