@@ -37,6 +37,10 @@ struct FormDesign {
     // The screen sees key presses before its controls do.
     bool keyPreview = false;
     Colour backColour = colours::kButtonFace;
+    // The label whose caption names what the window shows where its caption stays the same (the round's
+    // caption says "Round One" every week; its heading says "GRAND FINAL MATCHES"): a screen reader reads
+    // it with the window's name.
+    std::string spokenHeading{};
 };
 
 // Key codes the game tells apart; key presses carry the character code instead.
@@ -60,6 +64,7 @@ public:
     int height() const { return m_design.height; }
     bool titleBar() const { return m_design.titleBar; }
     bool keyPreview() const { return m_design.keyPreview; }
+    const std::string& spokenHeading() const { return m_design.spokenHeading; }
     void setKeyPreview(bool on);
     Colour backColour() const { return m_design.backColour; }
 

@@ -4,6 +4,7 @@
 
 #include "forms/controls.h"
 #include "forms/numtext.h"
+#include "gui/captionBar.h"
 #include "gui/captionLabel.h"
 #include "gui/choiceBox.h"
 #include "gui/frameWidget.h"
@@ -12,6 +13,7 @@
 #include "gui/screenwindow.h"
 #include "gui/spinnerWidget.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -23,6 +25,7 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 
@@ -133,7 +136,11 @@ public:
     QString text(QAccessible::Text which) const override {
         const QWidget& window = *widget();
         if (which == QAccessible::Name && !window.windowTitle().isEmpty()) {
-            return window.windowTitle();
+            // The heading first: what names the week, where the caption says the same every week.
+            const CaptionLabel* heading = static_cast<const ScreenWindow&>(window).heading();
+            return heading != nullptr && heading->isVisibleTo(&window) && !heading->caption().isEmpty()
+                       ? heading->caption() + QStringLiteral(" - ") + window.windowTitle()
+                       : window.windowTitle();
         }
         const std::vector<const CaptionLabel*> labels = shownLabels(window);
         if (which == QAccessible::Name) {
@@ -169,6 +176,12 @@ public:
     explicit OptionAccessible(OptionWidget* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
     QString text(QAccessible::Text which) const override {
         if (which == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            // Read with its row's figure: "Bob's Bakery Offers ($): 40".
+            if (option().figure != nullptr && option().figure->isVisibleTo(widget()->window())) {
+                if (QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(option().figure.data())) {
+                    return figure->text(QAccessible::Name);
+                }
+            }
             return spokenCaption(option().text());
         }
         return QAccessibleWidget::text(which);
@@ -235,6 +248,32 @@ public:
 
 private:
     SpinnerWidget& spinner() const { return *static_cast<SpinnerWidget*>(widget()); }
+};
+
+// A bar: its value is the figure it shows, which may run past the end it is drawn to (Stamina 111 on a
+// full bar), so a screen reader says the figure a player reads, not the bar's length.
+class BarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit BarAccessible(CaptionBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text which) const override {
+        return which == QAccessible::Value ? bar().text() : QAccessibleWidget::text(which);
+    }
+    QVariant currentValue() const override {
+        return figureOf(bar().text()).value_or(static_cast<double>(bar().value()));
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return bar().maximum(); }
+    QVariant minimumValue() const override { return bar().minimum(); }
+    QVariant minimumStepSize() const override { return 0; }
+
+private:
+    const CaptionBar& bar() const { return *static_cast<const CaptionBar*>(widget()); }
 };
 
 // A list: a combo box named by the label beside it, whose value is the entry it shows. Qt's own reading
@@ -328,6 +367,93 @@ private:
     QString entry() const { return list().lineEdit() != nullptr ? list().lineEdit()->text() : list().currentText(); }
 };
 
+// What a label or a button shows.
+QString shownText(const QWidget& widget) {
+    if (const auto* label = dynamic_cast<const CaptionLabel*>(&widget)) {
+        return label->caption();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        return button->text();
+    }
+    return QString();
+}
+
+// A row's name with its column's headings, the widest first: "Gisborne Q1 G".
+QString rowName(const QWidget& row, const std::vector<QPointer<CaptionLabel>>& headings) {
+    QStringList words{spokenCaption(shownText(row))};
+    for (const QPointer<CaptionLabel>& heading : headings) {
+        if (heading != nullptr) {
+            words.append(spokenCaption(heading->caption()));
+        }
+    }
+    words.removeAll(QString());
+    return words.join(QLatin1Char(' '));
+}
+
+// What names a label's figure where a player reads it: the design's own name for it, else its field's or
+// row's name and its column's headings ("Gisborne Q1 G"); empty where nothing does.
+QString readingName(const CaptionLabel::Reading& reading) {
+    if (!reading.spokenName.isEmpty()) {
+        return reading.spokenName;
+    }
+    return reading.row == nullptr ? QString() : rowName(*reading.row, reading.headings);
+}
+
+// A label: its caption whole (drawn cut short, it is read in full), a figure with the name a player reads it
+// by ("Best Rookie: 1"), and a marker a player presses a button. A screen reader reads a dialog's labels
+// of a few words as it opens and passes over the short ones and those that label something: so a figure
+// alone ("2") would never be said, and its caption, which labels it, is not said twice. What a click on it
+// does, a screen reader's press does (the splash's "Click to Continue...").
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(CaptionLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QAccessible::Role role() const override {
+        return label().reading.pressable && label().caption().isEmpty() && label().focusPolicy() != Qt::NoFocus
+                   ? QAccessible::Button
+                   : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text which) const override {
+        if (which != QAccessible::Name || !widget()->accessibleName().isEmpty()) {
+            return QAccessibleWidget::text(which);
+        }
+        QString shown = label().caption();
+        if (label().buddy() != nullptr) {
+            shown = spokenCaption(shown);
+        }
+        const QString name = readingName(label().reading);
+        return name.isEmpty() ? shown : name + QStringLiteral(": ") + shown;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled) {
+            for (QWidget* named : {label().buddy(), static_cast<QWidget*>(label().reading.names.data())}) {
+                if (QAccessibleInterface* other = named != nullptr ? QAccessible::queryAccessibleInterface(named)
+                                                                   : nullptr) {
+                    found.append({other, QAccessible::Labelled});
+                }
+            }
+        }
+        return found;
+    }
+    QStringList actionNames() const override {
+        return label().reading.pressable ? QStringList{pressAction()} + QAccessibleWidget::actionNames()
+                                         : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && label().reading.pressable) {
+            // As a mouse, which a disabled label (or one in a disabled window) does not hear.
+            if (widget()->isEnabled() && label().onClick) {
+                label().onClick();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    CaptionLabel& label() const { return *static_cast<CaptionLabel*>(widget()); }
+};
+
 // A telling stands outside the window's tree, its parent the application: a screen reader speaks what a
 // notification stands in before it, and a dialog's heading told with each change hides the change.
 class NewsAccessible : public QAccessibleWidget {
@@ -399,11 +525,17 @@ QAccessibleInterface* gameWidgetInterface(const QString&, QObject* object) {
     if (auto* news = dynamic_cast<NewsLabel*>(widget)) {
         return new NewsAccessible(news);
     }
+    if (auto* label = dynamic_cast<CaptionLabel*>(widget)) {
+        return new LabelAccessible(label);
+    }
+    if (auto* bar = dynamic_cast<CaptionBar*>(widget)) {
+        return new BarAccessible(bar);
+    }
     return nullptr;
 }
 
 QString captionOf(const DesignPart* part) {
-    return static_cast<const CaptionLabel*>(part->widget)->caption();
+    return shownText(*part->widget);
 }
 
 // Whether a label stands on a part's first line: a label beside a tall part (a list, a wrapped comment)
@@ -426,6 +558,13 @@ bool names(const QString& caption, Naming naming) {
     return naming == Naming::Any || isName(caption);
 }
 
+// A sign standing alone ("$" before a sum): read as it is, the figure beside it carrying the field's name.
+bool isSign(const std::string& caption) {
+    return !caption.empty() && std::none_of(caption.begin(), caption.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    });
+}
+
 // A field's caption: a name ending in a colon ("Current Contract:"), which names what stands on its right.
 bool isFieldCaption(const QString& caption) {
     return caption.trimmed().endsWith(QLatin1Char(':'));
@@ -435,7 +574,7 @@ bool isFieldCaption(const QString& caption) {
 const DesignPart* besideLeft(const DesignPart& part, const std::vector<const DesignPart*>& labels, Naming naming) {
     const DesignPart* best = nullptr;
     for (const DesignPart* label : labels) {
-        const QString caption = static_cast<const CaptionLabel*>(label->widget)->caption();
+        const QString caption = captionOf(label);
         if (label == &part || !sameRow(label->place, part.place) ||
             label->place.right() > part.place.left() + kTouching || !names(caption, naming)) {
             continue;
@@ -451,7 +590,7 @@ const DesignPart* besideLeft(const DesignPart& part, const std::vector<const Des
 const DesignPart* above(const DesignPart& part, const std::vector<const DesignPart*>& labels) {
     const DesignPart* best = nullptr;
     for (const DesignPart* label : labels) {
-        const QString caption = static_cast<const CaptionLabel*>(label->widget)->caption();
+        const QString caption = captionOf(label);
         const bool overColumn = label->place.left() < part.place.right() && label->place.right() > part.place.left();
         const int gap = part.place.top() - label->place.bottom();
         if (label == &part || !overColumn || gap < -kTouching || gap > 2 * label->place.height() || !isName(caption)) {
@@ -510,6 +649,15 @@ const DesignPart* stackedOver(const DesignPart& part, const std::vector<const De
     return best;
 }
 
+// Whether a caption heads a row of column headings ("Level:" before the records' four levels) rather than
+// a field's one value: several names stand beside it on its row.
+bool headsColumns(const DesignPart& caption, const std::vector<const DesignPart*>& labels) {
+    return std::count_if(labels.begin(), labels.end(), [&caption](const DesignPart* label) {
+               return label != &caption && sameContainer(*label, caption) && sameRow(caption.place, label->place) &&
+                      label->place.left() >= caption.place.right() && isName(captionOf(label));
+           }) > 1;
+}
+
 // A cell of a table, a figure, and what names it: its row's name on its left, and its column's headings, the
 // widest first. The column is found up through the cells over the part, figures as wide as it, to the label
 // heading them; a label beside a field's caption ("Name:") is that field, not a heading. A heading over
@@ -519,12 +667,17 @@ struct Cell {
     std::vector<const DesignPart*> headings;
 };
 
-std::optional<Cell> tableCell(const DesignPart& part, const std::vector<const DesignPart*>& labels) {
+std::optional<Cell> tableCell(const DesignPart& part, const std::vector<const DesignPart*>& labels,
+                              const std::vector<const DesignPart*>& options) {
     if (!figureOf(captionOf(&part))) {
         return std::nullopt;
     }
     Cell cell;
+    // A row is named by its label, or picked by an option standing where its label would.
     cell.row = besideLeft(part, labels, Naming::Words);
+    if (cell.row == nullptr) {
+        cell.row = besideLeft(part, options, Naming::Words);
+    }
     if (cell.row == nullptr || !sameContainer(*cell.row, part)) {
         return std::nullopt;
     }
@@ -536,7 +689,7 @@ std::optional<Cell> tableCell(const DesignPart& part, const std::vector<const De
         return std::nullopt;
     }
     if (const DesignPart* field = besideLeft(*heading, labels, Naming::Words);
-        field != nullptr && isFieldCaption(captionOf(field))) {
+        field != nullptr && isFieldCaption(captionOf(field)) && !headsColumns(*field, labels)) {
         return std::nullopt;
     }
     for (const DesignPart* over = heading; over != nullptr; over = stackedOver(*over, labels, true)) {
@@ -579,6 +732,59 @@ bool takesRowName(ControlKind kind) {
     }
 }
 
+// The field a marker stands for, the caption its design name begins ("Jumper Sponsor:" for "shpJumper"):
+// the marker is read with what the field shows.
+const DesignPart* fieldNamed(const QString& designName, const std::vector<const DesignPart*>& labels) {
+    for (const DesignPart* label : labels) {
+        const QString caption = captionOf(label);
+        const QString name = spokenCaption(caption);
+        if (isFieldCaption(caption) && (name == designName || name.startsWith(designName + QLatin1Char(' ')))) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+// Whether another button of the window shows the same caption (the records' four "Awards"): each is
+// then told apart by the heading of its column.
+bool sharesCaption(const DesignPart& button, const std::vector<DesignPart>& parts) {
+    return std::any_of(parts.begin(), parts.end(), [&button](const DesignPart& other) {
+        return &other != &button && other.control->kind() == ControlKind::Button && other.control->visible() &&
+               captionOf(&other) == captionOf(&button);
+    });
+}
+
+// The nearest name standing over a part's column, however far above it: the heading of its column.
+const DesignPart* columnHeading(const DesignPart& part, const std::vector<const DesignPart*>& labels) {
+    const DesignPart* best = nullptr;
+    const int middle = part.place.center().x();
+    for (const DesignPart* label : labels) {
+        const QRect& over = label->place;
+        if (over.bottom() > part.place.top() || over.left() > middle || over.right() < middle ||
+            !isName(captionOf(label))) {
+            continue;
+        }
+        if (best == nullptr || over.bottom() > best->place.bottom()) {
+            best = label;
+        }
+    }
+    return best;
+}
+
+// A figure is read with its field's or row's name, which then labels it rather than being read apart.
+// An option picking the row is read with the figure too.
+void readWith(const DesignPart& figure, const DesignPart* row, std::vector<QPointer<CaptionLabel>> headings) {
+    auto* label = static_cast<CaptionLabel*>(figure.widget);
+    label->reading.row = row->widget;
+    label->reading.headings = std::move(headings);
+    if (auto* name = dynamic_cast<CaptionLabel*>(row->widget); name != nullptr && name->reading.names == nullptr) {
+        name->reading.names = label;
+    }
+    if (auto* option = dynamic_cast<OptionWidget*>(row->widget); option != nullptr && option->figure == nullptr) {
+        option->figure = label;
+    }
+}
+
 }  // namespace
 
 void installAccessibility() {
@@ -607,13 +813,23 @@ QString spokenCaption(const QString& caption) {
 
 std::vector<NameSource> planNames(const std::vector<DesignPart>& parts) {
     std::vector<const DesignPart*> labels;
+    std::vector<const DesignPart*> options;
     for (const DesignPart& part : parts) {
+        if (auto* label = dynamic_cast<CaptionLabel*>(part.widget)) {
+            label->reading = {};
+        }
+        if (auto* option = dynamic_cast<OptionWidget*>(part.widget)) {
+            option->figure = nullptr;
+            if (part.control->visible()) {
+                options.push_back(&part);
+            }
+        }
         if (part.control->kind() == ControlKind::Label && part.control->visible() && readable(*part.widget)) {
             labels.push_back(&part);
         }
     }
     const auto captionLabel = [](const DesignPart* part) {
-        return part == nullptr ? nullptr : static_cast<CaptionLabel*>(part->widget);
+        return part == nullptr ? nullptr : dynamic_cast<CaptionLabel*>(part->widget);
     };
     std::vector<NameSource> sources;
     for (const DesignPart& part : parts) {
@@ -627,18 +843,38 @@ std::vector<NameSource> planNames(const std::vector<DesignPart>& parts) {
             source.label = captionLabel(label != nullptr ? label : above(part, labels));
         } else if (kind == ControlKind::Label) {
             const auto& model = forms::as<forms::Label>(*part.control);
+            CaptionLabel::Reading& reading = static_cast<CaptionLabel*>(part.widget)->reading;
             // A marker, a label a player presses that shows no caption, is named by its place.
             source.named = model.caption().empty() && model.design().tabStop;
             source.spokenName = QString::fromStdString(model.design().spokenName);
+            reading.spokenName = source.spokenName;
+            reading.pressable = static_cast<bool>(model.onClick);
             if (!source.spokenName.isEmpty() || !readable(*part.widget)) {
                 // Named by the design, or read by no one.
-            } else if (const std::optional<Cell> cell = source.named ? std::nullopt : tableCell(part, labels)) {
+            } else if (source.named) {
+                source.label = captionLabel(fieldNamed(source.designName, labels));
+            } else if (const std::optional<Cell> cell = tableCell(part, labels, options)) {
                 source.label = captionLabel(cell->row);
                 for (const DesignPart* heading : cell->headings) {
                     source.headings.emplace_back(captionLabel(heading));
                 }
-            } else if (!source.named) {
-                source.label = captionLabel(nearestName(part, labels));
+                readWith(part, cell->row, source.headings);
+            } else {
+                const DesignPart* name = nearestName(part, labels);
+                source.label = captionLabel(name);
+                // A field's value, or a figure along a row headed by its name ("Rosebud: 4 8 12 9 140") or
+                // standing under its name as wide as it (the sponsor's offer under the sponsor).
+                const bool figure = figureOf(captionOf(&part)).has_value();
+                const bool namesFigure = name != nullptr && figure &&
+                                         (sameRow(name->place, part.place) || name == stackedOver(part, labels, false));
+                if (name != nullptr && (isFieldCaption(captionOf(name)) || namesFigure) && !isSign(model.caption())) {
+                    readWith(part, name, {});
+                }
+            }
+        } else if (kind == ControlKind::Button && sharesCaption(part, parts)) {
+            source.label = captionLabel(columnHeading(part, labels));
+            if (source.label == nullptr) {
+                continue;
             }
         } else {
             continue;
@@ -661,17 +897,20 @@ QString currentName(const NameSource& source) {
         return source.spokenName;
     }
     if (source.label != nullptr && !source.headings.empty()) {
-        QStringList words{spokenCaption(source.label->caption())};
-        for (const QPointer<CaptionLabel>& heading : source.headings) {
-            if (heading != nullptr) {
-                words.append(spokenCaption(heading->caption()));
-            }
-        }
-        words.removeAll(QString());
-        return words.join(QLatin1Char(' '));
+        return rowName(*source.label, source.headings);
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(source.widget.data());
+        button != nullptr && source.label != nullptr) {
+        return spokenCaption(source.label->caption()) + QLatin1Char(' ') + spokenCaption(button->text());
     }
     if (source.label != nullptr) {
         if (QString name = spokenCaption(source.label->caption()); !name.isEmpty()) {
+            // A marker is read with what its field shows: "Jumper Sponsor: Bob's Bakery".
+            const bool marker = source.named && dynamic_cast<const CaptionLabel*>(source.widget.data()) != nullptr;
+            if (const CaptionLabel* shows = marker ? source.label->reading.names.data() : nullptr;
+                shows != nullptr && shows != source.widget && !shows->caption().isEmpty()) {
+                name += QStringLiteral(": ") + shows->caption();
+            }
             return name;
         }
     }

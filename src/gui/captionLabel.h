@@ -4,10 +4,12 @@
 #include "gui/clickable.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace gui {
 
@@ -24,6 +26,22 @@ public:
     // Fits the caption to the label's width again, after a change of size, font or wrapping; measures
     // the text only when one of them or the caption differs from the last fit.
     void refit();
+
+    // How a screen reader reads the label, set by its window's naming rule. A figure is read with the name
+    // of its field or row and its column's headings ("Most Goals: 2", "Matches Local Reserves: 12"), as a
+    // player reads it off the screen; the caption naming it then labels it and is not read apart.
+    struct Reading {
+        // The name the design gives a figure whose name stands apart from it on the screen.
+        QString spokenName;
+        // What names its row: a label, or the option a row of offers is picked by.
+        QPointer<QWidget> row;
+        std::vector<QPointer<CaptionLabel>> headings;
+        // The figure whose field this caption names.
+        QPointer<CaptionLabel> names;
+        // A click on it does something: a screen reader's press does the same.
+        bool pressable = false;
+    };
+    Reading reading;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

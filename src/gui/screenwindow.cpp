@@ -1058,6 +1058,11 @@ void ScreenWindow::planAccessibleNames() {
     }
     m_names = planNames(parts);
     applyNames(m_names);
+    m_heading = dynamic_cast<CaptionLabel*>(widgetFor(m_form->spokenHeading()));
+}
+
+const CaptionLabel* ScreenWindow::heading() const {
+    return m_heading.data();
 }
 
 void ScreenWindow::tellChanges(bool playerActed) {

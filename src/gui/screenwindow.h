@@ -70,6 +70,8 @@ public:
     // player's act, and after a tick of a timer only once the tick hands a control back or takes one away
     // (the quarter's end), so the match clock does not talk over every minute.
     void tellChanges(bool playerActed);
+    // The label naming what the window shows, read with its name; null where the screen has none.
+    const CaptionLabel* heading() const;
     // Lets the view close the window; a close from the window frame is otherwise refused.
     void allowClose() { m_closing = true; }
 
@@ -130,6 +132,7 @@ private:
     bool m_ownerSet = false;
     // Where each control's accessible name comes from.
     std::vector<NameSource> m_names;
+    QPointer<CaptionLabel> m_heading;
     // While a sync that is not forced runs, the labels it changes are noted, told once the act is done.
     bool m_noting = false;
     // The labels changed and not yet told, with what each now shows; and whether a control a player uses

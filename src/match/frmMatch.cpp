@@ -129,7 +129,11 @@ bool isPlayersClub(const Label& side, const career::FrmMain& main) {
 }  // namespace
 
 FrmMatch::FrmMatch()
-    : Form("frmMatch", {.caption = "Veltrick - Match Day", .width = 9600, .height = 7680, .backColour = kGroundColour}),
+    : Form("frmMatch", {.caption = "Veltrick - Match Day",
+                        .width = 9600,
+                        .height = 7680,
+                        .backColour = kGroundColour,
+                        .spokenHeading = "lblTitle"}),
       VELTRICK_FIELD(lblTitle, text("MATCH STATISTICS", kTitleColour, kTitleFont, Alignment::Centre),
                      {240, 120, 9120, 420}),
       VELTRICK_FIELD(lblQuarterTitle, text("PRE-GAME", kTitleColour, kBreakTitleFont, Alignment::Centre),

@@ -7,6 +7,7 @@
 #include "forms/control.h"
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "forms/numtext.h"
 #include "gui/captionLabel.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
@@ -79,6 +80,24 @@ void collectFaults(const gui::ScreenWindow& window, std::set<std::string>& fault
         }
     };
     walk(top, screen);
+    // Each figure the window shows is read with what names it on the screen, never bare: "2" alone says
+    // nothing, and a screen reader passes over a dialog's labels of fewer than three words.
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        const auto* label = dynamic_cast<const gui::CaptionLabel*>(child);
+        if (label == nullptr) {
+            continue;
+        }
+        const QString caption = label->caption().trimmed();
+        if (!label->isVisibleTo(&window) || !gui::readable(*label) || caption.isEmpty() ||
+            !forms::parseNumber(caption.toStdString())) {
+            continue;
+        }
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<gui::CaptionLabel*>(label));
+        const QString name = read != nullptr ? read->text(QAccessible::Name) : QString();
+        if (!name.contains(caption) || name.trimmed() == caption) {
+            faults.insert(screen + "." + utf8(label->objectName()) + " is read as \"" + utf8(name) + "\"");
+        }
+    }
 }
 
 // What a screen reader hears of a control: its role and name, and a list's value, the entry it shows.
@@ -149,7 +168,8 @@ TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseCont
         const scenario::Options options = guitest::withView(view);
         scenario::Session session(kScripts / "here.vsc", out, options);
         for (const char* line : {"include setups/new_player.vsc", "choose frmSetup.lstPosition Wing",
-                                 "include setups/signed_rookie.vsc", "show frmLadderStats"}) {
+                                 "include setups/signed_rookie.vsc", "show frmLadderStats",
+                                 "click frmMain.cmdRecords", "click frmRecords.cmdLocalAwards"}) {
             EXPECT_TRUE(session.run(line)) << line << "\n" << out.str();
         }
     }
@@ -164,7 +184,7 @@ TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseCont
     for (const char* screen :
          {"frmSetup", "frmContracts", "frmMain", "frmTeam", "frmTraining", "frmStore", "frmHealth", "frmSponsorship",
           "frmMatchRound", "frmMatch", "frmNewspaper", "frmLadder", "frmRecords", "frmDraftCamp",
-          "frmDraft", "frmSponsorMajor", "frmResults", "frmPosition", "frmLadderStats"}) {
+          "frmDraft", "frmSponsorMajor", "frmResults", "frmPosition", "frmLadderStats", "frmLocalAwards"}) {
         EXPECT_TRUE(seen.count(screen) == 1) << screen << " was never reached";
     }
 
@@ -183,14 +203,17 @@ TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseCont
         {"frmTraining.udKicking", {SpinBox, "Kicking"}},
         {"frmStore.udBoots", {SpinBox, "Boots"}},
         {"frmHealth.udFitness", {SpinBox, "Fitness"}},
-        {"frmSponsorship.shpJumper", {StaticText, "Jumper"}},
+        {"frmSponsorship.shpJumper", {Button, "Jumper Sponsor: Coca Cola"}},
         {"frmSponsorMajor", {Dialog, "Major Sponsor"}},
         {"frmMain.pbBoots", {ProgressBar, "Boots"}},
         {"frmMain.pbGearOverall", {ProgressBar, "Overall"}},
-        {"frmSponsorBoots.optNike", {RadioButton, "Nike"}},
+        {"frmSponsorBoots.optNike", {RadioButton, "Nike Offers ($): 5142"}},
         {"frmNewspaper", {Dialog, "Local Times"}},
         {"frmContracts.grdContracts", {Table, "LOCAL RESERVES CLUB OFFERS"}},
         {"frmLadderStats", {Dialog, "Ladder Stats"}},
+        {"frmLocalAwards.lblGoals", {StaticText, "Most Goals: 0"}},
+        {"frmRecords.lblStateGoals", {StaticText, "Goals State: 0"}},
+        {"frmTraining.lblBalanceAfter", {StaticText, "Balance after purchase: 0"}},
     };
     for (const auto& [path, wanted] : expected) {
         const auto found = heard.find(path);
@@ -377,7 +400,12 @@ protected:
         return form != nullptr && form->shown();
     }
     QAccessibleInterface* reader(const char* screen, const char* control) {
-        return QAccessible::queryAccessibleInterface(m_view.view().widget(screen, control));
+        return QAccessible::queryAccessibleInterface(widget(screen, control));
+    }
+    // The control's widget, or the window itself where no control is named.
+    QWidget* widget(const char* screen, const char* control) {
+        return control == nullptr ? static_cast<QWidget*>(m_view.view().window(screen))
+                                  : m_view.view().widget(screen, control);
     }
 
     Hearing m_hearing;
@@ -388,6 +416,61 @@ private:
     scenario::Options m_options;
     scenario::Session m_session;
 };
+
+// What a click on a label does, a screen reader's press does: the splash passes as a click passes it. A
+// label a click does nothing on offers no press.
+TEST_F(AccessibilityTold, ALabelAClickActsOnIsPressedAsAClickPressesIt) {
+    QAccessibleInterface* splash = reader("frmSplash", "Label1");
+    ASSERT_NE(splash, nullptr);
+    ASSERT_NE(splash->actionInterface(), nullptr);
+    ASSERT_TRUE(splash->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    splash->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(shown("frmSplash"));
+    EXPECT_TRUE(shown("frmStart"));
+    run("show frmMain");
+    QAccessibleInterface* figure = reader("frmMain", "lblBankBalance");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_FALSE(figure->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+// The records' four Awards buttons are each named with the level heading their column.
+TEST_F(AccessibilityTold, EachAwardsButtonIsNamedWithItsLevel) {
+    run("include setups/new_player.vsc");
+    run("choose frmSetup.lstPosition Wing");
+    run("include setups/signed_rookie.vsc");
+    run("click frmMain.cmdRecords");
+    for (const auto& [button, name] : {std::pair("cmdLocalAwards", "Local Reserves Awards"),
+                                       std::pair("cmdRegionalAwards", "Local Firsts Awards"),
+                                       std::pair("cmdStateAwards", "State Awards"), std::pair("cmdAFLAwards", "AFL Awards")}) {
+        EXPECT_EQ(utf8(reader("frmRecords", button)->text(QAccessible::Name)), name) << button;
+    }
+}
+
+// A bar's value is the figure it shows, past the end the bar is drawn to as well as within it.
+TEST_F(AccessibilityTold, ABarsValueIsTheFigureItShows) {
+    run("click frmSplash.Label1");
+    run("show frmMain");
+    for (const char* figure : {"111", "70"}) {
+        run(std::string("set frmMain.pbStamina = ") + figure);
+        run(std::string("set frmMain.pbStamina.Caption = ") + figure);
+        QAccessibleInterface* bar = reader("frmMain", "pbStamina");
+        ASSERT_NE(bar->valueInterface(), nullptr);
+        EXPECT_EQ(bar->valueInterface()->currentValue().toString(), figure);
+        EXPECT_EQ(utf8(bar->text(QAccessible::Name)), "Stamina");
+    }
+}
+
+// The round's caption says "Round One" every week, as designed; its heading names the week, and the
+// window's name carries it to a screen reader, whatever the week.
+TEST_F(AccessibilityTold, TheRoundIsNamedByTheHeadingOfItsWeek) {
+    run("include setups/new_player.vsc");
+    run("choose frmSetup.lstPosition Wing");
+    run("include setups/signed_rookie.vsc");
+    run("click frmMain.cmdPlay");
+    run("set frmMatchRound.lblTitle = GRAND FINAL MATCHES");
+    EXPECT_EQ(utf8(reader("frmMatchRound", nullptr)->text(QAccessible::Name)),
+              "GRAND FINAL MATCHES - Veltrick - Match Day: Round One");
+}
 
 // A spinner reads the figure it changes as its value, and its press tells the figure with its row's name.
 TEST_F(AccessibilityTold, ASpinnersPressTellsTheFigureItChanged) {
