@@ -378,6 +378,18 @@ QString shownText(const QWidget& widget) {
     return QString();
 }
 
+// A caption as read, without the "&" that marks its access letter ("&&" is an "&").
+QString withoutAccessMark(const QString& caption) {
+    QString read;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption.at(at) == QLatin1Char('&') && at + 1 < caption.size()) {
+            ++at;
+        }
+        read.append(caption.at(at));
+    }
+    return read;
+}
+
 // A row's name with its column's headings, the widest first: "Gisborne Q1 G".
 QString rowName(const QWidget& row, const std::vector<QPointer<CaptionLabel>>& headings) {
     QStringList words{spokenCaption(shownText(row))};
@@ -417,8 +429,9 @@ public:
             return QAccessibleWidget::text(which);
         }
         QString shown = label().caption();
+        // A label tied to a list reads as Qt reads it, without its access letter's mark.
         if (label().buddy() != nullptr) {
-            shown = spokenCaption(shown);
+            shown = withoutAccessMark(shown);
         }
         const QString name = readingName(label().reading);
         return name.isEmpty() ? shown : name + QStringLiteral(": ") + shown;
@@ -797,14 +810,7 @@ void installAccessibility() {
 }
 
 QString spokenCaption(const QString& caption) {
-    QString spoken;
-    for (qsizetype at = 0; at < caption.size(); ++at) {
-        if (caption.at(at) == QLatin1Char('&') && at + 1 < caption.size()) {
-            ++at;
-        }
-        spoken.append(caption.at(at));
-    }
-    spoken = spoken.trimmed();
+    QString spoken = withoutAccessMark(caption).trimmed();
     while (spoken.endsWith(QLatin1Char(':'))) {
         spoken.chop(1);
     }
