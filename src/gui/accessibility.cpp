@@ -873,7 +873,10 @@ std::vector<NameSource> planNames(const std::vector<DesignPart>& parts) {
                 const bool figure = figureOf(captionOf(&part)).has_value();
                 const bool namesFigure = name != nullptr && figure &&
                                          (sameRow(name->place, part.place) || name == stackedOver(part, labels, false));
-                if (name != nullptr && (isFieldCaption(captionOf(name)) || namesFigure) && !isSign(model.caption())) {
+                // A caption is a name itself, never read as another field's value ("Balance after purchase:"
+                // under "Balance before purchase:").
+                const bool value = !isSign(model.caption()) && !isFieldCaption(captionOf(&part));
+                if (name != nullptr && (isFieldCaption(captionOf(name)) || namesFigure) && value) {
                     readWith(part, name, {});
                 }
             }

@@ -214,6 +214,8 @@ TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseCont
         {"frmLocalAwards.lblGoals", {StaticText, "Most Goals: 0"}},
         {"frmRecords.lblStateGoals", {StaticText, "Goals State: 0"}},
         {"frmTraining.lblBalanceAfter", {StaticText, "Balance after purchase: 0"}},
+        {"frmTraining.lblBalanceAfterCaption", {StaticText, "Balance after purchase:"}},
+        {"frmMatch.Label1", {StaticText, "Comments:"}},
     };
     for (const auto& [path, wanted] : expected) {
         const auto found = heard.find(path);

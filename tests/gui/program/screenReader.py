@@ -444,7 +444,20 @@ def labels(window):
             walk(child)
 
     walk(window)
-    return found
+    # A figure is read with its field's or row's name ("Bank Balance: 13500", "Rosebud: 4"); what the
+    # screen shows is the figure, or the text after the name of the label that names it.
+    names = [label[0].rstrip(":") + ": " for label in found]
+
+    def shown_text(name):
+        head, _, tail = name.rpartition(": ")
+        if head and re.fullmatch(r"-?[0-9.]+", tail):
+            return tail
+        for prefix in names:
+            if name.startswith(prefix) and name != prefix:
+                return name[len(prefix):]
+        return name
+
+    return [(shown_text(label[0]),) + label[1:] for label in found]
 
 
 def column(shown, heading):
@@ -683,7 +696,8 @@ def play_match(app):
 
 
 def match_window(app):
-    found = [w for w in shown_windows(app) if w.name == "Veltrick - Match Day"]
+    # Named by its heading first, the week's title: "MATCH STATISTICS - GAME ONE - Veltrick - Match Day".
+    found = [w for w in shown_windows(app) if w.name.endswith("Veltrick - Match Day")]
     return found[0] if found else None
 
 
