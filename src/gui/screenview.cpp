@@ -6,6 +6,7 @@
 #include "forms/input.h"
 #include "gui/accessibility.h"
 #include "gui/clickable.h"
+#include "gui/look.h"
 #include "gui/screenwindow.h"
 #include "gui/windowFrames_table.h"
 
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <set>
 
 namespace gui {
@@ -137,18 +137,13 @@ void setPlace(QWidget& window, QPoint at) {
     window.setGeometry(QRect(at, window.size()));
 }
 
-// The screen's free area in Qt's pixels, as a window of the game may fill it, frame and all. At a scale
-// that is not a whole number Qt rounds the area, the frame and the window each into the server's pixels, and
-// a window as large as the area, with its frame, came out a pixel larger than the area: its foot stood in
-// the panel. A pixel of Qt's off each side, two each way, more than the three roundings together, keep it
-// inside, and its middle where it was.
+// The screen's free area in Qt's pixels, as a window of the game may fill it, frame and all. Qt rounds the
+// area, the frame and the window each into the server's pixels, and a window as large as the area, with its
+// frame, came out a pixel larger than the area: its foot stood in the panel. The rounding pixel off each
+// side, two each way, more than the three roundings together, keeps it inside, and its middle where it was.
 QRect freeArea(const QScreen& screen) {
-    QRect room = screen.availableGeometry();
-    const qreal scale = screen.devicePixelRatio();
-    if (scale != std::floor(scale)) {
-        room.adjust(1, 1, -1, -1);
-    }
-    return room;
+    const int pixel = roundingPixel(screen.devicePixelRatio());
+    return screen.availableGeometry().adjusted(pixel, pixel, -pixel, -pixel);
 }
 
 }  // namespace
@@ -402,10 +397,9 @@ void ScreenView::place(ScreenWindow& window, bool built) {
             }
             const QRect beside =
                 QRect(at, by->size()).marginsAdded(by->form().titleBar() ? m_frameMargins : QMargins());
-            // At a scale that is not a whole number the frames are rounded into the server's pixels: a pixel
-            // of Qt's between them keeps the one from standing over the other.
-            const qreal scale = window.devicePixelRatioF();
-            const int gap = scale != std::floor(scale) ? 1 : 0;
+            // The frames are rounded into the server's pixels: the rounding pixel between them keeps the one
+            // from standing over the other.
+            const int gap = roundingPixel(window.devicePixelRatioF());
             const int left = slot < 2 ? beside.right() + 1 + gap : beside.left() - framed.width() - gap;
             const int top = beside.top() + (slot % 2) * framed.height();
             put(QPoint(std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - framed.width())),

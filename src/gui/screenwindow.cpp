@@ -41,7 +41,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 #include <type_traits>
 
@@ -932,9 +931,8 @@ void ScreenWindow::syncSize() {
         takeIntoScroller();
     }
     if (m_room.isValid() && m_scroller != nullptr) {
-        // At a scale that is not a whole number a bar is rounded up into the server's pixels.
-        const qreal scale = devicePixelRatioF();
-        const int rounding = scale != std::floor(scale) ? 1 : 0;
+        // A bar is rounded up into the server's pixels.
+        const int rounding = roundingPixel(devicePixelRatioF());
         const int downBar = m_scroller->verticalScrollBar()->sizeHint().width() + rounding;
         const int acrossBar = m_scroller->horizontalScrollBar()->sizeHint().height() + rounding;
         // One bar may leave too little room for the other way.
