@@ -74,5 +74,7 @@ echo "Installing: ${missing[*]}"
 if ! $sudo apt-get update -qq ||
         ! $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
     echo "scripts/setup.sh: these packages could not be installed: ${missing[*]}" >&2
+    # Root has met apt-get's own failure, which it printed; another user may lack the power to install.
+    [ -z "$sudo" ] && exit 1
     byAdministrator
 fi
