@@ -4,6 +4,7 @@
 #include "forms/assert.h"
 #include "forms/descriptor.h"
 #include "forms/fileHooks.h"
+#include "forms/folderAccess.h"
 #include "forms/numtext.h"
 
 #include <algorithm>
@@ -77,14 +78,6 @@ private:
     int m_number = -1;
     int m_error = 0;
 };
-
-// Whether other users than the player may put names in the folder: its sticky bit (a shared folder, as
-// /tmp), or its group's or others' write. An access list that lets a named user or group write shows in
-// the group's bits, which are then its mask.
-bool othersMayPutNames(int folder) {
-    struct stat standing {};
-    return ::fstat(folder, &standing) == 0 && (standing.st_mode & (S_ISVTX | S_IWGRP | S_IWOTH)) != 0;
-}
 
 // Another user's name under `name`, looked at without following a link, where others may put names.
 std::optional<OthersName> othersName(int folder, const char* name) {

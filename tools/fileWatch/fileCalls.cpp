@@ -1,5 +1,5 @@
 // The hooks the tests put between the game and its file calls: a count, a log, a planted fault, a full
-// disk, a watcher and a step inside the lock's take.
+// disk, a watcher and the steps inside the lock's take.
 #include "fileWatch.h"
 #include "forms/fileHooks.h"
 
@@ -46,6 +46,11 @@ public:
         return fault->error;
     }
     std::optional<std::size_t> writeLimit() override { return limit; }
+    void beforeLockOpen() override {
+        if (lockLookStep) {
+            lockLookStep();
+        }
+    }
     void beforeLock() override {
         if (lockStep) {
             lockStep();
@@ -61,6 +66,7 @@ public:
     int uncountedScopes = 0;
     FileCallWatcher watcher = nullptr;
     FileCallStep callStep;
+    std::function<void()> lockLookStep;
     std::function<void()> lockStep;
 };
 
@@ -105,6 +111,10 @@ void watchFileCalls(FileCallWatcher watcher) {
 
 void beforeEachFileCall(FileCallStep step) {
     hooks().callStep = std::move(step);
+}
+
+void betweenLockLookAndOpen(std::function<void()> step) {
+    hooks().lockLookStep = std::move(step);
 }
 
 void betweenLockOpenAndLock(std::function<void()> step) {

@@ -49,6 +49,10 @@ void watchFileCalls(FileCallWatcher watcher);
 using FileCallStep = std::function<void(std::string_view call, const std::filesystem::path& path)>;
 void beforeEachFileCall(FileCallStep step);
 
+// A step run after each look at a folder's lock file's name, before its open or its making, where another
+// user could put his own name there or take the player's away; none runs nothing.
+void betweenLockLookAndOpen(std::function<void()> step);
+
 // A step run after each open of a folder's lock file, before its lock, where another game's close or start
 // could fall; none runs nothing.
 void betweenLockOpenAndLock(std::function<void()> step);
