@@ -51,6 +51,11 @@ public:
             lockStep();
         }
     }
+    void afterLook(const std::filesystem::path& path) override {
+        if (lookStep && uncountedScopes == 0) {
+            lookStep(path);
+        }
+    }
 
     std::optional<std::size_t> limit;
     std::optional<FileFault> fault;
@@ -62,6 +67,7 @@ public:
     FileCallWatcher watcher = nullptr;
     FileCallStep callStep;
     std::function<void()> lockStep;
+    std::function<void(const std::filesystem::path&)> lookStep;
 };
 
 // The hooks, put in place by the first plant, watch or limit, and kept there until the program ends.
@@ -109,6 +115,10 @@ void beforeEachFileCall(FileCallStep step) {
 
 void betweenLockOpenAndLock(std::function<void()> step) {
     hooks().lockStep = std::move(step);
+}
+
+void betweenLookAndCall(std::function<void(const std::filesystem::path&)> step) {
+    hooks().lookStep = std::move(step);
 }
 
 }  // namespace fileWatch
