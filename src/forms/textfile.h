@@ -282,11 +282,13 @@ struct WholeRead {
     std::string contents;
     int systemError = 0;
 };
-// Reads a whole regular file of at most `mostBytes`, through a link to what it names unless `openFlags`
-// holds O_NOFOLLOW (then a link is not regular). Another user's name (OthersName) is never opened nor
-// followed: the system's error for it is "Operation not permitted". What stands at the path is looked at before it is opened,
-// and opened without waiting, so a pipe neither hangs the read nor counts as a file, and looked at again
-// once open. A file that grows after the look is read to its end, or found too large past `mostBytes`.
+// Reads a whole regular file of at most `mostBytes`, through a link of the player's to what it names
+// unless `openFlags` holds O_NOFOLLOW (then a link is not regular). Another user's name (OthersName) is
+// never opened nor followed: the system's error for it is "Operation not permitted". What stands at the
+// path is looked at before it is opened, and opened without waiting, so a pipe neither hangs the read nor
+// counts as a file; a name that was no link is opened as no link, and what was opened is judged again (a
+// name changed since the look is looked at anew). A file that grows after the look is read to its end, or
+// found too large past `mostBytes`.
 // The one reader of whole files: the game's own (at kMaxGameFileBytes, below) and the tools'.
 WholeRead readFileUpTo(const std::filesystem::path& path, std::size_t mostBytes, int openFlags = 0);
 // The whole of a game file, through a link to the file it names. Only a regular file (never a pipe or
