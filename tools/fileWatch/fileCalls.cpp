@@ -56,6 +56,11 @@ public:
             lockStep();
         }
     }
+    void afterLook(const std::filesystem::path& path) override {
+        if (lookStep && uncountedScopes == 0) {
+            lookStep(path);
+        }
+    }
 
     std::optional<std::size_t> limit;
     std::optional<FileFault> fault;
@@ -68,6 +73,7 @@ public:
     FileCallStep callStep;
     std::function<void()> lockLookStep;
     std::function<void()> lockStep;
+    std::function<void(const std::filesystem::path&)> lookStep;
 };
 
 // The hooks, put in place by the first plant, watch or limit, and kept there until the program ends.
@@ -119,6 +125,10 @@ void betweenLockLookAndOpen(std::function<void()> step) {
 
 void betweenLockOpenAndLock(std::function<void()> step) {
     hooks().lockStep = std::move(step);
+}
+
+void betweenLookAndCall(std::function<void(const std::filesystem::path&)> step) {
+    hooks().lookStep = std::move(step);
 }
 
 }  // namespace fileWatch
