@@ -90,9 +90,9 @@ std::filesystem::path gamePath(std::string_view fileName);
 // folder its path names.
 void holdGameFolder(const std::filesystem::path& folder, int descriptor);
 
-// Another user's name in a folder where others than the player may put names: a shared folder with the
-// sticky bit (as /tmp), or one that its group or others may write in (an access list that lets a named
-// user or group write shows in the group's bits). No call of the game reads, follows, writes over,
+// Another user's name in a folder where others than the player may put names (forms::othersMayPutNames:
+// another user owns it, or its modes or its access list let another user, or a group not the player's
+// alone, write in it, as in /tmp). No call of the game reads, follows, writes over,
 // renames over or deletes such a name (the link itself, for a link): each fails as the system fails a
 // call on another's name in /tmp, "Operation not permitted".
 struct OthersName {
