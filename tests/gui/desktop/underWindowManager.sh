@@ -4,8 +4,9 @@
 # the tests read windows with, it says which is missing and ends with status 77, which CTest counts as a
 # skip: scripts/setup.sh installs them all but KWin, which docs/manual.md says how to install. With PANEL set to
 # a height, openbox keeps that many pixels at the foot of the screen out of the free area, as a desktop's
-# panel does.
-# Run as: [PANEL=PIXELS] underWindowManager.sh MANAGER WIDTHxHEIGHT PROGRAM [ARGUMENTS...]
+# panel does. With REPEAT set to "DELAY INTERVAL" (milliseconds), the server repeats a key held down after
+# DELAY, every INTERVAL, as a desktop's keyboard settings have it do.
+# Run as: [PANEL=PIXELS] [REPEAT="DELAY INTERVAL"] underWindowManager.sh MANAGER WIDTHxHEIGHT PROGRAM [ARGUMENTS...]
 # MANAGER is openbox, metacity, xfwm4, mutter or kwin_x11.
 set -eu
 manager=$1
@@ -39,7 +40,10 @@ trap stop EXIT
 mkdir -m 700 "$work/runtime"
 # The server picks a free display and writes its number, once it takes connections. Each wait below ends
 # with what it waits for; its bound of a minute is for a sanitized build on a machine loaded three times over.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+repeat=""
+[ -z "${REPEAT:-}" ] || repeat="-ardelay ${REPEAT% *} -arinterval ${REPEAT#* }"
+# shellcheck disable=SC2086
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp $repeat 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 waited=0
 until [ -s "$work/display" ]; do
