@@ -160,6 +160,8 @@ ScreenView::ScreenView(forms::ScreenRegistry& registry, ViewOptions options)
         }
     });
     qApp->installEventFilter(this);
+    // Installed last, so it looks at the keys first.
+    qApp->installEventFilter(&m_repeats);
     installAccessibility();
     sync();
 }
@@ -807,9 +809,20 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    // A key held down in a window the player has left acts on nothing (holdUntilReleased()).
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        if (auto* shown = static_cast<QWidget*>(watched);
+            shown->isWindow() && (shown->windowType() == Qt::Window || shown->windowType() == Qt::Dialog)) {
+            m_lastShown = shown;
+        }
+        return false;
+    }
+    // A key held down in a window the player has left acts there no more (holdUntilReleased()).
     if (event->type() == QEvent::WindowDeactivate && m_held && watched == m_held->window) {
-        m_held.reset();
+        if (m_held->comingUp == nullptr) {
+            m_held.reset();
+        } else {
+            m_held->window = nullptr;
+        }
         return false;
     }
     // A click on, or the activation of, a window whose screen waits for another hands the player on to
@@ -831,11 +844,6 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
     }
     if (m_forwardingKey || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)) {
         return false;
-    }
-    // The held key's own repeats: it acts once, as it is released.
-    if (const auto& key = static_cast<const QKeyEvent&>(*event);
-        event->type() == QEvent::KeyPress && key.isAutoRepeat() && m_held && key.key() == m_held->key) {
-        return true;
     }
     ScreenWindow* window = managedWindow(watched);
     if (window == nullptr) {
@@ -877,14 +885,22 @@ void ScreenView::takeCompletion(const ScreenWindow& window) {
 // message, the Open dialog). A screen reader that reads the keys beside the game, as Orca 47 and later do under X11,
 // takes the key down while the window it was pressed in is still the active one, and echoes it there; acted
 // on as it went down, the key came to Orca only once the next window was up, and Orca cut that window's
-// name short and took its focused control without a word. A key held down acts once. A key pressed while
-// another is held lets the first act at once, in the order pressed; a release that never comes to the
-// window (a prompt come up meanwhile, another program given the keyboard) acts on nothing.
+// name short and took its focused control without a word. A key held down acts once (KeyRepeats keeps the
+// platform's repeats away). A key pressed while another is held lets the first act at once, in the order
+// pressed; a release that never comes to the window (a prompt come up meanwhile, another program given the
+// keyboard) acts on nothing. But a key pressed as a window the game has shown comes up, before the window
+// manager has made it the active one, is meant for that window, as the player sees it appear: released
+// there, it acts there.
 void ScreenView::holdUntilReleased(QWidget& window, const QKeyEvent& key, std::function<void()> action) {
-    if (std::optional<HeldKey> earlier = std::exchange(m_held, std::nullopt)) {
+    if (std::optional<HeldKey> earlier = std::exchange(m_held, std::nullopt); earlier && earlier->window != nullptr) {
         earlier->action();
     }
-    m_held = HeldKey{key.key(), QPointer<QWidget>(&window), std::move(action)};
+    QWidget* comingUp = m_lastShown != nullptr && m_lastShown != &window && m_lastShown->isVisible() &&
+                                !m_lastShown->isActiveWindow()
+                            ? m_lastShown.data()
+                            : nullptr;
+    m_held = HeldKey{key.key(), QPointer<QWidget>(&window), std::move(action), QPointer<QWidget>(comingUp),
+                     std::shared_ptr<QKeyEvent>(key.clone())};
 }
 
 // The release goes on to the widget in focus after the held key has acted, so that a key handed on to a
@@ -895,8 +911,16 @@ void ScreenView::releaseHeld(QObject* receiver, const QKeyEvent& key) {
         return;
     }
     const HeldKey held = *std::exchange(m_held, std::nullopt);
-    if (held.window != nullptr && static_cast<QWidget*>(receiver)->window() == held.window) {
+    const QWidget* window = static_cast<QWidget*>(receiver)->window();
+    if (held.window != nullptr && window == held.window) {
         held.action();
+    } else if (held.comingUp != nullptr && window == held.comingUp) {
+        // The key goes down afresh where it came up, and then acts as it does in that window.
+        const std::unique_ptr<QKeyEvent> press(held.press->clone());
+        m_repeats.send(*receiver, *press);
+        if (m_held && m_held->key == key.key()) {
+            std::exchange(m_held, std::nullopt)->action();
+        }
     }
 }
 
@@ -1008,7 +1032,7 @@ void ScreenView::keyActs(ScreenWindow& window, QObject* receiver, const QKeyEven
 // Sends a key to a control afresh, past the view's own handling of keys.
 void ScreenView::forwardKey(QObject& target, QKeyEvent& key) {
     m_forwardingKey = true;
-    QCoreApplication::sendEvent(&target, &key);
+    m_repeats.send(target, key);
     m_forwardingKey = false;
 }
 

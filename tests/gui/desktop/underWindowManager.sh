@@ -6,8 +6,10 @@
 # a height, openbox keeps that many pixels at the foot of the screen out of the free area, as a desktop's
 # panel does. With STALLED set to a time in milliseconds, openbox or metacity is stopped that long at a
 # time, 150 ms apart, as a machine loaded many times over keeps a manager off the processor: each of its
-# answers comes late.
-# Run as: [PANEL=PIXELS] [STALLED=MS] underWindowManager.sh MANAGER WIDTHxHEIGHT PROGRAM [ARGUMENTS...]
+# answers comes late. With REPEAT set to "DELAY INTERVAL" (milliseconds), the server repeats a key held
+# down after DELAY, every INTERVAL, as a desktop's keyboard settings have it do.
+# Run as: [PANEL=PIXELS] [STALLED=MS] [REPEAT="DELAY INTERVAL"] underWindowManager.sh MANAGER WIDTHxHEIGHT
+#         PROGRAM [ARGUMENTS...]
 # MANAGER is openbox, metacity, xfwm4, mutter or kwin_x11.
 set -eu
 manager=$1
@@ -48,7 +50,10 @@ trap stop EXIT
 mkdir -m 700 "$work/runtime"
 # The server picks a free display and writes its number, once it takes connections. Each wait below ends
 # with what it waits for; its bound of a minute is for a sanitized build on a machine loaded three times over.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+repeat=""
+[ -z "${REPEAT:-}" ] || repeat="-ardelay ${REPEAT% *} -arinterval ${REPEAT#* }"
+# shellcheck disable=SC2086
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp $repeat 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 waited=0
 until [ -s "$work/display" ]; do
