@@ -3,12 +3,15 @@ JOBS ?= $(shell nproc)
 
 .PHONY: run test setup bench goldens deb
 
+# The packages the tests need, with the game's (scripts/setup.sh's head lists them, each with its reason).
 setup:
 	@bash scripts/setup.sh
 
-# Builds the game and starts it (README.md, Set-up on a fresh Debian machine).
-run: setup
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+# Builds the game and starts it (README.md, Set-up on a fresh Debian machine): the game's packages alone,
+# and no test, benchmark or scenario runner, so a player needs nothing more to play.
+run:
+	@bash scripts/setup.sh --game
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVELTRICK_TESTS=OFF
 	cmake --build build/release -j $(JOBS) --target veltrick
 	./build/release/src/gui/veltrick
 
@@ -31,7 +34,7 @@ goldens: setup
 
 # Builds the benchmark programs and runs each in turn (docs/benchmarks.md tells how).
 bench: setup
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVELTRICK_TESTS=ON
 	cmake --build build/release -j $(JOBS) --target benchmarks
 	for b in build/release/bench/*_bench; do $$b || exit 1; done
 

@@ -675,6 +675,33 @@ void Load(benchmark::State& state, Mode mode) {
     stopwatch.report(state);
 }
 
+// PLAY from the career screen, up to the round's window up and painted, with a screen reader listening or
+// with none: what the game makes for a screen reader alone (the names, what is told) is made only while one
+// listens. Each run from a new career, listened to from just before the click. Offscreen, no bridge takes
+// the events Qt makes: what the game sends is counted on a bus by gui.program.events_sent.
+void RoundOpens(benchmark::State& state, bool listened) {
+#ifdef VELTRICK_HAVE_GUI
+    const Stopwatch stopwatch;
+    Medians medians;
+    for (auto _ : state) {
+        Game game(state, Mode::Windows);
+        newCareer(game);
+        gui::listenAsScreenReader(listened);
+        const Cost play = stopwatch.measure([&] { game.run("click frmMain.cmdPlay"); });
+        gui::listenAsScreenReader(false);
+        if (!game.run("expect shown frmMatchRound")) {
+            break;
+        }
+        state.SetIterationTime(play.cpu.count() / 1000);
+        medians.add(play);
+    }
+    medians.report(state);
+    stopwatch.report(state);
+#else
+    state.SkipWithError("built without the Qt view");
+#endif
+}
+
 // One reading of each clock: the CPU clock's is what Stopwatch takes off, the steady clock's what the
 // view's sync and paint timers keep in their figures, two readings around each sync and each paint.
 void ClockReading(benchmark::State& state, bool cpu) {
@@ -803,3 +830,5 @@ BENCHMARK_CAPTURE(Save, headless, Mode::Headless)->Apply(timedRuns<200>);
 BENCHMARK_CAPTURE(Save, windows, Mode::Windows)->Apply(timedRuns<200>);
 BENCHMARK_CAPTURE(Load, headless, Mode::Headless)->Apply(timedRuns<50>);
 BENCHMARK_CAPTURE(Load, windows, Mode::Windows)->Apply(timedRuns<50>);
+BENCHMARK_CAPTURE(RoundOpens, listened, true)->Apply(timedRuns<20>);
+BENCHMARK_CAPTURE(RoundOpens, quiet, false)->Apply(timedRuns<20>);

@@ -5,7 +5,7 @@
 # game. Run from anywhere in the checkout: sh scripts/make_pictures.sh
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$top" -B "$top/build/release" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$top" -B "$top/build/release" -DCMAKE_BUILD_TYPE=Release -DVELTRICK_TESTS=ON >/dev/null
 cmake --build "$top/build/release" -j "$(nproc)" --target veltrick-scenario >/dev/null
 snaps=$(mktemp -d)
 trap 'rm -rf "$snaps"' EXIT

@@ -440,7 +440,7 @@ inside - 'make test'
 
 echo "== The game's optimised build"
 # The same configuration `make run` builds; any line the compiler or CMake warns with fails the try.
-inside "$own/release.log" 'cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release > /dev/null \
+inside "$own/release.log" 'cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVELTRICK_TESTS=OFF > /dev/null \
         && cmake --build build/release -j "$(nproc)" --target veltrick' \
     || { cat "$own/release.log"; exit 1; }
 cat "$own/release.log"

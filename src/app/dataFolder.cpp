@@ -3,11 +3,11 @@
 
 #include "app/folderLock.h"
 #include "app/gameFiles.h"
+#include "forms/descriptor.h"
+#include "forms/folderAccess.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace app {
@@ -82,78 +82,6 @@ fs::path dataFolder() {
 
 namespace {
 
-// Whether only the player, or root, may act as a member of the group: everyone whose own group it is, and
-// everyone it lists, is one of them, and it has someone. A group with no one in it serves programs that
-// take it up (set-group-id), which could write there; one that cannot be found is no one's alone.
-bool groupOfPlayerAlone(gid_t group, uid_t player) {
-    const long suggested = ::sysconf(_SC_GETGR_R_SIZE_MAX);
-    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
-    struct group entry {};
-    struct group* found = nullptr;
-    while (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
-        buffer.resize(buffer.size() * 2);
-    }
-    if (found == nullptr) {
-        return false;
-    }
-    const auto trusted = [player](uid_t user) { return user == player || user == 0; };
-    bool anyone = false;
-    for (char** member = found->gr_mem; *member != nullptr; ++member) {
-        const passwd* listed = ::getpwnam(*member);
-        if (listed == nullptr || !trusted(listed->pw_uid)) {
-            return false;
-        }
-        anyone = true;
-    }
-    // The users whose own group it is are in it without being listed.
-    ::setpwent();
-    bool othersOwn = false;
-    for (const passwd* user = ::getpwent(); user != nullptr; user = ::getpwent()) {
-        if (user->pw_gid == group) {
-            anyone = true;
-            othersOwn = othersOwn || !trusted(user->pw_uid);
-        }
-    }
-    ::endpwent();
-    return anyone && !othersOwn;
-}
-
-// The entries of a POSIX access list, as the system keeps it in the folder's extended attribute
-// system.posix_acl_access: a version (2), then for each entry its kind, its permissions and the user or
-// group it names, little-endian. Read by hand, so that the game needs no library for it.
-struct AccessEntry {
-    std::uint16_t kind;
-    std::uint16_t permissions;
-    std::uint32_t id;
-};
-constexpr std::uint16_t kAclUser = 0x02;
-constexpr std::uint16_t kAclGroupObject = 0x04;
-constexpr std::uint16_t kAclGroup = 0x08;
-constexpr std::uint16_t kAclWrite = 0x02;
-constexpr std::uint32_t kAclVersion = 2;
-
-// The folder's access list; empty where it has none beyond its modes (or the system keeps none).
-std::vector<AccessEntry> accessList(const fs::path& folder) {
-    std::array<unsigned char, 4096> raw{};
-    const ssize_t size = ::getxattr(folder.c_str(), "system.posix_acl_access", raw.data(), raw.size());
-    std::vector<AccessEntry> entries;
-    const auto little = [&raw](std::size_t at, std::size_t bytes) {
-        std::uint32_t value = 0;
-        for (std::size_t byte = 0; byte < bytes; ++byte) {
-            value |= static_cast<std::uint32_t>(raw[at + byte]) << (8 * byte);
-        }
-        return value;
-    };
-    if (size < 4 || little(0, 4) != kAclVersion) {
-        return entries;
-    }
-    for (std::size_t at = 4; at + 8 <= static_cast<std::size_t>(size); at += 8) {
-        entries.push_back({static_cast<std::uint16_t>(little(at, 2)), static_cast<std::uint16_t>(little(at + 2, 2)),
-                           little(at + 4, 4)});
-    }
-    return entries;
-}
-
 // The name of a user as a message gives it, or his number where he has none.
 std::string userName(uid_t user) {
     const passwd* entry = ::getpwuid(user);
@@ -164,6 +92,44 @@ std::string userName(uid_t user) {
 std::string groupName(gid_t group) {
     const struct group* entry = ::getgrgid(group);
     return entry != nullptr ? std::string(entry->gr_name) : std::to_string(group);
+}
+
+// How another may write in the folder at `at`, in the words that follow its name, and how the player,
+// its owner, lets only himself write there.
+FolderFault whyOthersWrite(const forms::OthersWrite& others, const fs::path& at) {
+    using Through = forms::OthersWrite::Through;
+    const std::string dropLists = "Let only yourself write in it: setfacl -b " + at.string() + ".";
+    const auto fault = [&at](std::string why, std::string mend) {
+        return FolderFault{.why = std::move(why), .mend = std::move(mend), .folder = at};
+    };
+    switch (others.through) {
+    case Through::Owner:
+        return fault("belongs to another user", {});
+    case Through::Others:
+        return fault("may be written in by other users", "Let only yourself write in it: chmod go-w " + at.string() + ".");
+    case Through::Group:
+        return fault("may be written in by its group " + groupName(others.id) + ", which is not yours alone",
+                     "Let only yourself write in it: chmod g-w " + at.string() + ".");
+    case Through::ListUser:
+        return fault("may be written in through its access list by the user " + userName(others.id), dropLists);
+    case Through::ListGroup:
+        return fault("may be written in through its access list by the group " + groupName(others.id) +
+                         ", which is not yours alone",
+                     dropLists);
+    case Through::DefaultUser:
+        return fault("gives the user " + userName(others.id) + " a write in every file made in it, through its default "
+                     "access list",
+                     dropLists);
+    case Through::DefaultGroup:
+        return fault("gives the group " + groupName(others.id) + ", which is not yours alone, a write in every file made "
+                     "in it, through its default access list",
+                     dropLists);
+    case Through::Unreadable:
+        return fault("may be written in by others for all the game can tell, as its access list cannot be read (" +
+                         systemReason(others.error) + ")",
+                     {});
+    }
+    return fault("may be written in by other users", {});
 }
 
 }  // namespace
@@ -181,7 +147,6 @@ fs::path resolvedFolder(const fs::path& folder) {
 std::optional<FolderFault> whyNotPlayersAlone(const fs::path& folder, SharedFolder shared,
                                               std::string_view elsewhere) {
     const uid_t player = ::geteuid();
-    const auto trusted = [&](uid_t owner) { return owner == player || owner == 0; };
     const fs::path resolved = resolvedFolder(folder);
     // The folders above the path as named are asked as well as those above the folder it reaches: whoever
     // may write in one of them may put a link in the place of the next, and turn the path elsewhere.
@@ -200,51 +165,23 @@ std::optional<FolderFault> whyNotPlayersAlone(const fs::path& folder, SharedFold
         }
     }
     for (const fs::path& at : asked) {
-        struct stat standing {};
-        if (::stat(at.c_str(), &standing) == 0) {
-            const auto fault = [&](std::string why, std::string mend) {
-                return FolderFault{.why = std::move(why),
-                                   .mend = standing.st_uid == player ? std::move(mend) : std::string(elsewhere),
-                                   .folder = at};
-            };
-            // The owner of a folder may take any name out of it, or hand it to anyone, sticky or not.
-            if (!trusted(standing.st_uid)) {
-                return fault("belongs to another user", {});
+        // Looked at as a place only, so that a folder the player may not list is asked too.
+        const forms::Descriptor opened(::open(at.c_str(), O_PATH | O_CLOEXEC));
+        if (opened.number() < 0) {
+            continue;
+        }
+        // A sticky bit keeps others from taking the player's names away: it passes a folder above, and
+        // this one where it may be shared.
+        const forms::StickyNames sticky =
+            at != resolved || shared == SharedFolder::Allowed ? forms::StickyNames::Pass : forms::StickyNames::Count;
+        if (std::optional<forms::OthersWrite> others = forms::othersWrite(opened.number(), sticky)) {
+            struct stat standing {};
+            const bool players = ::fstat(opened.number(), &standing) == 0 && standing.st_uid == player;
+            FolderFault fault = whyOthersWrite(*others, at);
+            if (!players || others->through == forms::OthersWrite::Through::Unreadable) {
+                fault.mend = std::string(elsewhere);
             }
-            const bool sticky = (standing.st_mode & S_ISVTX) != 0 && (at != resolved || shared == SharedFolder::Allowed);
-            if (sticky) {
-                continue;
-            }
-            if ((standing.st_mode & S_IWOTH) != 0) {
-                return fault("may be written in by other users",
-                             "Let only yourself write in it: chmod go-w " + at.string() + ".");
-            }
-            // With an access list, the group's bits are the most that its named users and groups get (its
-            // mask), and the folder's own group has an entry of its own.
-            // A mask without a write leaves every entry without one.
-            const bool maskWrites = (standing.st_mode & S_IWGRP) != 0;
-            std::vector<AccessEntry> entries;
-            if (maskWrites) {
-                entries = accessList(at);
-            }
-            bool groupWrites = maskWrites;
-            const std::string dropList = "Let only yourself write in it: setfacl -b " + at.string() + ".";
-            for (const AccessEntry& entry : entries) {
-                const bool writes = (entry.permissions & kAclWrite) != 0;
-                if (entry.kind == kAclGroupObject) {
-                    groupWrites = writes;
-                } else if (writes && entry.kind == kAclUser && !trusted(entry.id)) {
-                    return fault("may be written in through its access list by the user " + userName(entry.id), dropList);
-                } else if (writes && entry.kind == kAclGroup && !groupOfPlayerAlone(entry.id, player)) {
-                    return fault("may be written in through its access list by the group " + groupName(entry.id) +
-                                     ", which is not yours alone",
-                                 dropList);
-                }
-            }
-            if (groupWrites && !groupOfPlayerAlone(standing.st_gid, player)) {
-                return fault("may be written in by its group " + groupName(standing.st_gid) + ", which is not yours alone",
-                             "Let only yourself write in it: chmod g-w " + at.string() + ".");
-            }
+            return fault;
         }
     }
     return std::nullopt;

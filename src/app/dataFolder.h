@@ -44,12 +44,15 @@ enum class SharedFolder { Refused, Allowed };
 // folder from this one (links resolved) up to the root is asked, and every folder above the path as
 // named, as ssh asks of the path to a key: each must be the player's or root's, and none may be written in
 // by others, by its modes or its access list (a named user or group it lets write), unless it is sticky
-// (a folder above, or this one where `shared` allows it). A group that only the player (or root) is in,
-// and someone is, writes for him alone, as Debian's own private groups do. An owner the system cannot
-// name here (a user namespace that maps no such user) is another user. A folder that cannot be looked at
-// passes; the first step that looks in it says why. The fault names the folder at fault; its mend says
-// how to set right a folder of the player's own ("Let only yourself write in it: chmod go-w FOLDER."),
-// and is `elsewhere` for one he cannot ("Set XDG_DATA_HOME to a folder of your own.").
+// (a folder above, or this one where `shared` allows it); nor may its default list give another a write
+// in the files made there, sticky or not. The rule is forms::othersWrite (forms/folderAccess.h): a group
+// that only the player (or root) is in, and someone is, writes for him alone, as Debian's own private
+// groups do, and a list that cannot be read lets others write. An owner the system cannot name here (a
+// user namespace that maps no such user) is another user. A folder that cannot be looked at passes; the
+// first step that looks in it says why. The fault names the folder at fault; its mend says how to set
+// right a folder of the player's own ("Let only yourself write in it: chmod go-w FOLDER."), and is
+// `elsewhere` for one he cannot ("Set XDG_DATA_HOME to a folder of your own."), or where a list cannot be
+// read.
 std::optional<FolderFault> whyNotPlayersAlone(const std::filesystem::path& folder, SharedFolder shared,
                                               std::string_view elsewhere);
 

@@ -6,6 +6,7 @@
 #include "forms/textfile.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -44,19 +45,26 @@ forms::FileError othersLockFile() {
     return forms::FileError(lockFault("belongs to another user", 0).what(), EPERM);
 }
 
+// Why what stands at the lock file's name, looked at without following a link, or what was opened there,
+// cannot be the game's lock, if it cannot: only a regular file of the player's own is. Another user's is
+// refused whatever it is.
+std::optional<forms::FileError> notOwnLockFile(const struct stat& entry) {
+    if (entry.st_uid != ::geteuid()) {
+        return othersLockFile();
+    }
+    if (!S_ISREG(entry.st_mode)) {
+        return forms::FileError(lockFault("is not a regular file", 0).what(), EEXIST);
+    }
+    return std::nullopt;
+}
+
 // Why the lock file's open failed: what stands at its name, or else the system's reason.
 forms::FileError openFault(int directory, int error) {
     struct stat entry {};
     if (::fstatat(directory, std::string(kFolderLockName).c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
         return lockFault(errno == ENOENT ? "cannot be made" : "cannot be opened", error);
     }
-    if (entry.st_uid != ::geteuid()) {
-        return othersLockFile();
-    }
-    if (!S_ISREG(entry.st_mode)) {
-        return forms::FileError(lockFault("is not a regular file", 0).what(), error);
-    }
-    return lockFault("cannot be opened", error);
+    return notOwnLockFile(entry).value_or(lockFault("cannot be opened", error));
 }
 
 // The game's own folder's lock, while it holds one.
@@ -86,28 +94,40 @@ forms::Result<FolderLock> FolderLock::take(const fs::path& folder) {
     }
     const std::string name(kFolderLockName);
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-        // Another user's name there is never opened: his file would be his to lock, or to hold locked.
-        struct stat before {};
-        if (::fstatat(directory.number(), name.c_str(), &before, AT_SYMLINK_NOFOLLOW) == 0 && before.st_uid != ::geteuid()) {
-            return othersLockFile();
+        // Another user's name there is never opened: his file would be his to lock, or to hold locked. A
+        // new file is made only where no name stands, and an old one opened only where the player's own
+        // stood, never through a link, and never waiting on a pipe.
+        struct stat looked {};
+        const bool standing = ::fstatat(directory.number(), name.c_str(), &looked, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!standing && errno != ENOENT) {
+            return lockFault("cannot be looked at", errno);
         }
-        // Never through a link, and never waiting on a pipe: only a regular file of its own is the lock.
-        forms::Descriptor file(::openat(directory.number(), name.c_str(),
-                                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+        if (standing) {
+            if (std::optional<forms::FileError> refused = notOwnLockFile(looked)) {
+                return *refused;
+            }
+        }
+        if (forms::FileHooks* hooks = forms::fileHooks()) {
+            hooks->beforeLockOpen();
+        }
+        constexpr int kOpen = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+        forms::Descriptor file(standing ? ::openat(directory.number(), name.c_str(), kOpen)
+                                        : ::openat(directory.number(), name.c_str(), kOpen | O_CREAT | O_EXCL, 0600));
         if (file.number() < 0) {
+            // Taken away, or made by someone else, since the look: the name is looked at again.
+            if (errno == (standing ? ENOENT : EEXIST)) {
+                continue;
+            }
             return openFault(directory.number(), errno);
         }
-        // Not yet a lock: a failed take lets the file be, whoever holds it.
+        // Not yet a lock: a failed take lets the file be, whoever holds it. Another user's may have been
+        // put in the place of the player's since the look, where others may take his names away.
         struct stat opened {};
         if (::fstat(file.number(), &opened) != 0) {
             return lockFault("cannot be opened", errno);
         }
-        if (!S_ISREG(opened.st_mode)) {
-            return forms::FileError(lockFault("is not a regular file", 0).what(), EEXIST);
-        }
-        // One another user made between the look and the open.
-        if (opened.st_uid != ::geteuid()) {
-            return othersLockFile();
+        if (std::optional<forms::FileError> refused = notOwnLockFile(opened)) {
+            return *refused;
         }
         if (forms::FileHooks* hooks = forms::fileHooks()) {
             hooks->beforeLock();

@@ -35,9 +35,10 @@ public:
     // The folder's lock, taken without waiting. The error is kFolderInUse when another copy of the game
     // holds it; else it says what is wrong, in the words that follow the folder's name: with the folder
     // itself, "cannot be looked at (Permission denied)", or with its lock file, "cannot be locked, since
-    // its lock file .veltrick.lock is not a regular file" or "... belongs to another user" (never opened,
-    // whatever it is), with the system's reason where it has one. A folder the player may write in and
-    // enter is locked whether he may list it or not.
+    // its lock file .veltrick.lock is not a regular file" or "... belongs to another user" (never locked,
+    // whatever it is: the file is made only where no name stands, and opened only where the player's own
+    // stood, and what was opened is the player's own before it is locked), with the system's reason where
+    // it has one. A folder the player may write in and enter is locked whether he may list it or not.
     static forms::Result<FolderLock> take(const std::filesystem::path& folder);
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;

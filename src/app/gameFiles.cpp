@@ -13,13 +13,9 @@
 #include <cstring>
 #include <optional>
 #include <span>
-#include <system_error>
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace app {
 
@@ -202,15 +198,21 @@ std::filesystem::path gameFilePath(GameFile file, const PlayerName& player) {
 }
 
 forms::Result<Standing> standingAt(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
+    const forms::NameLook look = forms::lookAtName(path, true, false, false);
+    switch (look.found) {
+    case forms::NameLook::Found::Nothing:
+    case forms::NameLook::Found::LinkToNothing:
         return Standing::Nothing;
+    case forms::NameLook::Found::Regular:
+        return Standing::File;
+    case forms::NameLook::Found::NotRegular:
+    case forms::NameLook::Found::OthersName:
+        return Standing::NoFile;
+    case forms::NameLook::Found::Refused:
+        break;
     }
-    if (error) {
-        return forms::FileError("cannot look at " + path.filename().string() + ": " + error.message(), error.value());
-    }
-    return status.type() == std::filesystem::file_type::regular ? Standing::File : Standing::NoFile;
+    return forms::FileError(
+        "cannot look at " + path.filename().string() + ": " + std::strerror(look.systemError), look.systemError);
 }
 
 namespace {
@@ -328,86 +330,67 @@ inline constexpr std::string_view kOthersFileInPlayersFolder =
 inline constexpr std::string_view kOthersFileInPlayersFolderMend =
     "Take it out of the way, or copy the career to a folder of your own, and load it from there.";
 
-// Why another user's name at the path is in the way, where one stands: the game never reads it, follows
-// it, writes over it or deletes it.
-std::optional<std::string> whyOthersName(const std::filesystem::path& path) {
-    const std::optional<forms::OthersName> others = forms::othersNameAt(path);
-    if (!others) {
-        return std::nullopt;
-    }
-    return std::string(others->folderIsPlayers ? kOthersFileInPlayersFolder : kOwnersFileInStickyFolder);
-}
-
-// Why a name that a step writes over or deletes cannot be, if it cannot. Every write goes to a temporary
-// renamed over the name, so what the system asks is the folder's leave. A file the player may not write
-// is in the way too: replacing it would undo what keeps it from being changed.
-std::optional<std::string> whyNotReplaceable(const std::filesystem::path& path) {
-    struct stat entry {};
-    if (::lstat(path.c_str(), &entry) != 0) {
-        return std::nullopt;
-    }
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
-        return "cannot be replaced (" + std::string(std::strerror(errno)) + ")";
-    }
-    return std::nullopt;
-}
-
 // Why a step cannot write in the folder, if it cannot: a write makes its temporary there and renames it
 // over the name, and a delete takes a name out of it. The system's own look by the effective user answers
 // for the folder's modes and its access lists, and says "Read-only file system" for a folder on a mount
 // that is read-only, whoever asks.
 // A folder of the player's own that its modes close to him he opens again himself.
 std::optional<InTheWay> whyFolderClosed(const std::filesystem::path& folder) {
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) {
+    const forms::FolderLook look = forms::lookAtFolder(folder);
+    if (look.writeError == 0) {
         return std::nullopt;
     }
-    const int error = errno;
-    InTheWay closed{.name = Folder, .file = folder.string(), .why = "cannot be written in (" + std::string(std::strerror(error)) + ")"};
-    struct stat standing {};
-    if (error == EACCES && ::stat(folder.c_str(), &standing) == 0 && standing.st_uid == ::geteuid()) {
+    InTheWay closed{.name = Folder, .file = folder.string(), .why = "cannot be written in (" + std::string(std::strerror(look.writeError)) + ")"};
+    if (look.writeError == EACCES && look.isPlayers) {
         closed.mend = "Let yourself write in it: chmod u+wx " + folder.string() + ".";
     }
     return closed;
 }
 
-// Why the name is in the way of a step that meets it so, if it is. The noted temporary is looked at
-// without following a link: anything there but a regular file is nobody's temporary, which the season's
-// end passes over unopened.
+// Why the name is in the way of a step that meets it so, if it is, from one look at what stands under it
+// (forms::lookAtName), so that what the step is told is what one moment held. Every write goes to a
+// temporary renamed over the name, so what the system asks of a name replaced is the folder's leave; a
+// file the player may not write is in the way too: replacing it would undo what keeps it from being
+// changed. The noted temporary is looked at without following a link: anything there but a regular file
+// is nobody's temporary, which the season's end passes over unopened, and so is another user's name.
 std::optional<std::string> whyInTheWay(const std::filesystem::path& path, Touch touch, bool replaced, bool temporary) {
-    // Another user's name first, whatever it is or names: nothing of it is looked at further. Under the
-    // noted temporary's name it is nobody's temporary, passed over.
-    if (std::optional<std::string> others = whyOthersName(path)) {
-        return temporary ? std::nullopt : others;
-    }
     const bool reads = touch == Touch::Read || touch == Touch::ReadIfThere;
-    struct stat found {};
-    if ((temporary ? ::lstat(path.c_str(), &found) : ::stat(path.c_str(), &found)) != 0) {
-        const int error = errno;
-        if (error != ENOENT) {
-            return unreadable(error);
+    const forms::NameLook look = forms::lookAtName(path, !temporary, reads, replaced);
+    const auto replaceable = [&]() -> std::optional<std::string> {
+        if (!replaced || look.writeError == 0) {
+            return std::nullopt;
         }
+        return "cannot be replaced (" + std::string(std::strerror(look.writeError)) + ")";
+    };
+    switch (look.found) {
+    case forms::NameLook::Found::OthersName:
+        // Nothing of it is looked at further.
+        if (temporary) {
+            return std::nullopt;
+        }
+        return std::string(look.folderIsPlayers ? kOthersFileInPlayersFolder : kOwnersFileInStickyFolder);
+    case forms::NameLook::Found::Refused:
+        return unreadable(look.systemError);
+    case forms::NameLook::Found::Nothing:
+        return touch == Touch::Read ? std::optional<std::string>("is missing") : std::nullopt;
+    case forms::NameLook::Found::LinkToNothing:
         // A link to nothing is read as the file it names, which is not there.
-        struct stat link {};
-        if (touch == Touch::Read || (reads && ::lstat(path.c_str(), &link) == 0)) {
-            return whyMissing(path);
-        }
-        return replaced ? whyNotReplaceable(path) : std::nullopt;
-    }
-    if (!S_ISREG(found.st_mode)) {
+        return reads ? unreadable(ENOENT) : replaceable();
+    case forms::NameLook::Found::NotRegular:
         return temporary ? std::nullopt : std::optional<std::string>("is not a regular file");
+    case forms::NameLook::Found::Regular:
+        break;
     }
     if (reads) {
         // The read of a temporary passes over one too large to be the noted history.
-        if (!temporary && static_cast<std::uintmax_t>(found.st_size) > forms::kMaxGameFileBytes) {
+        if (!temporary && look.size > forms::kMaxGameFileBytes) {
             return "is larger than any game file (over " + std::to_string(forms::kMaxGameFileBytes) + " bytes)";
         }
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (temporary ? O_NOFOLLOW : 0));
-        if (fd < 0) {
-            return unreadable(errno);
+        if (look.openError != 0) {
+            return unreadable(look.openError);
         }
-        ::close(fd);
     }
-    return replaced ? whyNotReplaceable(path) : std::nullopt;
+    return replaceable();
 }
 
 // The watch of the steps in place (setStepWatch): none in the game.
@@ -476,8 +459,8 @@ StepRun::~StepRun() {
 }
 
 std::string whyMissing(const std::filesystem::path& path) {
-    struct stat link {};
-    return ::lstat(path.c_str(), &link) == 0 ? unreadable(ENOENT) : "is missing";
+    return forms::lookAtName(path, false, false, false).found == forms::NameLook::Found::Nothing ? "is missing"
+                                                                                                 : unreadable(ENOENT);
 }
 
 std::string refusalText(std::string_view what, std::string_view file, std::string_view why,
@@ -505,7 +488,9 @@ std::optional<std::string> stoppedByAnotherUsersFile(const std::function<void()>
     try {
         step();
     } catch (const forms::FileError& error) {
-        if (error.systemError() != EPERM) {
+        // Another user's name fails a call with "Operation not permitted"; names taken beside a file, each
+        // a write tried for its temporary, with "File exists".
+        if (error.systemError() != EPERM && error.systemError() != EEXIST) {
             throw;
         }
         return std::string(stopped) + ". " + asSentence(error.what()) + " " + std::string(wayOn);

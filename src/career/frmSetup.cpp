@@ -12,12 +12,12 @@
 #include "forms/assert.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
+#include "forms/textfile.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace career {
@@ -194,8 +194,10 @@ bool FrmSetup::clearOldCareer(const app::CareerName& career) {
         return false;
     }
     const std::filesystem::path careerFile = app::gameFilePath(app::GameFile::Career, career);
-    std::error_code unknown;
-    if (std::filesystem::exists(careerFile, unknown) &&
+    // Looked at through the game's folder, as every call on a name in it.
+    const forms::NameLook::Found standing = forms::lookAtName(careerFile, true, false, false).found;
+    if (standing != forms::NameLook::Found::Nothing && standing != forms::NameLook::Found::LinkToNothing &&
+        standing != forms::NameLook::Found::Refused &&
         forms::ask("A career named " + career.text() + " already exists. Replace it?", "Veltrick", forms::Icon::Question,
                    forms::Answer::No) == forms::Answer::No) {
         return false;

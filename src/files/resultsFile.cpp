@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 namespace files {
 
@@ -31,13 +30,10 @@ std::array<const forms::Label*, kPlayerLineValues> playerLine() {
     return {&match.lblDisposals, &match.lblGoals, &match.lblBehinds, &match.lblMatchRating, &match.lblPosition};
 }
 
-// The file as it stands, or nothing when there is none yet.
+// The file as it stands, or nothing when there is none yet: one look, the read's own, tells which, so a
+// name taken away between two looks is no error.
 std::string heldText(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found) {
-        return {};
-    }
-    return forms::readWholeFile(path).value();
+    return forms::readWholeFileOrNothing(path).value();
 }
 
 // Whether value v (0-based) of a block is a goals or behinds figure: all but the player's line and the names.
@@ -150,9 +146,8 @@ std::optional<std::string> resultsGrowthRefusal(int round) {
     const auto path = career::careerFilePath(app::GameFile::Results);
     // The blocks kept are never more than the whole file: only a file near the bound is read and the round's
     // screens asked, so a week's close asks nothing more of them, nor of the file, than it did.
-    std::error_code unknown;
-    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
-    if (unknown || size + kMostBlockBytes <= forms::kMaxGameFileBytes) {
+    const forms::NameLook look = forms::lookAtName(path, true, false, false);
+    if (look.found != forms::NameLook::Found::Regular || look.size + kMostBlockBytes <= forms::kMaxGameFileBytes) {
         return std::nullopt;
     }
     const ResultsBlock block = roundBlock(round);

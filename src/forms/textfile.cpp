@@ -4,21 +4,26 @@
 #include "forms/assert.h"
 #include "forms/descriptor.h"
 #include "forms/fileHooks.h"
+#include "forms/folderAccess.h"
 #include "forms/numtext.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <random>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,23 +83,25 @@ private:
     int m_error = 0;
 };
 
-// Whether other users than the player may put names in the folder: its sticky bit (a shared folder, as
-// /tmp), or its group's or others' write. An access list that lets a named user or group write shows in
-// the group's bits, which are then its mask.
-bool othersMayPutNames(int folder) {
+// Whether what a look found, or what was opened, under a name in the folder is another user's, where
+// others may put names.
+bool isOthers(int folder, const struct stat& found) {
+    return found.st_uid != ::geteuid() && othersMayPutNames(folder);
+}
+
+// What the folder tells of another user's name: whether the folder is the player's own.
+OthersName othersNameIn(int folder) {
     struct stat standing {};
-    return ::fstat(folder, &standing) == 0 && (standing.st_mode & (S_ISVTX | S_IWGRP | S_IWOTH)) != 0;
+    return OthersName{.folderIsPlayers = ::fstat(folder, &standing) == 0 && standing.st_uid == ::geteuid()};
 }
 
 // Another user's name under `name`, looked at without following a link, where others may put names.
 std::optional<OthersName> othersName(int folder, const char* name) {
     struct stat entry {};
-    if (folder < 0 || ::fstatat(folder, name, &entry, AT_SYMLINK_NOFOLLOW) != 0 || entry.st_uid == ::geteuid() ||
-        !othersMayPutNames(folder)) {
+    if (folder < 0 || ::fstatat(folder, name, &entry, AT_SYMLINK_NOFOLLOW) != 0 || !isOthers(folder, entry)) {
         return std::nullopt;
     }
-    struct stat standing {};
-    return OthersName{.folderIsPlayers = ::fstat(folder, &standing) == 0 && standing.st_uid == ::geteuid()};
+    return othersNameIn(folder);
 }
 
 }  // namespace
@@ -113,6 +120,71 @@ std::optional<OthersName> othersNameAt(const std::filesystem::path& path) {
     return othersName(folder.number(), folder.name());
 }
 
+NameLook lookAtName(const std::filesystem::path& path, bool followLink, bool open, bool replace) {
+    NameLook look;
+    const FolderOf folder(path);
+    if (folder.number() < 0) {
+        look.found = folder.error() == ENOENT ? NameLook::Found::Nothing : NameLook::Found::Refused;
+        look.systemError = folder.error();
+        return look;
+    }
+    struct stat entry {};
+    if (::fstatat(folder.number(), folder.name(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+        look.found = errno == ENOENT ? NameLook::Found::Nothing : NameLook::Found::Refused;
+        look.systemError = errno;
+        return look;
+    }
+    const auto others = [&] {
+        look.found = NameLook::Found::OthersName;
+        look.folderIsPlayers = othersNameIn(folder.number()).folderIsPlayers;
+        return look;
+    };
+    if (isOthers(folder.number(), entry)) {
+        return others();
+    }
+    if (replace && ::faccessat(folder.number(), folder.name(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+        look.writeError = errno;
+    }
+    const bool link = S_ISLNK(entry.st_mode);
+    struct stat named = entry;
+    if (link && followLink && ::fstatat(folder.number(), folder.name(), &named, 0) != 0) {
+        look.found = errno == ENOENT ? NameLook::Found::LinkToNothing : NameLook::Found::Refused;
+        look.systemError = errno;
+        return look;
+    }
+    if (!S_ISREG(named.st_mode)) {
+        look.found = NameLook::Found::NotRegular;
+        return look;
+    }
+    look.found = NameLook::Found::Regular;
+    look.size = static_cast<std::uintmax_t>(named.st_size);
+    if (open) {
+        // Opened as it was found: a name that was no link is opened as no link, and what was opened is
+        // judged again, since it is what a read would meet.
+        Descriptor fd(::openat(folder.number(), folder.name(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (link ? 0 : O_NOFOLLOW)));
+        struct stat opened {};
+        if (fd.number() < 0) {
+            look.openError = errno;
+        } else if (::fstat(fd.number(), &opened) == 0 && !link && isOthers(folder.number(), opened)) {
+            return others();
+        }
+    }
+    return look;
+}
+
+FolderLook lookAtFolder(const std::filesystem::path& folder) {
+    FolderLook look;
+    const FolderOf place(folder / ".");
+    struct stat standing {};
+    if (place.number() < 0) {
+        look.writeError = place.error();
+    } else if (::faccessat(place.number(), ".", W_OK | X_OK, AT_EACCESS) != 0) {
+        look.writeError = errno;
+    }
+    look.isPlayers = place.number() >= 0 && ::fstat(place.number(), &standing) == 0 && standing.st_uid == ::geteuid();
+    return look;
+}
+
 std::filesystem::path gameFolder() {
     if (g_gameFolder) {
         return *g_gameFolder;
@@ -124,7 +196,19 @@ std::filesystem::path gameFolder() {
 
 Result<void> enterGameFolder(const std::filesystem::path& folder) {
     g_gameFolder = folder;
-    if (::chdir(folder.c_str()) != 0) {
+    // The folder held, entered by another path (a career loaded from it by another name for it): from here
+    // on that path is the one its files go through the held folder by, and the move is into the folder
+    // held, not into whatever the path names by the time of the move.
+    if (g_heldFolder && g_heldFolder->path.lexically_normal() != folder.lexically_normal()) {
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(g_heldFolder->folder.number(), &held) == 0 && ::stat(folder.c_str(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            g_heldFolder->path = folder;
+        }
+    }
+    const bool held = g_heldFolder && g_heldFolder->path.lexically_normal() == folder.lexically_normal();
+    if ((held ? ::fchdir(g_heldFolder->folder.number()) : ::chdir(folder.c_str())) != 0) {
         const int error = errno;
         return FileError("cannot move into " + folder.string() + ": " + std::strerror(error), error);
     }
@@ -174,6 +258,16 @@ FileHooks* g_hooks = nullptr;
 // Tells the hooks of the file call about to run; the error that fails it in its place, or 0.
 int beforeCall(std::string_view call, const std::filesystem::path& path) {
     return g_hooks == nullptr ? 0 : g_hooks->beforeCall(call, path);
+}
+
+// How often a read looks again at a name that changed between its look and its open, before it gives up.
+constexpr int kLooksAtAChangingName = 8;
+
+// Tells the hooks that a look at the name is done and the call on what it found comes next.
+void afterLook(const std::filesystem::path& path) {
+    if (g_hooks != nullptr) {
+        g_hooks->afterLook(path);
+    }
 }
 
 FileError systemError(std::string what, const std::filesystem::path& path, int error) {
@@ -279,19 +373,36 @@ Result<std::string> readRegularFile(const std::filesystem::path& path, bool miss
                      std::to_string(kMaxGameFileBytes) + " bytes)");
 }
 
-// The process id in the name of one of this file's temporaries ("NAME.PID-N.tmp"), if it is one.
-std::optional<pid_t> temporaryOwner(std::string_view entry, std::string_view fileName) {
+// The characters of a temporary's random part: digits and small letters alone, so that no two names differ
+// only in case, which a folder that ignores case would take for one.
+constexpr std::string_view kTemporaryCharacters = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+// What the name of one of this file's temporaries tells, if it is one: "NAME.RANDOM.tmp", the random part
+// of kTemporaryRandomLength digits and small letters, as a write names it, or "NAME.PID-N.tmp", as a
+// write named it before, whose process id tells whether its writer may still run.
+struct TemporaryName {
+    std::optional<pid_t> writer;
+};
+std::optional<TemporaryName> parseTemporaryName(std::string_view entry, std::string_view fileName) {
     // The file's own name must leave room for the suffix: a name ending ".tmp" is not its own temporary.
     if (entry.size() < fileName.size() + 4 || !entry.starts_with(fileName) || !entry.ends_with(".tmp")) {
         return std::nullopt;
     }
     entry.remove_prefix(fileName.size());
     entry.remove_suffix(4);
-    const std::size_t dash = entry.find('-');
-    if (entry.empty() || entry.front() != '.' || dash == std::string_view::npos) {
+    if (entry.empty() || entry.front() != '.') {
         return std::nullopt;
     }
-    const std::string_view owner = entry.substr(1, dash - 1);
+    entry.remove_prefix(1);
+    if (entry.size() == kTemporaryRandomLength &&
+        entry.find_first_not_of(kTemporaryCharacters) == std::string_view::npos) {
+        return TemporaryName{};
+    }
+    const std::size_t dash = entry.find('-');
+    if (dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view owner = entry.substr(0, dash);
     const std::string_view attempt = entry.substr(dash + 1);
     const auto digits = [](std::string_view text) {
         return !text.empty() && text.size() <= 10 &&
@@ -300,7 +411,7 @@ std::optional<pid_t> temporaryOwner(std::string_view entry, std::string_view fil
     if (!digits(owner) || !digits(attempt)) {
         return std::nullopt;
     }
-    return static_cast<pid_t>(std::stoll(std::string(owner)));
+    return TemporaryName{.writer = static_cast<pid_t>(std::stoll(std::string(owner)))};
 }
 
 // A process killed in a write leaves its temporary behind for ever: the next write of the file
@@ -322,8 +433,8 @@ void deleteLeftTemporaries(const std::filesystem::path& path, int folder) {
         return;
     }
     for (const dirent* entry = ::readdir(entries); entry != nullptr; entry = ::readdir(entries)) {
-        const std::optional<pid_t> owner = temporaryOwner(entry->d_name, fileName);
-        if (!owner) {
+        const std::optional<TemporaryName> temporary = parseTemporaryName(entry->d_name, fileName);
+        if (!temporary) {
             continue;
         }
         // Only the player's own: another user's file under such a name is his, whatever its name says.
@@ -332,7 +443,9 @@ void deleteLeftTemporaries(const std::filesystem::path& path, int folder) {
             status.st_uid != ::geteuid() || status.st_mtime > now - kLeftTemporaryAge) {
             continue;
         }
-        const bool running = *owner != ::getpid() && *owner > 0 && (::kill(*owner, 0) == 0 || errno == EPERM);
+        // A random name tells no writer: one that old is left over whoever wrote it.
+        const std::optional<pid_t> writer = temporary->writer;
+        const bool running = writer && *writer != ::getpid() && *writer > 0 && (::kill(*writer, 0) == 0 || errno == EPERM);
         if (!running) {
             ::unlinkat(folder, entry->d_name, 0);
         }
@@ -342,9 +455,32 @@ void deleteLeftTemporaries(const std::filesystem::path& path, int folder) {
 
 }  // namespace
 
-std::filesystem::path temporaryPathFor(const std::filesystem::path& path, int attempt) {
+std::filesystem::path freshTemporaryPathFor(const std::filesystem::path& path) {
+    // Drawn from the system's own source of random bytes, which no other user can foresee, so that no name
+    // a write will try can be taken before it tries it. Where the system gives none (a kernel without the
+    // call), the library's own source stands in.
+    std::array<unsigned char, kTemporaryRandomLength> drawn{};
+    std::size_t got = 0;
+    while (got < drawn.size()) {
+        const ssize_t result = ::getrandom(drawn.data() + got, drawn.size() - got, 0);
+        if (result < 0 && errno == EINTR) {
+            continue;
+        }
+        if (result <= 0) {
+            std::random_device device;
+            for (; got < drawn.size(); ++got) {
+                drawn[got] = static_cast<unsigned char>(device());
+            }
+            break;
+        }
+        got += static_cast<std::size_t>(result);
+    }
+    std::string random;
+    for (const unsigned char byte : drawn) {
+        random += kTemporaryCharacters[byte % kTemporaryCharacters.size()];
+    }
     std::filesystem::path temporary = path;
-    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    temporary += "." + random + ".tmp";
     return temporary;
 }
 
@@ -394,8 +530,9 @@ Result<PreparedWrite> prepareWholeFile(const std::filesystem::path& path, std::s
     deleteLeftTemporaries(path, folder.number());
     std::filesystem::path temporary;
     int fd = -1;
+    // A name taken since it was drawn (another user's, or a stray of the player's) only costs a fresh draw.
     for (int attempt = 0; attempt < kTemporaryAttempts && fd < 0; ++attempt) {
-        temporary = temporaryPathFor(path, attempt);
+        temporary = freshTemporaryPathFor(path);
         if (int error = beforeCall("create", temporary)) {
             return systemError("could not write", path, error);
         }
@@ -408,11 +545,13 @@ Result<PreparedWrite> prepareWholeFile(const std::filesystem::path& path, std::s
         }
     }
     if (fd < 0) {
-        return FileError("could not write " + nameOf(path) + ": no free temporary name beside it");
+        return FileError("could not write " + nameOf(path) + ": no free temporary name beside it", EEXIST);
     }
     Descriptor file(fd);
-    // From here on the temporary is this write's own, and the only file a failure deletes.
-    PreparedWrite prepared(path, temporary, Descriptor(folder.duplicate()));
+    // From here on the temporary is this write's own, and the only file a failure deletes. Its descriptor
+    // is kept past the close below, which may report a write's failure, for the mode set once in place.
+    PreparedWrite prepared(path, temporary, Descriptor(folder.duplicate()),
+                           Descriptor(::fcntl(file.number(), F_DUPFD_CLOEXEC, 0)));
     if (int error = fileCall("write", temporary, [&] { return writeAll(file.number(), contents); })) {
         return systemError("could not write", path, error);
     }
@@ -429,6 +568,7 @@ PreparedWrite::PreparedWrite(PreparedWrite&& other) noexcept
     : m_path(std::move(other.m_path)),
       m_temporary(std::move(other.m_temporary)),
       m_folder(std::move(other.m_folder)),
+      m_file(std::move(other.m_file)),
       m_keepOnFailure(other.m_keepOnFailure),
       m_done(std::exchange(other.m_done, true)) {}
 
@@ -443,13 +583,33 @@ Result<Written> PreparedWrite::commit() {
     m_done = true;
     const std::string name = nameOf(m_path);
     const std::string temporary = nameOf(m_temporary);
+    const int place = m_folder.number();
     const auto rename = [&] {
-        // Looked at again just before: a name another user put there since the write began is his, which
-        // the rename would take from him (in a folder of the player's) or which the system keeps.
-        if (othersName(m_folder.number(), name.c_str())) {
-            return EPERM;
+        for (int look = 0;; ++look) {
+            // Looked at again just before: a name another user put there since the write began is his,
+            // which the rename would take from him (in a folder of the player's) or which the system keeps.
+            struct stat entry {};
+            const bool standing = ::fstatat(place, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0;
+            if (standing && isOthers(place, entry)) {
+                return EPERM;
+            }
+            afterLook(m_path);
+            // Where nothing stood, nothing may be replaced: a name put there since the look is looked at
+            // in turn. A name of the player's, in a folder with the sticky bit, is his alone to take away.
+            // A file system that cannot rename so renames as it can.
+            if (!standing) {
+                if (::renameat2(place, temporary.c_str(), place, name.c_str(), RENAME_NOREPLACE) == 0) {
+                    return 0;
+                }
+                if (errno == EEXIST && look < kLooksAtAChangingName) {
+                    continue;
+                }
+                if (errno != EINVAL && errno != ENOSYS) {
+                    return errno;
+                }
+            }
+            return ::renameat(place, temporary.c_str(), place, name.c_str()) == 0 ? 0 : errno;
         }
-        return ::renameat(m_folder.number(), temporary.c_str(), m_folder.number(), name.c_str()) == 0 ? 0 : errno;
     };
     if (int error = fileCall("rename", m_path, rename)) {
         if (!m_keepOnFailure) {
@@ -457,9 +617,11 @@ Result<Written> PreparedWrite::commit() {
         }
         return systemError("could not write", m_path, error);
     }
-    // In place, the file is the player's as any new file of his is; the name is his, which no one else
-    // can take from him there. Where the mode cannot be set, the file stays the player's alone.
-    [[maybe_unused]] const int widened = ::fchmodat(m_folder.number(), name.c_str(), newFileMode(), 0);
+    // In place, the file is the player's as any new file of his is. The mode is set on the file this write
+    // made, never on what a name leads to, which by now could be a link. Where the mode cannot be set, the
+    // file stays the player's alone.
+    [[maybe_unused]] const int widened = ::fchmod(m_file.number(), newFileMode());
+    m_file.replace(-1);
     const std::filesystem::path folder = folderOf(m_path);
     if (g_batchFolders) {
         if (std::find(g_batchFolders->begin(), g_batchFolders->end(), folder) == g_batchFolders->end()) {
@@ -569,6 +731,38 @@ Result<Written> replaceAfterLines(const std::filesystem::path& path, std::size_t
     return writeWholeFile(path, whole);
 }
 
+namespace {
+
+// What a delete found under the name.
+enum class Deleted { Gone, Nothing, Others };
+
+// Deletes the name, the link itself for a link, unless another user's stands there: nothing of his is
+// deleted, even where the folder is the player's and the system would. What stands there is looked at
+// first, so that a name put there after a look that found nothing is left for the step that meets it; in
+// a folder with the sticky bit nobody else can put his own in place of a name of the player's. Only a
+// name goes, never a folder: an empty one, which a general remove would take, is the player's own, and
+// stands in the way ("Is a directory"). The look's or the delete's error, or 0.
+int deleteName(const FolderOf& folder, const std::filesystem::path& path, Deleted& deleted) {
+    struct stat entry {};
+    if (::fstatat(folder.number(), folder.name(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+        deleted = Deleted::Nothing;
+        return errno == ENOENT ? 0 : errno;
+    }
+    if (isOthers(folder.number(), entry)) {
+        deleted = Deleted::Others;
+        return 0;
+    }
+    afterLook(path);
+    if (::unlinkat(folder.number(), folder.name(), 0) != 0) {
+        deleted = Deleted::Nothing;
+        return errno == ENOENT ? 0 : errno;
+    }
+    deleted = Deleted::Gone;
+    return 0;
+}
+
+}  // namespace
+
 Result<void> removeFileIfPresent(const std::filesystem::path& path) {
     if (int injected = beforeCall("delete", path)) {
         return systemError("could not delete", path, injected);
@@ -577,20 +771,18 @@ Result<void> removeFileIfPresent(const std::filesystem::path& path) {
     if (folder.number() < 0) {
         return folder.error() == ENOENT ? Result<void>() : systemError("could not delete", path, folder.error());
     }
-    // Nothing of another user's is deleted, even where the folder is the player's and the system would.
-    if (othersName(folder.number(), folder.name())) {
-        return othersNameError("could not delete", path);
+    Deleted deleted = Deleted::Nothing;
+    if (int error = deleteName(folder, path, deleted)) {
+        return systemError("could not delete", path, error);
     }
-    // Only a name goes, never a folder: an empty one, which a general remove would take, is the player's
-    // own, and stands in the way ("Is a directory").
-    if (::unlinkat(folder.number(), folder.name(), 0) != 0 && errno != ENOENT) {
-        return systemError("could not delete", path, errno);
+    if (deleted == Deleted::Others) {
+        return othersNameError("could not delete", path);
     }
     return {};
 }
 
 Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName) {
-    if (!temporaryOwner(temporaryName, nameOf(path))) {
+    if (!isTemporaryOf(path, temporaryName)) {
         return false;
     }
     const std::filesystem::path temporary =
@@ -603,27 +795,22 @@ Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_vi
         return systemError("could not delete", temporary, folder.error());
     }
     // Another user's file under a temporary's name is no temporary of the player's: it stays.
-    if (othersName(folder.number(), folder.name())) {
-        return false;
+    Deleted deleted = Deleted::Nothing;
+    if (int error = deleteName(folder, temporary, deleted)) {
+        return systemError("could not delete", temporary, error);
     }
-    if (::unlinkat(folder.number(), folder.name(), 0) != 0) {
-        if (errno == ENOENT) {
-            return false;
-        }
-        return systemError("could not delete", temporary, errno);
-    }
-    return true;
+    return deleted == Deleted::Gone;
 }
 
 bool isTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName) {
-    return temporaryOwner(temporaryName, nameOf(path)).has_value();
+    return parseTemporaryName(temporaryName, nameOf(path)).has_value();
 }
 
 Result<std::optional<std::string>> readTemporaryOf(const std::filesystem::path& path,
                                                    std::string_view temporaryName) {
     const std::filesystem::path temporary = folderOf(path) / std::filesystem::path(std::string(temporaryName));
     // Another user's file under a temporary's name is nobody's temporary of the player's.
-    if (!temporaryOwner(temporaryName, nameOf(path)) || othersNameAt(temporary)) {
+    if (!isTemporaryOf(path, temporaryName) || othersNameAt(temporary)) {
         return std::optional<std::string>();
     }
     Result<WholeRead> read = readFile(temporary, O_NOFOLLOW);
@@ -648,40 +835,74 @@ WholeRead readFileUpTo(const std::filesystem::path& path, std::size_t mostBytes,
         return refused(folder.error() == ENOENT ? WholeRead::Found::Missing : WholeRead::Found::Unopened,
                        folder.error());
     }
-    // What stands under the name is looked at before anything else, the link itself for a link: another
-    // user's name where others may put names is never opened, nor followed, whatever it is or names.
-    if (othersName(folder.number(), folder.name())) {
-        return refused(WholeRead::Found::Unopened, EPERM);
-    }
-    // Only what the look finds a regular file is opened: a socket or a device that no driver serves
-    // cannot be (the system says no such device), and a device that one serves may act on the open
-    // itself. Nothing holds the name between the look and the open. A socket put there in between
-    // fails the open with "No such device or address", and a device put there is opened before the
-    // fstat below refuses it; a folder, a pipe or a link not to be followed is refused as not regular,
-    // and a name gone is missing.
-    struct stat found {};
     const bool follow = (openFlags & O_NOFOLLOW) == 0;
-    if (::fstatat(folder.number(), folder.name(), &found, follow ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
-        return refused(errno == ENOENT ? WholeRead::Found::Missing : WholeRead::Found::Unopened, errno);
-    }
-    if (!S_ISREG(found.st_mode)) {
-        return refused(WholeRead::Found::NotRegular);
-    }
-    // Without O_NONBLOCK, opening a named pipe put there since the look would wait for a writer for ever.
-    Descriptor fd(::openat(folder.number(), folder.name(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | openFlags));
-    if (fd.number() < 0) {
-        if (errno == ENOENT) {
-            return refused(WholeRead::Found::Missing, errno);
+    Descriptor fd;
+    struct stat status {};
+    // A name that changes between the look and the open is looked at again, as what it is then.
+    for (int look = 0; fd.number() < 0; ++look) {
+        // What stands under the name is looked at before anything else, the link itself for a link:
+        // another user's name where others may put names is never opened, nor followed, whatever it is or
+        // names. Only what the look finds a regular file is opened: a socket or a device that no driver
+        // serves cannot be (the system says no such device), and a device that one serves may act on the
+        // open itself.
+        struct stat entry {};
+        if (::fstatat(folder.number(), folder.name(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+            return refused(errno == ENOENT ? WholeRead::Found::Missing : WholeRead::Found::Unopened, errno);
         }
-        // O_NOFOLLOW refuses a link with ELOOP: it is no file of the caller's.
-        if ((openFlags & O_NOFOLLOW) != 0 && errno == ELOOP) {
+        if (isOthers(folder.number(), entry)) {
+            return refused(WholeRead::Found::Unopened, EPERM);
+        }
+        // A link of the player's own leads to its file, when the caller follows links.
+        const bool link = S_ISLNK(entry.st_mode);
+        if (link && !follow) {
             return refused(WholeRead::Found::NotRegular);
         }
-        return refused(WholeRead::Found::Unopened, errno);
-    }
-    struct stat status {};
-    if (::fstat(fd.number(), &status) != 0) {
-        return refused(WholeRead::Found::Unread, errno);
+        struct stat named = entry;
+        if (link && ::fstatat(folder.number(), folder.name(), &named, 0) != 0) {
+            return refused(errno == ENOENT ? WholeRead::Found::Missing : WholeRead::Found::Unopened, errno);
+        }
+        if (!S_ISREG(named.st_mode)) {
+            return refused(WholeRead::Found::NotRegular);
+        }
+        afterLook(path);
+        // Without O_NONBLOCK, opening a named pipe put there since the look would wait for a writer for
+        // ever. A name that was no link at the look is opened as no link: one put there since fails the
+        // open, and is looked at again. A socket put there fails it with "No such device or address",
+        // and a device is opened before the fstat below refuses it.
+        fd.replace(::openat(folder.number(), folder.name(),
+                            O_RDONLY | O_NONBLOCK | O_CLOEXEC | openFlags | (link ? 0 : O_NOFOLLOW)));
+        if (fd.number() < 0) {
+            const int error = errno;
+            if (error == ELOOP && !link && follow && look < kLooksAtAChangingName) {
+                continue;
+            }
+            if (error == ENOENT) {
+                return refused(WholeRead::Found::Missing, error);
+            }
+            // A link not to be followed is no file of the caller's.
+            if (error == ELOOP && !follow) {
+                return refused(WholeRead::Found::NotRegular);
+            }
+            return refused(WholeRead::Found::Unopened, error);
+        }
+        if (::fstat(fd.number(), &status) != 0) {
+            return refused(WholeRead::Found::Unread, errno);
+        }
+        // What was opened is judged, not what the look saw: under a name that is no link, the file the
+        // name held at the open, which must not be another user's. Through a link, the link must still
+        // be the one looked at, the player's own (a new link can be given the number of one just deleted).
+        if (!link && isOthers(folder.number(), status)) {
+            return refused(WholeRead::Found::Unopened, EPERM);
+        }
+        struct stat stillThere {};
+        if (link && (::fstatat(folder.number(), folder.name(), &stillThere, AT_SYMLINK_NOFOLLOW) != 0 ||
+                     stillThere.st_dev != entry.st_dev || stillThere.st_ino != entry.st_ino ||
+                     isOthers(folder.number(), stillThere))) {
+            if (look >= kLooksAtAChangingName) {
+                return refused(WholeRead::Found::Unopened, EPERM);
+            }
+            fd.replace(-1);
+        }
     }
     if (!S_ISREG(status.st_mode)) {
         return refused(WholeRead::Found::NotRegular);

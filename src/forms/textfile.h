@@ -90,9 +90,9 @@ std::filesystem::path gamePath(std::string_view fileName);
 // folder its path names.
 void holdGameFolder(const std::filesystem::path& folder, int descriptor);
 
-// Another user's name in a folder where others than the player may put names: a shared folder with the
-// sticky bit (as /tmp), or one that its group or others may write in (an access list that lets a named
-// user or group write shows in the group's bits). No call of the game reads, follows, writes over,
+// Another user's name in a folder where others than the player may put names (forms::othersMayPutNames:
+// another user owns it, or its modes or its access list let another user, or a group not the player's
+// alone, write in it, as in /tmp). No call of the game reads, follows, writes over,
 // renames over or deletes such a name (the link itself, for a link): each fails as the system fails a
 // call on another's name in /tmp, "Operation not permitted".
 struct OthersName {
@@ -101,6 +101,42 @@ struct OthersName {
 };
 // Another user's name at the path, if one stands there.
 std::optional<OthersName> othersNameAt(const std::filesystem::path& path);
+
+// What one look through the game's folder finds under a name, for a step's check before it runs: the
+// name itself, never what a link of another user's leads to.
+struct NameLook {
+    enum class Found {
+        Nothing,        // nothing stands under the name
+        Regular,        // a regular file, or a link of the player's to one where links are followed
+        NotRegular,     // a folder, a pipe, a socket, a device, a link to one, or a link not followed
+        LinkToNothing,  // a link of the player's to nothing, where links are followed
+        OthersName,     // another user's name where others may put names (OthersName), or his file opened
+        Refused,        // the system refused the look: systemError says why
+    };
+    Found found = Found::Nothing;
+    int systemError = 0;
+    // Another user's name: whether the folder is the player's own.
+    bool folderIsPlayers = false;
+    // A regular file's size.
+    std::uintmax_t size = 0;
+    // Where the look opens a regular file to read: why it would not open, or 0.
+    int openError = 0;
+    // Where the look asks whether the player may write over the name (the link itself, for a link): why
+    // not, or 0.
+    int writeError = 0;
+};
+// Looks at what stands under the name, following a link of the player's own where `followLink`; opens a
+// regular file found, and reads nothing of it, where `open`; asks the system whether the player may
+// write over the name where `replace`. Through the folder the game holds, as every call on a name.
+NameLook lookAtName(const std::filesystem::path& path, bool followLink, bool open, bool replace);
+// What a look at the folder finds: why the player may not make and delete names in it (the system's own
+// look by the effective user, which answers for its modes, its access lists and a read-only mount), or
+// 0; and whether it is the player's own.
+struct FolderLook {
+    int writeError = 0;
+    bool isPlayers = false;
+};
+FolderLook lookAtFolder(const std::filesystem::path& folder);
 
 // Builds a file of values, one per line, each line ending CRLF, as the game writes them.
 class RecordWriter {
@@ -144,8 +180,11 @@ Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_vi
 // caller has chosen to keep it.
 class PreparedWrite {
 public:
-    PreparedWrite(std::filesystem::path path, std::filesystem::path temporary, Descriptor folder)
-        : m_path(std::move(path)), m_temporary(std::move(temporary)), m_folder(std::move(folder)) {}
+    PreparedWrite(std::filesystem::path path, std::filesystem::path temporary, Descriptor folder, Descriptor file)
+        : m_path(std::move(path)),
+          m_temporary(std::move(temporary)),
+          m_folder(std::move(folder)),
+          m_file(std::move(file)) {}
     PreparedWrite(PreparedWrite&& other) noexcept;
     PreparedWrite& operator=(PreparedWrite&&) = delete;
     PreparedWrite(const PreparedWrite&) = delete;
@@ -164,6 +203,9 @@ private:
     std::filesystem::path m_temporary;
     // The folder both names are in, held from the temporary's creation to its rename.
     Descriptor m_folder;
+    // The temporary itself, open, so that the file put in place is the one its mode is set on, whatever
+    // stands under its name by then.
+    Descriptor m_file;
     bool m_keepOnFailure = false;
     bool m_done = false;
 };
@@ -209,12 +251,14 @@ std::size_t leadingLinesSize(std::string_view text, std::size_t count);
 // Deletes the file (a link, not what it names); a missing file is not an error, and a folder under the
 // name is one, left as it stands, as is another user's name (OthersName).
 Result<void> removeFileIfPresent(const std::filesystem::path& path);
-// Deletes a temporary of the file that a write of it made (by its file name, "NAME.PID-N.tmp", beside
+// Deletes a temporary of the file that a write of it made (by its file name, "NAME.RANDOM.tmp", or
+// "NAME.PID-N.tmp" as writes named them before, beside
 // the file); whether one stood there. A name that is no temporary of this file, or another user's,
 // deletes nothing.
 Result<bool> removeTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName);
 
-// Whether this is the name of a temporary that a write of the file makes ("NAME.PID-N.tmp", beside it).
+// Whether this is the name of a temporary that a write of the file makes ("NAME.RANDOM.tmp", or
+// "NAME.PID-N.tmp" as writes named them before, beside it).
 bool isTemporaryOf(const std::filesystem::path& path, std::string_view temporaryName);
 
 // The contents of a temporary of the file (by its file name, as removeTemporaryOf takes it), or none
@@ -238,11 +282,13 @@ struct WholeRead {
     std::string contents;
     int systemError = 0;
 };
-// Reads a whole regular file of at most `mostBytes`, through a link to what it names unless `openFlags`
-// holds O_NOFOLLOW (then a link is not regular). Another user's name (OthersName) is never opened nor
-// followed: the system's error for it is "Operation not permitted". What stands at the path is looked at before it is opened,
-// and opened without waiting, so a pipe neither hangs the read nor counts as a file, and looked at again
-// once open. A file that grows after the look is read to its end, or found too large past `mostBytes`.
+// Reads a whole regular file of at most `mostBytes`, through a link of the player's to what it names
+// unless `openFlags` holds O_NOFOLLOW (then a link is not regular). Another user's name (OthersName) is
+// never opened nor followed: the system's error for it is "Operation not permitted". What stands at the
+// path is looked at before it is opened, and opened without waiting, so a pipe neither hangs the read nor
+// counts as a file; a name that was no link is opened as no link, and what was opened is judged again (a
+// name changed since the look is looked at anew). A file that grows after the look is read to its end, or
+// found too large past `mostBytes`.
 // The one reader of whole files: the game's own (at kMaxGameFileBytes, below) and the tools'.
 WholeRead readFileUpTo(const std::filesystem::path& path, std::size_t mostBytes, int openFlags = 0);
 // The whole of a game file, through a link to the file it names. Only a regular file (never a pipe or
@@ -253,18 +299,23 @@ Result<std::string> readWholeFileOrNothing(const std::filesystem::path& path);
 
 // Seconds a temporary must stand untouched before a write takes it for one left by a killed writer.
 inline constexpr long kLeftTemporaryAge = 60 * 60;
-// A write tries this many names for its temporary before it gives up.
+// A write tries this many names for its temporary, each drawn afresh, before it gives up: names are drawn
+// at random, so that only a folder holding a great many strays, or another user's names put there by the
+// million, could take them all.
 inline constexpr int kTemporaryAttempts = 100;
-// The longest suffix a write adds to a file's name for its temporary: ".", the process id (Linux hands
-// out none above 4194304, seven digits), "-", the attempt (two digits at most) and ".tmp".
-inline constexpr std::size_t kLongestTemporarySuffix = 1 + 7 + 1 + 2 + 4;
-static_assert(kTemporaryAttempts - 1 <= 99);
+// The random part of a temporary's name: digits and small letters, 36 to the power of this many names.
+inline constexpr std::size_t kTemporaryRandomLength = 10;
+// The longest suffix a write adds to a file's name for its temporary: ".", the random part and ".tmp".
+// The temporaries that writes named before, ".PID-N.tmp", are no longer (a process id of seven digits at
+// most, as Linux hands out none above 4194304, and an attempt of two).
+inline constexpr std::size_t kLongestTemporarySuffix = 1 + kTemporaryRandomLength + 4;
+static_assert(1 + 7 + 1 + 2 + 4 <= kLongestTemporarySuffix);
 // The most bytes the folder takes in the name of one file.
 inline constexpr std::size_t kMaxFileNameBytes = 255;
 
-// The name the write of `path` tries for its temporary at its `attempt`-th try (0 first): beside
-// the file, named after it and this process.
-std::filesystem::path temporaryPathFor(const std::filesystem::path& path, int attempt);
+// A name for a temporary of the file at `path`, beside it and named after it, with a random part no
+// other user can foresee: each call draws a new one.
+std::filesystem::path freshTemporaryPathFor(const std::filesystem::path& path);
 
 // One value of a file: a quoted text, a bare number or a #TRUE#/#FALSE# flag.
 struct RecordValue {

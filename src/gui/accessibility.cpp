@@ -12,6 +12,7 @@
 #include "gui/readingOrder.h"
 #include "gui/screenwindow.h"
 #include "gui/spinnerWidget.h"
+#include "gui/view.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <cctype>
@@ -39,10 +41,10 @@ using forms::ControlKind;
 constexpr int kTouching = 3;
 
 // A notification a window shows to tell a change: it has no size, so it is never seen, and a screen
-// reader speaks it as it appears. Every Qt has it (an announcement needs Qt 6.8), and it is shown whether
-// or not a screen reader listens, as any widget is. Each telling is a notification of its own, never
-// renamed: a screen reader reads a notification's text when it comes to its event, which may be a while
-// after it was shown.
+// reader speaks it as it appears. Every Qt has it (an announcement needs Qt 6.8); it is made only while a
+// screen reader listens, as is all a screen reader alone reads. Each telling is a notification of its own,
+// never renamed: a screen reader reads a notification's text when it comes to its event, which may be a
+// while after it was shown.
 class NewsLabel : public QLabel {
 public:
     explicit NewsLabel(QWidget* window) : QLabel(window) {
@@ -481,9 +483,41 @@ public:
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 };
 
-// Only the windows a player is in speak: a window not shown yet, or disabled under another (the career
-// screen under the round), changes its controls unheard. A screen reader takes events one by one, and a
-// window's hundred controls turning insensitive as it is disabled would hold back the window that opens.
+// Whether a screen reader listens (screenReaderListens()), and the handler of events installed before the
+// game's, which the game's hands what it sends: none but a test's, which counts it.
+bool g_listening = false;
+QAccessible::UpdateHandler g_nextHandler = nullptr;
+
+// Whether a window is up on the screen: shown, and its native window mapped. A window that opens shows its
+// controls before its native window.
+bool onScreen(const QWidget& window) {
+    return window.isVisible() && window.windowHandle() != nullptr && window.windowHandle()->isVisible();
+}
+
+// Whether an event of a control is news to a screen reader. A screen reader takes events one by one, and
+// every event it need not take holds back the window that opens, so only what changes where the player is
+// goes out. A window not up on the screen, or disabled under another (the career screen under the round),
+// changes its controls unheard: a window that opens is read whole as it is activated, and its hundred
+// controls each shown as it opens would only hold that back, as would a window's controls turning
+// insensitive as it is disabled. A hidden control is heard of only as it goes, not its changes while
+// hidden; the controls inside a container that goes, or a window, go with it unheard.
+bool newsOfControl(const QWidget& control, QAccessible::Event type) {
+    const QWidget* window = control.window();
+    if (!onScreen(*window) || !window->isEnabled()) {
+        return false;
+    }
+    if (type == QAccessible::ObjectHide) {
+        return control.parentWidget() != nullptr && control.parentWidget()->isVisible();
+    }
+    if (!control.isVisible()) {
+        return false;
+    }
+    // A bar's new length is heard as a bare "99 percent": only where the player is, as he buys.
+    return type != QAccessible::ValueChanged || qobject_cast<const QProgressBar*>(&control) == nullptr ||
+           window->isActiveWindow();
+}
+
+// Only what is news to a screen reader goes to it (Qt calls the handler only while its bridge listens).
 // Each window itself, and each telling, is told wherever it stands.
 void fromPlayersWindows(QAccessibleEvent* event) {
     // The control the last focus event named: a text box's caret, placed as Tab reaches it, moves before
@@ -492,26 +526,40 @@ void fromPlayersWindows(QAccessibleEvent* event) {
     const auto* widget = qobject_cast<const QWidget*>(event->object());
     if (event->type() == QAccessible::Focus) {
         focusTold = event->object();
-    } else if ((event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged) &&
-               widget != nullptr && widget == QApplication::focusWidget() && focusTold != event->object()) {
+    }
+    if ((event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged) &&
+        widget != nullptr && widget == QApplication::focusWidget() && focusTold != event->object()) {
         return;
     }
-    if (widget != nullptr && !widget->isWindow() && !isNews(widget)) {
-        const QWidget* window = widget->window();
-        if (!window->isVisible() || !window->isEnabled()) {
-            return;
-        }
-        // A bar's new length is heard as a bare "99 percent": only where the player is, as he buys.
-        if (event->type() == QAccessible::ValueChanged && qobject_cast<const QProgressBar*>(widget) != nullptr &&
-            !window->isActiveWindow()) {
-            return;
-        }
+    if (widget != nullptr && !widget->isWindow() && !isNews(widget) && !newsOfControl(*widget, event->type())) {
+        return;
+    }
+    if (g_nextHandler != nullptr) {
+        g_nextHandler(event);
+        return;
     }
     // Passed on to the bridge to the bus, as Qt does with no handler.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(&fromPlayersWindows);
 }
+
+// Follows whether a screen reader listens. One that starts is given what the game made only for a screen
+// reader in each window already built, shown or kept.
+class ListeningWatch : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        g_listening = active;
+        if (!active) {
+            return;
+        }
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = dynamic_cast<ScreenWindow*>(widget)) {
+                window->readyForScreenReader();
+            }
+        }
+    }
+};
 
 // Qt asks the factory for each class of an object, the most derived first; the game's widgets declare
 // no classes of their own to Qt, so they are told apart by their types.
@@ -800,13 +848,35 @@ void readWith(const DesignPart& figure, const DesignPart* row, std::vector<QPoin
 
 }  // namespace
 
+void followScreenReader() {
+    static ListeningWatch watch;
+    static const bool following = [] {
+        QAccessible::installActivationObserver(&watch);
+        return true;
+    }();
+    (void)following;
+}
+
 void installAccessibility() {
+    followScreenReader();
     static const bool installed = [] {
         QAccessible::installFactory(&gameWidgetInterface);
-        QAccessible::installUpdateHandler(&fromPlayersWindows);
+        g_listening = QAccessible::isActive();
         return true;
     }();
     (void)installed;
+    if (const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&fromPlayersWindows);
+        previous != &fromPlayersWindows) {
+        g_nextHandler = previous;
+    }
+}
+
+bool screenReaderListens() {
+    return g_listening;
+}
+
+void listenAsScreenReader(bool listening) {
+    QAccessible::setActive(listening);
 }
 
 QString spokenCaption(const QString& caption) {
@@ -972,7 +1042,7 @@ bool readable(const QWidget& label) {
 }
 
 void tell(QWidget& window, const QString& text) {
-    if (text.isEmpty()) {
+    if (text.isEmpty() || !g_listening) {
         return;
     }
     std::vector<NewsLabel*> kept;

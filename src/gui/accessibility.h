@@ -20,8 +20,19 @@ class FrameWidget;
 
 // Installs, once, the interfaces through which a screen reader reads the widgets the game draws itself:
 // windows as frames and dialogs, frames as named groups, option buttons as radio buttons, spinners as spin
-// boxes, and the whole in the order a player reads it.
+// boxes, and the whole in the order a player reads it. The game's handler of the events Qt sends a screen
+// reader is put back on top by each call, over any handler installed since (a test's that counts what is
+// sent), which it then hands what it sends on.
 void installAccessibility();
+// Follows, from now on, whether a screen reader listens (installAccessibility() does too). Qt keeps its
+// followers in a static of its own, which it reads as an application ends: an application kept in a
+// static (the benchmarks') must be made after this is first called, so that it ends before that static.
+void followScreenReader();
+
+// Whether a screen reader listens, as Qt's bridge to it last said. What only a screen reader reads (the
+// controls' names, the tellings, a table's rows read whole) is made only while one listens: a window
+// shown before it started listening is given all of it as it starts.
+bool screenReaderListens();
 
 // The name a player would say for a caption: without its access letter's mark or a closing colon.
 QString spokenCaption(const QString& caption);

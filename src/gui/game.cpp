@@ -90,21 +90,29 @@ GameOptions describeOptions(QCommandLineParser& parser) {
     return {help, parser.addVersionOption()};
 }
 
-// Every option Qt takes on some platform, as its documentation tells them (QGuiApplication, QApplication
-// and the X11 platform's own), with whether a value follows it as the next argument. An argument that is
-// none of them nor the game's is refused before a display is opened: without one Qt would abort first.
-// Which of these the platform in use takes is known only once Qt has taken its own: refuseTheRest then
-// refuses those it left (X11's -name on another platform).
+// The options Qt takes out of the arguments as the GUI application starts, and whether a value follows each
+// as the next argument: the GUI application's (-geometry, -icon and -title only where X11's is the default
+// platform), the widgets application's, and the X11 platform's; the core application that answers --help
+// has taken its own (-qmljsdebugger) before these are looked for. Qt's other Linux platforms take none;
+// Windows' dialogs= and fontengine= are parameters of -platform (`-platform windows:fontengine=freetype`),
+// not options. Which of these the platform in use takes only that platform can tell, once a display is
+// open, and without one Qt aborts: so an argument that is none of them nor the game's is refused first, in
+// the words Qt's parser would use, and refuseTheRest refuses those the platform left once Qt has taken its
+// own (X11's -name on another platform). A missing one would be refused though Qt takes it: the program's
+// options test gives Qt those that are easy to miss.
 struct QtOption {
     std::string_view name;
     bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
-    {"style", true}, {"stylesheet", true}, {"display", true}, {"geometry", true}, {"name", true},
-    {"title", true}, {"icon", true}, {"visual", true}, {"qmljsdebugger", false}, {"reverse", false},
-    {"widgetcount", false}, {"testability", false}, {"sync", false}, {"nograb", false}, {"dograb", false},
+    {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true},              // GUI
+    {"plugin", true},       {"qwindowgeometry", true},    {"qwindowicon", true},
+    {"qwindowtitle", true}, {"session", true},            {"style", true},
+    {"reverse", false},     {"testability", false},       {"geometry", true},
+    {"icon", true},         {"title", true},
+    {"stylesheet", true},   {"widgetcount", false},       {"qdevel", false}, {"qdebug", false}, // widgets
+    {"display", true},      {"name", true},               {"nograb", false}, {"dograb", false}, // X11
+    {"visual", true},
 };
 
 // The option an argument names, without its dashes and its "=value", or empty for an argument that is

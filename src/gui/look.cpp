@@ -81,6 +81,10 @@ int pixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / forms::kTwipsPerPixel));
 }
 
+int roundingPixel(qreal scale) {
+    return scale != std::floor(scale) ? 1 : 0;
+}
+
 QColor qtColour(forms::Colour colour) {
     return QColor(colour.red(), colour.green(), colour.blue());
 }

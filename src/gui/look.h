@@ -36,5 +36,9 @@ QFont qtFont(const forms::Font& font);
 inline constexpr int kListRows = 15;
 // Twips to pixels.
 int pixels(int twips);
+// At a scale that is not a whole number Qt rounds each place and size into the server's pixels on its own,
+// so two that meet in Qt's pixels may overlap by one in the server's: one pixel of Qt's more (a gap, a
+// margin, a bar's width) keeps them apart. 0 at a whole scale, where Qt's pixels fall on the server's.
+int roundingPixel(qreal scale);
 
 }  // namespace gui

@@ -113,6 +113,8 @@ private:
 }  // namespace
 
 std::unique_ptr<scenario::ViewHooks> makeScenarioView(int& argc, char** argv) {
+    // Before the application, which a caller may keep in a static (followScreenReader()).
+    followScreenReader();
     return std::make_unique<ScenarioView>(argc, argv);
 }
 

@@ -6,6 +6,7 @@
 #include "forms/input.h"
 #include "gui/accessibility.h"
 #include "gui/clickable.h"
+#include "gui/look.h"
 #include "gui/screenwindow.h"
 #include "gui/windowFrames_table.h"
 
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <set>
 
 namespace gui {
@@ -137,18 +137,13 @@ void setPlace(QWidget& window, QPoint at) {
     window.setGeometry(QRect(at, window.size()));
 }
 
-// The screen's free area in Qt's pixels, as a window of the game may fill it, frame and all. At a scale
-// that is not a whole number Qt rounds the area, the frame and the window each into the server's pixels, and
-// a window as large as the area, with its frame, came out a pixel larger than the area: its foot stood in
-// the panel. A pixel of Qt's off each side, two each way, more than the three roundings together, keep it
-// inside, and its middle where it was.
+// The screen's free area in Qt's pixels, as a window of the game may fill it, frame and all. Qt rounds the
+// area, the frame and the window each into the server's pixels, and a window as large as the area, with its
+// frame, came out a pixel larger than the area: its foot stood in the panel. The rounding pixel off each
+// side, two each way, more than the three roundings together, keeps it inside, and its middle where it was.
 QRect freeArea(const QScreen& screen) {
-    QRect room = screen.availableGeometry();
-    const qreal scale = screen.devicePixelRatio();
-    if (scale != std::floor(scale)) {
-        room.adjust(1, 1, -1, -1);
-    }
-    return room;
+    const int pixel = roundingPixel(screen.devicePixelRatio());
+    return screen.availableGeometry().adjusted(pixel, pixel, -pixel, -pixel);
 }
 
 }  // namespace
@@ -165,6 +160,8 @@ ScreenView::ScreenView(forms::ScreenRegistry& registry, ViewOptions options)
         }
     });
     qApp->installEventFilter(this);
+    // Installed last, so it looks at the keys first.
+    qApp->installEventFilter(&m_repeats);
     installAccessibility();
     sync();
 }
@@ -402,10 +399,9 @@ void ScreenView::place(ScreenWindow& window, bool built) {
             }
             const QRect beside =
                 QRect(at, by->size()).marginsAdded(by->form().titleBar() ? m_frameMargins : QMargins());
-            // At a scale that is not a whole number the frames are rounded into the server's pixels: a pixel
-            // of Qt's between them keeps the one from standing over the other.
-            const qreal scale = window.devicePixelRatioF();
-            const int gap = scale != std::floor(scale) ? 1 : 0;
+            // The frames are rounded into the server's pixels: the rounding pixel between them keeps the one
+            // from standing over the other.
+            const int gap = roundingPixel(window.devicePixelRatioF());
             const int left = slot < 2 ? beside.right() + 1 + gap : beside.left() - framed.width() - gap;
             const int top = beside.top() + (slot % 2) * framed.height();
             put(QPoint(std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - framed.width())),
@@ -813,9 +809,20 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    // A key held down in a window the player has left acts on nothing (holdUntilReleased()).
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        if (auto* shown = static_cast<QWidget*>(watched);
+            shown->isWindow() && (shown->windowType() == Qt::Window || shown->windowType() == Qt::Dialog)) {
+            m_lastShown = shown;
+        }
+        return false;
+    }
+    // A key held down in a window the player has left acts there no more (holdUntilReleased()).
     if (event->type() == QEvent::WindowDeactivate && m_held && watched == m_held->window) {
-        m_held.reset();
+        if (m_held->comingUp == nullptr) {
+            m_held.reset();
+        } else {
+            m_held->window = nullptr;
+        }
         return false;
     }
     // A click on, or the activation of, a window whose screen waits for another hands the player on to
@@ -837,11 +844,6 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
     }
     if (m_forwardingKey || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)) {
         return false;
-    }
-    // The held key's own repeats: it acts once, as it is released.
-    if (const auto& key = static_cast<const QKeyEvent&>(*event);
-        event->type() == QEvent::KeyPress && key.isAutoRepeat() && m_held && key.key() == m_held->key) {
-        return true;
     }
     ScreenWindow* window = managedWindow(watched);
     if (window == nullptr) {
@@ -883,14 +885,22 @@ void ScreenView::takeCompletion(const ScreenWindow& window) {
 // message, the Open dialog). A screen reader that reads the keys beside the game, as Orca 47 and later do under X11,
 // takes the key down while the window it was pressed in is still the active one, and echoes it there; acted
 // on as it went down, the key came to Orca only once the next window was up, and Orca cut that window's
-// name short and took its focused control without a word. A key held down acts once. A key pressed while
-// another is held lets the first act at once, in the order pressed; a release that never comes to the
-// window (a prompt come up meanwhile, another program given the keyboard) acts on nothing.
+// name short and took its focused control without a word. A key held down acts once (KeyRepeats keeps the
+// platform's repeats away). A key pressed while another is held lets the first act at once, in the order
+// pressed; a release that never comes to the window (a prompt come up meanwhile, another program given the
+// keyboard) acts on nothing. But a key pressed as a window the game has shown comes up, before the window
+// manager has made it the active one, is meant for that window, as the player sees it appear: released
+// there, it acts there.
 void ScreenView::holdUntilReleased(QWidget& window, const QKeyEvent& key, std::function<void()> action) {
-    if (std::optional<HeldKey> earlier = std::exchange(m_held, std::nullopt)) {
+    if (std::optional<HeldKey> earlier = std::exchange(m_held, std::nullopt); earlier && earlier->window != nullptr) {
         earlier->action();
     }
-    m_held = HeldKey{key.key(), QPointer<QWidget>(&window), std::move(action)};
+    QWidget* comingUp = m_lastShown != nullptr && m_lastShown != &window && m_lastShown->isVisible() &&
+                                !m_lastShown->isActiveWindow()
+                            ? m_lastShown.data()
+                            : nullptr;
+    m_held = HeldKey{key.key(), QPointer<QWidget>(&window), std::move(action), QPointer<QWidget>(comingUp),
+                     std::shared_ptr<QKeyEvent>(key.clone())};
 }
 
 // The release goes on to the widget in focus after the held key has acted, so that a key handed on to a
@@ -901,8 +911,16 @@ void ScreenView::releaseHeld(QObject* receiver, const QKeyEvent& key) {
         return;
     }
     const HeldKey held = *std::exchange(m_held, std::nullopt);
-    if (held.window != nullptr && static_cast<QWidget*>(receiver)->window() == held.window) {
+    const QWidget* window = static_cast<QWidget*>(receiver)->window();
+    if (held.window != nullptr && window == held.window) {
         held.action();
+    } else if (held.comingUp != nullptr && window == held.comingUp) {
+        // The key goes down afresh where it came up, and then acts as it does in that window.
+        const std::unique_ptr<QKeyEvent> press(held.press->clone());
+        m_repeats.send(*receiver, *press);
+        if (m_held && m_held->key == key.key()) {
+            std::exchange(m_held, std::nullopt)->action();
+        }
     }
 }
 
@@ -1014,7 +1032,7 @@ void ScreenView::keyActs(ScreenWindow& window, QObject* receiver, const QKeyEven
 // Sends a key to a control afresh, past the view's own handling of keys.
 void ScreenView::forwardKey(QObject& target, QKeyEvent& key) {
     m_forwardingKey = true;
-    QCoreApplication::sendEvent(&target, &key);
+    m_repeats.send(target, key);
     m_forwardingKey = false;
 }
 

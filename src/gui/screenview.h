@@ -3,6 +3,7 @@
 
 #include "forms/input.h"
 #include "forms/registry.h"
+#include "gui/keyRepeats.h"
 
 #include <QMargins>
 #include <QObject>
@@ -154,8 +155,15 @@ private:
         int key = 0;
         QPointer<QWidget> window;
         std::function<void()> action;
+        // The window the game had shown and that was still coming up as the key went down, and the press.
+        QPointer<QWidget> comingUp;
+        std::shared_ptr<QKeyEvent> press;
     };
     std::optional<HeldKey> m_held;
+    // The window shown last, of the game's or a dialog of the platform's.
+    QPointer<QWidget> m_lastShown;
+    // Keeps a held key's repeats from the windows; it sees every key before the view does.
+    KeyRepeats m_repeats;
     // The program has ended, or an error stopped it: nothing more is synced or acted on.
     bool m_finished = false;
     int m_exitCode = 0;

@@ -41,7 +41,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 #include <type_traits>
 
@@ -412,7 +411,9 @@ void syncGrid(const forms::Grid& model, GridWidget* table) {
     table->setKeys(model.keyCol(), model.fixedRows());
     table->setTabStop(model.tabStop());
     table->setCurrentRow(model.row());
-    syncGridReading(model, table);
+    if (screenReaderListens()) {
+        syncGridReading(model, table);
+    }
 }
 
 void syncFrame(const forms::Frame& model, FrameWidget* frame) {
@@ -677,7 +678,6 @@ ScreenWindow::ScreenWindow(ScreenView& view, forms::Form& form)
     }
     sync(true);
     orderTabs();
-    planAccessibleNames();
     m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, this,
                                     [this](QWidget*, QWidget* now) { noteFocusMove(now); });
 }
@@ -871,7 +871,7 @@ void ScreenWindow::sync(bool force) {
     }
     const QScopedValueRollback<bool> placing(m_placingFocus, true);
     // A window built or bound anew is read whole as it opens; only what changes in it afterwards is told.
-    const QScopedValueRollback<bool> noting(m_noting, !force);
+    const QScopedValueRollback<bool> noting(m_noting, !force && screenReaderListens());
     m_revision = m_form->revision();
     // Where the focus stood before the game changed anything: the control it moves on from. Standing
     // elsewhere than the view put it, the player has moved it (in a window not active, unseen by
@@ -908,7 +908,9 @@ void ScreenWindow::sync(bool force) {
         ++m_fullSyncs;
     }
     keepFocus();
-    applyNames(m_names);
+    if (screenReaderListens()) {
+        nameControls();
+    }
 }
 
 void ScreenWindow::fitInto(QSize room) {
@@ -932,9 +934,8 @@ void ScreenWindow::syncSize() {
         takeIntoScroller();
     }
     if (m_room.isValid() && m_scroller != nullptr) {
-        // At a scale that is not a whole number a bar is rounded up into the server's pixels.
-        const qreal scale = devicePixelRatioF();
-        const int rounding = scale != std::floor(scale) ? 1 : 0;
+        // A bar is rounded up into the server's pixels.
+        const int rounding = roundingPixel(devicePixelRatioF());
         const int downBar = m_scroller->verticalScrollBar()->sizeHint().width() + rounding;
         const int acrossBar = m_scroller->horizontalScrollBar()->sizeHint().height() + rounding;
         // One bar may leave too little room for the other way.
@@ -1047,8 +1048,12 @@ void ScreenWindow::syncControl(Binding& binding) {
 }
 
 // Every control is named from the design by one rule (planNames), once its widgets stand where the
-// design puts them.
-void ScreenWindow::planAccessibleNames() {
+// design puts them: planned the first time a screen reader listens as the window is synced, and kept.
+void ScreenWindow::nameControls() {
+    if (m_namesPlanned) {
+        applyNames(m_names);
+        return;
+    }
     std::vector<DesignPart> parts;
     for (const Binding& binding : m_bindings) {
         if (binding.widget != nullptr) {
@@ -1057,12 +1062,26 @@ void ScreenWindow::planAccessibleNames() {
         }
     }
     m_names = planNames(parts);
+    m_namesPlanned = true;
     applyNames(m_names);
     m_heading = dynamic_cast<CaptionLabel*>(widgetFor(m_form->spokenHeading()));
 }
 
 const CaptionLabel* ScreenWindow::heading() const {
     return m_heading.data();
+}
+
+void ScreenWindow::readyForScreenReader() {
+    // A kept window's screen may be gone: it is named as it is bound to the screen shown again.
+    if (m_view.registry().find(m_screen) != m_form) {
+        return;
+    }
+    for (const Binding& binding : m_bindings) {
+        if (binding.widget != nullptr && binding.control->kind() == ControlKind::Grid) {
+            syncGridReading(as<forms::Grid>(*binding.control), static_cast<GridWidget*>(binding.widget));
+        }
+    }
+    nameControls();
 }
 
 void ScreenWindow::tellChanges(bool playerActed) {
@@ -1132,7 +1151,6 @@ void ScreenWindow::tellChanges(bool playerActed) {
         lines.append(row.isEmpty() ? label->caption() : row + QStringLiteral(": ") + label->caption());
         lastRow = row;
     }
-    // Told whether or not a screen reader listens: Qt's bridge to the bus drops what no one hears.
     tell(*this, lines.join(QLatin1Char('\n')));
 }
 

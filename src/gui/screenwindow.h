@@ -72,6 +72,9 @@ public:
     void tellChanges(bool playerActed);
     // The label naming what the window shows, read with its name; null where the screen has none.
     const CaptionLabel* heading() const;
+    // Gives a screen reader that has just started listening what the window makes only for one: its
+    // controls' names and its tables' rows read whole.
+    void readyForScreenReader();
     // Lets the view close the window; a close from the window frame is otherwise refused.
     void allowClose() { m_closing = true; }
 
@@ -100,7 +103,7 @@ private:
     QWidget* focusedStop() const;
     void keepFocus();
     void noteFocusMove(QWidget* now);
-    void planAccessibleNames();
+    void nameControls();
 
     ScreenView& m_view;
     forms::Form* m_form;
@@ -130,10 +133,12 @@ private:
     // Told of every move of the application's focus; let go before the widgets go, whose going moves it.
     QMetaObject::Connection m_focusWatch;
     bool m_ownerSet = false;
-    // Where each control's accessible name comes from.
+    // Where each control's accessible name comes from, planned once a screen reader listens.
     std::vector<NameSource> m_names;
     QPointer<CaptionLabel> m_heading;
-    // While a sync that is not forced runs, the labels it changes are noted, told once the act is done.
+    bool m_namesPlanned = false;
+    // While a sync that is not forced runs with a screen reader listening, the labels it changes are
+    // noted, told once the act is done.
     bool m_noting = false;
     // The labels changed and not yet told, with what each now shows; and whether a control a player uses
     // became usable or unusable meanwhile.

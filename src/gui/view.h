@@ -28,4 +28,8 @@ enum class FirstWindow { Game, BareQt, BareText };
 int runUntilFirstPaint(int argc, char** argv, FirstWindow window);
 inline constexpr const char* kFirstPaintLine = "first paint\n";
 
+// For the benchmarks: a screen reader that starts or stops listening, as Qt's bridge to the bus tells the
+// game. Not a player's feature.
+void listenAsScreenReader(bool listening);
+
 }  // namespace gui

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +26,9 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -310,10 +311,43 @@ TEST(DataFolder, WrittenInByAGroupWithNoOneInItIsRefused) {
                   folder.string() + ".");
 }
 
-// A folder's access list counts as its modes do: a named user or group that it lets write may put his own
-// names in it, though the modes alone (the group's bits, here the player's own group's) let no one but
-// the player. Refused with how to drop the list; a list that lets no one else write passes.
-TEST(DataFolder, WrittenInByAnotherUserOrGroupThroughItsAccessListIsRefused) {
+// The system's form of a POSIX access list, as the folder's extended attribute holds it: a version, then
+// the kind, permissions and id of each entry, little-endian.
+struct AclEntry {
+    std::uint32_t kind;
+    std::uint32_t permissions;
+    std::uint32_t id;
+};
+constexpr std::uint32_t kAnyId = ACL_UNDEFINED_ID;
+constexpr const char* kAccessList = "system.posix_acl_access";
+constexpr const char* kDefaultList = "system.posix_acl_default";
+
+std::string aclBytes(const std::vector<AclEntry>& entries) {
+    std::string raw;
+    const auto little = [&raw](std::uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) {
+            raw += static_cast<char>((value >> (8 * byte)) & 0xFF);
+        }
+    };
+    little(POSIX_ACL_XATTR_VERSION, 4);
+    for (const AclEntry& entry : entries) {
+        little(entry.kind, 2), little(entry.permissions, 2), little(entry.id, 4);
+    }
+    return raw;
+}
+
+// What the rule finds wrong with a folder, in the words of a refusal ("why. mend"), or "" where it passes.
+std::string faultWords(const fs::path& folder, app::SharedFolder shared) {
+    const std::optional<app::FolderFault> fault = app::whyNotPlayersAlone(folder, shared, "Go elsewhere.");
+    return fault ? fault->why + ". " + fault->mend : std::string();
+}
+
+// A folder's access lists count as its modes do: a named user or group that the access list lets write
+// may put his own names in it, though the modes alone (the group's bits, here its mask) let no one but the
+// player; a user or group that the default list lets write may write in each file the game makes there,
+// sticky bit or not. Refused with how to drop the lists; lists that let no one else write pass. The
+// group's bits are no more than the list's mask: the folder's own group writes by its own entry.
+TEST(DataFolder, WrittenInByAnotherUserOrGroupThroughItsAccessListsIsRefused) {
     testgame::OtherUser other;
     if (other.unavailable()) {
         GTEST_SKIP() << *other.unavailable();
@@ -324,56 +358,195 @@ TEST(DataFolder, WrittenInByAnotherUserOrGroupThroughItsAccessListIsRefused) {
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
     struct stat own {};
     ASSERT_EQ(::stat(folder.c_str(), &own), 0);
-    // The system's form of an access list: version 2, then kind, permissions and id of each entry.
-    const auto accessList = [](std::initializer_list<std::array<std::uint32_t, 3>> entries) {
-        std::string raw;
-        const auto little = [&raw](std::uint32_t value, int bytes) {
-            for (int byte = 0; byte < bytes; ++byte) {
-                raw += static_cast<char>((value >> (8 * byte)) & 0xFF);
-            }
-        };
-        little(2, 4);
-        for (const auto& [kind, permissions, id] : entries) {
-            little(kind, 2), little(permissions, 2), little(id, 4);
-        }
-        return raw;
-    };
-    constexpr std::uint32_t kAny = 0xFFFFFFFF;
+    const uid_t his = other.uid();
+    // A group that the group database does not hold is no one's alone, as his own group is not. The
+    // refusals name a user or group the databases do not hold by number.
+    const gid_t notAlone = his;
+    ASSERT_EQ(::getpwuid(his), nullptr) << "the user database names the test's other user " << his;
+    ASSERT_EQ(::getgrgid(notAlone), nullptr) << "the group database holds the test's group " << notAlone;
     const std::string dropIt = ". Let only yourself write in it: setfacl -b " + folder.string() + ".";
-    const std::string keeps = "Veltrick keeps its files in " + folder.string() + ", but that folder ";
-    const auto userName = [](uid_t user) {
-        const passwd* entry = ::getpwuid(user);
-        return entry != nullptr ? std::string(entry->pw_name) : std::to_string(user);
-    };
+    const std::string byHisUser = "may be written in through its access list by the user " + std::to_string(his) + dropIt;
+    const std::string hisDefault = "gives the user " + std::to_string(his) +
+                                   " a write in every file made in it, through its default access list" + dropIt;
     struct Case {
         const char* what;
-        std::string list;
-        std::string refusal;  // or "" where it passes
+        const char* attribute;
+        std::vector<AclEntry> list;
+        std::string refusal;     // the why and the mend, or "" where it passes
+        bool othersGroup = false;  // the folder is handed to his group first
+        bool sticky = false;       // the folder is a shared one with the sticky bit, where that may pass
     };
-    for (const Case& c : {
-             Case{"another user may write", accessList({{0x01, 7, kAny}, {0x02, 7, other.uid()}, {0x04, 5, kAny},
-                                                        {0x10, 7, kAny}, {0x20, 5, kAny}}),
-                  keeps + "may be written in through its access list by the user " + userName(other.uid()) + dropIt},
-             Case{"another user may read", accessList({{0x01, 7, kAny}, {0x02, 5, other.uid()}, {0x04, 5, kAny},
-                                                       {0x10, 5, kAny}, {0x20, 5, kAny}}),
-                  ""},
-             // The mask keeps his write from him.
-             Case{"another user may write but for the mask", accessList({{0x01, 7, kAny}, {0x02, 7, other.uid()},
-                                                                        {0x04, 5, kAny}, {0x10, 5, kAny}, {0x20, 5, kAny}}),
-                  ""},
-             Case{"the player's own group may write", accessList({{0x01, 7, kAny}, {0x04, 7, kAny}, {0x20, 5, kAny}}),
-                  ""},
-         }) {
+    const std::vector<AclEntry> hisWrite{
+        {ACL_USER_OBJ, 7, kAnyId}, {ACL_USER, 7, his}, {ACL_GROUP_OBJ, 5, kAnyId}, {ACL_MASK, 7, kAnyId}, {ACL_OTHER, 5, kAnyId}};
+    const std::vector<AclEntry> hisRead{
+        {ACL_USER_OBJ, 7, kAnyId}, {ACL_USER, 5, his}, {ACL_GROUP_OBJ, 5, kAnyId}, {ACL_MASK, 5, kAnyId}, {ACL_OTHER, 5, kAnyId}};
+    const Case cases[] = {
+        {"another user may write", kAccessList, hisWrite, byHisUser},
+        {"another user may read", kAccessList, hisRead, ""},
+        // The mask keeps his write from him.
+        {"another user may write but for the mask",
+         kAccessList,
+         {{ACL_USER_OBJ, 7, kAnyId}, {ACL_USER, 7, his}, {ACL_GROUP_OBJ, 5, kAnyId}, {ACL_MASK, 5, kAnyId}, {ACL_OTHER, 5, kAnyId}},
+         ""},
+        {"the player's own group may write",
+         kAccessList,
+         {{ACL_USER_OBJ, 7, kAnyId}, {ACL_GROUP_OBJ, 7, kAnyId}, {ACL_OTHER, 5, kAnyId}},
+         ""},
+        {"the player's own group, named, may write",
+         kAccessList,
+         {{ACL_USER_OBJ, 7, kAnyId}, {ACL_GROUP_OBJ, 5, kAnyId}, {ACL_GROUP, 7, own.st_gid}, {ACL_MASK, 7, kAnyId},
+          {ACL_OTHER, 5, kAnyId}},
+         ""},
+        {"a named group not his alone may write",
+         kAccessList,
+         {{ACL_USER_OBJ, 7, kAnyId}, {ACL_GROUP_OBJ, 5, kAnyId}, {ACL_GROUP, 7, notAlone}, {ACL_MASK, 7, kAnyId},
+          {ACL_OTHER, 5, kAnyId}},
+         "may be written in through its access list by the group " + std::to_string(notAlone) + ", which is not yours alone" +
+             dropIt},
+        // The mask writes, for a named entry's sake; the folder's own group, another's, only reads.
+        {"its own group another's, reading only, under a mask that writes",
+         kAccessList,
+         {{ACL_USER_OBJ, 7, kAnyId}, {ACL_USER, 7, ::geteuid()}, {ACL_GROUP_OBJ, 5, kAnyId}, {ACL_MASK, 7, kAnyId},
+          {ACL_OTHER, 5, kAnyId}},
+         "",
+         true},
+        {"its own group another's, writing by its entry",
+         kAccessList,
+         {{ACL_USER_OBJ, 7, kAnyId}, {ACL_USER, 7, ::geteuid()}, {ACL_GROUP_OBJ, 7, kAnyId}, {ACL_MASK, 7, kAnyId},
+          {ACL_OTHER, 5, kAnyId}},
+         "may be written in by its group GROUP, which is not yours alone. Let only yourself write in it: chmod g-w " +
+             folder.string() + ".",
+         true},
+        {"new files written by another user", kDefaultList, hisWrite, hisDefault},
+        {"new files written by another user, in a shared folder", kDefaultList, hisWrite, hisDefault, false, true},
+        {"new files written by a group not his alone",
+         kDefaultList,
+         {{ACL_USER_OBJ, 7, kAnyId}, {ACL_GROUP_OBJ, 5, kAnyId}, {ACL_GROUP, 6, notAlone}, {ACL_MASK, 7, kAnyId},
+          {ACL_OTHER, 5, kAnyId}},
+         "gives the group " + std::to_string(notAlone) +
+             ", which is not yours alone, a write in every file made in it, through its default access list" + dropIt},
+        {"new files read by another user", kDefaultList, hisRead, ""},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (::setxattr(folder.c_str(), "system.posix_acl_access", c.list.data(), c.list.size(), 0) != 0) {
+        if (c.othersGroup) {
+            ASSERT_TRUE(other.handGroupOver(folder)) << *other.unavailable();
+        }
+        if (c.sticky) {
+            ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+        }
+        const std::string list = aclBytes(c.list);
+        if (::setxattr(folder.c_str(), c.attribute, list.data(), list.size(), 0) != 0) {
             GTEST_SKIP() << "the file system of " << folder << " keeps no access list: " << std::strerror(errno);
         }
-        const forms::Result<void> prepared = app::prepareDataFolder(folder);
-        EXPECT_EQ(prepared.ok() ? std::string() : std::string(prepared.error().what()), c.refusal);
-        EXPECT_EQ(app::whyNotPlayersAlone(folder, app::SharedFolder::Allowed, "").has_value(), !c.refusal.empty());
-        ASSERT_EQ(::removexattr(folder.c_str(), "system.posix_acl_access"), 0) << std::strerror(errno);
+        struct stat handed {};
+        ASSERT_EQ(::stat(folder.c_str(), &handed), 0);
+        // His group's number, as the folder shows it, where the refusal names the folder's group.
+        std::string refusal = c.refusal;
+        if (const std::size_t group = refusal.find("GROUP"); group != std::string::npos) {
+            refusal.replace(group, 5, std::to_string(handed.st_gid));
+        }
+        EXPECT_EQ(faultWords(folder, app::SharedFolder::Allowed), refusal);
+        if (!c.sticky) {
+            const forms::Result<void> prepared = app::prepareDataFolder(folder);
+            EXPECT_EQ(prepared.ok() ? std::string() : std::string(prepared.error().what()),
+                      refusal.empty() ? "" : "Veltrick keeps its files in " + folder.string() + ", but that folder " + refusal);
+        }
+        ASSERT_EQ(::removexattr(folder.c_str(), c.attribute), 0) << std::strerror(errno);
         ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+        if (c.othersGroup) {
+            ASSERT_TRUE(other.handBack(folder)) << *other.unavailable();
+        }
     }
+}
+
+// A folder on a file system that holds access lists of any length (a tmpfs), for a test that sets one
+// longer than a page; unavailable() says why there is none.
+class LongListFolder {
+public:
+    explicit LongListFolder(const std::string& list) {
+        for (const fs::path& place : {fs::temp_directory_path(), fs::path("/dev/shm")}) {
+            std::string made = (place / "veltrick-longList-XXXXXX").string();
+            if (::mkdtemp(made.data()) == nullptr) {
+                m_unavailable = m_unavailable.value_or("no folder could be made in " + place.string());
+                continue;
+            }
+            if (::setxattr(made.c_str(), kAccessList, list.data(), list.size(), 0) == 0) {
+                m_path = made;
+                m_unavailable.reset();
+                return;
+            }
+            m_unavailable = "neither the tests' TMPDIR nor /dev/shm keeps an access list of " +
+                            std::to_string(list.size()) + " bytes (" + place.string() + ": " + std::strerror(errno) + ")";
+            ::rmdir(made.c_str());
+        }
+    }
+    ~LongListFolder() {
+        if (!m_path.empty()) {
+            std::error_code ignored;
+            fs::remove_all(m_path, ignored);
+        }
+    }
+    LongListFolder(const LongListFolder&) = delete;
+    LongListFolder& operator=(const LongListFolder&) = delete;
+    const fs::path& path() const { return m_path; }
+    const std::optional<std::string>& unavailable() const { return m_unavailable; }
+
+private:
+    fs::path m_path;
+    std::optional<std::string> m_unavailable = std::string("no place was tried");
+};
+
+// An access list longer than a page (600 named users who may read, and one last who may write) is read
+// whole: the writer is found past the first page, and the same list without him passes.
+TEST(DataFolder, ALongAccessListIsReadWhole) {
+    constexpr std::uint32_t kFirstReader = 200000;
+    constexpr std::uint32_t kReaders = 600;
+    const uid_t writer = kFirstReader + kReaders;
+    for (const bool writes : {true, false}) {
+        SCOPED_TRACE(writes ? "the last user may write" : "no one else may write");
+        std::vector<AclEntry> entries{{ACL_USER_OBJ, 7, kAnyId}};
+        for (std::uint32_t reader = kFirstReader; reader < writer; ++reader) {
+            entries.push_back({ACL_USER, 5, reader});
+        }
+        entries.push_back({ACL_USER, writes ? 7U : 5U, writer});
+        for (const AclEntry& tail : {AclEntry{ACL_GROUP_OBJ, 5, kAnyId}, AclEntry{ACL_MASK, 7, kAnyId}, AclEntry{ACL_OTHER, 5, kAnyId}}) {
+            entries.push_back(tail);
+        }
+        const LongListFolder folder(aclBytes(entries));
+        if (folder.unavailable()) {
+            GTEST_SKIP() << *folder.unavailable();
+        }
+        ASSERT_GT(aclBytes(entries).size(), 4096u);
+        EXPECT_EQ(faultWords(folder.path(), app::SharedFolder::Refused),
+                  writes ? "may be written in through its access list by the user " + std::to_string(writer) +
+                               ". Let only yourself write in it: setfacl -b " + folder.path().string() + "."
+                         : "");
+    }
+}
+
+// An access list that cannot be read may let anyone write: the folder counts as one others may write in,
+// and the way on is to play elsewhere. Here the folder, looked at as a place, may not be listed, and this
+// process's own view of its descriptors (/proc) is hidden, so its default list cannot be read.
+TEST(DataFolder, WhoseAccessListCannotBeReadIsRefused) {
+    testgame::TemporaryFolder work("dataFolder");
+    const fs::path folder = work.path() / "veltrick";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), 0300), 0);
+    if (!testgame::enterOwnMountNamespace()) {
+        GTEST_SKIP() << testgame::kNoMountNamespace;
+    }
+    {
+        const testgame::BoundByFileModes bound;
+        EXPECT_EQ(faultWords(folder, app::SharedFolder::Refused), "");
+        ASSERT_EQ(::mount("tmpfs", "/proc", "tmpfs", 0, "mode=0555"), 0) << std::strerror(errno);
+        EXPECT_EQ(faultWords(folder, app::SharedFolder::Refused),
+                  "may be written in by others for all the game can tell, as its access list cannot be read (No such "
+                  "file or directory). Go elsewhere.");
+    }
+    // The sanitizers' own look at the process at its end needs /proc back.
+    EXPECT_EQ(::umount2("/proc", MNT_DETACH), 0) << std::strerror(errno);
+    ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
 }
 
 // Nothing is made before the folders already on the data folder's way are asked: under a folder others

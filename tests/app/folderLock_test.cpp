@@ -3,6 +3,7 @@
 #include "app/folderLock.h"
 
 #include "fileWatch.h"
+#include "forms/descriptor.h"
 #include "support/boundByFileModes.h"
 #include "support/otherProcess.h"
 #include "support/powers.h"
@@ -10,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,8 +21,10 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,10 +87,40 @@ TEST(FolderLock, AMoveIntoTheFolderTheGameHoldsTakesNoSecondLock) {
     EXPECT_FALSE(otherCopyIn(work.path()));
 }
 
+// The names in a folder that were opened, as the system tells of each open (inotify), since the last
+// take: what a step opened, whether its open went on to a read, a write or a lock or not.
+class OpensIn {
+public:
+    explicit OpensIn(const fs::path& folder) : m_watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(::inotify_add_watch(m_watch.number(), folder.c_str(), IN_OPEN), 0) << std::strerror(errno);
+    }
+    std::vector<std::string> take() {
+        std::vector<std::string> names;
+        alignas(inotify_event) std::array<char, 4096> events{};
+        for (ssize_t got = 0; (got = ::read(m_watch.number(), events.data(), events.size())) > 0;) {
+            for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+                if (event->len > 0) {
+                    names.emplace_back(event->name);
+                }
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    forms::Descriptor m_watch;
+};
+
 // Another user's name at the lock file's name, where others may put names, is never the game's lock:
-// neither a link of his nor a file of his that anyone may open is opened, locked or taken away. The
-// refusal's way on is one the player can carry out: in root's shared folder, to play elsewhere; in a
-// shared folder of his own, whose names he may take away, to take it out of the way.
+// neither a link of his nor a file of his that anyone may open is locked or taken away, whether it stood
+// there before the take or was put there between the take's look and its open: where no name stood (the
+// take makes its file only where none stands, so his is never opened), or in the place of the player's
+// own lock file, which a folder others may write in without the sticky bit lets him take away (then what
+// the take opened is his, and let go unlocked). The refusal says only what is true, and its way on is one
+// the player can carry out: in root's shared folder, to play elsewhere; in a folder of his own, whose
+// names he may take away, to take it out of the way.
 TEST(FolderLock, AnotherUsersNameAtTheLockFileIsRefusedNeverLockedAndLeftStanding) {
     if (!testgame::goesOnAsRootBesideOthers()) {
         return;
@@ -95,34 +131,73 @@ TEST(FolderLock, AnotherUsersNameAtTheLockFileIsRefusedNeverLockedAndLeftStandin
     }
     const fs::path& shared = beside.shared.path();
     const fs::path lockFile = shared / app::kFolderLockName;
+    const fs::path mine = shared / "mine";
+    const fs::path moved = shared / "moved";
     const std::string rootsWayOn(app::kCopyCareerElsewhere);
     const std::string playersWayOn = "Take it out of the way: rm -r " + lockFile.string() + ".";
+    enum class When { Before, AfterTheLook, ForThePlayersAfterTheLook };
     struct Case {
         const char* what;
         bool link;
+        When when;
         bool playersFolder;
     };
-    for (const Case& c : {Case{"a link of his, in root's folder", true, false},
-                          Case{"a file of his anyone may open, in root's folder", false, false},
-                          Case{"a link of his, in the player's folder", true, true},
-                          Case{"a file of his anyone may open, in the player's folder", false, true}}) {
+    const Case cases[] = {
+        {"a link of his, in root's folder", true, When::Before, false},
+        {"a file of his anyone may open, in root's folder", false, When::Before, false},
+        {"a link of his, in the player's folder", true, When::Before, true},
+        {"a file of his anyone may open, in the player's folder", false, When::Before, true},
+        {"a file of his where none stood at the look, in root's folder", false, When::AfterTheLook, false},
+        {"a file of his where none stood at the look, in the player's folder", false, When::AfterTheLook, true},
+        {"a file of his for the player's after the look", false, When::ForThePlayersAfterTheLook, true},
+        {"a link of his for the player's after the look", true, When::ForThePlayersAfterTheLook, true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const bool forThePlayers = c.when == When::ForThePlayersAfterTheLook;
         ASSERT_EQ(::chown(shared.c_str(), c.playersFolder ? testgame::powers::kPlayerId : 0, 0), 0);
-        ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
-        const fs::path mine = shared / "mine";
-        ASSERT_TRUE(beside.other.acts([&] {
-            if (c.link) {
-                return ::symlink(mine.c_str(), lockFile.c_str()) == 0;
-            }
-            const int fd = ::open(lockFile.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-            return fd >= 0 && ::fchmod(fd, 0666) == 0 && ::close(fd) == 0;
-        })) << beside.other.unavailable().value_or("");
+        ASSERT_EQ(::chmod(shared.c_str(), forThePlayers ? 0777 : 01777), 0);
         struct stat his {};
-        ASSERT_EQ(::lstat(lockFile.c_str(), &his), 0);
+        // He puts his name there, in a process of his own; root's powers are the test's here.
+        const auto puts = [&] {
+            EXPECT_TRUE(beside.other.acts([&] {
+                if (forThePlayers && ::rename(lockFile.c_str(), moved.c_str()) != 0) {
+                    return false;
+                }
+                if (c.link) {
+                    return ::symlink(mine.c_str(), lockFile.c_str()) == 0;
+                }
+                const int fd = ::open(lockFile.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+                return fd >= 0 && ::fchmod(fd, 0666) == 0 && ::close(fd) == 0;
+            })) << beside.other.unavailable().value_or("");
+            EXPECT_EQ(::lstat(lockFile.c_str(), &his), 0);
+        };
+        if (c.when == When::Before) {
+            puts();
+        }
+        bool locking = false;
         {
             testgame::ActingAsPlayer playing;
             std::ofstream(mine) << "the player's own";
+            if (forThePlayers) {
+                std::ofstream(lockFile) << "";
+            }
+            OpensIn opens(shared);
+            fileWatch::betweenLockLookAndOpen([&] {
+                if (c.when != When::Before && his.st_ino == 0) {
+                    playing.asRoot(puts);
+                    // His own open in making his file is his, not the take's.
+                    (void)opens.take();
+                }
+            });
+            fileWatch::betweenLockOpenAndLock([&] { locking = true; });
             forms::Result<FolderLock> lock = FolderLock::take(shared);
+            fileWatch::betweenLockLookAndOpen(nullptr);
+            fileWatch::betweenLockOpenAndLock(nullptr);
+            if (!forThePlayers) {
+                EXPECT_EQ(opens.take(), std::vector<std::string>{}) << "nothing of his, nor what his link names, is opened";
+            }
+            EXPECT_FALSE(locking) << "what was opened is his, never to be locked";
             ASSERT_FALSE(lock.ok());
             EXPECT_EQ(app::whyNotLocked(lock.error(), shared),
                       (app::FolderFault{.why = "cannot be locked, since its lock file .veltrick.lock belongs to another user",
@@ -130,12 +205,15 @@ TEST(FolderLock, AnotherUsersNameAtTheLockFileIsRefusedNeverLockedAndLeftStandin
                                         .folder = shared}));
         }
         struct stat after {};
+        ASSERT_NE(his.st_ino, 0u);
         ASSERT_EQ(::lstat(lockFile.c_str(), &after), 0);
         EXPECT_EQ(after.st_ino, his.st_ino);
         EXPECT_EQ(after.st_uid, beside.other.uid());
+        EXPECT_EQ(after.st_size, his.st_size);
         EXPECT_EQ(testgame::slurpAsItStands(mine), "the player's own");
         fs::remove(lockFile);
         fs::remove(mine);
+        fs::remove(moved);
     }
 }
 

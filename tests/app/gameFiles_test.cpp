@@ -2,6 +2,7 @@
 #include "app/gameFiles.h"
 
 #include "fileWatch.h"
+#include "forms/descriptor.h"
 #include "forms/errors.h"
 #include "support/boundByFileModes.h"
 #include "support/planted.h"
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -242,6 +244,28 @@ TEST(GameFiles, ANameClosedToWritingIsNoFaultToRoot) {
     EXPECT_EQ(wayOf({app::FileStep::NewCareerStart}, closedFilesIn(work)), "");
 }
 
+// The folder the game holds, entered by another path to it (a career loaded from there through a link), is
+// still the one every file call goes through: a folder put under that path later is not written in.
+TEST(GameFiles, TheHeldFolderEnteredByAnotherPathIsStillTheOneWrittenIn) {
+    const testgame::TemporaryFolder work("heldByAnotherPath");
+    const fs::path held = work.path() / "held";
+    const fs::path another = work.path() / "another";
+    fs::create_directory(held);
+    fs::create_directory_symlink(held, another);
+    {
+        const forms::Descriptor folder(::open(held.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        forms::holdGameFolder(held, folder.number());
+    }
+    ASSERT_TRUE(forms::enterGameFolder(another).ok());
+    fs::rename(held, work.path() / "moved");
+    fs::create_directory(held);
+    const forms::Result<forms::Written> written = forms::writeWholeFile(forms::gamePath("career1.qzs"), "\"a\"\r\n");
+    forms::holdGameFolder({}, -1);
+    ASSERT_TRUE(written.ok()) << written.error().what();
+    EXPECT_TRUE(fs::exists(work.path() / "moved" / "career1.qzs"));
+    EXPECT_TRUE(fs::is_empty(held));
+}
+
 // Where others may put names, no name a step touches may be another's; another's file in a folder of the
 // player's own that only he may write in is no fault. Another's file here is one the player may write,
 // so that only its owner stands in the way.
@@ -276,6 +300,13 @@ TEST(GameFiles, ANameTheStepReplacesInASharedFolderMustBeThePlayers) {
     EXPECT_EQ(wayOf({Play}, files), "");
     ASSERT_TRUE(other.handOver(shared / "career1Fixture.qzf")) << *other.unavailable();
     EXPECT_EQ(wayOf({Play}, files), "career1Fixture.qzf" + others);
+    // Under the noted temporary's name, another's file is nobody's temporary: the season's end passes it
+    // over, unopened, and goes on.
+    const std::string noted = "Sam Lee Season History.txt.4242-0.tmp";
+    std::ofstream(shared / noted) << "his";
+    ASSERT_TRUE(other.handOver(shared / noted)) << *other.unavailable();
+    const app::CareerFiles ending{.folder = shared, .player = app::PlayerName::from("Sam Lee"), .notedTemporary = noted};
+    EXPECT_EQ(wayOf({SeasonEnd}, ending), "");
     ASSERT_EQ(::chmod(shared.c_str(), 0755), 0);
     // Another's sticky folder is his, whose owner may take any name out of it: no step goes on there.
     ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
@@ -358,14 +389,18 @@ TEST(GameFiles, AWatchedFileCallPassesOnlyWhereTheRunningStepsRowListsIt) {
         (void)forms::removeFileIfPresent("w Season History.txt");
     }
     (void)forms::readWholeFile("wFixture.qzf");
-    const std::string pid = std::to_string(::getpid());
-    EXPECT_EQ(fileWatch::takeUnlistedFileCalls(),
+    // A temporary's name is drawn at random: the calls are compared with its random part put in words.
+    std::vector<std::string> kept = fileWatch::takeUnlistedFileCalls();
+    for (std::string& call : kept) {
+        call = std::regex_replace(call, std::regex(R"(\.[0-9a-z]{10}\.tmp )"), ".RANDOM.tmp ");
+    }
+    EXPECT_EQ(kept,
               (std::vector<std::string>{
                   "read wResults.qzr during PLAY",
-                  "create wFixture.qzf." + pid + "-0.tmp during PLAY",
-                  "write wFixture.qzf." + pid + "-0.tmp during PLAY",
-                  "flush wFixture.qzf." + pid + "-0.tmp during PLAY",
-                  "close wFixture.qzf." + pid + "-0.tmp during PLAY",
+                  "create wFixture.qzf.RANDOM.tmp during PLAY",
+                  "write wFixture.qzf.RANDOM.tmp during PLAY",
+                  "flush wFixture.qzf.RANDOM.tmp during PLAY",
+                  "close wFixture.qzf.RANDOM.tmp during PLAY",
                   "rename wFixture.qzf during PLAY",
                   "flush the folder during PLAY",
                   "delete wResults.qzr during a round's Finish",

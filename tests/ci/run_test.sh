@@ -3,9 +3,10 @@
 # log that they run and may hold (with a child in the step's session and one in a session of its own)
 # until a TERM, an INT or a HUP reaches the run, started with & from this script, or until a Ctrl-C's INT
 # reaches its whole process group. Each case must end the run within seconds with the signal's status,
-# end every process the steps started, and leave no copy of the project under /var/tmp. A whole run, and
-# one whose first half fails, must leave nothing either. Needs root, as .ci/run does all this only as
-# root; the account is nobody.
+# end every process the steps started, and leave no copy of the project under /var/tmp. So must a TERM
+# that comes while the run makes its copies' folders, when it only notes the signal until it knows both.
+# A whole run, and one whose first half fails, must leave nothing either. Needs root, as .ci/run does all
+# this only as root; the account is nobody.
 # Run as: run_test.sh .ci/run
 set -euo pipefail
 if [ "$EUID" -ne 0 ]; then
@@ -42,62 +43,32 @@ test:
 > @[ "$$STUB_FAIL" != "test:$$(id -un)" ]
 STUB
 
-failed=()
-report() {  # CASE WHAT
-    echo "FAILED $1: $2"
-    [[ " ${failed[*]} " == *" $1 "* ]] || failed+=("$1")
-}
+# shellcheck source-path=SCRIPTDIR source=../support/heldRun.sh
+source "$(dirname -- "$0")/../support/heldRun.sh"
 
-# Starts the run in the background, on the project marked as this run's alone, to find its copies among
-# others' under /var/tmp, in a process group of its own, with fd 9 writing to a named pipe that
-# every process it starts inherits: the pipe's reader sees its end once the last of them has ended. A
-# background job of a shell without job control starts with INT ignored, which its own shell could then
-# not trap: the run starts with INT as a terminal's job has it.
-startRun() {  # DIR [VARIABLE=VALUE]...
-    dir="$1"
-    shift
-    mkdir "$dir"
+# Starts the run on the project marked as this run's alone, to find its copies among others' under
+# /var/tmp (see startRun). A background job of a shell without job control starts with INT ignored, which
+# its own shell could then not trap: the run starts with INT as a terminal's job has it.
+startCi() {  # DIR [VARIABLE=VALUE]...
+    mkdir "$1"
     rm -f "$project"/mark-*
-    mark="mark-$$-${dir##*/}"
-    touch "$project/$mark"
-    touch "$dir/log"
-    chmod 666 "$dir/log"
-    mkfifo "$dir/alive"
-    timeout 60 cat "$dir/alive" > /dev/null &
-    reader=$!
-    setsid env --default-signal=INT VELTRICK_CI_USER=nobody STUB_LOG="$dir/log" STUB_BLOCK= STUB_FAIL= "$@" \
-        bash "$project/.ci/run" > "$dir/out" 2>&1 9> "$dir/alive" &
-    run=$!
+    mark="mark-$$-${1##*/}"
+    touch "$project/$mark" "$1/log"
+    chmod 666 "$1/log"
+    startRun "$1" 60 env --default-signal=INT VELTRICK_CI_USER=nobody STUB_LOG="$1/log" STUB_BLOCK= STUB_FAIL= \
+        "${@:2}" bash "$project/.ci/run"
 }
 
-# Waits up to 30 s for step $2 to start and hold.
-awaitBlock() {  # CASE STEP
-    local waited=0
-    until grep -qxF "blocking $2" "$dir/log" || [ "$waited" -ge 300 ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    [ "$waited" -lt 300 ] || report "$1" "the step never held: $(cat "$dir/log" "$dir/out")"
-}
-
-# Waits up to $3 seconds for the run to end, and checks its status $2, that every process it started has
-# ended, and that no copy of the project is left under /var/tmp.
-checkEnd() {  # CASE STATUS SECONDS
-    local status=0 waited=0
-    while kill -0 "$run" 2>/dev/null && [ "$waited" -lt "$(($3 * 10))" ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    if kill -0 "$run" 2>/dev/null; then
-        report "$1" "still running after $3 s"
-        kill -KILL -- "-$run" 2>/dev/null
-    fi
-    wait "$run" || status=$?
-    [ "$status" -eq "$2" ] || report "$1" "status $status, wanted $2: $(cat "$dir/out")"
-    wait "$reader" || report "$1" "a process of a step still runs"
+# The run removes its copies under /var/tmp however it ends, and the folders it made for them.
+leftBehind() {
     local left
     left="$(find /var/tmp -maxdepth 3 -name "$mark" 2>/dev/null)"
-    [ -z "$left" ] || report "$1" "left under /var/tmp: $left"
+    [ -z "$left" ] || echo "left under /var/tmp: $left"
+    if [ -s "$dir/made" ]; then
+        while read -r made; do
+            [ ! -e "$made" ] || echo "left $made"
+        done < "$dir/made"
+    fi
 }
 
 index=0
@@ -113,8 +84,8 @@ cases=(
 for row in "${cases[@]}"; do
     IFS='|' read -r step signal status <<< "$row"
     name="$signal while $step runs"
-    startRun "$work/case-$((++index))" STUB_BLOCK="$step"
-    awaitBlock "$name" "$step"
+    startCi "$work/case-$((++index))" STUB_BLOCK="$step"
+    awaitBlock "$name" "$step" 30
     case "$signal" in
         "group INT") kill -INT -- "-$run" ;;
         # The second may come when the run is already cleaning up.
@@ -124,14 +95,29 @@ for row in "${cases[@]}"; do
     checkEnd "$name" "$status" 30
 done
 
+# A signal that comes while the run makes its copies' folders is only noted then, and acted on once both
+# folders are known: the run ends with the signal's status, both folders removed, before any `make test`.
+# mktemp itself sends it to the run (its session's leader), in that window every time, and notes the folder.
+mkdir "$work/bin"
+cat > "$work/bin/mktemp" <<STUB
+#!/usr/bin/env bash
+made="\$($(command -v mktemp) "\$@")"
+echo "\$made" >> "\$STUB_MADE"
+kill -TERM \$(ps -o sid= -p \$\$)
+echo "\$made"
+STUB
+chmod 755 "$work/bin/mktemp"
+startCi "$work/folders" PATH="$work/bin:$PATH" STUB_MADE="$work/folders/made"
+checkEnd "TERM while the folders are made" 143 30
+[ "$(sed -n '$=' "$dir/made" 2>/dev/null)" = 2 ] || report "TERM while the folders are made" "made: $(cat "$dir/made")"
+! grep -q "^started test" "$dir/log" || report "TERM while the folders are made" "a step ran: $(cat "$dir/log")"
+
 # A whole run, and one whose first half fails, run both halves and leave nothing.
-startRun "$work/whole"
+startCi "$work/whole"
 checkEnd "a whole run" 0 60
 [ "$(sed -n 's/^started //p' "$dir/log" | tr '\n' ' ')" = "setup test:nobody test:root " ] \
     || report "a whole run" "the steps were: $(cat "$dir/log")"
-startRun "$work/failing" STUB_FAIL=test:nobody
+startCi "$work/failing" STUB_FAIL=test:nobody
 checkEnd "a failing half" 1 60
 
-total=$((${#cases[@]} + 2))
-echo "$((total - ${#failed[@]})) passed, ${#failed[@]} failed"
-[ "${#failed[@]}" -eq 0 ]
+finish $((${#cases[@]} + 3))

@@ -16,7 +16,10 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -127,9 +130,10 @@ TEST_F(TextFile, LinksAtTheTemporaryNamesAreNeitherFollowedNorDeleted) {
     std::ofstream("elsewhere/target", std::ios::binary) << "precious";
     const fs::path target = m_folder / "elsewhere" / "target";
     const fs::path career = gamePath("Career.qzs");
-    // Today's and yesterday's names: the fixed one an old write used, and this process's first two tries.
-    const std::vector<fs::path> planted = {fs::path("Career.qzs.tmp"), temporaryPathFor(career, 0),
-                                           temporaryPathFor(career, 1)};
+    // Names older writes used: a fixed one, and a process's first two tries.
+    const std::string pid = std::to_string(::getpid());
+    const std::vector<fs::path> planted = {fs::path("Career.qzs.tmp"), fs::path("Career.qzs." + pid + "-0.tmp"),
+                                           fs::path("Career.qzs." + pid + "-1.tmp")};
     for (const fs::path& link : planted) {
         fs::create_symlink(target, link);
     }
@@ -145,6 +149,49 @@ TEST_F(TextFile, LinksAtTheTemporaryNamesAreNeitherFollowedNorDeleted) {
         EXPECT_TRUE(fs::is_symlink(link)) << link;
     }
     EXPECT_EQ(entries().size(), 2 + planted.size());
+}
+
+// A temporary's name holds a random part drawn afresh for each try, so that no name a write will try can be
+// taken before it tries it: a name taken since it was drawn costs only another draw. A write gives up, with
+// the system's "File exists", only once every try found its name taken, and what stood under a taken name
+// stays as it was.
+TEST_F(TextFile, ATemporarysNameIsDrawnAfreshAndATakenOneCostsOnlyAnotherDraw) {
+    const fs::path career = gamePath("Career.qzs");
+    const std::regex drawn(R"(Career\.qzs\.[0-9a-z]{10}\.tmp)");
+    std::set<std::string> everyName;
+    for (const int taken : {0, 3, kTemporaryAttempts}) {
+        ASSERT_TRUE(writeWholeFile(career, "old\r\n").ok());
+        std::vector<std::string> tried;
+        fileWatch::beforeEachFileCall([&](std::string_view call, const fs::path& path) {
+            if (call != "create") {
+                return;
+            }
+            tried.push_back(path.filename().string());
+            if (static_cast<int>(tried.size()) <= taken) {
+                std::ofstream(path, std::ios::binary) << "taken";
+            }
+        });
+        const Result<Written> written = writeWholeFile(career, "new\r\n");
+        fileWatch::beforeEachFileCall(nullptr);
+        ASSERT_EQ(tried.size(), static_cast<std::size_t>(std::min(taken + 1, kTemporaryAttempts))) << taken;
+        for (const std::string& name : tried) {
+            EXPECT_TRUE(std::regex_match(name, drawn) && isTemporaryOf(career, name)) << name;
+            EXPECT_TRUE(everyName.insert(name).second) << name << " drawn twice";
+        }
+        if (taken < kTemporaryAttempts) {
+            ASSERT_TRUE(written.ok()) << taken << ": " << written.error().what();
+            EXPECT_EQ(slurp(career), "new\r\n");
+        } else {
+            ASSERT_FALSE(written.ok());
+            EXPECT_EQ(written.error().systemError(), EEXIST) << written.error().what();
+            EXPECT_EQ(slurp(career), "old\r\n");
+        }
+        for (int name = 0; name < taken; ++name) {
+            EXPECT_EQ(slurp(tried[static_cast<std::size_t>(name)]), "taken");
+            fs::remove(tried[static_cast<std::size_t>(name)]);
+        }
+        EXPECT_EQ(entries(), std::vector<std::string>{"Career.qzs"}) << taken;
+    }
 }
 
 TEST_F(TextFile, ALinkAtTheFilesOwnNameIsReplacedNotWrittenThrough) {
@@ -334,10 +381,10 @@ TEST_F(TextFile, AnErrorAtAnyCallBeforeTheRenameKeepsTheOldFileAndOnlyAFailedFlu
 
 TEST_F(TextFile, APreparedWriteTouchesTheFileOnlyAtItsCommitAndNoTemporaryOutlivesItUnlessKept) {
     ASSERT_TRUE(writeWholeFile(gamePath("History.txt"), "old\r\n").ok());
-    const std::string temporary = temporaryPathFor(gamePath("History.txt"), 0).filename().string();
     {
         PreparedWrite prepared = std::move(prepareWholeFile(gamePath("History.txt"), "new\r\n").value());
-        EXPECT_EQ(prepared.temporary().filename(), temporary);
+        const std::string temporary = prepared.temporary().filename().string();
+        EXPECT_TRUE(isTemporaryOf(gamePath("History.txt"), temporary)) << temporary;
         EXPECT_EQ(slurp("History.txt"), "old\r\n");
         EXPECT_EQ(slurp(temporary), "new\r\n");
     }
@@ -349,8 +396,10 @@ TEST_F(TextFile, APreparedWriteTouchesTheFileOnlyAtItsCommitAndNoTemporaryOutliv
     EXPECT_EQ(slurp("History.txt"), "new\r\n");
     EXPECT_EQ(entries(), std::vector<std::string>{"History.txt"});
     // A rename that fails keeps the temporary only when the caller asked; then its removal tells it stood.
+    std::string temporary;
     for (const bool keep : {false, true}) {
         PreparedWrite prepared = std::move(prepareWholeFile(gamePath("History.txt"), "newer\r\n").value());
+        temporary = prepared.temporary().filename().string();
         if (keep) {
             prepared.keepTemporaryOnFailure();
         }
@@ -503,6 +552,23 @@ struct PlayersSharedFolder {
     }
     // The other user, in a process of his own, does ACT; says whether it did what it meant to.
     bool othersAct(const std::function<bool()>& act) { return reaching.other.acts(act); }
+    // A file of the player's alone beside the shared folder, holding kSecret, that the other user may
+    // not read: the target of his links.
+    static constexpr std::string_view kSecret = "the player's own\r\n";
+    fs::path playersSecret() const {
+        const fs::path secret = reaching.folder.path() / "secret";
+        std::ofstream(secret) << kSecret;
+        fs::permissions(secret, fs::perms(0600));
+        return secret;
+    }
+    // The other user makes FILE, new, holding TEXT; says whether he did.
+    bool othersFile(const fs::path& file, std::string_view text) {
+        return othersAct([&] {
+            const int fd = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+            const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            return fd >= 0 && ::close(fd) == 0 && written;
+        });
+    }
     uid_t othersId() const { return reaching.other.uid(); }
 };
 
@@ -526,9 +592,7 @@ TEST(TextFileOthersName, AnotherUsersLinkIsNeverFollowedReplacedOrDeleted) {
     if (const std::optional<std::string> why = shared.reaching.unavailable()) {
         GTEST_SKIP() << *why;
     }
-    const fs::path secret = shared.reaching.folder.path() / "secret";
-    std::ofstream(secret) << "the player's own\r\n";
-    fs::permissions(secret, fs::perms(0600));
+    const fs::path secret = shared.playersSecret();
     const fs::path career = shared.path / "career1Results.qzr";
     ASSERT_TRUE(shared.othersAct([&] { return ::symlink(secret.c_str(), career.c_str()) == 0; }));
     const auto refused = [](const FileError& error) { return error.systemError() == EPERM; };
@@ -549,11 +613,13 @@ TEST(TextFileOthersName, AnotherUsersLinkIsNeverFollowedReplacedOrDeleted) {
     for (const auto& entry : fs::directory_iterator(shared.path)) {
         EXPECT_TRUE(entry.path() == career) << "left " << entry.path();
     }
-    EXPECT_EQ(readWholeFile(secret).value(), "the player's own\r\n");
+    EXPECT_EQ(readWholeFile(secret).value(), PlayersSharedFolder::kSecret);
 }
 
 // The sweep of a file's leftover temporaries takes only the player's own: another user's file under such
-// a name, however old, stays where the player's folder lets others put names.
+// a name, however old, stays where the player's folder lets others put names. Nor is it anybody's noted
+// temporary, under a name of either form, even holding what the temporary would: it is neither read nor
+// deleted.
 TEST(TextFileOthersName, TheSweepOfLeftTemporariesLeavesAnotherUsersFile) {
     PlayersSharedFolder shared;
     if (const std::optional<std::string> why = shared.reaching.unavailable()) {
@@ -574,6 +640,13 @@ TEST(TextFileOthersName, TheSweepOfLeftTemporariesLeavesAnotherUsersFile) {
     EXPECT_TRUE(fs::exists(his));
     EXPECT_EQ(ownerOf(his), shared.othersId());
     EXPECT_FALSE(fs::exists(mine));
+    const fs::path drawn = shared.path / "career1Results.qzr.0123456789.tmp";
+    ASSERT_TRUE(shared.othersFile(drawn, "\"a round\"\r\n"));
+    for (const fs::path& name : {his, drawn}) {
+        EXPECT_EQ(readTemporaryOf(file, name.filename().string()).value(), std::nullopt) << name;
+        EXPECT_FALSE(removeTemporaryOf(file, name.filename().string()).value()) << name;
+        EXPECT_EQ(ownerOf(name), shared.othersId()) << name;
+    }
 }
 
 // A write's temporary is the player's alone until it takes the file's name: another user who reaches the
@@ -585,9 +658,12 @@ TEST(TextFileOthersName, ATemporaryIsThePlayersAloneUntilItTakesItsName) {
         GTEST_SKIP() << *why;
     }
     const fs::path file = reaching.folder.path() / "career1.qzs";
-    const fs::path temporary = temporaryPathFor(file, 0);
+    fs::path temporary;
     bool looked = false;
-    fileWatch::beforeEachFileCall([&](std::string_view call, const fs::path&) {
+    fileWatch::beforeEachFileCall([&](std::string_view call, const fs::path& path) {
+        if (call == "create") {
+            temporary = path;
+        }
         if (call != "rename" || std::exchange(looked, true)) {
             return;
         }
@@ -602,4 +678,88 @@ TEST(TextFileOthersName, ATemporaryIsThePlayersAloneUntilItTakesItsName) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     EXPECT_EQ(modeOf(file), 0666u & ~mask);
+}
+
+// Another user who puts his name in place of the one a call looked at, between the look and the call,
+// meets the refusal of a name of his that stood there before: a read reads nothing through his link, and a
+// write's rename takes nothing of his, whether his name came before or after the rename's own look.
+TEST(TextFileOthersName, AnotherUsersNamePutBetweenTheLookAndTheCallIsRefused) {
+    PlayersSharedFolder shared;
+    if (const std::optional<std::string> why = shared.reaching.unavailable()) {
+        GTEST_SKIP() << *why;
+    }
+    const fs::path secret = shared.playersSecret();
+    const fs::path career = shared.path / "career1Results.qzr";
+    const fs::path mine = shared.path / "mine";
+    std::ofstream(mine) << "\"a round\"\r\n";
+    const auto hisLink = [&] { return shared.othersAct([&] { return ::symlink(secret.c_str(), career.c_str()) == 0; }); };
+    const auto hisFile = [&] { return shared.othersFile(career, "his"); };
+    enum class Seam { AfterTheLook, BeforeTheRename };
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // what stands under the name at the look, the player's
+        Seam seam;
+        std::function<bool()> his;      // the other user puts his name in its place; whether he did
+        std::function<int()> step;      // the step's call; its error
+    };
+    const auto read = [&] {
+        const Result<std::string> contents = readWholeFileOrNothing(career);
+        return contents.ok() ? 0 : contents.error().systemError();
+    };
+    const auto write = [&] {
+        const Result<Written> written = writeWholeFile(career, "\"the player's\"\r\n");
+        return written.ok() ? 0 : written.error().systemError();
+    };
+    const Case cases[] = {
+        {"a read of the player's file", [&] { std::ofstream(career) << "\"a round\"\r\n"; }, Seam::AfterTheLook,
+         hisLink, read},
+        {"a read through the player's link", [&] { fs::create_symlink(mine, career); }, Seam::AfterTheLook, hisLink,
+         read},
+        {"a write where nothing stood", [] {}, Seam::AfterTheLook, hisFile, write},
+        {"a write's rename", [] {}, Seam::BeforeTheRename, hisFile, write},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        bool came = false;
+        const auto swap = [&] {
+            if (std::exchange(came, true)) {
+                return;
+            }
+            fs::remove(career);
+            EXPECT_TRUE(c.his()) << c.what;
+        };
+        if (c.seam == Seam::AfterTheLook) {
+            fileWatch::betweenLookAndCall([&](const fs::path& path) {
+                if (path == career) {
+                    swap();
+                }
+            });
+        } else {
+            fileWatch::beforeEachFileCall([&](std::string_view call, const fs::path&) {
+                if (call == "rename") {
+                    swap();
+                }
+            });
+        }
+        const int error = c.step();
+        fileWatch::betweenLookAndCall(nullptr);
+        fileWatch::beforeEachFileCall(nullptr);
+        ASSERT_TRUE(came) << c.what;
+        EXPECT_EQ(error, EPERM) << c.what << ": " << std::strerror(error);
+        EXPECT_EQ(ownerOf(career), shared.othersId()) << c.what;
+        if (fs::is_regular_file(fs::symlink_status(career))) {
+            EXPECT_TRUE(shared.othersAct([&] {
+                std::ifstream held(career, std::ios::binary);
+                return std::string(std::istreambuf_iterator<char>(held), {}) == "his";
+            })) << c.what << ": his file changed";
+        }
+        for (const auto& entry : fs::directory_iterator(shared.path)) {
+            EXPECT_TRUE(entry.path() == career || entry.path() == mine) << c.what << " left " << entry.path();
+        }
+        if (ownerOf(career) == shared.othersId()) {
+            EXPECT_TRUE(shared.othersAct([&] { return ::unlink(career.c_str()) == 0; })) << c.what;
+        }
+        fs::remove(career);
+    }
+    EXPECT_EQ(readWholeFile(secret).value(), PlayersSharedFolder::kSecret);
 }

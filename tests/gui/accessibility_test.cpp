@@ -20,6 +20,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -40,6 +41,19 @@ const std::filesystem::path kScripts = VELTRICK_SCENARIO_DIR;
 std::string utf8(const QString& text) {
     return text.toStdString();
 }
+
+// A screen reader listening while it stands, as Qt's bridge to the bus tells the game when one starts and
+// stops (the game follows it from its first view on). The game makes what only a screen reader reads only
+// while one listens.
+struct Listening {
+    Listening() {
+        gui::installAccessibility();
+        QAccessible::setActive(true);
+    }
+    ~Listening() { QAccessible::setActive(false); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+};
 
 // What a screen reader would stumble on in a window: a window that is not a frame or dialog, or has no
 // name; a control it could focus with no name; children read in another order than the screen's.
@@ -148,6 +162,7 @@ struct Walk {
 
 // Every script that, together, reaches every screen a player reaches, through a view checked after every line.
 TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseControlsAllHaveNames) {
+    const Listening listening;
     Walk walk;
     for (const char* script :
          {"career_team.vsc", "purchase_training.vsc", "purchase_store.vsc", "purchase_health.vsc",
@@ -389,6 +404,144 @@ private:
     std::vector<std::pair<QPointer<QObject>, std::string>> m_shown;
 };
 
+// Whether Qt's bridge to the accessibility bus listens, which it tells a moment after the application starts:
+// only then does Qt give the game's handler the events of its widgets. Where the suites run on a bus of
+// their own (onBus.sh) it must; offscreen there is no bridge.
+bool bridgeListens() {
+    if (qEnvironmentVariableIsSet("VELTRICK_ON_BUS")) {
+        EXPECT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 60000)) << "the bridge never listened";
+    }
+    return QAccessible::isActive();
+}
+
+// What the game sends a screen reader, as Qt's bridge to the bus takes it: a handler of Qt's installed
+// before the view, which the game's handler, installed by the view on top of it, hands each event it sends
+// on. Each event is noted with whether its control stood shown, and its window, as it went.
+class Sent {
+public:
+    struct Event {
+        QAccessible::Event type;
+        std::string control;
+        // A widget inside a window, not a window.
+        bool inWindow = false;
+        const QWidget* window = nullptr;
+        bool shown = false;
+        bool parentShown = false;
+    };
+
+    Sent() {
+        s_sent = this;
+        QAccessible::installUpdateHandler(&note);
+    }
+    // The next view installs the game's handler with none under it.
+    ~Sent() {
+        QAccessible::installUpdateHandler(nullptr);
+        s_sent = nullptr;
+    }
+    Sent(const Sent&) = delete;
+    Sent& operator=(const Sent&) = delete;
+    std::vector<Event> take() { return std::exchange(m_events, {}); }
+
+private:
+    static void note(QAccessibleEvent* event) {
+        auto* widget = qobject_cast<QWidget*>(event->object());
+        if (s_sent == nullptr || widget == nullptr) {
+            return;
+        }
+        Event sent{event->type(), utf8(widget->objectName())};
+        sent.window = widget->window();
+        sent.inWindow = !widget->isWindow();
+        sent.shown = widget->isVisible();
+        sent.parentShown = widget->parentWidget() != nullptr && widget->parentWidget()->isVisible();
+        s_sent->m_events.push_back(sent);
+    }
+    static inline Sent* s_sent = nullptr;
+    std::vector<Event> m_events;
+};
+
+// A window that opens is read whole as it is activated: a screen reader takes events one by one, and one
+// for each control shown as the window opened held the round back behind 166 of them. Nor is a hidden
+// control heard of while it stays hidden (the round's match labels, named as the round goes on).
+TEST(AccessibilityOnBus, AWindowOpeningSendsItselfAndNothingOfItsControlsOrOfHiddenOnes) {
+    if (!bridgeListens()) {
+        GTEST_SKIP() << "no bridge to an accessibility bus: gui.program.events_sent runs this on one";
+    }
+    Sent sent;
+    CheckedView view;
+    std::ostringstream out;
+    const scenario::Options options = guitest::withView(view);
+    scenario::Session session(kScripts / "here.vsc", out, options);
+    const auto run = [&session, &out](const std::string& line) {
+        ASSERT_TRUE(session.run(line)) << line << "\n" << out.str();
+    };
+    for (const char* line : {"include setups/new_player.vsc", "choose frmSetup.lstPosition Wing",
+                             "include setups/signed_rookie.vsc"}) {
+        run(line);
+    }
+    sent.take();
+    run("click frmMain.cmdPlay");
+    const gui::ScreenWindow* round = view.view().window("frmMatchRound");
+    ASSERT_NE(round, nullptr);
+    std::vector<Sent::Event> events = sent.take();
+    const bool roundSent = std::any_of(events.begin(), events.end(), [round](const Sent::Event& event) {
+        return !event.inWindow && event.window == round;
+    });
+    EXPECT_TRUE(roundSent) << "the round's window itself was never sent";
+    std::string faults;
+    for (const Sent::Event& event : events) {
+        if (event.inWindow && event.type == QAccessible::ObjectShow && event.window == round) {
+            faults += event.control + " shown as the round opened\n";
+        }
+    }
+    // Two of the round's matches played, which name labels the round keeps hidden.
+    run("seed 15");
+    for (int match = 1; match <= 2; ++match) {
+        run("click frmMatchRound.cmdStart");
+        for (const Sent::Event& event : sent.take()) {
+            const bool heard = event.shown || (event.type == QAccessible::ObjectHide && event.parentShown);
+            if (event.inWindow && event.control != "news" && !heard) {
+                faults += event.control + " hidden, sent event " + std::to_string(event.type) + "\n";
+            }
+        }
+    }
+    EXPECT_EQ(faults, "");
+}
+
+// What only a screen reader reads is made only while one listens: without one, the windows' controls have
+// no names of their own and nothing is told. One that starts listening with windows up finds every window
+// whole, and hears what changes from then on.
+TEST(AccessibilityScreenReader, AScreenReaderStartingLateFindsTheWindowsUpWholeAndHearsWhatChanges) {
+    CheckedView view;
+    std::ostringstream out;
+    const scenario::Options options = guitest::withView(view);
+    scenario::Session session(kScripts / "here.vsc", out, options);
+    Hearing hearing;
+    const auto run = [&session, &out](const std::string& line) {
+        ASSERT_TRUE(session.run(line)) << line << "\n" << out.str();
+    };
+    const auto faults = [&view] {
+        std::set<std::string> found;
+        for (const gui::ScreenWindow* window : view.view().windows()) {
+            collectFaults(*window, found);
+        }
+        return found;
+    };
+    run("click frmSplash.Label1");
+    run("show frmMain");
+    run("set frmMain.lblBankBalance = 15000");
+    run("key frmMain Alt+T");
+    run("step frmTraining.udKicking up");
+    EXPECT_EQ(hearing.take(), "");
+    EXPECT_FALSE(faults().empty()) << "the controls were named with no one listening";
+
+    const Listening listening;
+    EXPECT_EQ(faults(), std::set<std::string>());
+    EXPECT_EQ(utf8(view.view().widget("frmMain", "pbBoots")->accessibleName()), "Boots");
+    run("step frmTraining.udKicking up");
+    const std::string figure = session.registry().find("frmTraining")->findField("lblKicking")->value();
+    EXPECT_NE(hearing.take().find("Kicking: " + figure), std::string::npos);
+}
+
 class AccessibilityTold : public ::testing::Test {
 protected:
     AccessibilityTold() : m_options(guitest::withView(m_view)), m_session(kScripts / "here.vsc", m_out, m_options) {}
@@ -413,6 +566,7 @@ protected:
     Hearing m_hearing;
 
 private:
+    Listening m_listening;
     std::ostringstream m_out;
     CheckedView m_view;
     scenario::Options m_options;

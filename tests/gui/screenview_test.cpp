@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -247,10 +248,8 @@ TEST(ScreenViewEveryScreen, ShownAloneGetsAWindowMatchingItsFields) {
 // and none passes that area.
 namespace windowPlaces {
 
-// How long the window manager may take to frame and place a window, and how often it is looked at: a wait
-// ends as soon as the window stands still.
+// How long the window manager may take to frame and place a window: a wait ends as soon as it has.
 constexpr int kSettleMs = kEventBoundMs;
-constexpr int kLookMs = 50;
 // How many times each window is shown again.
 constexpr int kReshows = 5;
 
@@ -314,19 +313,38 @@ QRect workArea() {
     return QRect(0, 0, infoValue(root, "Width"), infoValue(root, "Height"));
 }
 
-// The window once the manager has framed it and it has stopped moving: the same place read twice running.
+// Where Qt last heard the window's own area stands, in the server's pixels: where the game last asked it to
+// stand, until the window manager's answer tells where it does. Qt keeps it in its own pixels, the server's
+// divided by the scale and rounded, so back in the server's it may be off by up to half the scale.
+bool standsWhereQtHeard(const QWidget& window, const QRect& server) {
+    const QWindow* handle = window.windowHandle();
+    const qreal scale = handle->devicePixelRatio();
+    const QRect heard = handle->geometry();
+    const int slack = scale == 1 ? 0 : static_cast<int>(std::ceil(scale / 2));
+    const auto near = [slack, scale](int qt, int native) { return std::abs(qRound(qt * scale) - native) <= slack; };
+    return near(heard.x(), server.x()) && near(heard.y(), server.y()) && near(heard.width(), server.width()) &&
+           near(heard.height(), server.height());
+}
+
+// The window once the manager has shown it in its frame and answered every move asked of it: Qt has had the
+// window's expose and the frame's extents, and the server has the window where Qt last heard it stands. Each
+// of these comes in as an event; however long the manager takes over them on a loaded machine, the wait
+// ends once the last has come, and a move Qt has asked for and not yet heard answered keeps it waiting.
 Placed settled(const QWidget& window) {
-    Placed last;
-    for (int waited = 0; waited < kSettleMs; waited += kLookMs) {
-        QTest::qWait(kLookMs);
-        const Placed now = placed(window);
-        if (now.viewable && now.client == last.client && now.frame == last.frame && !now.frame.isNull()) {
-            return now;
+    Placed now;
+    const auto shownAndAnswered = [&window, &now] {
+        const QWindow* handle = window.windowHandle();
+        if (handle == nullptr || !handle->isExposed() || handle->frameMargins().isNull()) {
+            return false;
         }
-        last = now;
+        now = placed(window);
+        return now.viewable && !now.frame.isNull() && standsWhereQtHeard(window, now.client);
+    };
+    if (!QTest::qWaitFor(shownAndAnswered, kSettleMs)) {
+        ADD_FAILURE() << window.objectName().toStdString() << " never settled: the server has it at "
+                      << now.client.x() << "," << now.client.y() << (now.viewable ? "" : ", not viewable");
     }
-    ADD_FAILURE() << window.objectName().toStdString() << " never settled";
-    return last;
+    return now;
 }
 
 class ScreenviewWindowPlaces : public GameScreens {

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -152,7 +153,9 @@ TEST_F(ScreenWindowKeys, TheOffersGridIsATabStopWhoseKeysPickARowAsAClickOnItsCl
     EXPECT_EQ(caption("frmContracts.lblTeamContract"), "");
     EXPECT_FALSE(forms::fieldAs<forms::Button>("frmContracts.cmdSign").enabled());
 
-    press(Qt::Key_Space);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(caption("frmContracts.lblTeamContract"), "") << "Space picked the row while it was down";
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(caption("frmContracts.lblTeamContract"), offers.cell(2, 3));
     EXPECT_EQ(caption("frmContracts.lblOfferContract"), offers.cell(2, 1));
     EXPECT_EQ(caption("frmContracts.lblLengthContract"), offers.cell(2, 2));
@@ -264,6 +267,89 @@ TEST_F(ScreenWindowKeys, KeysThatOpenOrCloseAWindowActAsTheyAreReleased) {
     QTimer::singleShot(10000, &box, &QMessageBox::reject);
     EXPECT_EQ(box.exec(), QMessageBox::Ok);
     EXPECT_TRUE(openWhileDown) << "Enter closed the message while it was down";
+    EXPECT_TRUE(errors.empty());
+}
+
+// A key held down under X11 comes back as releases and presses of its own, each pair stamped with one
+// moment, some marked as a repeat by Qt and some not. Marked, the repeats wait for the key to come up for
+// good; unmarked, the key acts at the first of them. Either way Enter and Space act once, and the repeats
+// that reach the window the key opened act on nothing there; a press of the player's own, apart in time,
+// acts again.
+TEST_F(ScreenWindowKeys, AKeyHeldDownActsOnceHoweverItsRepeatsCome) {
+    openSponsorship();
+    const auto send = [](QEvent::Type type, Qt::Key key, std::uint64_t time, bool marked = false) {
+        QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"),
+                        marked);
+        event.setTimestamp(time);
+        QWidget* to = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
+        if (to == nullptr) {
+            ADD_FAILURE() << "no window has the keyboard";
+            return;
+        }
+        QApplication::sendEvent(to, &event);
+    };
+    struct Hold {
+        const char* marker;
+        Qt::Key key;
+        const char* opens;
+        bool marked;
+    };
+    std::uint64_t time = 1000;
+    for (const Hold hold : {Hold{"shpBoots", Qt::Key_Return, "frmSponsorBoots", true},
+                            Hold{"shpJumper", Qt::Key_Space, "frmSponsorJumper", true},
+                            Hold{"shpBoots", Qt::Key_Return, "frmSponsorBoots", false},
+                            Hold{"shpJumper", Qt::Key_Space, "frmSponsorJumper", false}}) {
+        SCOPED_TRACE(std::string(hold.marker) + (hold.marked ? ", repeats marked" : ", repeats unmarked"));
+        activate("frmSponsorship");
+        view->widget("frmSponsorship", hold.marker)->setFocus();
+        send(QEvent::KeyPress, hold.key, time);
+        // The server's pairs, the last stamped 2 ms apart as on a loaded server; once the offer is up, the
+        // rest go to it.
+        for (const std::uint64_t apart : {0, 0, 2, 0, 0}) {
+            time += 33;
+            if (shown(hold.opens)) {
+                activate(hold.opens);
+            }
+            send(QEvent::KeyRelease, hold.key, time, hold.marked);
+            send(QEvent::KeyPress, hold.key, time + apart, hold.marked);
+        }
+        EXPECT_EQ(shown(hold.opens), !hold.marked) << "the key acted while it was down";
+        if (shown(hold.opens)) {
+            activate(hold.opens);
+        }
+        send(QEvent::KeyRelease, hold.key, time += 300);
+        EXPECT_TRUE(shown(hold.opens)) << "the key did not act, or acted again in the window it opened";
+        activate(hold.opens);
+        registry.dispatch([&] { forms::fieldAs<forms::Button>(std::string(hold.opens) + ".cmdCancel").press(); });
+        time += 1000;
+    }
+
+    // Struck twice, a player's own presses stand apart in time: each acts.
+    activate("frmSponsorship");
+    view->widget("frmSponsorship", "shpBoots")->setFocus();
+    send(QEvent::KeyPress, Qt::Key_Return, time);
+    send(QEvent::KeyRelease, Qt::Key_Return, time += 80);
+    ASSERT_TRUE(shown("frmSponsorBoots"));
+    activate("frmSponsorBoots");
+    send(QEvent::KeyPress, Qt::Key_Return, time += 120);
+    send(QEvent::KeyRelease, Qt::Key_Return, time += 80);
+    EXPECT_FALSE(shown("frmSponsorBoots")) << "a new press of Enter was lost";
+    EXPECT_TRUE(errors.empty());
+}
+
+// A key pressed as a window comes up, before the window manager has made it the active one, goes to the
+// window the player had; released in the new one, it acts there.
+TEST_F(ScreenWindowKeys, AKeyPressedAsAWindowComesUpActsInIt) {
+    openSponsorship();
+    activate("frmSponsorship");
+    view->widget("frmSponsorship", "shpBoots")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(shown("frmSponsorBoots"));
+    ASSERT_NE(QApplication::activeWindow(), view->window("frmSponsorBoots"));
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+    activate("frmSponsorBoots");
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(shown("frmSponsorBoots")) << "Enter pressed as the offer came up was lost";
     EXPECT_TRUE(errors.empty());
 }
 

@@ -606,6 +606,34 @@ TEST(WeekCloseGrandFinalReplay, AWriteAnotherUsersFileStopsEndsNoGameAndTheLoadA
     loadAgainAndCloseTheSeason(player);
 }
 
+// Names taken beside a file, each name the close draws for its temporary taken just before it tries it, stop
+// its write with "no free temporary name beside it": the close stops there as the refusal above does, never
+// the game, and loaded again once they are gone, the career closes its season once.
+TEST(WeekCloseGrandFinalReplay, EveryTemporaryNameTakenStopsTheCloseAndNotTheGame) {
+    const Files before = savedAfterRound().at(app::kRounds - 1);
+    Player player;
+    player.load(before);
+    player.playToFinish();
+    std::vector<fs::path> taken;
+    fileWatch::beforeEachFileCall([&taken](std::string_view call, const fs::path& path) {
+        if (call == "create" && path.filename().string().starts_with(kCareerHistory)) {
+            std::ofstream(path, std::ios::binary) << "taken";
+            taken.push_back(path);
+        }
+    });
+    player.finish();
+    fileWatch::beforeEachFileCall(nullptr);
+    EXPECT_EQ(taken.size(), static_cast<std::size_t>(forms::kTemporaryAttempts));
+    player.run("expect last message The round could not be finished. Could not write " + std::string(kCareerHistory) +
+               ": no free temporary name beside it. The career is kept as it was last saved: load it again to go on.");
+    player.run("expect shown frmStart");
+    player.run("expect not live frmMain");
+    for (const fs::path& name : taken) {
+        fs::remove(name);
+    }
+    loadAgainAndCloseTheSeason(player);
+}
+
 // The same in a real shared folder of root's, with the sticky bit, played by a player who is not root:
 // another user, in a process of his own, makes the career history file the grand final's close is about
 // to put in place, after the close has looked. The system stops the write, and the step is refused in
@@ -958,14 +986,14 @@ TEST(WeekCloseGrandFinalReplay, ATryStoppedAtAnyCallBeforeItsNoteAfterTwoStopped
     EXPECT_GE(stops, 3);
 }
 
-// A folder's files with every temporary's process number and attempt put as one, so that two stops
-// that differ only in the child process that made them count once.
-std::string withoutProcessNumbers(const Files& files) {
-    static const std::regex temporary(R"(\.[0-9]+-[0-9]+\.tmp)");
+// A folder's files with every temporary's random part put as one, so that two stops that differ only in
+// the names their writes drew count once.
+std::string withoutRandomNames(const Files& files) {
+    static const std::regex temporary(R"(\.[0-9a-z]{10}\.tmp)");
     std::string all;
     for (const auto& [name, contents] : files) {
-        all += std::regex_replace(name, temporary, ".P-N.tmp") + '\0' +
-               std::regex_replace(contents, temporary, ".P-N.tmp") + '\0';
+        all += std::regex_replace(name, temporary, ".RANDOM.tmp") + '\0' +
+               std::regex_replace(contents, temporary, ".RANDOM.tmp") + '\0';
     }
     return all;
 }
@@ -979,7 +1007,7 @@ std::vector<Stop> everyStop(const Files& files, const std::string& loaded, std::
     std::map<std::string, Stop> stops;
     for (const Fault& fault : faults) {
         stopAtEachCall(player, fault, [&](Stop stop) {
-            std::string key = withoutProcessNumbers(stop.left);
+            std::string key = withoutRandomNames(stop.left);
             stops.try_emplace(std::move(key), std::move(stop));
             return true;
         });

@@ -119,11 +119,8 @@ PATH=/nonexistent
 set -e
 '
 
-failed=()
-report() {  # CASE WHAT
-    echo "FAILED $1: $2"
-    [[ " ${failed[*]} " == *" $1 "* ]] || failed+=("$1")
-}
+# shellcheck source-path=SCRIPTDIR source=../support/heldRun.sh
+source "$(dirname -- "$0")/../support/heldRun.sh"
 
 # Run as root (or as root of a user namespace), it refuses, and makes nothing even in a TMPDIR it could use.
 mkdir -m 777 "$work/rootTmp"

@@ -30,23 +30,23 @@ grep -qx 'started inside:/root/veltrick.files' "$dir/log" \
 # below folders they may enter. Only the try's folder (enter, not list) and the root in it may be.
 dir="$work/modes"
 startTry "$dir" STUB_BLOCK=inside:test
-awaitBlock "the folder's modes" inside:test
+awaitBlock "the folder's modes" inside:test 20
 folder="$(find "$dir/tmp" -mindepth 1 -maxdepth 1)"
 opened="$(find "$dir/tmp" -mindepth 1 \( -type d ! -perm -o=x -prune \) -o -perm /o=rwx -print \
           | grep -vxF -e "$folder" | grep -vF -e "$folder/root/" -e "$folder/root" || :)"
 [ -z "$opened" ] || report "the folder's modes" "others may open: $opened"
 [ "$(stat -c %A "$folder")" = drwx--x--x ] || report "the folder's modes" "$(stat -c %A "$folder") $folder"
-kill -TERM "$try" 2>/dev/null || :
+kill -TERM "$run" 2>/dev/null || :
 checkEnd "the folder's modes" 143 10
 
 # A KILL leaves the step running; the head's commands, with the folder's name and the stubs' ranges, end
 # it and then remove the folder.
 dir="$work/killed"
 startTry "$dir" STUB_BLOCK=inside:test
-awaitBlock "after a KILL" inside:test
+awaitBlock "after a KILL" inside:test 20
 folder="$(find "$dir/tmp" -mindepth 1 -maxdepth 1)"
-kill -KILL "$try" 2>/dev/null || :
-{ wait "$try"; } 2>/dev/null || :
+kill -KILL "$run" 2>/dev/null || :
+{ wait "$run"; } 2>/dev/null || :
 ending="$(sed -n 's/^#   \(pkill .*\)/\1/p' "$script")"
 removing="$(sed -n 's/^#   \(unshare .* rm .*\)/\1/p' "$script")"
 ending="${ending//FOLDER/$(printf '%q' "$folder")}"

@@ -7,11 +7,13 @@ if [ "$EUID" -eq 0 ]; then
     # Nobody may be unable to read the checkout (in root's home, say), so it runs a copy.
     copy="$(mktemp -d)"
     chmod 755 "$copy"
-    cp -R "$(dirname -- "$0")" "$copy/tests"
+    mkdir "$copy/tests" "$copy/tests/support"
+    cp -R "$(dirname -- "$0")" "$copy/tests/tryDebian13"
+    cp "$(dirname -- "$0")/../support/heldRun.sh" "$copy/tests/support/"
     cp "$1" "$copy/try_debian13.sh"
     status=0
     setpriv --reuid=nobody --regid=nogroup --clear-groups \
-        bash "$copy/tests/$(basename -- "$0")" "$copy/try_debian13.sh" || status=$?
+        bash "$copy/tests/tryDebian13/$(basename -- "$0")" "$copy/try_debian13.sh" || status=$?
     rm -rf "$copy"
     exit "$status"
 fi
@@ -25,56 +27,16 @@ export HOME="$work" PATH="$stubs:$PATH"
 mkdir -p "$work/project/scripts"
 cp "$script" "$work/project/scripts/"
 
-failed=()
-report() {  # CASE WHAT
-    echo "FAILED $1: $2"
-    [[ " ${failed[*]} " == *" $1 "* ]] || failed+=("$1")
-}
+# shellcheck source-path=SCRIPTDIR source=../support/heldRun.sh
+source "$(dirname -- "$0")/../support/heldRun.sh"
 
-# Starts the try in the background in a process group of its own, with fd 9 writing to a named pipe that
-# the stubs' processes inherit: the pipe's reader sees its end once the last of them has ended.
+# Starts the try in the background, its stubs logging to DIR/log and its TMPDIR DIR/tmp; see startRun.
 startTry() {  # DIR [VARIABLE=VALUE]...
-    local dir="$1"
-    shift
-    mkdir "$dir" "$dir/tmp"
-    mkfifo "$dir/alive"
-    timeout 20 cat "$dir/alive" > /dev/null &
-    reader=$!
-    setsid env STUB_LOG="$dir/log" TMPDIR="$dir/tmp" "$@" bash "$work/project/scripts/try_debian13.sh" \
-        > "$dir/out" 2>&1 9> "$dir/alive" &
-    try=$!
+    mkdir "$1" "$1/tmp"
+    startRun "$1" 20 env STUB_LOG="$1/log" TMPDIR="$1/tmp" "${@:2}" bash "$work/project/scripts/try_debian13.sh"
 }
 
-# Waits up to 20 s for the stub of step $2 to start and block.
-awaitBlock() {  # CASE STEP
-    local waited=0
-    until grep -qxF "blocking $2" "$dir/log" 2>/dev/null || [ "$waited" -ge 200 ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    [ "$waited" -lt 200 ] || report "$1" "the step never started: $(cat "$dir/log" "$dir/out" 2>/dev/null)"
-}
-
-# Waits up to $3 seconds for the try to end, and checks its status $2, that every stub's process has
-# ended, and that TMPDIR is empty.
-checkEnd() {  # CASE STATUS SECONDS
-    local status=0 waited=0
-    while kill -0 "$try" 2>/dev/null && [ "$waited" -lt "$(($3 * 10))" ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    if kill -0 "$try" 2>/dev/null; then
-        report "$1" "still running after $3 s"
-        kill -KILL -- "-$try" 2>/dev/null
-    fi
-    wait "$try" || status=$?
-    [ "$status" -eq "$2" ] || report "$1" "status $status, wanted $2: $(cat "$dir/out")"
-    wait "$reader" || report "$1" "a process of a step still runs"
-    [ -z "$(ls -A "$dir/tmp")" ] || report "$1" "TMPDIR holds: $(ls -AR "$dir/tmp")"
-}
-
-# Prints the closing line and ends with the result; $1 is the number of cases.
-finish() {
-    echo "$(( $1 - ${#failed[@]} )) passed, ${#failed[@]} failed"
-    [ "${#failed[@]}" -eq 0 ]
+# The try leaves TMPDIR as it found it: empty.
+leftBehind() {
+    [ -z "$(ls -A "$dir/tmp")" ] || echo "TMPDIR holds: $(ls -AR "$dir/tmp")"
 }

@@ -31,15 +31,15 @@ for row in "${cases[@]}"; do
     name="$signal while $step runs"
     dir="$work/case-$((++index))"
     startTry "$dir" STUB_BLOCK="$step"
-    awaitBlock "$name" "$step"
+    awaitBlock "$name" "$step" 20
     # A try that has already ended is reported by checkEnd, not here.
     case "$signal" in
-        "group INT") kill -INT -- "-$try" ;;
+        "group INT") kill -INT -- "-$run" ;;
         # A burst, so that more come while the first is being acted on.
-        *" burst") for _ in $(seq 50); do kill "-${signal% *}" "$try"; done ;;
+        *" burst") for _ in $(seq 50); do kill "-${signal% *}" "$run"; done ;;
         # The second may come when the try has already ended.
-        *" "*) kill "-${signal% *}" "$try"; sleep 0.3; kill "-${signal#* }" "$try" ;;
-        *) kill "-$signal" "$try" ;;
+        *" "*) kill "-${signal% *}" "$run"; sleep 0.3; kill "-${signal#* }" "$run" ;;
+        *) kill "-$signal" "$run" ;;
     esac 2>/dev/null || :
     checkEnd "$name" "$status" 10
     grep -qxF removal "$dir/log" || report "$name" "the folder was not removed from inside a namespace"
@@ -65,7 +65,7 @@ checkEnd "a failing step" 1 20
 # Kept, the folder stays with a command that removes it; run, that command leaves TMPDIR empty.
 dir="$work/kept"
 startTry "$dir" STUB_FAIL=mmdebstrap VELTRICK_TRY_KEEP=1
-wait "$try" || :
+wait "$run" || :
 wait "$reader" || :
 removal="$(sed -n '/remove them with:$/{n;p}' "$dir/out")"
 if [ -z "$(ls -A "$dir/tmp")" ] \

@@ -1,5 +1,5 @@
 // The hooks the tests put between the game and its file calls: a count, a log, a planted fault, a full
-// disk, a watcher and a step inside the lock's take.
+// disk, a watcher and the steps inside the lock's take.
 #include "fileWatch.h"
 #include "forms/fileHooks.h"
 
@@ -46,9 +46,19 @@ public:
         return fault->error;
     }
     std::optional<std::size_t> writeLimit() override { return limit; }
+    void beforeLockOpen() override {
+        if (lockLookStep) {
+            lockLookStep();
+        }
+    }
     void beforeLock() override {
         if (lockStep) {
             lockStep();
+        }
+    }
+    void afterLook(const std::filesystem::path& path) override {
+        if (lookStep && uncountedScopes == 0) {
+            lookStep(path);
         }
     }
 
@@ -61,7 +71,9 @@ public:
     int uncountedScopes = 0;
     FileCallWatcher watcher = nullptr;
     FileCallStep callStep;
+    std::function<void()> lockLookStep;
     std::function<void()> lockStep;
+    std::function<void(const std::filesystem::path&)> lookStep;
 };
 
 // The hooks, put in place by the first plant, watch or limit, and kept there until the program ends.
@@ -107,8 +119,16 @@ void beforeEachFileCall(FileCallStep step) {
     hooks().callStep = std::move(step);
 }
 
+void betweenLockLookAndOpen(std::function<void()> step) {
+    hooks().lockLookStep = std::move(step);
+}
+
 void betweenLockOpenAndLock(std::function<void()> step) {
     hooks().lockStep = std::move(step);
+}
+
+void betweenLookAndCall(std::function<void(const std::filesystem::path&)> step) {
+    hooks().lookStep = std::move(step);
 }
 
 }  // namespace fileWatch

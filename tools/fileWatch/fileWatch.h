@@ -49,9 +49,18 @@ void watchFileCalls(FileCallWatcher watcher);
 using FileCallStep = std::function<void(std::string_view call, const std::filesystem::path& path)>;
 void beforeEachFileCall(FileCallStep step);
 
+// A step run after each look at a folder's lock file's name, before its open or its making, where another
+// user could put his own name there or take the player's away; none runs nothing.
+void betweenLockLookAndOpen(std::function<void()> step);
+
 // A step run after each open of a folder's lock file, before its lock, where another game's close or start
 // could fall; none runs nothing.
 void betweenLockOpenAndLock(std::function<void()> step);
+
+// A step run after a look at what stands under a name and before the call on what the look found (the
+// open of a read, the rename of a write's commit, a delete), with the path the look named: where another
+// user could put his own name in place of the one looked at. None runs nothing.
+void betweenLookAndCall(std::function<void(const std::filesystem::path&)> step);
 
 // While watched, each file call is held to the row of the innermost step running (app/stepFiles_table.h). A
 // read must be of a name in one of the row's reading columns; a write's four calls on its temporary and its

@@ -1,16 +1,23 @@
 #!/bin/sh
-# The records and awards by keys, in the real program, round after round, typed at a player's pace with no
-# wait for a window: Records (Alt+R), Awards (Enter), the awards' OK (Enter); the records' OK (Shift+Tab,
-# Enter) and Training (Alt+T); Training's Cancel. After each run of keys the window the player comes back
-# to is the active one and a control of it holds the focus with its mark, as the driver plugin tells from
-# inside (tests/gui/program/driver.cpp, `veltrickdriver:focus`), and so the next keys reach it. Under xfwm4
-# the focus went at times to the disabled career screen as the awards closed, and from there to no window.
-# The career is loaded by keys too, from the start screen's Load Career and its file dialog.
-# Run by underWindowManager.sh, as: keys.sh PROGRAM PLUGINS CAREER (a saved career).
+# The records and awards by keys, in the real program, round after round: Records (Alt+R), Awards
+# (Enter), the awards' OK (Enter); the records' OK (Shift+Tab, Enter) and Training (Alt+T); Training's
+# Cancel. Each key goes once the window it is for holds the focus with its mark, as the driver plugin tells
+# from inside (tests/gui/program/driver.cpp, `veltrickdriver:focus`): the window the player comes back to
+# is the active one, and so the next key reaches it. Under xfwm4 the focus went at times to the
+# disabled career screen as the awards closed, and from there to no window. The career is loaded by keys
+# too, from the start screen's Load Career and its file dialog.
+# Run as `keys.sh held` instead, on a server that repeats a key held down (underWindowManager.sh's REPEAT),
+# it holds Enter down long past the repeat's delay on each window where Enter opens or closes one: New
+# Career, the setup's Start, a message's OK, Training's OK, PLAY, Start Next Match, the match's quarter
+# button and its Finish, the round's Finish and the Exit question's No. Each acts once, in the window it
+# was pressed in, whatever the server's repeats: no window opens twice, no quarter or round is played on.
+# Run by underWindowManager.sh, as: keys.sh PROGRAM PLUGINS CAREER [held] (CAREER a saved career, the one
+# held keys play on a career saved after its draft, whose next PLAY starts a season).
 set -eu
 program=$1
 plugins=$2
 career=$3
+mode=${4:-}
 if ! command -v xdotool >/dev/null 2>&1; then
     echo "skipped: xdotool is not installed (bash scripts/setup.sh installs it)"
     exit 77
@@ -19,11 +26,13 @@ work=$(mktemp -d)
 game=""
 trap '[ -z "$game" ] || kill "$game" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/data/veltrick"
-cp "$career" "$work/data/veltrick/"
-saved="$work/data/veltrick/$(basename "$career")"
-XDG_DATA_HOME="$work/data" QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=veltrickdriver:focus "$program" \
-    >"$work/focus" 2>"$work/err" &
-game=$!
+# The career's files, under the name the career has in them: the one saved after its draft is "ten" too.
+name=$(basename "$career" .qzs)
+[ "$mode" != held ] || name=ten
+for suffix in .qzs Fixture.qzf Results.qzr; do
+    cp "${career%.qzs}$suffix" "$work/data/veltrick/$name$suffix"
+done
+saved="$work/data/veltrick/$name.qzs"
 fail() {
     echo "keys: $1; the focus last on $(tail -n 1 "$work/focus"), the server's on" \
         "'$(xdotool getwindowfocus getwindowname 2>&1)'"
@@ -31,6 +40,20 @@ fail() {
     tail -n 12 "$work/focus"
     cat "$work/err"
     exit 1
+}
+# Starts the game afresh and takes it past the splash, which takes a click anywhere in the middle.
+start() {
+    if [ -n "$game" ]; then
+        kill "$game" 2>/dev/null || true
+        wait "$game" 2>/dev/null || true
+    fi
+    XDG_DATA_HOME="$work/data" QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=veltrickdriver:focus "$program" \
+        >"$work/focus" 2>"$work/err" &
+    game=$!
+    waitFocus "frmSplash" "the splash"
+    eval "$(xdotool getdisplaygeometry --shell)"
+    xdotool mousemove $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+    waitFocus "frmStart\..* marked" "the start screen"
 }
 # Waits for the driver's last word on the focus to match: long enough for a sanitized build on a busy machine.
 waitFocus() {
@@ -42,44 +65,164 @@ waitFocus() {
         sleep 0.05
     done
 }
+# Waits for the focus to move on from where it is, after a key that moves it.
+waitMove() {
+    waited=0
+    until [ "$(wc -l <"$work/focus")" -gt "$1" ]; do
+        waited=$((waited + 1))
+        [ "$waited" -le 1200 ] || fail "$2: the focus did not move in a minute"
+        sleep 0.05
+    done
+}
 keys() { xdotool key --clearmodifiers --delay 300 "$@"; }
+# Tabs on to the control $1 ("SCREEN.CONTROL"), one Tab at a time; $2 says where.
+tabTo() {
+    tabs=0
+    until tail -n 1 "$work/focus" | grep -qx "focus: $1 marked"; do
+        tabs=$((tabs + 1))
+        [ "$tabs" -le 12 ] || fail "$2: Tab never reached $1"
+        moves=$(wc -l <"$work/focus")
+        keys Tab
+        waitMove "$moves" "$2"
+    done
+}
+# Loads the career by Load Career, the file dialog and the career's file name typed.
+load() {
+    keys Tab
+    waitFocus "frmStart\.cmdLoad marked" "Load Career"
+    keys Return
+    waited=0
+    until [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Open" ]; do
+        waited=$((waited + 1))
+        [ "$waited" -le 1200 ] || fail "no file dialog in a minute"
+        sleep 0.05
+    done
+    xdotool type --delay 20 "$saved"
+    keys Return
+    waitFocus "frmMain\..* marked" "the loaded career"
+}
 
-waitFocus "frmSplash" "the splash"
-# The splash takes a click anywhere; it stands in the middle of the screen.
-eval "$(xdotool getdisplaygeometry --shell)"
-xdotool mousemove $((WIDTH / 2)) $((HEIGHT / 2)) click 1
-waitFocus "frmStart\..* marked" "the start screen"
-keys Tab Return
-waited=0
-until [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Open" ]; do
-    waited=$((waited + 1))
-    [ "$waited" -le 1200 ] || fail "no file dialog in a minute"
-    sleep 0.05
-done
-xdotool type --delay 20 "$saved"
-keys Return
-waitFocus "frmMain\..* marked" "the loaded career"
+if [ "$mode" = held ]; then
+    # A tap, quick beside the server's repeat delay; taps of one key stand apart in the events' times, as
+    # a player's do (the game takes a key's release and a press of it stamped within a few milliseconds
+    # for a repeat).
+    tap() { xdotool key --clearmodifiers --delay 100 "$@"; }
+    # The focus's moves since line $1 of the log, each once however often Qt tells it.
+    movesSince() { tail -n +$(($1 + 1)) "$work/focus" | uniq; }
+    # Holds Enter down a second and a half and waits for the focus to move (each hold here acts) and come
+    # to $1 ($2 says where Enter was held), then until the game has taken every key up to Enter's release (a tap of Ctrl, which the driver
+    # tells: a key sent as a message box comes up, before it has the keyboard, is lost), and the focus
+    # must still be there.
+    hold() {
+        from=$(wc -l <"$work/focus")
+        xdotool keydown Return
+        sleep 1.5
+        xdotool keyup Return
+        waitMove "$from" "Enter held on $2"
+        waitFocus "$1" "Enter held on $2"
+        taken=$(grep -c "^keys: taken" "$work/err" || true)
+        tap ctrl
+        waited=0
+        until [ "$(grep -c "^keys: taken" "$work/err" || true)" -gt "$taken" ]; do
+            waited=$((waited + 1))
+            [ "$waited" -le 1200 ] || fail "Enter held on $2: the keys were not taken in a minute"
+            sleep 0.05
+        done
+        tail -n 1 "$work/focus" | grep -qx "focus: $1" || fail "Enter held on $2: the focus moved on from $1"
+    }
+    # Fails when the moves since the hold came to a window (or a quarter played) $1 times other than $2.
+    came() {
+        seen=$(movesSince "$from" | grep -c "^focus: $1" || true)
+        [ "$seen" -eq "$2" ] || fail "Enter held on $3: $1 came $seen times, not $2"
+    }
+    box='\. marked'
+    # A message box or a newspaper story.
+    told='\(\. marked\|frmNewspaper\)'
+    # What comes at the end of a match or a round may bring messages and stories, one after another: Enter
+    # held on each puts that one down, and the next stands open once the game has taken the held key's
+    # repeats, until the focus comes to $1 ($2 says where).
+    putDown() {
+        messages=0
+        while tail -n 1 "$work/focus" | grep -qx "focus: $told"; do
+            messages=$((messages + 1))
+            [ "$messages" -le 5 ] || fail "$2: more than five messages and stories"
+            hold "\($1\|$told\)" "a message or story at $2"
+        done
+        tail -n 1 "$work/focus" | grep -qx "focus: $1" || fail "$2: the focus did not come to $1"
+    }
+    quarter='none (active frmMatch,'
+
+    start
+    hold "frmSetup\.txtName marked" "New Career"
+    came "$box" 0 "New Career"
+    # Start with nothing filled in asks for it, once.
+    hold "$box" "the setup's Start"
+    came "$box" 1 "the setup's Start"
+    boxAt=$from
+    hold "frmSetup\.txtName marked" "the message's OK"
+    from=$boxAt
+    came "$box" 1 "the message's OK"
+
+    start
+    load
+    waitFocus "frmMain\.cmdPlay marked" "PLAY, where a career saved after its draft opens"
+    tap alt+t
+    waitFocus "frmTraining\..* marked" "Training"
+    hold "frmMain\.cmdPlay marked" "Training's OK"
+    came "frmMatchRound" 0 "Training's OK"
+    hold "frmMatchRound\.cmdStart marked" "PLAY"
+    came "frmMatch\." 0 "PLAY"
+    # The player's club plays the round's first match.
+    hold "frmMatch\.cmdStart marked" "Start Next Match"
+    came "$quarter" 0 "Start Next Match"
+    hold "frmMatch\.cmdStart marked" "Start Match"
+    came "$quarter" 1 "Start Match"
+    hold "frmMatch\.cmdStart marked" "Next Quarter"
+    came "$quarter" 1 "Next Quarter"
+    moves=$(wc -l <"$work/focus")
+    tap Return
+    waitMove "$moves" "the third quarter"
+    waitFocus "frmMatch\.cmdStart marked" "the third quarter"
+    tap Return
+    waitFocus "frmMatch\.cmdOK marked" "the last quarter"
+    hold "\(frmMatchRound\.cmdStart marked\|$told\)" "the match's Finish"
+    came "frmMatch\." 0 "the match's Finish"
+    putDown "frmMatchRound\.cmdStart marked" "the match's end"
+    # Seven more matches, each with a press of its own, give the round's Finish.
+    tap Return Return Return Return Return Return Return
+    waitFocus "frmMatchRound\.cmdOK marked" "the round's last match"
+    hold "\(frmMain\.cmdPlay marked\|$told\)" "the round's Finish"
+    came "frmMatchRound" 0 "the round's Finish"
+    putDown "frmMain\.cmdPlay marked" "the round's end"
+    # Exit asks whether the player is sure, with the focus on No.
+    tabTo "frmMain\.cmdExit" "the career screen's Exit"
+    tap Return
+    waitFocus "$box" "Exit's question"
+    hold "frmMain\..* marked" "Exit's No"
+    came "$box" 0 "Exit's No"
+    echo "keys: passed"
+    exit 0
+fi
+
+start
+load
 
 round=1
 while [ "$round" -le 5 ]; do
-    keys alt+r Return Return
+    keys alt+r
+    waitFocus "frmRecords\.cmdLocalAwards marked" "round $round, the records"
+    keys Return
+    waitFocus "frmLocalAwards\.cmdOK marked" "round $round, the awards"
+    keys Return
     waitFocus "frmRecords\.cmdLocalAwards marked" "round $round, the awards closed"
-    keys shift+Tab Return alt+t
-    waitFocus "frmTraining\..* marked" "round $round, the records closed and Training opened"
+    keys shift+Tab
+    waitFocus "frmRecords\.cmdOK marked" "round $round, the records' OK"
+    keys Return
+    waitFocus "frmMain\..* marked" "round $round, the records closed"
+    keys alt+t
+    waitFocus "frmTraining\..* marked" "round $round, Training"
     # Tab on to Cancel: which control holds the focus first hangs on the money left to train with.
-    tabs=0
-    until tail -n 1 "$work/focus" | grep -qx "focus: frmTraining\.cmdCancel marked"; do
-        tabs=$((tabs + 1))
-        [ "$tabs" -le 12 ] || fail "round $round: Tab never reached Training's Cancel"
-        moves=$(wc -l <"$work/focus")
-        keys Tab
-        waited=0
-        until [ "$(wc -l <"$work/focus")" -gt "$moves" ]; do
-            waited=$((waited + 1))
-            [ "$waited" -le 1200 ] || fail "round $round: Tab moved no focus in a minute"
-            sleep 0.05
-        done
-    done
+    tabTo "frmTraining\.cmdCancel" "round $round"
     keys Return
     waitFocus "frmMain\..* marked" "round $round, Training closed"
     round=$((round + 1))

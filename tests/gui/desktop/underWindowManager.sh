@@ -4,8 +4,12 @@
 # the tests read windows with, it says which is missing and ends with status 77, which CTest counts as a
 # skip: scripts/setup.sh installs them all but KWin, which docs/manual.md says how to install. With PANEL set to
 # a height, openbox keeps that many pixels at the foot of the screen out of the free area, as a desktop's
-# panel does.
-# Run as: [PANEL=PIXELS] underWindowManager.sh MANAGER WIDTHxHEIGHT PROGRAM [ARGUMENTS...]
+# panel does. With STALLED set to a time in milliseconds, openbox or metacity is stopped that long at a
+# time, 150 ms apart, as a machine loaded many times over keeps a manager off the processor: each of its
+# answers comes late. With REPEAT set to "DELAY INTERVAL" (milliseconds), the server repeats a key held
+# down after DELAY, every INTERVAL, as a desktop's keyboard settings have it do.
+# Run as: [PANEL=PIXELS] [STALLED=MS] [REPEAT="DELAY INTERVAL"] underWindowManager.sh MANAGER WIDTHxHEIGHT
+#         PROGRAM [ARGUMENTS...]
 # MANAGER is openbox, metacity, xfwm4, mutter or kwin_x11.
 set -eu
 manager=$1
@@ -29,7 +33,14 @@ fi
 work=$(mktemp -d)
 xvfb=""
 wm=""
+stall=""
 stop() {
+    # The manager is let run again before it is ended: a stopped one would hold its TERM.
+    if [ -n "$stall" ]; then
+        kill "$stall" 2>/dev/null || true
+        wait "$stall" 2>/dev/null || true
+        kill -CONT "$wm" 2>/dev/null || true
+    fi
     [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
     [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
@@ -39,7 +50,10 @@ trap stop EXIT
 mkdir -m 700 "$work/runtime"
 # The server picks a free display and writes its number, once it takes connections. Each wait below ends
 # with what it waits for; its bound of a minute is for a sanitized build on a machine loaded three times over.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+repeat=""
+[ -z "${REPEAT:-}" ] || repeat="-ardelay ${REPEAT% *} -arinterval ${REPEAT#* }"
+# shellcheck disable=SC2086
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp $repeat 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 waited=0
 until [ -s "$work/display" ]; do
@@ -85,6 +99,15 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     [ "$waited" -le 1200 ] && kill -0 "$wm" 2>/dev/null || { echo "$manager did not start: $(cat "$work/wm.log")"; exit 1; }
     sleep 0.05
 done
+if [ -n "${STALLED:-}" ]; then
+    pause=$(awk -v ms="$STALLED" 'BEGIN { printf "%.3f", ms / 1000 }')
+    (while kill -STOP "$wm" 2>/dev/null; do
+        sleep "$pause"
+        kill -CONT "$wm" 2>/dev/null || true
+        sleep 0.15
+    done) &
+    stall=$!
+fi
 status=0
 QT_QPA_PLATFORM=xcb "$@" || status=$?
 exit "$status"

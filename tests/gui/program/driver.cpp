@@ -10,12 +10,13 @@
 // game's look is drawn over), and ends there. Loaded as `veltrickdriver:platform`, it tells the platform
 // Qt took and ends there. Loaded as `veltrickdriver:focus`, it plays nothing and tells each move of the focus
 // instead, for a test whose keys play: the screen and control that hold it, and whether the control shows
-// its focus mark, one line each.
+// its focus mark, one line each; and each time Ctrl comes up, once the keys before it have been taken.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -71,11 +72,24 @@ public:
         if (mode == QLatin1String("focus")) {
             QObject::connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget*) { tellFocus(); });
             QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [](QWindow*) { tellFocus(); });
+            qApp->installEventFilter(this);
             return;
         }
         m_clock.setInterval(kPollMs);
         QObject::connect(&m_clock, &QTimer::timeout, this, [this] { step(); });
         m_clock.start();
+    }
+
+    // Ctrl, which does nothing in the game, comes up at a window of the program only once the program has
+    // taken every key that went before it: the release is told on standard error ("keys: taken"), for a
+    // test to wait for. Filters put in later look first, so the game has let it by.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease && watched->isWindowType() &&
+            static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Control) {
+            std::fprintf(stderr, "keys: taken\n");
+            std::fflush(stderr);
+        }
+        return false;
     }
 
 private:

@@ -59,7 +59,8 @@ done
 # -title and -qwindowtitle (its window's title, which the splash has none of by itself; -title is X11's
 # name for it, which Qt takes while the platform is X11's: its default here, until -platform, which comes
 # last, names another), -reverse (the layout's direction) and -style (the style the game's look
-# is drawn over). An option that Qt leaves is still refused with status 2 before any window: -name, which
+# is drawn over); and that the options easy to miss reach Qt: the core's -qmljsdebugger with its value as
+# the next argument, and the widgets' old -qdevel and -qdebug, which Qt takes and ignores. An option that Qt leaves is still refused with status 2 before any window: -name, which
 # only the X11 platform takes, with the offscreen one.
 # The game's files and Qt's runtime files go to folders of the test's own; the session type would let Qt
 # choose another default platform than X11's.
@@ -73,7 +74,8 @@ runQt() {
 # Each case: the options, then what the driver says of the splash, one line each.
 for case in "|window title: |layout: left to right|style: fusion" \
             "-title Footy -reverse -style windows|window title: Footy|layout: right to left|style: windows" \
-            "--qwindowtitle Footy --reverse --style=windows|window title: Footy|layout: right to left|style: windows"; do
+            "--qwindowtitle Footy --reverse --style=windows|window title: Footy|layout: right to left|style: windows" \
+            "-qmljsdebugger port:4444 -qdevel -qdebug|window title: |layout: left to right|style: fusion"; do
     options=${case%%|*}
     wanted=$(printf '%s\n' "${case#*|}" | tr '|' '\n')
     # shellcheck disable=SC2086 # the options are words

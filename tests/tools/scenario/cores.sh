@@ -25,7 +25,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}disable_coredump=0:handle_se
 (cd "$work/probe" && sh -c 'kill -s QUIT $$') 2>/dev/null || true
 [ -n "$(ls -A "$work/probe")" ] || skip "a process ended by a QUIT dumps no core here"
 
-# A script that runs for minutes: a signal comes long before its end.
+# Scripts that run for minutes together (each stops at the most actions a script may take): a signal
+# comes long before their end.
 {
     echo "show frmMatch"
     for _ in $(seq 1000); do echo "tick frmMatch.tmrMatch 1000000"; done
@@ -33,18 +34,52 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}disable_coredump=0:handle_se
 long=()
 for _ in $(seq 600); do long+=("$work/long.vsc"); done
 
+# Whether every thread of the process has stopped.
+stopped() {
+    local task
+    for task in /proc/"$1"/task/*/stat; do
+        [ "$(sed 's/.*) //' "$task" 2>/dev/null | cut -d ' ' -f 1)" = T ] || return 1
+    done
+}
+# The core goes to the folder the work is in when the signal comes: a script's working folder, in the run's
+# folder, while a script runs; the folder the runner was started in between two scripts, which a loaded
+# machine can make long. So the work is stopped, and the signal sent only while it stands in a working
+# folder; else it goes on, and is stopped again a moment later. A stopped process takes a signal whose
+# default dumps a core before it runs anything more, so the core is written where the folder was read.
+signalInAScript() {  # CHILD SIGNAL
+    local cwd
+    while kill -s STOP "$1" 2>/dev/null; do
+        until stopped "$1"; do
+            [ -d "/proc/$1" ] || return 1
+            sleep 0.01
+        done
+        cwd=$(readlink "/proc/$1/cwd") || return 1
+        case $cwd in
+            "$work/tmp"/veltrick-scenario-*/?*)
+                kill -s "$2" "$1"
+                kill -s CONT "$1"
+                return 0
+                ;;
+        esac
+        kill -s CONT "$1"
+        sleep 0.05
+    done
+    return 1
+}
+
 for signal in QUIT ABRT SEGV; do
     cd "$work"
     env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$runner" "${long[@]}" >"$work/out" 2>&1 &
     pid=$!
     child=""
-    for _ in $(seq 300); do
+    # However long a loaded machine takes to start it, ctest's time limit bounding the wait.
+    while [ -z "$child" ] && kill -0 "$pid" 2>/dev/null; do
         child=$(pgrep -P "$pid" || true)
-        if [ -n "$child" ] && ls -d "$work/tmp"/*/veltrick-scenario-* >/dev/null 2>&1; then break; fi
-        sleep 0.1
+        [ -n "$child" ] || sleep 0.1
     done
     [ -n "$child" ] || fail "the runner started no work: $(tail -c 2000 "$work/out")"
-    kill -s "$signal" "$child"
+    signalInAScript "$child" "$signal" ||
+        fail "a $signal: the work ended before it stood in a script's folder: $(tail -c 2000 "$work/out")"
     status=0
     wait "$pid" || status=$?
     [ "$status" -eq $((128 + $(kill -l "$signal"))) ] ||
