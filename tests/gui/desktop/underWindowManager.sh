@@ -111,7 +111,10 @@ for attempt in 1 2 3; do
         sleep 0.05
     done
     [ "$started" = no ] || break
-    echo "$manager did not start (try $attempt): $(cat "$work/wm.log")" >&2
+    # What the server was doing is told too: the cause of this is not yet known.
+    server="still running"
+    kill -0 "$xvfb" 2>/dev/null || server="ended"
+    echo "$manager did not start (try $attempt) on $DISPLAY: $(cat "$work/wm.log"); Xvfb $server: $(cat "$work/xvfb.log")" >&2
     kill "$wm" "$xvfb" 2>/dev/null || true
     wait "$wm" "$xvfb" 2>/dev/null || true
     wm=""
