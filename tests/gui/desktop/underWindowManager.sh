@@ -50,76 +50,57 @@ trap stop EXIT
 mkdir -m 700 "$work/runtime"
 # The server picks a free display and writes its number, once it takes connections. Each wait below ends
 # with what it waits for; its bound of a minute is for a sanitized build on a machine loaded three times over.
-# Now and then a manager cannot open the display its server has just named (seen only with many servers
-# starting side by side): it is tried again on a new server, twice at most, saying so; a manager that never
-# takes the screen fails the run.
-for attempt in 1 2 3; do
-    repeat=""
-    [ -z "${REPEAT:-}" ] || repeat="-ardelay ${REPEAT% *} -arinterval ${REPEAT#* }"
-    rm -f "$work/display"
-    # shellcheck disable=SC2086
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp $repeat 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    waited=0
-    until [ -s "$work/display" ]; do
-        waited=$((waited + 1))
-        [ "$waited" -le 1200 ] && kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
-        sleep 0.05
-    done
-    DISPLAY=":$(cat "$work/display")"
-    # Mesa, which mutter draws with, keeps its shader cache under the account's home from the password file
-    # unless XDG_CACHE_HOME names another place: it goes with the work folder, as everything else here.
-    export DISPLAY XDG_RUNTIME_DIR="$work/runtime" HOME="$work" XDG_CACHE_HOME="$work/cache"
-    # Nothing of the desktop the tests were started from reaches them: no Wayland, no session's settings.
-    unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM XDG_CONFIG_HOME
-    # No message bus either: Qt would ask one for the desktop's accessibility and settings, and a bus of the
-    # session the tests were started from is not this server's.
-    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
-    case $manager in
-        metacity) metacity --sm-disable --no-composite >"$work/wm.log" 2>&1 & ;;
-        openbox)
-            printf '<openbox_config xmlns="http://openbox.org/3.4/rc"><margins><bottom>%s</bottom></margins>%s\n' \
-                "${PANEL:-0}" '</openbox_config>' >"$work/rc.xml"
-            openbox --config-file "$work/rc.xml" >"$work/wm.log" 2>&1 &
-            ;;
-        # xfwm4, mutter and KWin keep their settings behind a message bus of their own, whose socket stays in
-        # the work folder.
-        xfwm4) sh "$(dirname "$0")/../ownBus.sh" "$work/bus" xfwm4 --compositor=off --sm-client-disable \
-                   >"$work/wm.log" 2>&1 & ;;
-        # mutter on X11 is always a compositing manager too (it draws through Mesa's software GL under Xvfb),
-        # and asks its bus for its settings and displays.
-        mutter) sh "$(dirname "$0")/../ownBus.sh" "$work/bus" mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
-        # KWin reads its settings from the home the run was given: no compositing, as for xfwm4.
-        kwin_x11)
-            mkdir -p "$work/.config"
-            printf '[Compositing]\nEnabled=false\n' >"$work/.config/kwinrc"
-            sh "$(dirname "$0")/../ownBus.sh" "$work/bus" kwin_x11 --replace >"$work/wm.log" 2>&1 &
-            ;;
-        *) "$manager" >"$work/wm.log" 2>&1 & ;;
-    esac
-    wm=$!
-    # A manager that follows the freedesktop rules names itself on the root window once it manages the
-    # screen.
-    started=yes
-    waited=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        waited=$((waited + 1))
-        if [ "$waited" -gt 1200 ] || ! kill -0 "$wm" 2>/dev/null; then
-            started=no
-            break
-        fi
-        sleep 0.05
-    done
-    [ "$started" = no ] || break
-    # What the server was doing is told too: the cause of this is not yet known.
-    server="still running"
-    kill -0 "$xvfb" 2>/dev/null || server="ended"
-    echo "$manager did not start (try $attempt) on $DISPLAY: $(cat "$work/wm.log"); Xvfb $server: $(cat "$work/xvfb.log")" >&2
-    kill "$wm" "$xvfb" 2>/dev/null || true
-    wait "$wm" "$xvfb" 2>/dev/null || true
-    wm=""
-    xvfb=""
-    [ "$attempt" -lt 3 ] || { echo "$manager did not start: $(cat "$work/wm.log")"; exit 1; }
+# An X server resets as its last client leaves, and a client that connects during the reset cannot open the
+# display: the looks for the manager below connect and leave while the manager connects, so the server is
+# told never to reset (without it, about one connection in a hundred failed beside such looks, at rest).
+repeat=""
+[ -z "${REPEAT:-}" ] || repeat="-ardelay ${REPEAT% *} -arinterval ${REPEAT#* }"
+# shellcheck disable=SC2086
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset $repeat 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+waited=0
+until [ -s "$work/display" ]; do
+    waited=$((waited + 1))
+    [ "$waited" -le 1200 ] && kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+    sleep 0.05
+done
+DISPLAY=":$(cat "$work/display")"
+# Mesa, which mutter draws with, keeps its shader cache under the account's home from the password file
+# unless XDG_CACHE_HOME names another place: it goes with the work folder, as everything else here.
+export DISPLAY XDG_RUNTIME_DIR="$work/runtime" HOME="$work" XDG_CACHE_HOME="$work/cache"
+# Nothing of the desktop the tests were started from reaches them: no Wayland, no session's settings.
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM XDG_CONFIG_HOME
+# No message bus either: Qt would ask one for the desktop's accessibility and settings, and a bus of the
+# session the tests were started from is not this server's.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+case $manager in
+    metacity) metacity --sm-disable --no-composite >"$work/wm.log" 2>&1 & ;;
+    openbox)
+        printf '<openbox_config xmlns="http://openbox.org/3.4/rc"><margins><bottom>%s</bottom></margins></openbox_config>\n' \
+            "${PANEL:-0}" >"$work/rc.xml"
+        openbox --config-file "$work/rc.xml" >"$work/wm.log" 2>&1 &
+        ;;
+    # xfwm4, mutter and KWin keep their settings behind a message bus of their own, whose socket stays in
+    # the work folder.
+    xfwm4) sh "$(dirname "$0")/../ownBus.sh" "$work/bus" xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+    # mutter on X11 is always a compositing manager too (it draws through Mesa's software GL under Xvfb),
+    # and asks its bus for its settings and displays.
+    mutter) sh "$(dirname "$0")/../ownBus.sh" "$work/bus" mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
+    # KWin reads its settings from the home the run was given: no compositing, as for xfwm4.
+    kwin_x11)
+        mkdir -p "$work/.config"
+        printf '[Compositing]\nEnabled=false\n' >"$work/.config/kwinrc"
+        sh "$(dirname "$0")/../ownBus.sh" "$work/bus" kwin_x11 --replace >"$work/wm.log" 2>&1 &
+        ;;
+    *) "$manager" >"$work/wm.log" 2>&1 & ;;
+esac
+wm=$!
+# A manager that follows the freedesktop rules names itself on the root window once it manages the screen.
+waited=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    waited=$((waited + 1))
+    [ "$waited" -le 1200 ] && kill -0 "$wm" 2>/dev/null || { echo "$manager did not start: $(cat "$work/wm.log")"; exit 1; }
+    sleep 0.05
 done
 if [ -n "${STALLED:-}" ]; then
     pause=$(awk -v ms="$STALLED" 'BEGIN { printf "%.3f", ms / 1000 }')

@@ -38,8 +38,9 @@ xserver=""
 wm=""
 # Each only once started: dash's kill stops at an empty number, leaving the rest running.
 trap 'kill $wm $xserver 2>/dev/null; rm -rf "$work"' EXIT
-# The server picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# The server picks a free display and writes its number once it is ready. It never resets: a reset, as its
+# last client leaves, fails a client that connects meanwhile (the looks for openbox below, then openbox).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xserver=$!
 # Bounds a sanitized build on a machine loaded three times over keeps well inside.
 tries=0
