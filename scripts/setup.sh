@@ -20,7 +20,7 @@ game=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation)
 # newuidmap maps a user's subordinate ids into a user namespace, where the tests that need another user find
 # one when an ordinary user runs them (tests/support/powers.h). Xvfb, openbox, metacity, xfwm4 and mutter
 # (with dbus's dbus-run-session for their settings) put the windows on a real X server under real window
-# managers (KWin, far larger, is left out: docs/manual.md says how to install it), where x11-utils' xwininfo
+# managers (KWin, far larger, is left out: docs/desktops.md says how to install it), where x11-utils' xwininfo
 # and xprop read their places; weston, with xwayland, is the Wayland compositor on which qt6-wayland's
 # plugin shows what the game does on a Wayland session (tests/gui/desktop). xdotool, at-spi2-core and
 # python3-pyatspi let a test read the game as a screen reader does, on the accessibility bus, and orca with

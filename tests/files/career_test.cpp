@@ -345,7 +345,7 @@ TEST_F(CareerSaveAndLoad, ALoadByAnyPathIntoAFolderAnotherCopyHoldsIsRefused) {
 }
 
 // Every save replaces the career's own file, so a load of that very file looks at it as at a copy's: one
-// the player may not write is refused, as the manual tells (docs/manual.md, Saved careers).
+// the player may not write is refused, as docs/files.md tells (Saved careers).
 TEST_F(CareerSaveAndLoad, ALoadOfItsOwnFileThePlayerMayNotWriteIsRefused) {
     savedAndLeft();
     fs::permissions("career1.qzs", fs::perms(0444));

@@ -3,8 +3,8 @@
 # the files below and nothing else (the one program among them: no test program, scenario runner or icon
 # tool), the icon at each size among them, a PNG of that size; a desktop entry and a metainfo that
 # the validators pass (the metainfo checked with the desktop entry its launchable names); a manual page that
-# man renders with no warning, naming the player's manual where the install put it; and an installed
-# program that answers its options with no display.
+# man renders with no warning, naming the player's manual and files.md where the install put them; and an
+# installed program that answers its options with no display.
 # BINDIR, DATADIR, MANDIR and DATAROOTDIR are the build's install folders under the prefix (a Debian
 # package puts the program in games).
 # Usage: installed.sh CMAKE BUILD_DIR BINDIR DATADIR MANDIR DATAROOTDIR OPTIONS_TEST VERSION ICON_SIZE...
@@ -30,11 +30,12 @@ desktop=$datadir/applications/org.veltrick.Veltrick.desktop
 metainfo=$datadir/metainfo/org.veltrick.Veltrick.metainfo.xml
 manual=$mandir/man6/veltrick.6
 playersManual=$datarootdir/doc/veltrick/manual.md
+filesDoc=$datarootdir/doc/veltrick/files.md
 for size in "$@"; do
     echo "$datadir/icons/hicolor/${size}x$size/apps/org.veltrick.Veltrick.png"
 done >"$work/icons"
-printf '%s\n' "$program" "$desktop" "$manual" "$metainfo" "$playersManual" | cat - "$work/icons" |
-    LC_ALL=C sort >"$work/expected"
+printf '%s\n' "$program" "$desktop" "$manual" "$metainfo" "$playersManual" "$filesDoc" |
+    cat - "$work/icons" | LC_ALL=C sort >"$work/expected"
 (cd "$prefix" && find . ! -type d) | sed 's|^\./||' | LC_ALL=C sort >"$work/landed"
 said=$(diff "$work/expected" "$work/landed") || fail "the install put in place (>) other files than these (<):
 $said"
@@ -66,8 +67,11 @@ said=$(sh "$source/scripts/check_metainfo.sh" "$prefix") || fail "$said"
 said=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/$manual" 2>&1 >/dev/null) &&
     [ -z "$said" ] || fail "man: $said"
 
-# The manual page names the player's manual by the path the build installs it to, whatever the prefix.
-grep -qF "/$playersManual" "$prefix/$manual" || fail "the manual page does not name /$playersManual"
+# The manual page names the player's manual and the files' account by the paths the build installs them to,
+# whatever the prefix.
+for document in "$playersManual" "$filesDoc"; do
+    grep -qF "/$document" "$prefix/$manual" || fail "the manual page does not name /$document"
+done
 
 said=$(sh "$optionsTest" "$prefix/$program" "$version") || fail "the installed program: $said"
 

@@ -2,7 +2,7 @@
 # Runs a program on an X server of its own (Xvfb) with a screen of the given size, under the given window
 # manager, once that manager has taken the screen; then ends both. Without Xvfb, the manager or the X tools
 # the tests read windows with, it says which is missing and ends with status 77, which CTest counts as a
-# skip: scripts/setup.sh installs them all but KWin, which docs/manual.md says how to install. With PANEL set to
+# skip: scripts/setup.sh installs them all but KWin, which docs/desktops.md covers. With PANEL set to
 # a height, openbox keeps that many pixels at the foot of the screen out of the free area, as a desktop's
 # panel does. With STALLED set to a time in milliseconds, openbox or metacity is stopped that long at a
 # time, 150 ms apart, as a machine loaded many times over keeps a manager off the processor: each of its
