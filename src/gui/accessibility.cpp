@@ -21,9 +21,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QVersionNumber>
 #include <QWindow>
 
 #include <algorithm>
@@ -39,6 +42,11 @@ using forms::ControlKind;
 
 // A label's edge may touch the field it names, or overlap it by a pixel or two of its border.
 constexpr int kTouching = 3;
+
+// Whether a screen reader listens (screenReaderListens()), and the handler of events installed before the
+// game's, which the game's hands what it sends: none but a test's, which counts it.
+bool g_listening = false;
+QAccessible::UpdateHandler g_nextHandler = nullptr;
 
 // A notification a window shows to tell a change: it has no size, so it is never seen, and a screen
 // reader speaks it as it appears. Every Qt has it (an announcement needs Qt 6.8); it is made only while a
@@ -278,6 +286,23 @@ private:
     const CaptionBar& bar() const { return *static_cast<const CaptionBar*>(widget()); }
 };
 
+// The Qt release a test stands in for the one the game runs on; null when none does.
+QVersionNumber g_standInQt;
+
+// Orca 48 reads a closed list's entry from the list's "valuetext" attribute, else from the row its popup
+// has selected, else it says the list's name in the entry's place. Qt passes an interface's attributes to
+// the bus from 6.8 on; a game built against an earlier Qt has no such interface to give, yet may run on
+// Qt 6.8 or later (a Debian 12 build on Debian 13), beside an Orca that reads attributes. There the list
+// keeps its popup's selected row on its entry. An earlier Qt's bridge passes no attributes of anyone's,
+// and the Orca it goes with reads a list's entry from its text.
+bool entryByPopupRow() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return false;
+#else
+    return runningQtRelease() >= QVersionNumber(6, 8);
+#endif
+}
+
 // A list: a combo box named by the label beside it, whose value is the entry it shows. Qt's own reading
 // names a combo box on Linux by that entry ("176"), so a player would never hear "Height". Its popup list
 // (and an editable list's box) stay its children, so the entries can still be browsed.
@@ -287,7 +312,7 @@ class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 #endif
 {
 public:
-    explicit ListAccessible(ChoiceBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    explicit ListAccessible(ChoiceBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) { keepEntryRow(*list); }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
             return static_cast<QAccessibleTextInterface*>(this);
@@ -482,11 +507,6 @@ public:
     }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 };
-
-// Whether a screen reader listens (screenReaderListens()), and the handler of events installed before the
-// game's, which the game's hands what it sends: none but a test's, which counts it.
-bool g_listening = false;
-QAccessible::UpdateHandler g_nextHandler = nullptr;
 
 // Whether a window is up on the screen: shown, and its native window mapped. A window that opens shows its
 // controls before its native window.
@@ -871,6 +891,14 @@ void installAccessibility() {
     }
 }
 
+QVersionNumber runningQtRelease() {
+    return g_standInQt.isNull() ? QLibraryInfo::version() : g_standInQt;
+}
+
+void standInQtRelease(const QVersionNumber& release) {
+    g_standInQt = release;
+}
+
 bool screenReaderListens() {
     return g_listening;
 }
@@ -1030,11 +1058,27 @@ void applyNames(std::vector<NameSource>& sources) {
 
 void tellEntryStepped(QWidget& list) {
     auto* box = dynamic_cast<ChoiceBox*>(&list);
+    if (box != nullptr) {
+        keepEntryRow(*box);
+    }
     // An editable list's box tells its own text as it changes.
     if (box == nullptr || !box->hasFocus() || box->lineEdit() != nullptr || box->view()->isVisible()) {
         return;
     }
     tell(*box->window(), box->currentText());
+}
+
+void keepEntryRow(QComboBox& list) {
+    if (!g_listening || !entryByPopupRow() || list.view()->isVisible()) {
+        return;
+    }
+    QItemSelectionModel* selection = list.view()->selectionModel();
+    const QModelIndex entry = list.model()->index(list.currentIndex(), list.modelColumn(), list.rootModelIndex());
+    if (entry.isValid()) {
+        selection->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+    } else {
+        selection->clear();
+    }
 }
 
 bool readable(const QWidget& label) {

@@ -2,9 +2,11 @@
 // each window as a window, and what the game changes, told without moving the focus.
 #pragma once
 
+#include <QComboBox>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QVersionNumber>
 #include <QWidget>
 
 #include <vector>
@@ -33,6 +35,12 @@ void followScreenReader();
 // controls' names, the tellings, a table's rows read whole) is made only while one listens: a window
 // shown before it started listening is given all of it as it starts.
 bool screenReaderListens();
+
+// The release of the Qt the game runs on, which may be later than the one it was built against (a Debian 12
+// build run on Debian 13): what the game does differently by Qt's release, it chooses by this.
+QVersionNumber runningQtRelease();
+// Stands a release in for the one the game runs on, as a test does; a null one gives the real one back.
+void standInQtRelease(const QVersionNumber& release);
 
 // The name a player would say for a caption: without its access letter's mark or a closing colon.
 QString spokenCaption(const QString& caption);
@@ -79,8 +87,13 @@ QString currentName(const NameSource& source);
 bool readable(const QWidget& label);
 
 // Tells the entry a player has stepped a closed list to with Up or Down, as any change is told: Qt tells
-// it as an unchanged name and a selection in a popup that is not open, which Orca passes over.
+// it as an unchanged name and a selection in a popup that is not open, which Orca passes over. Keeps the
+// popup's row on the entry too (keepEntryRow).
 void tellEntryStepped(QWidget& list);
+// Keeps the row a closed list's popup has selected on the list's entry, while a screen reader listens,
+// where that is how the entry reaches one: on a Qt that passes a control's attributes to the bus (6.8
+// on), for a game built against one before it, which has no attributes to give.
+void keepEntryRow(QComboBox& list);
 
 // Tells a screen reader a change of the game without moving the focus: a notification shown in the window,
 // which a screen reader speaks as it appears.

@@ -262,6 +262,7 @@ void syncChoiceList(const forms::ChoiceList& model, QComboBox* combo) {
     const int index = model.listIndex();
     if (combo->currentIndex() != index) {
         combo->setCurrentIndex(index);
+        keepEntryRow(*combo);
     }
     if (combo->isEditable() && combo->currentText() != text(model.text())) {
         combo->setEditText(text(model.text()));

@@ -13,11 +13,16 @@
 #include "gui/screenwindow.h"
 #include "scenario.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QHash>
+#include <QItemSelectionModel>
 #include <QPointer>
 #include <QTest>
+#include <QVersionNumber>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -587,6 +592,50 @@ TEST_F(AccessibilityTold, ALabelAClickActsOnIsPressedAsAClickPressesIt) {
     QAccessibleInterface* figure = reader("frmMain", "lblBankBalance");
     ASSERT_NE(figure, nullptr);
     EXPECT_FALSE(figure->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+// A list's entry reaches a screen reader as the Qt the game runs on lets it, whatever Qt it was built
+// against: where the build can give the entry as the list's attribute, as that; else, on a Qt whose
+// bridge passes attributes (6.8 on), as the row its closed popup has selected, following each step.
+TEST_F(AccessibilityTold, AListsEntryReachesAReaderAsTheQtItRunsOnReadsIt) {
+    struct StandIn {
+        ~StandIn() { gui::standInQtRelease(QVersionNumber()); }
+    } standIn;
+    run("click frmSplash.Label1");
+    run("click frmStart.cmdNew");
+    auto* list = qobject_cast<QComboBox*>(widget("frmSetup", "lstHeight"));
+    ASSERT_NE(list, nullptr);
+    QAccessibleInterface* reading = reader("frmSetup", "lstHeight");
+    ASSERT_NE(reading, nullptr);
+    const auto selectedRow = [list] {
+        const QModelIndexList rows = list->view()->selectionModel()->selectedRows(list->modelColumn());
+        return rows.size() == 1 ? list->itemText(rows.front().row()) : QStringLiteral("(%1 rows)").arg(rows.size());
+    };
+    for (const auto& [release, entries] : {std::pair(QVersionNumber(6, 4, 2), std::pair("185", "184")),
+                                           std::pair(QVersionNumber(6, 8, 2), std::pair("190", "189"))}) {
+        gui::standInQtRelease(release);
+        // Set by the game, then stepped to by a player's key.
+        run(std::string("choose frmSetup.lstHeight ") + entries.first);
+        for (const char* entry : {entries.first, entries.second}) {
+            if (entry == entries.second) {
+                QTest::keyClick(list, Qt::Key_Down);
+            }
+            ASSERT_EQ(utf8(list->currentText()), entry);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            ASSERT_NE(reading->attributesInterface(), nullptr);
+            const auto attributes = reading->attributesInterface()
+                                        ->attributeValue(QAccessible::Attribute::Custom)
+                                        .value<QHash<QString, QString>>();
+            EXPECT_EQ(utf8(attributes.value(QStringLiteral("valuetext"))), entry) << release.toString().toStdString();
+#else
+            if (release >= QVersionNumber(6, 8)) {
+                EXPECT_EQ(utf8(selectedRow()), entry) << release.toString().toStdString();
+            } else {
+                EXPECT_NE(utf8(selectedRow()), entry) << release.toString().toStdString();
+            }
+#endif
+        }
+    }
 }
 
 // The records' four Awards buttons are each named with the level heading their column.

@@ -9,30 +9,41 @@ then starts the game again in the same home and takes the saved career up by Loa
 of files, and once more by its name typed. At every step each shown window of the game must be a frame or
 dialog with a name, and every control it could take the focus on must have a name; a list is named by its
 label and reads its entry apart; a skill, a spinner's figure, the offer picked and each quarter's
-commentary and score must be told as the screen shows them. What Orca speaks (the file screenReader.sh
-names in VELTRICK_HEARD) is checked at each step a player acts, word for word where the README quotes it.
+commentary and score must be told as the screen shows them. What Orca says after each key a player
+presses (as Orca's debug file gives it, with its time) is checked at that step, word for word where the
+README quotes it; the file speech-dispatcher writes (VELTRICK_HEARD) tells that Orca has started, and is
+checked whole at the end. With `--replays`, the walk checks itself instead (check_replays).
 Exits 0 when all held, 1 with the faults: a game that dies, or a bus, Orca or window that never comes, is a
 fault.
 """
 
 import os
+import pty
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
-import pyatspi
-from gi.repository import GLib
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError:  # screenReader.sh skips without them; the walk's check of itself says so
+    pyatspi = GLib = None
 
 APP = None
 GAME = None
 HEARD = os.environ.get("VELTRICK_HEARD", "")
 faults = []
 told = []
-# Where in the file of what Orca spoke the current step began.
-heard_from = 0
+# When the current step began (seconds since the epoch): its first key, or its mark where it has none yet.
+step_began = {"mark": 0.0, "key": None}
+# Each window a key opened: its name, and the seconds from the key to the game activating it and to the
+# first thing Orca said of it (None where that never came).
+timings = []
 # A bus call answered late on a loaded machine ("Did not receive a reply") is asked again, within this bound.
 PATIENCE = 120
 
@@ -91,20 +102,70 @@ def heard_all():
 
 
 def heard_mark():
-    """From here on, what Orca speaks belongs to the step that begins."""
-    global heard_from
-    heard_from = len(heard_all())
+    """A step begins: what Orca speaks from its first key on (or from now, where it has none) is its own."""
+    step_began["mark"] = time.time()
+    step_began["key"] = None
 
 
 def words(text):
     return " ".join(text.split())
 
 
+def orca_log_time(found, since):
+    """The time (seconds since the epoch) of an entry of Orca's debug file, which gives the time of day
+    (groups 1 to 3), on the day of `since`."""
+    midnight = time.mktime(time.localtime(since)[:3] + (0, 0, 0, 0, 0, -1))
+    return midnight + int(found.group(1)) * 3600 + int(found.group(2)) * 60 + float(found.group(3))
+
+
+class OrcaLog:
+    """Orca's debug file, read as it grows: each text Orca gave speech, with the time it did. Unlike the
+    file speech-dispatcher writes, it holds nothing twice: speech-dispatcher's generic module, on a loaded
+    machine, passes on again fragments of texts minutes old, which a check reading its file as what was
+    said after a key would take for new."""
+    TIME = r"^(\d\d):(\d\d):(\d\d\.\d+) - "
+    SPOKEN = re.compile(TIME + r"SPEECH OUTPUT: '(.*?)' ?\{", re.M | re.S)
+
+    def __init__(self):
+        self.whole = ""
+        self.read_to = 0
+        # Where the texts not yet read for speech begin: an entry cut short by a block's end is read whole
+        # once the rest has come.
+        self.spoken_to = 0
+        self.spoken = []
+
+    def path(self):
+        return os.path.join(os.environ.get("HOME", ""), "orca.debug")
+
+    def text(self):
+        """What the file holds by now (its last line may be cut short yet: Orca writes it in blocks)."""
+        try:
+            with open(self.path(), encoding="utf-8", errors="replace") as log:
+                log.seek(self.read_to)
+                self.whole += log.read()
+                self.read_to = log.tell()
+        except FileNotFoundError:
+            pass
+        return self.whole
+
+    def said_since(self, since):
+        """Orca's texts given speech at or after `since`, in order."""
+        text = self.text()
+        for found in self.SPOKEN.finditer(text, self.spoken_to):
+            self.spoken.append((orca_log_time(found, since), found.group(4)))
+            self.spoken_to = found.end()
+        return [said for at, said in self.spoken if at >= since]
+
+
+ORCA_LOG = OrcaLog()
+
+
 def utterances():
-    """What Orca spoke since the step began, text by text, each with its spaces and lines made one space.
-    A notification is one text whole, its role and then what it tells, as Orca 43 gives it: Orca 48 gives
-    the role as a text of its own and then the rest."""
-    texts = [words(text) for text in heard_all()[heard_from:].split("\n\n") if text.strip()]
+    """What Orca said since the step began (its key, as Orca's debug file times it), text by text, each
+    with its spaces and lines made one space. A notification is one text whole, its role and then what it
+    tells, as Orca 43 gives it: Orca 48 gives the role as a text of its own and then the rest."""
+    since = step_began["key"] if step_began["key"] is not None else step_began["mark"]
+    texts = [words(text) for text in ORCA_LOG.said_since(since) if text.strip()]
     joined = []
     for text in texts:
         if joined and joined[-1] == "notification":
@@ -156,17 +217,14 @@ def orca_found_window_at(window, since):
     """When Orca, taking a key down, found the window already the active one: Orca 48 notes it in its
     debug file ("Updating window and active window to"). None where it never did since `since` (seconds
     since the epoch). Orca writes the file in blocks, so the walk waits a while for the line to come."""
-    path = os.path.join(os.environ.get("HOME", ""), "orca.debug")
-    marker = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - INPUT EVENT MANAGER: Updating window and active "
+    marker = re.compile(OrcaLog.TIME + r"INPUT EVENT MANAGER: Updating window and active "
                         r"window to \[[a-z ]+: '%s'\]" % re.escape(window), re.M)
-    midnight = time.mktime(time.localtime(since)[:3] + (0, 0, 0, 0, 0, -1))
     end = time.time() + 20
     while True:
-        with open(path, encoding="utf-8", errors="replace") as log:
-            for found in marker.finditer(log.read()):
-                at = midnight + int(found.group(1)) * 3600 + int(found.group(2)) * 60 + float(found.group(3))
-                if at >= since:
-                    return at
+        for found in marker.finditer(ORCA_LOG.text()):
+            at = orca_log_time(found, since)
+            if at >= since:
+                return at
         if time.time() > end:
             return None
         pump(0.5)
@@ -208,6 +266,24 @@ def expect_window_heard(step, window, focus):
                     # Orca waits to see whether the key is pressed twice before it answers.
                     pump(1)
     expect_heard(step, phrases)
+    note_timing(step, window)
+
+
+def note_timing(step, window):
+    """Logs how long the window took after its key, by Orca's debug file: to the game activating it (the
+    event as Orca took it in) and to the first text Orca gave speech that names it."""
+    pressed = last_key["pressed"]
+    activated = re.compile(OrcaLog.TIME + r"EVENT MANAGER: window:activate for \[[a-z ]+(?: \| |: ')[^\]\n]*%s"
+                           % re.escape(window), re.M)
+    log = ORCA_LOG.text()
+    active = [orca_log_time(found, pressed) for found in activated.finditer(log)]
+    active = min([at for at in active if at >= pressed], default=None)
+    spoken = [at for at, text in ORCA_LOG.spoken if at >= pressed and window in text]
+    first = min(spoken, default=None)
+    timings.append((step, window, active and active - pressed, first and first - pressed))
+    print("timing: %s: %r active %s, first word %s after the key" % (
+        step, window, "%.3f s" % (active - pressed) if active else "never seen",
+        "%.3f s" % (first - pressed) if first else "never seen"), flush=True)
 
 
 def expect_heard_once(step, phrase, telling="notification "):
@@ -372,10 +448,13 @@ def keys(*names):
     for name in names:
         before = focused(APP) if APP is not None else None
         last_key["pressed"] = time.time()
+        if step_began["key"] is None:
+            step_began["key"] = last_key["pressed"]
         subprocess.run(["xdotool", "keydown", name], check=True)
         time.sleep(HOLD)
         last_key["released"] = time.time()
         subprocess.run(["xdotool", "keyup", name], check=True)
+        orca_takes(KEY_OF.get(name, name.split("+")[-1]), last_key["pressed"])
         if name in ("Tab", "shift+Tab"):
             end = time.time() + 15
             while time.time() < end and focused(APP) == before:
@@ -384,9 +463,43 @@ def keys(*names):
             pump(0.3)
 
 
+# The names Orca gives the keys of the characters typed that are no letter or figure, and of Shift+Tab.
+KEY_OF = {" ": "space", ".": "period", "shift+Tab": "ISO_Left_Tab"}
+
+
 def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+    """Types the text a character at a time, each once Orca has taken the last."""
+    for character in text:
+        pressed = time.time()
+        if step_began["key"] is None:
+            step_began["key"] = pressed
+        subprocess.run(["xdotool", "type", "--", character], check=True)
+        orca_takes(KEY_OF.get(character, character), pressed)
     pump(0.3)
+
+
+def orca_takes(key, since):
+    """Waits until Orca has taken the key pressed at `since`, as its debug file tells. Before Orca 47, a
+    key reaches the game only through Orca (Qt's bridge passes it there first), but Qt waits for Orca
+    only a short while: a key typed while Orca still works through the last ones (a machine loaded three
+    times over made Orca 43 take each of ten letters typed 30 ms apart a second late) goes on to the game
+    unheard, and Qt logs the bus's NoReply. The game then moved the focus for a Tab before Orca took it,
+    and Orca, taking it after, cut what it had just said of the field Tab reached short to echo "tab". A
+    player waits to hear each key; so does the walk, for Orca to take it. Orca 47 and later read the keys
+    from the X server beside the game, and hold nothing up."""
+    if ORCA_READS_KEYS_BESIDE:
+        return
+    taken = re.compile(r"type=ATSPI_KEY_PRESSED_EVENT\n(?:[^\n]*\n){0,6}?\s*keyval_name=\(%s\)\n"
+                       r"\s*timestamp=\d+\n\s*time=([0-9.]+)" % re.escape(key))
+    # Orca logs the key only once it is pressed: the file as it stood shortly before is all to read.
+    read_from = max(0, len(ORCA_LOG.text()) - 65536)
+    end = time.time() + 30
+    while time.time() < end:
+        if any(float(found.group(1)) >= since for found in taken.finditer(ORCA_LOG.text(), read_from)):
+            return
+        pump(0.05)
+    print("Orca never took %s (pressed at %.3f), as its debug file tells; on to the next key" % (key, since),
+          flush=True)
 
 
 def wait_for(what, test, seconds=15):
@@ -422,6 +535,9 @@ def finish():
         if found:
             fault("Orca said %s: %r (in %r)" % (what, found.group(0),
                                                 everything[max(0, found.start() - 200):found.end() + 50]))
+    for step, window, active, first in timings:
+        print("timing\t%s\t%s\t%s\t%s" % (step, window, "%.3f" % active if active else "-",
+                                           "%.3f" % first if first else "-"))
     if faults:
         print("%d faults" % len(faults))
         return 1
@@ -988,5 +1104,83 @@ def main():
         end_game()
 
 
+def orca_log_entry(at, text):
+    """An entry of Orca's debug file, as Orca 43 writes one, for a text given speech at `at`."""
+    return "%s.%06d - SPEECH OUTPUT: '%s'{'established': False}\n" % (
+        time.strftime("%H:%M:%S", time.localtime(at)), int(at % 1 * 1e6), text)
+
+
+def check_replays():
+    """The walk's check of itself, with no game and no Orca: a text Orca said before a step's key, which
+    speech-dispatcher's generic module passes on again after it (as it does on a loaded machine), passes
+    no check of that step; the same text said by Orca after the key does. Exits 0 when both hold."""
+    global HEARD
+    if GLib is None:
+        print("SKIP: no pyatspi for %s (Debian: python3-pyatspi)" % sys.executable)
+        return 77
+    home = tempfile.mkdtemp(prefix="veltrick-replay-")
+    try:
+        os.environ["HOME"] = home
+        HEARD = os.path.join(home, "heard")
+        said = time.time() - 90
+        with open(os.path.join(home, "orca.debug"), "w", encoding="utf-8") as log:
+            log.write(orca_log_entry(said, "Name text."))
+            log.write(orca_log_entry(said + 1, "City text."))
+        with open(HEARD, "w", encoding="utf-8") as spoken:
+            spoken.write("Name text.\n\nCity text.\n\n")
+        heard_mark()
+        step_began["key"] = time.time()
+        # The replay: the old text written again, after the key, into what speech-dispatcher spoke.
+        with open(HEARD, "a", encoding="utf-8") as spoken:
+            spoken.write("City text.\n\n")
+        print("a replayed text, which must not pass:", flush=True)
+        expect_heard("a replayed text", ["City text"], seconds=2)
+        replay_passed = not faults
+        faults.clear()
+        with open(os.path.join(home, "orca.debug"), "a", encoding="utf-8") as log:
+            log.write(orca_log_entry(time.time(), "City text."))
+        expect_heard("the text said again", ["City text"], seconds=2)
+        said_failed = bool(faults)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+    if replay_passed:
+        print("FAIL: a text said before the step's key and replayed after it passed the step's check")
+    if said_failed:
+        print("FAIL: a text Orca said after the step's key did not pass the step's check")
+    return 1 if replay_passed or said_failed else 0
+
+
+def on_terminal(path, command):
+    """Runs the command on a terminal of its own, what it writes there copied to the file at `path` as it
+    comes: Orca writes its debug file a block at a time, holding its last texts back for as long as it
+    then says nothing, but a line at a time to a terminal (--debug-file=/dev/tty). Returns its status."""
+    child, terminal = pty.fork()
+    if child == 0:
+        # Its lines as written, with no carriage return put before each line's end.
+        settings = termios.tcgetattr(0)
+        settings[1] &= ~termios.ONLCR
+        termios.tcsetattr(0, termios.TCSANOW, settings)
+        try:
+            os.execvp(command[0], command)
+        finally:
+            os._exit(127)
+    signal.signal(signal.SIGTERM, lambda *_: os.kill(child, signal.SIGTERM))
+    with open(path, "wb", buffering=0) as copy:
+        while True:
+            try:
+                written = os.read(terminal, 65536)
+            except InterruptedError:
+                continue
+            except OSError:  # the terminal is gone with the last that had it open
+                break
+            if not written:
+                break
+            copy.write(written)
+    _, status = os.waitpid(child, 0)
+    return os.waitstatus_to_exitcode(status)
+
+
 if __name__ == "__main__":
-    sys.exit(main())
+    if sys.argv[1:2] == ["--on-terminal"]:
+        sys.exit(on_terminal(sys.argv[2], sys.argv[3:]))
+    sys.exit(check_replays() if sys.argv[1:] == ["--replays"] else main())

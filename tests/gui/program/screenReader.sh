@@ -2,7 +2,8 @@
 # The game read through the accessibility bus and heard through Orca (screenReader.py): an X server of its
 # own (Xvfb) with a window manager (openbox, which gives a window the focus back when the one above it closes,
 # as a desktop does), a session bus and the accessibility bus started for it, and Orca speaking through
-# speech-dispatcher, whose generic module writes each text it is given to a file instead of a sound card.
+# speech-dispatcher, whose generic module writes each text it is given to a file instead of a sound card;
+# Orca's debug file, written a line at a time, times what it said.
 # Skips (77), saying why, where a package is missing; a server or bus that never comes up is a failure.
 # Usage: screenReader.sh VELTRICK SCREENREADER.PY
 veltrick="$1"
@@ -101,6 +102,10 @@ AddVoice "en" "male1" "heard"
 GenericLanguage "en" "en" "utf-8"
 CONFIG
 echo "default_driver=null" >"$HOME/.libao"
+# The walk checks each step by what Orca said after its key, as Orca's debug file times it (the file
+# speech-dispatcher writes may hold old texts again). Orca writes that file a block at a time, holding the
+# last texts back for as long as it then says nothing; written to a terminal, it writes each line as it
+# comes: Orca runs on one that the walk's --on-terminal copies to the file as it goes.
 exec 4>&1
 status=0
 # The session bus's socket, as the accessibility bus's (under XDG_RUNTIME_DIR), stays in the work folder.
@@ -109,7 +114,7 @@ sh "$(dirname "$0")/../ownBus.sh" "$work/bus" sh -c '
     bus=$!
     speech-dispatcher --single --timeout 0 >"$HOME/speech.log" 2>&1 &
     speech=$!
-    $alone orca --debug-file="$HOME/orca.debug" >"$HOME/orca.log" 2>&1 &
+    $alone "$2" "$3" --on-terminal "$HOME/orca.debug" orca --debug-file=/dev/tty >"$HOME/orca.log" 2>&1 &
     orca=$!
     "$2" "$3" "$4"
     status=$?
