@@ -342,9 +342,33 @@ void syncOptionButton(const forms::OptionButton& model, QRadioButton* option) {
     syncOptionStops(model, option);
 }
 
+// The column a screen reader reads a grid's rows whole at: the one a player picks by, else, in a grid a
+// player only reads under its headings (the ladder), the first; -1 in a grid with no headings.
+int readingColumn(const forms::Grid& model) {
+    if (model.keyCol() >= 0 && model.keyCol() < model.cols()) {
+        return model.keyCol();
+    }
+    return model.fixedRows() > 0 && model.cols() > 0 && model.keyCol() < 0 ? 0 : -1;
+}
+
+// While a screen reader listens, a grid a player only reads is reached by keys as one he picks from is:
+// Tab stops at it and the arrows move its current row, from the first under the headings, each row read
+// whole; Space and Enter pick nothing there, Enter going on to the default button. Without one, such a
+// grid takes no focus, as designed.
+void syncGridKeys(const forms::Grid& model, GridWidget* table) {
+    const bool readByKeys = model.keyCol() < 0 && readingColumn(model) >= 0 && screenReaderListens();
+    table->setKeys(readByKeys ? readingColumn(model) : model.keyCol(), model.fixedRows());
+    table->setTabStop(model.tabStop() || readByKeys);
+    if (!readByKeys) {
+        table->setCurrentRow(model.row());
+    } else if (table->currentRow() < model.fixedRows()) {
+        table->setCurrentRow(model.fixedRows());
+    }
+}
+
 // A screen reader names a grid's columns by their headings, the fixed top row (through Qt's header, which
-// stays hidden), and reads a row a player picks from whole at its key cell: the club, its offer and its
-// seasons, not the club alone.
+// stays hidden), and reads a row whole at its reading cell: the club, its offer and its seasons, not the
+// club alone; a club's place on the ladder and every figure after it.
 void syncGridReading(const forms::Grid& model, GridWidget* table) {
     if (model.fixedRows() == 0) {
         return;
@@ -356,7 +380,8 @@ void syncGridReading(const forms::Grid& model, GridWidget* table) {
             table->setHorizontalHeaderItem(col, new QTableWidgetItem(heading));
         }
     }
-    if (model.keyCol() < 0 || model.keyCol() >= model.cols()) {
+    const int keyCol = readingColumn(model);
+    if (keyCol < 0) {
         return;
     }
     for (int row = model.fixedRows(); row < model.rows(); ++row) {
@@ -365,10 +390,10 @@ void syncGridReading(const forms::Grid& model, GridWidget* table) {
             const QString cell = text(model.cell(row, col));
             const QString heading = spokenCaption(text(model.cell(0, col)));
             if (!cell.isEmpty()) {
-                parts.append(heading.isEmpty() || col == model.keyCol() ? cell : heading + QLatin1Char(' ') + cell);
+                parts.append(heading.isEmpty() || col == keyCol ? cell : heading + QLatin1Char(' ') + cell);
             }
         }
-        QTableWidgetItem* key = table->item(row, model.keyCol());
+        QTableWidgetItem* key = table->item(row, keyCol);
         const QString spoken = parts.join(QStringLiteral(", "));
         if (key != nullptr && key->data(Qt::AccessibleTextRole).toString() != spoken) {
             key->setData(Qt::AccessibleTextRole, spoken);
@@ -408,9 +433,7 @@ void syncGrid(const forms::Grid& model, GridWidget* table) {
             }
         }
     }
-    table->setKeys(model.keyCol(), model.fixedRows());
-    table->setTabStop(model.tabStop());
-    table->setCurrentRow(model.row());
+    syncGridKeys(model, table);
     if (screenReaderListens()) {
         syncGridReading(model, table);
     }
@@ -697,8 +720,10 @@ void ScreenWindow::orderTabs() {
     std::vector<Stop> stops;
     for (const Binding& binding : m_bindings) {
         QWidget* widget = binding.widget;
-        // Every control that takes the focus has its place, a Tab stop now or later (an option once picked).
-        if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus) {
+        // Every control that takes the focus has its place, a Tab stop now or later (an option once picked,
+        // a grid once it holds a row to pick or a screen reader listens).
+        if (widget != nullptr &&
+            (widget->focusPolicy() != Qt::NoFocus || binding.control->kind() == ControlKind::Grid)) {
             stops.push_back(Stop{widget, QRect(widget->mapTo(this, QPoint(0, 0)), widget->size())});
         }
     }
@@ -1078,6 +1103,7 @@ void ScreenWindow::readyForScreenReader() {
     }
     for (const Binding& binding : m_bindings) {
         if (binding.widget != nullptr && binding.control->kind() == ControlKind::Grid) {
+            syncGridKeys(as<forms::Grid>(*binding.control), static_cast<GridWidget*>(binding.widget));
             syncGridReading(as<forms::Grid>(*binding.control), static_cast<GridWidget*>(binding.widget));
         }
     }
@@ -1112,18 +1138,32 @@ void ScreenWindow::tellChanges(bool playerActed) {
     const auto sameColumn = [](const NameSource& one, const NameSource& other) {
         return !one.headings.empty() && one.headings == other.headings;
     };
+    // And a line of figures under no headings is told whole, each named by the design or by the line's own
+    // name (not another club's row beside it): a picked offer's sum is heard with its club and seasons
+    // though the last pick showed the same sum.
+    const auto sameLine = [this](const QWidget* one, const QWidget* other) {
+        const QRect line(one->mapTo(this, QPoint(0, 0)), one->size());
+        const QRect at(other->mapTo(this, QPoint(0, 0)), other->size());
+        return one->parentWidget() == other->parentWidget() && at.top() < line.bottom() && line.top() < at.bottom();
+    };
     for (std::size_t at = 0; at < changed.size(); ++at) {
         const NameSource* row = sourceOf(changed[at]);
-        if (row == nullptr || !(figureInRow(*row, changed[at]) || (row->label != nullptr && !row->headings.empty()))) {
+        if (row == nullptr) {
             continue;
         }
+        const bool alongRow = figureInRow(*row, changed[at]);
+        const bool inColumn = row->label != nullptr && !row->headings.empty();
         for (const NameSource& other : m_names) {
             auto* label = dynamic_cast<CaptionLabel*>(other.widget.data());
             if (!shown(label) || std::find(changed.begin(), changed.end(), label) != changed.end()) {
                 continue;
             }
-            const bool along = other.label == row->label && figureInRow(other, label);
-            if (along || (other.label != nullptr && sameColumn(*row, other))) {
+            const bool along = alongRow && other.label == row->label && figureInRow(other, label);
+            const bool online = row->headings.empty() && other.headings.empty() &&
+                                (!other.spokenName.isEmpty() || other.label == row->label) &&
+                                forms::parseNumber(label->caption().trimmed().toStdString()).has_value() &&
+                                sameLine(changed[at], label);
+            if (along || online || (inColumn && other.label != nullptr && sameColumn(*row, other))) {
                 changed.push_back(label);
             }
         }

@@ -570,6 +570,8 @@ private:
     std::ostringstream m_out;
     CheckedView m_view;
     scenario::Options m_options;
+
+protected:
     scenario::Session m_session;
 };
 
@@ -650,6 +652,66 @@ TEST_F(AccessibilityTold, ASpinnersPressTellsTheFigureItChanged) {
     run("key frmMain Alt+T");
     const std::string reopened = m_hearing.take();
     EXPECT_EQ(reopened.find("Kicking"), std::string::npos) << reopened;
+}
+
+// The ladder a player only reads is reached by keys while a screen reader listens: it takes the focus as the
+// window opens, on its first club, and Up and Down read each club's row whole with the column headings, as a
+// sighted player reads across it; Enter still closes the window, and Tab reaches OK.
+TEST_F(AccessibilityTold, TheLadderOpensOnItsFirstRowAndTheArrowsReadEachRowWithItsHeadings) {
+    run("include setups/new_player.vsc");
+    run("choose frmSetup.lstPosition Wing");
+    run("include setups/signed_rookie.vsc");
+    run("click frmMain.cmdTeamDetails");
+    run("click frmTeam.cmdLadder");
+    QWidget* grid = widget("frmLadder", "grdLadder");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->window()->focusWidget(), grid) << "the ladder does not hold the focus as it opens";
+    const auto& ladder = forms::as<forms::Grid>(*m_session.registry().find("frmLadder")->findField("grdLadder"));
+    const auto rowRead = [&ladder](int row) {
+        std::string read = ladder.cell(row, 0);
+        for (int col = 1; col < ladder.cols(); ++col) {
+            read += ", " + ladder.cell(0, col) + " " + ladder.cell(row, col);
+        }
+        return read;
+    };
+    QAccessibleInterface* table = reader("frmLadder", "grdLadder");
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    const auto focusedCell = [table] {
+        QAccessibleInterface* cell = table->focusChild();
+        return cell == nullptr ? std::string("(none)") : utf8(cell->text(QAccessible::Name));
+    };
+    EXPECT_EQ(focusedCell(), rowRead(1));
+    EXPECT_EQ(focusedCell().rfind("1st, Team Belmont, Played 0, Wins 0", 0), 0u) << focusedCell();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(focusedCell(), rowRead(2));
+    QTest::keyClick(grid, Qt::Key_End);
+    EXPECT_EQ(focusedCell(), rowRead(16));
+    // Each column is named by its heading too, for a screen reader that reads cell by cell.
+    for (int col = 0; col < ladder.cols(); ++col) {
+        EXPECT_EQ(utf8(table->tableInterface()->columnDescription(col)), ladder.cell(0, col)) << col;
+    }
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(grid->window()->focusWidget(), widget("frmLadder", "cmdOK"));
+    QTest::keyClick(grid->window()->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(grid->window()->focusWidget(), grid);
+    run("key frmLadder Enter");
+    EXPECT_FALSE(shown("frmLadder"));
+}
+
+// A picked offer is told as a row whole, as a sighted player reads it under the grid: the club, its offer
+// and its seasons, the figure the last pick left as it was too.
+TEST_F(AccessibilityTold, APickedOfferIsToldWholeThoughItsSumIsTheLastPicksSum) {
+    run("click frmSplash.Label1");
+    run("include setups/contract_offers.vsc");
+    run("click frmContracts.grdContracts(1,3)");
+    m_hearing.take();
+    // Two offers of one sum for different seasons.
+    ASSERT_EQ(caption("frmContracts.lblOfferContract"), "4000");
+    run("click frmContracts.grdContracts(3,3)");
+    ASSERT_EQ(caption("frmContracts.lblOfferContract"), "4000");
+    EXPECT_EQ(m_hearing.take(), caption("frmContracts.lblTeamContract") + "\nOffer ($): 4000\nSeasons: " +
+                                    caption("frmContracts.lblLengthContract") + "\n");
 }
 
 // A quarter pressed tells its line of commentary, and its end the score, once.
