@@ -82,6 +82,10 @@ bool readable(const QWidget& label);
 // it as an unchanged name and a selection in a popup that is not open, which Orca passes over.
 void tellEntryStepped(QWidget& list);
 
+// Has the lists of a dialog the game does not draw itself (the Open dialog's files) tell the entry in focus
+// again when an arrow key leaves it where it was: with one file, Up and Down would say nothing.
+void readEntriesByKeys(QWidget& dialog);
+
 // Tells a screen reader a change of the game without moving the focus: a notification shown in the window,
 // which a screen reader speaks as it appears.
 void tell(QWidget& window, const QString& text);

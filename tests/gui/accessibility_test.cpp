@@ -9,15 +9,25 @@
 #include "forms/form.h"
 #include "forms/numtext.h"
 #include "gui/captionLabel.h"
+#include "gui/qtprompts.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
 #include "scenario.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -540,6 +550,91 @@ TEST(AccessibilityScreenReader, AScreenReaderStartingLateFindsTheWindowsUpWholeA
     run("step frmTraining.udKicking up");
     const std::string figure = session.registry().find("frmTraining")->findField("lblKicking")->value();
     EXPECT_NE(hearing.take().find("Kicking: " + figure), std::string::npos);
+}
+
+// The entry a screen reader is told has the focus, as the bridge to the bus takes each focus event: the
+// cell's own name where the event names one, else the control's.
+class FocusHeard {
+public:
+    FocusHeard() {
+        s_heard = this;
+        QAccessible::installUpdateHandler(&note);
+        gui::installAccessibility();
+    }
+    ~FocusHeard() {
+        QAccessible::installUpdateHandler(nullptr);
+        gui::installAccessibility();
+        s_heard = nullptr;
+    }
+    FocusHeard(const FocusHeard&) = delete;
+    FocusHeard& operator=(const FocusHeard&) = delete;
+    std::string last() const { return m_last; }
+
+private:
+    static void note(QAccessibleEvent* event) {
+        if (s_heard == nullptr || event->type() != QAccessible::Focus) {
+            return;
+        }
+        QAccessibleInterface* focused = event->accessibleInterface();
+        s_heard->m_last = focused != nullptr ? utf8(focused->text(QAccessible::Name)) : std::string();
+    }
+    static inline FocusHeard* s_heard = nullptr;
+    std::string m_last;
+};
+
+// The Open dialog over a folder holding one career: its list taking the focus says the file in focus, not
+// the list alone, and Up and Down, which have nowhere to move it, say the file again.
+TEST(AccessibilityOnBus, TheOpenDialogsListSaysTheFileInFocusAndTheArrowsSayItAgain) {
+    if (!bridgeListens()) {
+        GTEST_SKIP() << "no bridge to an accessibility bus: gui.program.events_sent runs this on one";
+    }
+    const Listening listening;
+    const FocusHeard focus;
+    Hearing hearing;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile career(folder.filePath(QStringLiteral("Sam Jones.qzs")));
+    ASSERT_TRUE(career.open(QIODevice::WriteOnly));
+    career.close();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no Open dialog came up";
+            return;
+        }
+        QAbstractItemView* list = nullptr;
+        for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) {
+            if (view->isVisible() && qobject_cast<QFileSystemModel*>(view->model()) != nullptr &&
+                qobject_cast<QHeaderView*>(view) == nullptr) {
+                list = view;
+            }
+        }
+        if (list == nullptr) {
+            ADD_FAILURE() << "the Open dialog shows no list of files";
+            dialog->reject();
+            return;
+        }
+        const QModelIndex root = list->rootIndex();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(root) == 1; }, 20000));
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        list->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(focus.last(), "Sam Jones.qzs");
+        hearing.take();
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            QTest::keyClick(list, key);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return hearing.take() == "Sam Jones.qzs\n"; }, 20000)) << key;
+        }
+        inspected = true;
+        dialog->reject();
+    });
+    gui::QtPrompts prompts;
+    EXPECT_EQ(prompts.openFile("Veltrick Save files (*.qzs)|*.qzs"), std::nullopt);
+    QDir::setCurrent(before);
+    EXPECT_TRUE(inspected);
 }
 
 class AccessibilityTold : public ::testing::Test {
