@@ -25,6 +25,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -90,6 +91,22 @@ void collectFaults(const gui::ScreenWindow& window, std::set<std::string>& fault
         const bool usable = widget != nullptr && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
         if (state.focusable && usable && node->text(QAccessible::Name).isEmpty()) {
             faults.insert(screen + ": " + path + " has no name");
+        }
+        // A table shown is reached by keys, however little a player picks from it, and names each column
+        // by the heading over it.
+        if (QAccessibleTableInterface* table = node->tableInterface();
+            table != nullptr && node->role() == QAccessible::Table && widget != nullptr && widget->isEnabled()) {
+            if (!state.focusable) {
+                faults.insert(screen + ": " + path + " is a table no key reaches");
+            }
+            auto* items = qobject_cast<QTableWidget*>(widget);
+            for (int col = 0; items != nullptr && items->rowCount() > 0 && col < table->columnCount(); ++col) {
+                const QTableWidgetItem* heading = items->item(0, col);
+                if (heading != nullptr && table->columnDescription(col) != heading->text()) {
+                    faults.insert(screen + ": " + path + " names column " + std::to_string(col) + " \"" +
+                                  utf8(table->columnDescription(col)) + "\"");
+                }
+            }
         }
         // A table's cells and a list's rows carry their own text; the table itself is checked above.
         if (node->role() == QAccessible::Table || node->role() == QAccessible::ComboBox ||
@@ -252,6 +269,32 @@ TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseCont
         EXPECT_EQ(found->second.role, wanted.role) << path << " is heard as role " << found->second.role;
         EXPECT_EQ(found->second.value, wanted.value) << path;
     }
+}
+
+// Every screen the game registers, shown over a signed rookie's career as the game's code shows it, is read
+// without a fault: whatever a player reaches it by, no list of screens leaves one out.
+TEST(AccessibilityScreenReader, EveryRegisteredScreenShownIsReadWithoutAFault) {
+    const Listening listening;
+    Walk walk;
+    CheckedView view;
+    walk.watch(view);
+    std::ostringstream out;
+    const scenario::Options options = guitest::withView(view);
+    scenario::Session session(kScripts / "here.vsc", out, options);
+    for (const char* line : {"auto yes", "include setups/new_player.vsc", "choose frmSetup.lstPosition Wing",
+                             "include setups/signed_rookie.vsc"}) {
+        ASSERT_TRUE(session.run(line)) << line << "\n" << out.str();
+    }
+    const std::vector<std::string> screens = session.registry().screenNames();
+    for (const std::string& screen : screens) {
+        EXPECT_TRUE(session.run("show " + screen)) << screen << "\n" << out.str();
+        EXPECT_TRUE(walk.seen.count(screen) == 1) << screen << " never shown";
+    }
+    std::string all;
+    for (const std::string& fault : walk.faults) {
+        all += fault + "\n";
+    }
+    EXPECT_TRUE(walk.faults.empty()) << all;
 }
 
 // A window drawn for the naming rule alone: labels and a field where a case puts them, in pixels.
