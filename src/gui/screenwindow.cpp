@@ -1043,6 +1043,8 @@ void ScreenWindow::syncControl(Binding& binding) {
     const KindView& kind = kindView(control.kind());
     auto* label = control.kind() == ControlKind::Label ? static_cast<CaptionLabel*>(widget) : nullptr;
     const QString captionBefore = m_noting && label != nullptr ? label->caption() : QString();
+    auto* bar = control.kind() == ControlKind::ProgressBar ? static_cast<CaptionBar*>(widget) : nullptr;
+    const QString barBefore = m_noting && bar != nullptr ? bar->text() : QString();
     const bool usableBefore = m_noting && usableStop(widget);
     if (kind.hasFont) {
         syncFont(binding);
@@ -1068,6 +1070,10 @@ void ScreenWindow::syncControl(Binding& binding) {
         if (label != nullptr && label->caption() != captionBefore &&
             std::find(m_changed.begin(), m_changed.end(), label) == m_changed.end()) {
             m_changed.emplace_back(label);
+        }
+        if (bar != nullptr && bar->text() != barBefore &&
+            std::find(m_barsChanged.begin(), m_barsChanged.end(), bar) == m_barsChanged.end()) {
+            m_barsChanged.emplace_back(bar);
         }
     }
 }
@@ -1111,7 +1117,26 @@ void ScreenWindow::readyForScreenReader() {
 }
 
 void ScreenWindow::tellChanges(bool playerActed) {
-    if (m_changed.empty() || !(playerActed || m_usableMoved)) {
+    if (!(playerActed || m_usableMoved)) {
+        return;
+    }
+    // Each bar by its name with the figure it shows, "Boots: 96", in the order they stand.
+    QStringList worn;
+    if (isVisible() && isEnabled()) {
+        std::vector<CaptionBar*> bars;
+        for (const QPointer<CaptionBar>& bar : m_barsChanged) {
+            if (bar != nullptr && bar->isVisibleTo(this) && !bar->text().isEmpty()) {
+                bars.push_back(bar);
+            }
+        }
+        m_barsChanged.clear();
+        sortReadingOrder(bars, [this](const QWidget* bar) { return QRect(bar->mapTo(this, QPoint(0, 0)), bar->size()); });
+        for (const CaptionBar* bar : bars) {
+            worn.append(bar->accessibleName() + QStringLiteral(": ") + bar->text());
+        }
+    }
+    if (m_changed.empty()) {
+        tell(*this, worn.join(QLatin1Char('\n')));
         return;
     }
     const auto shown = [this](const CaptionLabel* label) {
@@ -1191,7 +1216,7 @@ void ScreenWindow::tellChanges(bool playerActed) {
         lines.append(row.isEmpty() ? label->caption() : row + QStringLiteral(": ") + label->caption());
         lastRow = row;
     }
-    tell(*this, lines.join(QLatin1Char('\n')));
+    tell(*this, (lines + worn).join(QLatin1Char('\n')));
 }
 
 bool ScreenWindow::setOwner(ScreenWindow* owner) {

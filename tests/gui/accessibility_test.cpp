@@ -852,6 +852,26 @@ TEST_F(AccessibilityTold, APickedOfferIsToldWholeThoughItsSumIsTheLastPicksSum) 
                                     caption("frmContracts.lblLengthContract") + "\n");
 }
 
+// The wear a round puts on the gear and the body, which the career screen's bars show as it comes back, is
+// told then, each bar with its figure, once: the bars changed while the player was in the round.
+TEST_F(AccessibilityTold, TheWearOfARoundIsToldAsTheCareerScreenComesBack) {
+    run("include setups/new_player.vsc");
+    run("choose frmSetup.lstPosition Wing");
+    run("include setups/signed_rookie.vsc");
+    const auto bar = [this](const char* name) {
+        const auto& shown = forms::as<forms::ProgressBar>(*m_session.registry().find("frmMain")->findField(name));
+        return shown.caption();
+    };
+    const std::string bootsBefore = bar("pbBoots");
+    m_hearing.take();
+    run("include setups/week.vsc");
+    ASSERT_TRUE(shown("frmMain"));
+    ASSERT_NE(bar("pbBoots"), bootsBefore) << "the week wore no boots";
+    const std::string told = m_hearing.take();
+    EXPECT_NE(told.find("Boots: " + bar("pbBoots") + "\n"), std::string::npos) << told;
+    EXPECT_NE(told.find("Overall: " + bar("pbGearOverall") + "\n"), std::string::npos) << told;
+}
+
 // A quarter pressed tells its line of commentary, and its end the score, once.
 TEST_F(AccessibilityTold, AQuarterTellsItsCommentaryAndItsScore) {
     run("include setups/new_player.vsc");
