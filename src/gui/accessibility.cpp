@@ -8,6 +8,7 @@
 #include "gui/captionLabel.h"
 #include "gui/choiceBox.h"
 #include "gui/frameWidget.h"
+#include "gui/gridWidget.h"
 #include "gui/optionWidget.h"
 #include "gui/readingOrder.h"
 #include "gui/screenwindow.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -537,6 +539,41 @@ bool newsOfControl(const QWidget& control, QAccessible::Event type) {
            window->isActiveWindow();
 }
 
+// The child of an item view's interface that stands for the entry in focus in it, or -1: none, or a grid's
+// heading, which the focus stands on only until a row is reached.
+int entryInFocus(QAbstractItemView& items) {
+    const QModelIndex at = items.currentIndex();
+    if (!at.isValid() || at.parent() != items.rootIndex()) {
+        return -1;
+    }
+    if (const auto* grid = dynamic_cast<const GridWidget*>(&items); grid != nullptr && !grid->onRow()) {
+        return -1;
+    }
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&items);
+    QAccessibleTableInterface* table = view != nullptr ? view->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table != nullptr ? table->cellAt(at.row(), at.column()) : nullptr;
+    return cell != nullptr ? view->indexOfChild(cell) : -1;
+}
+
+void fromPlayersWindows(QAccessibleEvent* event);
+
+// An item view taking the focus is told with its entry in focus (the Open dialog's one file, a ladder's
+// first club): Qt tells the view alone after its entry, and a screen reader then says only "Files tree".
+bool toldWithEntry(QAccessibleEvent& event) {
+    auto* items = qobject_cast<QAbstractItemView*>(event.object());
+    if (event.type() != QAccessible::Focus || event.child() >= 0 || items == nullptr) {
+        return false;
+    }
+    const int entry = entryInFocus(*items);
+    if (entry < 0) {
+        return false;
+    }
+    QAccessibleEvent withEntry(items, QAccessible::Focus);
+    withEntry.setChild(entry);
+    fromPlayersWindows(&withEntry);
+    return true;
+}
+
 // Only what is news to a screen reader goes to it (Qt calls the handler only while its bridge listens).
 // Each window itself, and each telling, is told wherever it stands.
 void fromPlayersWindows(QAccessibleEvent* event) {
@@ -552,6 +589,9 @@ void fromPlayersWindows(QAccessibleEvent* event) {
         return;
     }
     if (widget != nullptr && !widget->isWindow() && !isNews(widget) && !newsOfControl(*widget, event->type())) {
+        return;
+    }
+    if (toldWithEntry(*event)) {
         return;
     }
     if (g_nextHandler != nullptr) {
@@ -1053,6 +1093,55 @@ void applyNames(std::vector<NameSource>& sources) {
             QAccessibleValueChangeEvent event(source.widget, figureOf(source.figureTold).value_or(0.0));
             QAccessible::updateAccessibility(&event);
         }
+    }
+}
+
+namespace {
+
+// Tells again the entry an arrow key leaves where it was in a list (the Open dialog's only file), as a
+// sighted player sees it still marked: Qt tells a move only, and the key would be met with silence.
+class EntryStaying : public QObject {
+public:
+    explicit EntryStaying(QAbstractItemView& items) : QObject(&items), m_items(items) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !g_listening) {
+            return false;
+        }
+        switch (static_cast<const QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            break;
+        default:
+            return false;
+        }
+        const QPersistentModelIndex before = m_items.currentIndex();
+        // Looked at once the view has taken the key.
+        QMetaObject::invokeMethod(
+            this,
+            [this, before] {
+                if (before.isValid() && m_items.hasFocus() && m_items.currentIndex() == before) {
+                    tell(*m_items.window(), before.data(Qt::DisplayRole).toString());
+                }
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QAbstractItemView& m_items;
+};
+
+}  // namespace
+
+void readEntriesByKeys(QWidget& dialog) {
+    for (QAbstractItemView* items : dialog.findChildren<QAbstractItemView*>()) {
+        items->installEventFilter(new EntryStaying(*items));
     }
 }
 

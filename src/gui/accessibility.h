@@ -95,6 +95,10 @@ void tellEntryStepped(QWidget& list);
 // on), for a game built against one before it, which has no attributes to give.
 void keepEntryRow(QComboBox& list);
 
+// Has the lists of a dialog the game does not draw itself (the Open dialog's files) tell the entry in focus
+// again when an arrow key leaves it where it was: with one file, Up and Down would say nothing.
+void readEntriesByKeys(QWidget& dialog);
+
 // Tells a screen reader a change of the game without moving the focus: a notification shown in the window,
 // which a screen reader speaks as it appears.
 void tell(QWidget& window, const QString& text);

@@ -30,6 +30,9 @@ public:
     // Whether the game would take a pick of `row` now (none: it never would).
     std::function<bool(int row)> picks;
 
+    // Whether the current cell stands on a row the keys reach, under the headings.
+    bool onRow() const { return m_keyCol >= 0 && currentRow() >= m_firstRow; }
+
     bool pressedByKeys() const override;
     void pressByKey() override;
 

@@ -1,6 +1,8 @@
 // Message boxes in plain text, Yes/No questions with their icon and default, and the open-file dialog.
 #include "gui/qtprompts.h"
 
+#include "gui/accessibility.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -82,8 +84,14 @@ forms::Answer QtPrompts::question(const std::string& text, const std::string& ti
 
 std::optional<std::string> QtPrompts::openFile(const std::string& filter) {
     opening();
-    const QString chosen = QFileDialog::getOpenFileName(parent(), QStringLiteral("Open"),
-                                                        QDir::currentPath(), qtFileFilter(filter));
+    // As QFileDialog::getOpenFileName makes it, kept in hand so that its lists are read by keys.
+    QFileDialog dialog(parent(), QStringLiteral("Open"), QDir::currentPath(), qtFileFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    readEntriesByKeys(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString chosen = dialog.selectedFiles().front();
     if (chosen.isEmpty()) {
         return std::nullopt;
     }

@@ -343,9 +343,33 @@ void syncOptionButton(const forms::OptionButton& model, QRadioButton* option) {
     syncOptionStops(model, option);
 }
 
+// The column a screen reader reads a grid's rows whole at: the one a player picks by, else, in a grid a
+// player only reads under its headings (the ladder), the first; -1 in a grid with no headings.
+int readingColumn(const forms::Grid& model) {
+    if (model.keyCol() >= 0 && model.keyCol() < model.cols()) {
+        return model.keyCol();
+    }
+    return model.fixedRows() > 0 && model.cols() > 0 && model.keyCol() < 0 ? 0 : -1;
+}
+
+// While a screen reader listens, a grid a player only reads is reached by keys as one he picks from is:
+// Tab stops at it and the arrows move its current row, from the first under the headings, each row read
+// whole; Space and Enter pick nothing there, Enter going on to the default button. Without one, such a
+// grid takes no focus, as designed.
+void syncGridKeys(const forms::Grid& model, GridWidget* table) {
+    const bool readByKeys = model.keyCol() < 0 && readingColumn(model) >= 0 && screenReaderListens();
+    table->setKeys(readByKeys ? readingColumn(model) : model.keyCol(), model.fixedRows());
+    table->setTabStop(model.tabStop() || readByKeys);
+    if (!readByKeys) {
+        table->setCurrentRow(model.row());
+    } else if (table->currentRow() < model.fixedRows()) {
+        table->setCurrentRow(model.fixedRows());
+    }
+}
+
 // A screen reader names a grid's columns by their headings, the fixed top row (through Qt's header, which
-// stays hidden), and reads a row a player picks from whole at its key cell: the club, its offer and its
-// seasons, not the club alone.
+// stays hidden), and reads a row whole at its reading cell: the club, its offer and its seasons, not the
+// club alone; a club's place on the ladder and every figure after it.
 void syncGridReading(const forms::Grid& model, GridWidget* table) {
     if (model.fixedRows() == 0) {
         return;
@@ -357,7 +381,8 @@ void syncGridReading(const forms::Grid& model, GridWidget* table) {
             table->setHorizontalHeaderItem(col, new QTableWidgetItem(heading));
         }
     }
-    if (model.keyCol() < 0 || model.keyCol() >= model.cols()) {
+    const int keyCol = readingColumn(model);
+    if (keyCol < 0) {
         return;
     }
     for (int row = model.fixedRows(); row < model.rows(); ++row) {
@@ -366,10 +391,10 @@ void syncGridReading(const forms::Grid& model, GridWidget* table) {
             const QString cell = text(model.cell(row, col));
             const QString heading = spokenCaption(text(model.cell(0, col)));
             if (!cell.isEmpty()) {
-                parts.append(heading.isEmpty() || col == model.keyCol() ? cell : heading + QLatin1Char(' ') + cell);
+                parts.append(heading.isEmpty() || col == keyCol ? cell : heading + QLatin1Char(' ') + cell);
             }
         }
-        QTableWidgetItem* key = table->item(row, model.keyCol());
+        QTableWidgetItem* key = table->item(row, keyCol);
         const QString spoken = parts.join(QStringLiteral(", "));
         if (key != nullptr && key->data(Qt::AccessibleTextRole).toString() != spoken) {
             key->setData(Qt::AccessibleTextRole, spoken);
@@ -409,9 +434,7 @@ void syncGrid(const forms::Grid& model, GridWidget* table) {
             }
         }
     }
-    table->setKeys(model.keyCol(), model.fixedRows());
-    table->setTabStop(model.tabStop());
-    table->setCurrentRow(model.row());
+    syncGridKeys(model, table);
     if (screenReaderListens()) {
         syncGridReading(model, table);
     }
@@ -698,8 +721,10 @@ void ScreenWindow::orderTabs() {
     std::vector<Stop> stops;
     for (const Binding& binding : m_bindings) {
         QWidget* widget = binding.widget;
-        // Every control that takes the focus has its place, a Tab stop now or later (an option once picked).
-        if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus) {
+        // Every control that takes the focus has its place, a Tab stop now or later (an option once picked,
+        // a grid once it holds a row to pick or a screen reader listens).
+        if (widget != nullptr &&
+            (widget->focusPolicy() != Qt::NoFocus || binding.control->kind() == ControlKind::Grid)) {
             stops.push_back(Stop{widget, QRect(widget->mapTo(this, QPoint(0, 0)), widget->size())});
         }
     }
@@ -1019,6 +1044,8 @@ void ScreenWindow::syncControl(Binding& binding) {
     const KindView& kind = kindView(control.kind());
     auto* label = control.kind() == ControlKind::Label ? static_cast<CaptionLabel*>(widget) : nullptr;
     const QString captionBefore = m_noting && label != nullptr ? label->caption() : QString();
+    auto* bar = control.kind() == ControlKind::ProgressBar ? static_cast<CaptionBar*>(widget) : nullptr;
+    const QString barBefore = m_noting && bar != nullptr ? bar->text() : QString();
     const bool usableBefore = m_noting && usableStop(widget);
     if (kind.hasFont) {
         syncFont(binding);
@@ -1044,6 +1071,10 @@ void ScreenWindow::syncControl(Binding& binding) {
         if (label != nullptr && label->caption() != captionBefore &&
             std::find(m_changed.begin(), m_changed.end(), label) == m_changed.end()) {
             m_changed.emplace_back(label);
+        }
+        if (bar != nullptr && bar->text() != barBefore &&
+            std::find(m_barsChanged.begin(), m_barsChanged.end(), bar) == m_barsChanged.end()) {
+            m_barsChanged.emplace_back(bar);
         }
     }
 }
@@ -1079,6 +1110,7 @@ void ScreenWindow::readyForScreenReader() {
     }
     for (const Binding& binding : m_bindings) {
         if (binding.widget != nullptr && binding.control->kind() == ControlKind::Grid) {
+            syncGridKeys(as<forms::Grid>(*binding.control), static_cast<GridWidget*>(binding.widget));
             syncGridReading(as<forms::Grid>(*binding.control), static_cast<GridWidget*>(binding.widget));
         }
     }
@@ -1086,7 +1118,26 @@ void ScreenWindow::readyForScreenReader() {
 }
 
 void ScreenWindow::tellChanges(bool playerActed) {
-    if (m_changed.empty() || !(playerActed || m_usableMoved)) {
+    if (!(playerActed || m_usableMoved)) {
+        return;
+    }
+    // Each bar by its name with the figure it shows, "Boots: 96", in the order they stand.
+    QStringList worn;
+    if (isVisible() && isEnabled()) {
+        std::vector<CaptionBar*> bars;
+        for (const QPointer<CaptionBar>& bar : m_barsChanged) {
+            if (bar != nullptr && bar->isVisibleTo(this) && !bar->text().isEmpty()) {
+                bars.push_back(bar);
+            }
+        }
+        m_barsChanged.clear();
+        sortReadingOrder(bars, [this](const QWidget* bar) { return QRect(bar->mapTo(this, QPoint(0, 0)), bar->size()); });
+        for (const CaptionBar* bar : bars) {
+            worn.append(bar->accessibleName() + QStringLiteral(": ") + bar->text());
+        }
+    }
+    if (m_changed.empty()) {
+        tell(*this, worn.join(QLatin1Char('\n')));
         return;
     }
     const auto shown = [this](const CaptionLabel* label) {
@@ -1113,18 +1164,32 @@ void ScreenWindow::tellChanges(bool playerActed) {
     const auto sameColumn = [](const NameSource& one, const NameSource& other) {
         return !one.headings.empty() && one.headings == other.headings;
     };
+    // And a line of figures under no headings is told whole, each named by the design or by the line's own
+    // name (not another club's row beside it): a picked offer's sum is heard with its club and seasons
+    // though the last pick showed the same sum.
+    const auto sameLine = [this](const QWidget* one, const QWidget* other) {
+        const QRect line(one->mapTo(this, QPoint(0, 0)), one->size());
+        const QRect at(other->mapTo(this, QPoint(0, 0)), other->size());
+        return one->parentWidget() == other->parentWidget() && at.top() < line.bottom() && line.top() < at.bottom();
+    };
     for (std::size_t at = 0; at < changed.size(); ++at) {
         const NameSource* row = sourceOf(changed[at]);
-        if (row == nullptr || !(figureInRow(*row, changed[at]) || (row->label != nullptr && !row->headings.empty()))) {
+        if (row == nullptr) {
             continue;
         }
+        const bool alongRow = figureInRow(*row, changed[at]);
+        const bool inColumn = row->label != nullptr && !row->headings.empty();
         for (const NameSource& other : m_names) {
             auto* label = dynamic_cast<CaptionLabel*>(other.widget.data());
             if (!shown(label) || std::find(changed.begin(), changed.end(), label) != changed.end()) {
                 continue;
             }
-            const bool along = other.label == row->label && figureInRow(other, label);
-            if (along || (other.label != nullptr && sameColumn(*row, other))) {
+            const bool along = alongRow && other.label == row->label && figureInRow(other, label);
+            const bool online = row->headings.empty() && other.headings.empty() &&
+                                (!other.spokenName.isEmpty() || other.label == row->label) &&
+                                forms::parseNumber(label->caption().trimmed().toStdString()).has_value() &&
+                                sameLine(changed[at], label);
+            if (along || online || (inColumn && other.label != nullptr && sameColumn(*row, other))) {
                 changed.push_back(label);
             }
         }
@@ -1152,7 +1217,7 @@ void ScreenWindow::tellChanges(bool playerActed) {
         lines.append(row.isEmpty() ? label->caption() : row + QStringLiteral(": ") + label->caption());
         lastRow = row;
     }
-    tell(*this, lines.join(QLatin1Char('\n')));
+    tell(*this, (lines + worn).join(QLatin1Char('\n')));
 }
 
 bool ScreenWindow::setOwner(ScreenWindow* owner) {

@@ -22,6 +22,7 @@ class Control;
 
 namespace gui {
 
+class CaptionBar;
 class ScreenView;
 
 class ScreenWindow : public QWidget {
@@ -144,6 +145,10 @@ private:
     // became usable or unusable meanwhile.
     std::vector<QPointer<CaptionLabel>> m_changed;
     bool m_usableMoved = false;
+    // The bars whose figure changed and is not yet told: told once the window is usable again, as the
+    // player comes back to it (the gear and the body worn in a round, under which the career screen stood
+    // disabled).
+    std::vector<QPointer<CaptionBar>> m_barsChanged;
 };
 
 }  // namespace gui

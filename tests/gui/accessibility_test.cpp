@@ -9,6 +9,7 @@
 #include "forms/form.h"
 #include "forms/numtext.h"
 #include "gui/captionLabel.h"
+#include "gui/qtprompts.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
 #include "scenario.h"
@@ -16,12 +17,21 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHash>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVersionNumber>
 #include <gtest/gtest.h>
 
@@ -85,6 +95,22 @@ void collectFaults(const gui::ScreenWindow& window, std::set<std::string>& fault
         const bool usable = widget != nullptr && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
         if (state.focusable && usable && node->text(QAccessible::Name).isEmpty()) {
             faults.insert(screen + ": " + path + " has no name");
+        }
+        // A table shown is reached by keys, however little a player picks from it, and names each column
+        // by the heading over it.
+        if (QAccessibleTableInterface* table = node->tableInterface();
+            table != nullptr && node->role() == QAccessible::Table && widget != nullptr && widget->isEnabled()) {
+            if (!state.focusable) {
+                faults.insert(screen + ": " + path + " is a table no key reaches");
+            }
+            auto* items = qobject_cast<QTableWidget*>(widget);
+            for (int col = 0; items != nullptr && items->rowCount() > 0 && col < table->columnCount(); ++col) {
+                const QTableWidgetItem* heading = items->item(0, col);
+                if (heading != nullptr && table->columnDescription(col) != heading->text()) {
+                    faults.insert(screen + ": " + path + " names column " + std::to_string(col) + " \"" +
+                                  utf8(table->columnDescription(col)) + "\"");
+                }
+            }
         }
         // A table's cells and a list's rows carry their own text; the table itself is checked above.
         if (node->role() == QAccessible::Table || node->role() == QAccessible::ComboBox ||
@@ -247,6 +273,32 @@ TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseCont
         EXPECT_EQ(found->second.role, wanted.role) << path << " is heard as role " << found->second.role;
         EXPECT_EQ(found->second.value, wanted.value) << path;
     }
+}
+
+// Every screen the game registers, shown over a signed rookie's career as the game's code shows it, is read
+// without a fault: whatever a player reaches it by, no list of screens leaves one out.
+TEST(AccessibilityScreenReader, EveryRegisteredScreenShownIsReadWithoutAFault) {
+    const Listening listening;
+    Walk walk;
+    CheckedView view;
+    walk.watch(view);
+    std::ostringstream out;
+    const scenario::Options options = guitest::withView(view);
+    scenario::Session session(kScripts / "here.vsc", out, options);
+    for (const char* line : {"auto yes", "include setups/new_player.vsc", "choose frmSetup.lstPosition Wing",
+                             "include setups/signed_rookie.vsc"}) {
+        ASSERT_TRUE(session.run(line)) << line << "\n" << out.str();
+    }
+    const std::vector<std::string> screens = session.registry().screenNames();
+    for (const std::string& screen : screens) {
+        EXPECT_TRUE(session.run("show " + screen)) << screen << "\n" << out.str();
+        EXPECT_TRUE(walk.seen.count(screen) == 1) << screen << " never shown";
+    }
+    std::string all;
+    for (const std::string& fault : walk.faults) {
+        all += fault + "\n";
+    }
+    EXPECT_TRUE(walk.faults.empty()) << all;
 }
 
 // A window drawn for the naming rule alone: labels and a field where a case puts them, in pixels.
@@ -547,6 +599,91 @@ TEST(AccessibilityScreenReader, AScreenReaderStartingLateFindsTheWindowsUpWholeA
     EXPECT_NE(hearing.take().find("Kicking: " + figure), std::string::npos);
 }
 
+// The entry a screen reader is told has the focus, as the bridge to the bus takes each focus event: the
+// cell's own name where the event names one, else the control's.
+class FocusHeard {
+public:
+    FocusHeard() {
+        s_heard = this;
+        QAccessible::installUpdateHandler(&note);
+        gui::installAccessibility();
+    }
+    ~FocusHeard() {
+        QAccessible::installUpdateHandler(nullptr);
+        gui::installAccessibility();
+        s_heard = nullptr;
+    }
+    FocusHeard(const FocusHeard&) = delete;
+    FocusHeard& operator=(const FocusHeard&) = delete;
+    std::string last() const { return m_last; }
+
+private:
+    static void note(QAccessibleEvent* event) {
+        if (s_heard == nullptr || event->type() != QAccessible::Focus) {
+            return;
+        }
+        QAccessibleInterface* focused = event->accessibleInterface();
+        s_heard->m_last = focused != nullptr ? utf8(focused->text(QAccessible::Name)) : std::string();
+    }
+    static inline FocusHeard* s_heard = nullptr;
+    std::string m_last;
+};
+
+// The Open dialog over a folder holding one career: its list taking the focus says the file in focus, not
+// the list alone, and Up and Down, which have nowhere to move it, say the file again.
+TEST(AccessibilityOnBus, TheOpenDialogsListSaysTheFileInFocusAndTheArrowsSayItAgain) {
+    if (!bridgeListens()) {
+        GTEST_SKIP() << "no bridge to an accessibility bus: gui.program.events_sent runs this on one";
+    }
+    const Listening listening;
+    const FocusHeard focus;
+    Hearing hearing;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile career(folder.filePath(QStringLiteral("Sam Jones.qzs")));
+    ASSERT_TRUE(career.open(QIODevice::WriteOnly));
+    career.close();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no Open dialog came up";
+            return;
+        }
+        QAbstractItemView* list = nullptr;
+        for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) {
+            if (view->isVisible() && qobject_cast<QFileSystemModel*>(view->model()) != nullptr &&
+                qobject_cast<QHeaderView*>(view) == nullptr) {
+                list = view;
+            }
+        }
+        if (list == nullptr) {
+            ADD_FAILURE() << "the Open dialog shows no list of files";
+            dialog->reject();
+            return;
+        }
+        const QModelIndex root = list->rootIndex();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(root) == 1; }, 20000));
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        list->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(focus.last(), "Sam Jones.qzs");
+        hearing.take();
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            QTest::keyClick(list, key);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return hearing.take() == "Sam Jones.qzs\n"; }, 20000)) << key;
+        }
+        inspected = true;
+        dialog->reject();
+    });
+    gui::QtPrompts prompts;
+    EXPECT_EQ(prompts.openFile("Veltrick Save files (*.qzs)|*.qzs"), std::nullopt);
+    QDir::setCurrent(before);
+    EXPECT_TRUE(inspected);
+}
+
 class AccessibilityTold : public ::testing::Test {
 protected:
     AccessibilityTold() : m_options(guitest::withView(m_view)), m_session(kScripts / "here.vsc", m_out, m_options) {}
@@ -575,6 +712,8 @@ private:
     std::ostringstream m_out;
     CheckedView m_view;
     scenario::Options m_options;
+
+protected:
     scenario::Session m_session;
 };
 
@@ -699,6 +838,86 @@ TEST_F(AccessibilityTold, ASpinnersPressTellsTheFigureItChanged) {
     run("key frmMain Alt+T");
     const std::string reopened = m_hearing.take();
     EXPECT_EQ(reopened.find("Kicking"), std::string::npos) << reopened;
+}
+
+// The ladder a player only reads is reached by keys while a screen reader listens: it takes the focus as the
+// window opens, on its first club, and Up and Down read each club's row whole with the column headings, as a
+// sighted player reads across it; Enter still closes the window, and Tab reaches OK.
+TEST_F(AccessibilityTold, TheLadderOpensOnItsFirstRowAndTheArrowsReadEachRowWithItsHeadings) {
+    run("include setups/new_player.vsc");
+    run("choose frmSetup.lstPosition Wing");
+    run("include setups/signed_rookie.vsc");
+    run("click frmMain.cmdTeamDetails");
+    run("click frmTeam.cmdLadder");
+    QWidget* grid = widget("frmLadder", "grdLadder");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->window()->focusWidget(), grid) << "the ladder does not hold the focus as it opens";
+    const auto& ladder = forms::as<forms::Grid>(*m_session.registry().find("frmLadder")->findField("grdLadder"));
+    const auto rowRead = [&ladder](int row) {
+        std::string read = ladder.cell(row, 0);
+        for (int col = 1; col < ladder.cols(); ++col) {
+            read += ", " + ladder.cell(0, col) + " " + ladder.cell(row, col);
+        }
+        return read;
+    };
+    QAccessibleInterface* table = reader("frmLadder", "grdLadder");
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    const auto focusedCell = [table] {
+        QAccessibleInterface* cell = table->focusChild();
+        return cell == nullptr ? std::string("(none)") : utf8(cell->text(QAccessible::Name));
+    };
+    EXPECT_EQ(focusedCell(), rowRead(1));
+    EXPECT_EQ(focusedCell().rfind("1st, Team Belmont, Played 0, Wins 0", 0), 0u) << focusedCell();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(focusedCell(), rowRead(2));
+    QTest::keyClick(grid, Qt::Key_End);
+    EXPECT_EQ(focusedCell(), rowRead(16));
+    // Each column is named by its heading too, for a screen reader that reads cell by cell.
+    for (int col = 0; col < ladder.cols(); ++col) {
+        EXPECT_EQ(utf8(table->tableInterface()->columnDescription(col)), ladder.cell(0, col)) << col;
+    }
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(grid->window()->focusWidget(), widget("frmLadder", "cmdOK"));
+    QTest::keyClick(grid->window()->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(grid->window()->focusWidget(), grid);
+    run("key frmLadder Enter");
+    EXPECT_FALSE(shown("frmLadder"));
+}
+
+// A picked offer is told as a row whole, as a sighted player reads it under the grid: the club, its offer
+// and its seasons, the figure the last pick left as it was too.
+TEST_F(AccessibilityTold, APickedOfferIsToldWholeThoughItsSumIsTheLastPicksSum) {
+    run("click frmSplash.Label1");
+    run("include setups/contract_offers.vsc");
+    run("click frmContracts.grdContracts(1,3)");
+    m_hearing.take();
+    // Two offers of one sum for different seasons.
+    ASSERT_EQ(caption("frmContracts.lblOfferContract"), "4000");
+    run("click frmContracts.grdContracts(3,3)");
+    ASSERT_EQ(caption("frmContracts.lblOfferContract"), "4000");
+    EXPECT_EQ(m_hearing.take(), caption("frmContracts.lblTeamContract") + "\nOffer ($): 4000\nSeasons: " +
+                                    caption("frmContracts.lblLengthContract") + "\n");
+}
+
+// The wear a round puts on the gear and the body, which the career screen's bars show as it comes back, is
+// told then, each bar with its figure, once: the bars changed while the player was in the round.
+TEST_F(AccessibilityTold, TheWearOfARoundIsToldAsTheCareerScreenComesBack) {
+    run("include setups/new_player.vsc");
+    run("choose frmSetup.lstPosition Wing");
+    run("include setups/signed_rookie.vsc");
+    const auto bar = [this](const char* name) {
+        const auto& shown = forms::as<forms::ProgressBar>(*m_session.registry().find("frmMain")->findField(name));
+        return shown.caption();
+    };
+    const std::string bootsBefore = bar("pbBoots");
+    m_hearing.take();
+    run("include setups/week.vsc");
+    ASSERT_TRUE(shown("frmMain"));
+    ASSERT_NE(bar("pbBoots"), bootsBefore) << "the week wore no boots";
+    const std::string told = m_hearing.take();
+    EXPECT_NE(told.find("Boots: " + bar("pbBoots") + "\n"), std::string::npos) << told;
+    EXPECT_NE(told.find("Overall: " + bar("pbGearOverall") + "\n"), std::string::npos) << told;
 }
 
 // A quarter pressed tells its line of commentary, and its end the score, once.
