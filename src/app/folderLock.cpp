@@ -73,11 +73,17 @@ std::optional<FolderLock>& held() {
     return lock;
 }
 
-// Whether the folder at this path is the one the game holds, by its identity: the same folder however
-// the path reaches it.
-bool isHeldFolder(const fs::path& folder) {
-    struct stat target {};
-    return held() && ::stat(folder.c_str(), &target) == 0 && held()->isFolder(target);
+// Whether the folder that a look at the path found (STANDING) is the one the game holds, by its identity,
+// however the path reaches it, with its lock file still the one held. The lock file is looked at in the
+// folder held, never at the path again: a folder put under the name after the look is not the one judged.
+bool holdsStillAt(const fs::path& folder, const struct stat& standing) {
+    if (!held() || !held()->isFolder(standing)) {
+        return false;
+    }
+    if (forms::FileHooks* hooks = forms::fileHooks()) {
+        hooks->afterLook(folder / kFolderLockName);
+    }
+    return held()->standsInFolder();
 }
 
 }  // namespace
@@ -174,13 +180,10 @@ FolderLock::~FolderLock() {
 }
 
 bool FolderLock::standsInFolder() const {
-    return standsIn(m_folder);
-}
-
-bool FolderLock::standsIn(const fs::path& folder) const {
     struct stat atName {};
     struct stat opened {};
-    return m_file.number() >= 0 && ::lstat((folder / kFolderLockName).c_str(), &atName) == 0 &&
+    return m_file.number() >= 0 &&
+           ::fstatat(m_directory.number(), std::string(kFolderLockName).c_str(), &atName, AT_SYMLINK_NOFOLLOW) == 0 &&
            ::fstat(m_file.number(), &opened) == 0 && sameFile(atName, opened);
 }
 
@@ -215,16 +218,27 @@ FolderFault whyNotLocked(const forms::FileError& error, const fs::path& folder) 
     FolderFault fault{.why = error.what(), .folder = folder};
     // Whatever stands at the lock file's name and cannot be the lock is no file of the player's: the game
     // makes its own there once it is gone. The player is told to take it away only where he can: where it
-    // is his, or the folder is his, or the folder has no sticky bit keeping others' names from him.
-    struct stat atName {};
+    // is his, or the folder is his, or the folder has no sticky bit keeping others' names from him. The
+    // folder and the name in it are looked at through the one folder opened, with no link followed, so
+    // that both answers are of the same folder whatever is put under its name meanwhile.
+    if (error.systemError() == kFolderInUse) {
+        return fault;
+    }
+    const forms::Descriptor directory(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     struct stat standing {};
+    if (directory.number() < 0 || ::fstat(directory.number(), &standing) != 0) {
+        return fault;
+    }
     const fs::path lock = folder / kFolderLockName;
-    if (error.systemError() == kFolderInUse || ::lstat(lock.c_str(), &atName) != 0) {
+    if (forms::FileHooks* hooks = forms::fileHooks()) {
+        hooks->afterLook(lock);
+    }
+    struct stat atName {};
+    if (::fstatat(directory.number(), std::string(kFolderLockName).c_str(), &atName, AT_SYMLINK_NOFOLLOW) != 0) {
         return fault;
     }
     const uid_t player = ::geteuid();
-    const bool his = atName.st_uid == player ||
-                     (::stat(folder.c_str(), &standing) == 0 && (standing.st_uid == player || (standing.st_mode & S_ISVTX) == 0));
+    const bool his = atName.st_uid == player || standing.st_uid == player || (standing.st_mode & S_ISVTX) == 0;
     fault.mend = his ? "Take it out of the way: rm -r " + lock.string() + "." : std::string(kCopyCareerElsewhere);
     return fault;
 }
@@ -234,7 +248,8 @@ std::optional<fs::path> heldFolder() {
 }
 
 forms::Result<std::optional<FolderLock>> lockToMoveInto(const fs::path& folder) {
-    if (isHeldFolder(folder) && held()->standsIn(folder)) {
+    struct stat standing {};
+    if (::stat(folder.c_str(), &standing) == 0 && holdsStillAt(folder, standing)) {
         return std::optional<FolderLock>();
     }
     forms::Result<FolderLock> lock = FolderLock::take(folder);
@@ -278,19 +293,21 @@ std::optional<FolderFault> folderFault(const fs::path& folder) {
     if (!held()) {
         return std::nullopt;
     }
-    if (held()->isFolder(standing)) {
-        if (held()->standsIn(folder)) {
+    if (holdsStillAt(folder, standing)) {
+        return std::nullopt;
+    }
+    if (!held()->isFolder(standing)) {
+        if (folder.lexically_normal() != held()->folder().lexically_normal()) {
+            // Another folder than the game's: a load's, which takes its own lock before it moves there.
             return std::nullopt;
         }
-    } else if (folder.lexically_normal() != held()->folder().lexically_normal()) {
-        // Another folder than the game's: a load's, which takes its own lock before it moves there.
-        return std::nullopt;
-    } else if (!held()->folderRemoved()) {
-        // What the game holds and where it plays are one folder: the one it holds still stands, elsewhere,
-        // and nothing is written in the one now under its name.
-        return FolderFault{.why = "is no longer the folder the game holds, which was moved away",
-                           .mend = "Put that folder back under this name, or load the career again.",
-                           .folder = folder};
+        if (!held()->folderRemoved()) {
+            // What the game holds and where it plays are one folder: the one it holds still stands,
+            // elsewhere, and nothing is written in the one now under its name.
+            return FolderFault{.why = "is no longer the folder the game holds, which was moved away",
+                               .mend = "Put that folder back under this name, or load the career again.",
+                               .folder = folder};
+        }
     }
     // The game's folder taken away and made again (a stick put back), or its lock file taken away: the
     // game holds it anew, unless another copy has taken it meanwhile.

@@ -49,11 +49,11 @@ public:
     const std::filesystem::path& folder() const { return m_folder; }
     // The folder itself, held open as a place.
     int directory() const { return m_directory.number(); }
-    // Whether the lock file at the folder's name is still the one this lock holds: not when the folder
-    // was taken away, and a folder made again under its name is another one.
+    // Whether the lock file in the folder held, looked at there with no link followed, is still the one
+    // this lock holds: not when it was taken away, nor when the folder was removed. A folder moved under
+    // another name still holds it; whatever now stands at the folder's old name is asked by its identity
+    // (isFolder), never through this lock.
     bool standsInFolder() const;
-    // The same, through another path to the folder.
-    bool standsIn(const std::filesystem::path& folder) const;
     // Whether the folder at this path is the one locked (the same device and inode), however it is reached.
     bool isFolder(const struct stat& folder) const;
     // Whether the folder locked has been taken away (removed, wherever it was moved to).

@@ -135,8 +135,19 @@ void FrmDraftCamp::cmdOK_Click() {
         return;
     }
     // Hidden, not destroyed: the draft reads the camp rank from it.
-    forms::registry().hide(name());
-    forms::registry().show("frmDraft");
+    auto& screens = forms::registry();
+    screens.hide(name());
+    // Another user's name put under the fixture's after the look, where others may put names, stops the
+    // draft's load at its write, which touches no name of his. The draft half formed goes again, the camp
+    // comes back as it was, and the same button says what stands there; pressed once it is moved away, it
+    // forms the AFL season afresh.
+    if (const std::optional<std::string> stopped = app::stoppedByAnotherUsersFile(
+            [&] { screens.show("frmDraft"); }, "The draft could not be opened",
+            "The camp is kept as it was: press Go to Draft! again to go on.")) {
+        screens.destroy("frmDraft");
+        screens.show(name());
+        forms::messageBox(*stopped);
+    }
 }
 
 void FrmDraftCamp::cmdStart_Click() {

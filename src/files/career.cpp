@@ -353,6 +353,15 @@ void LoadCareer() {
     // game plays in the folder that the path names now, by a path with no link or ".." on it, which it
     // also shows: a link changed later turns nothing elsewhere.
     const fs::path chosenPath = fs::path(*chosen).is_absolute() ? fs::path(*chosen) : forms::gameFolder() / *chosen;
+    // The path as named is asked first, as the data folder's is: a folder of another user's on it (one
+    // holding his link to a folder of the player's) would let him choose which career is loaded.
+    if (const std::optional<app::FolderFault> fault =
+            app::whyNotPlayersAlone(chosenPath.parent_path(), app::SharedFolder::Allowed, app::kCopyCareerElsewhere)) {
+        forms::messageBox(app::refusalText(
+            {.name = app::CareerFileName::Folder, .file = fault->folder.string(), .why = fault->why, .mend = fault->mend},
+            kNotLoaded));
+        return;
+    }
     const fs::path file = app::resolvedFolder(chosenPath.parent_path()) / chosenPath.filename();
     const app::StepRun run(app::FileStep::LoadCareer, {.chosen = file});
     const CheckedCareer checked = checkedCareer(file);

@@ -28,7 +28,9 @@ public:
     // Told after each open of a folder's lock file, before its lock (app::FolderLock::take).
     virtual void beforeLock() = 0;
     // Told after a look at what stands under the name at the path and before the call on what it found:
-    // the open of a read, the rename of a write's commit, a delete. None of these is counted.
+    // the open of a read, the rename of a write's commit, a delete; and, for a folder's lock file (the
+    // path names it), after the look that found what stands at the folder's name and before the look at
+    // the lock file in it (app::folderFault, app::whyNotLocked). None of these is counted.
     virtual void afterLook(const std::filesystem::path& path) = 0;
 
 protected:

@@ -215,6 +215,40 @@ TEST(FolderLock, AnotherUsersNameAtTheLockFileIsRefusedNeverLockedAndLeftStandin
         fs::remove(mine);
         fs::remove(moved);
     }
+    // The way on is judged on one folder, the folder looked in and the name in it: a folder of the
+    // player's own put under the folder's name between the two looks (by root, or by the player through
+    // a path of his) does not make the other user's name one the player is told to take away.
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(shared.c_str(), 0, 0), 0);
+    ASSERT_TRUE(beside.other.acts([&] {
+        const int fd = ::open(lockFile.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+        return fd >= 0 && ::close(fd) == 0;
+    })) << beside.other.unavailable().value_or("");
+    const fs::path away = shared.parent_path() / "away";
+    bool swapped = false;
+    std::optional<app::FolderFault> fault;
+    {
+        testgame::ActingAsPlayer playing;
+        forms::Result<FolderLock> lock = FolderLock::take(shared);
+        ASSERT_FALSE(lock.ok());
+        fileWatch::betweenLookAndCall([&](const fs::path& path) {
+            if (path == lockFile && !std::exchange(swapped, true)) {
+                playing.asRoot([&] {
+                    fs::rename(shared, away);
+                    fs::create_directory(shared);
+                    EXPECT_EQ(::chown(shared.c_str(), testgame::powers::kPlayerId, testgame::powers::kPlayerId), 0);
+                });
+            }
+        });
+        fault = app::whyNotLocked(lock.error(), shared);
+        fileWatch::betweenLookAndCall(nullptr);
+    }
+    ASSERT_TRUE(swapped);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->why, "cannot be locked, since its lock file .veltrick.lock belongs to another user");
+    EXPECT_EQ(fault->mend, rootsWayOn);
+    fs::remove_all(shared);
+    fs::rename(away, shared);
 }
 
 // The folder of a step's files, as the step's look finds it: each case ends in what the look says, and
@@ -289,6 +323,32 @@ TEST(FolderLock, TheHeldFolderIsKnownByItselfNotByItsName) {
     fs::remove(folder);
     fs::rename(moved, folder);
     EXPECT_EQ(app::folderFault(folder), std::nullopt);
+}
+
+// The step's look finds the folder at its name to be the one held, and then asks whether its lock file is
+// still the one held in that folder: when the folder is moved away and another put under its name between
+// the two (a stick swapped), the answer is the held folder's, so no lock is taken in the other one, nor is
+// it made the game's; the next look names it.
+TEST(FolderLock, AFolderPutUnderItsNameAfterTheLookIsNotTakenForTheOneHeld) {
+    testgame::TemporaryFolder work("folderLock");
+    const fs::path folder = work.path() / "stick";
+    const fs::path moved = work.path() / "moved";
+    fs::create_directory(folder);
+    app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
+    bool swapped = false;
+    fileWatch::betweenLookAndCall([&](const fs::path& path) {
+        if (path == folder / app::kFolderLockName && !std::exchange(swapped, true)) {
+            fs::rename(folder, moved);
+            fs::create_directory(folder);
+        }
+    });
+    const std::optional<std::string> fault = faultOf(folder);
+    fileWatch::betweenLookAndCall(nullptr);
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(fault, std::nullopt) << "the folder held is still the game's";
+    EXPECT_TRUE(fs::is_empty(folder)) << "a lock was taken in the folder put under the name";
+    EXPECT_EQ(faultOf(folder), "is no longer the folder the game holds, which was moved away");
+    EXPECT_FALSE(otherCopyIn(moved)) << "the game still holds the folder moved away";
 }
 
 // The folder the game holds is the one every file call of a step goes through: another user who may write

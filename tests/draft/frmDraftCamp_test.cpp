@@ -3,19 +3,34 @@
 
 #include "career/frmMain.h"
 #include "career/frmSetup.h"
+#include "contracts/frmContracts.h"
 #include "draft/campTests_table.h"
+#include "fileWatch.h"
 #include "forms/input.h"
 #include "forms/prompts.h"
 #include "forms/registry.h"
 #include "screens/screens.h"
+#include "support/powers.h"
 #include "support/testGame.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class FrmDraftCamp : public testing::Test, protected testgame::Game {
 protected:
@@ -135,6 +150,110 @@ TEST_F(FrmDraftCamp, AWholeCampEndsInTheCampRankAndItsAssessment) {
     EXPECT_FALSE(camp().shown());
     EXPECT_EQ(camp().lblRank.caption(), "65");
     EXPECT_TRUE(registry.find("frmDraft")->shown());
+}
+
+// In a shared folder of root's with the sticky bit, played by a player who is not root: another user, in a
+// process of his own, puts his name under the AFL fixture's name after Go to Draft! has looked, as its
+// write makes its temporary, or between the commit's last look and its rename. The system or the game
+// stops the write, and Go to Draft! is refused in its own words with the way on: the draft not opened, the
+// camp as it was with its button, his name as he left it and nothing of the player's beside it. Pressed
+// again, it names his file; once he has taken it away, it opens the draft.
+TEST_F(FrmDraftCamp, AFixtureNameAnotherUserTakesMidOpeningKeepsTheCampAndGoesOnOnceItIsGone) {
+    if (!testgame::goesOnAsRootBesideOthers()) {
+        return;
+    }
+    testgame::BesideOthers beside;
+    if (const std::optional<std::string> why = beside.unavailable()) {
+        GTEST_SKIP() << *why;
+    }
+    const fs::path shared = beside.shared.path();
+    const fs::path fixture = shared / "campFixture.qzf";
+    const fs::path mine = shared / "mine";
+    enum class Seam { AtTheTemporary, BeforeTheRename };
+    struct Case {
+        const char* what;
+        Seam seam;
+        std::function<bool()> his;  // in his own process: puts his name there; whether he did
+    };
+    const Case cases[] = {
+        {"a file of his as the temporary is made", Seam::AtTheTemporary,
+         [&] {
+             const int fd = ::open(fixture.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+             return fd >= 0 && ::close(fd) == 0;
+         }},
+        {"a link of his to the player's file before the rename", Seam::BeforeTheRename,
+         [&] { return ::symlink(mine.c_str(), fixture.c_str()) == 0; }},
+        {"a pipe of his before the rename", Seam::BeforeTheRename, [&] { return ::mkfifo(fixture.c_str(), 0666) == 0; }},
+    };
+    // A career has its contract screen long before a draft: made here, it forms its own first season in
+    // the test's folder, not the shared one.
+    registry.dispatch([] { contracts::frmContracts(); });
+    press({1, 1, 1});
+    for (int test = 1; test <= 6; ++test) {
+        press({1, 1, 3});
+    }
+    press({2, 1});
+    ASSERT_TRUE(camp().cmdOK.visible());
+    testgame::ActingAsPlayer playing;
+    ASSERT_TRUE(forms::enterGameFolder(shared));
+    std::ofstream(mine) << "the player's own";
+    const std::string refused = "The draft could not be opened. Could not write campFixture.qzf: Operation not "
+                                "permitted. The camp is kept as it was: press Go to Draft! again to go on.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool came = false;
+        const auto puts = [&] {
+            if (std::exchange(came, true)) {
+                return;
+            }
+            playing.asRoot([&] { EXPECT_TRUE(beside.other.acts(c.his)) << beside.other.unavailable().value_or(""); });
+        };
+        if (c.seam == Seam::AtTheTemporary) {
+            fileWatch::beforeEachFileCall([&](std::string_view call, const fs::path& path) {
+                if (call == "create" && path.filename().string().starts_with(fixture.filename().string())) {
+                    puts();
+                }
+            });
+        } else {
+            fileWatch::betweenLookAndCall([&](const fs::path& path) {
+                if (path == fixture) {
+                    puts();
+                }
+            });
+        }
+        EXPECT_EQ(click("frmDraftCamp", "cmdOK"), "");
+        fileWatch::beforeEachFileCall(nullptr);
+        fileWatch::betweenLookAndCall(nullptr);
+        ASSERT_TRUE(came) << "Go to Draft! never came to the fixture";
+        EXPECT_EQ(messages().back(), refused);
+        EXPECT_TRUE(camp().shown());
+        EXPECT_TRUE(camp().cmdOK.visible());
+        EXPECT_FALSE(registry.isLive("frmDraft"));
+        struct stat standing {};
+        ASSERT_EQ(::lstat(fixture.c_str(), &standing), 0);
+        EXPECT_EQ(standing.st_uid, beside.other.uid());
+        EXPECT_EQ(standing.st_size, S_ISLNK(standing.st_mode) ? static_cast<off_t>(mine.string().size()) : 0);
+        EXPECT_EQ(testgame::slurpAsItStands(mine), "the player's own");
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(shared)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"campFixture.qzf", "mine"}));
+
+        EXPECT_EQ(click("frmDraftCamp", "cmdOK"), "");
+        EXPECT_TRUE(messages().back().find("campFixture.qzf") != std::string::npos) << messages().back();
+        EXPECT_TRUE(messages().back().find("the draft cannot be opened") != std::string::npos) << messages().back();
+        EXPECT_FALSE(registry.isLive("frmDraft"));
+        EXPECT_TRUE(beside.takesAway(playing, fixture));
+    }
+    EXPECT_EQ(click("frmDraftCamp", "cmdOK"), "");
+    EXPECT_TRUE(registry.find("frmDraft")->shown());
+    EXPECT_FALSE(camp().shown());
+    struct stat written {};
+    ASSERT_EQ(::lstat(fixture.c_str(), &written), 0);
+    EXPECT_TRUE(S_ISREG(written.st_mode));
+    EXPECT_EQ(written.st_uid, testgame::powers::kPlayerId);
 }
 
 }  // namespace

@@ -416,6 +416,14 @@ TEST_F(CareerSaveAndLoad, ALoadFromAFolderNotThePlayersAloneIsRefusedWithHowToMe
         ASSERT_TRUE(other.handOver(others)) << *other.unavailable();
         expectRefusedBeforeAnyQuestion(others / "career1.qzs", "The folder " + others.string() + notOwn);
     }
+    // A path the player names through another user's folder, to a link there to a career folder of the
+    // player's own, lets him choose what is loaded: it is refused as the data folder's would be.
+    const fs::path his = folder / "his";
+    fs::create_directory(his);
+    fs::create_directory_symlink(folderOf("players", 0700), his / "link");
+    ASSERT_TRUE(other.handOver(his / "link")) << *other.unavailable();
+    ASSERT_TRUE(other.handOver(his)) << *other.unavailable();
+    expectRefusedBeforeAnyQuestion(his / "link" / "career1.qzs", "The folder " + his.string() + notOwn);
 }
 
 // A reload through a link into the folder the game holds moves the game into that folder itself: the link,

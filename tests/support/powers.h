@@ -96,6 +96,14 @@ inline std::optional<std::pair<unsigned long, unsigned long>> subordinateIds(con
     return std::nullopt;
 }
 
+// The test that moved this process into a user namespace of its own (enterOwnMountNamespace), if one did:
+// where a whole test program runs in one process, the tests after it run in that namespace, from which no
+// subordinate id can be mapped (only the user's own id is).
+inline std::string& userNamespaceEnteredBy() {
+    static std::string test;
+    return test;
+}
+
 // The ids a test gives other users: the other user, and a player who is not root, beside a test that
 // holds root's powers. Root has them as they are; an ordinary user has them in a user namespace of his
 // own, as his first subordinate ids (OtherUser, goesOnAsRootBesideOthers).
@@ -111,6 +119,12 @@ inline int inChildWithRootsPowers(const std::function<int()>& act, std::string& 
     const bool root = ::geteuid() == 0;
     std::optional<std::pair<unsigned long, unsigned long>> uids;
     std::optional<std::pair<unsigned long, unsigned long>> gids;
+    if (!root && !userNamespaceEnteredBy().empty()) {
+        why = "this process is in the user namespace that the test " + userNamespaceEnteredBy() +
+              " went into earlier in this run, from inside which newuidmap maps no subordinate id: run each test "
+              "in a process of its own, as ctest does";
+        return -1;
+    }
     if (!root) {
         uids = subordinateIds("/etc/subuid", ::geteuid());
         gids = subordinateIds("/etc/subgid", ::geteuid());
@@ -305,6 +319,9 @@ inline bool enterOwnMountNamespace() {
             !powers::writeWhole("/proc/self/gid_map", std::to_string(group) + " " + std::to_string(group) + " 1")) {
             return false;
         }
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        powers::userNamespaceEnteredBy() =
+            test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : std::string("before the tests");
         return !powers::takeARootOfItsOwn().has_value();
     }
     return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;

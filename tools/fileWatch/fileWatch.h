@@ -58,8 +58,9 @@ void betweenLockLookAndOpen(std::function<void()> step);
 void betweenLockOpenAndLock(std::function<void()> step);
 
 // A step run after a look at what stands under a name and before the call on what the look found (the
-// open of a read, the rename of a write's commit, a delete), with the path the look named: where another
-// user could put his own name in place of the one looked at. None runs nothing.
+// open of a read, the rename of a write's commit, a delete, or the look at a folder's lock file once the
+// folder is looked at), with the path the look named: where another user could put his own name in place
+// of the one looked at. None runs nothing.
 void betweenLookAndCall(std::function<void(const std::filesystem::path&)> step);
 
 // While watched, each file call is held to the row of the innermost step running (app/stepFiles_table.h). A
