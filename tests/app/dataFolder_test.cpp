@@ -532,10 +532,11 @@ TEST(DataFolder, WhoseAccessListCannotBeReadIsRefused) {
     testgame::TemporaryFolder work("dataFolder");
     const fs::path folder = work.path() / "veltrick";
     fs::create_directory(folder);
-    ASSERT_EQ(::chmod(folder.c_str(), 0300), 0);
+    // The folder is closed only once the test will run: a skipped one leaves a folder its end can remove.
     if (!testgame::enterOwnMountNamespace()) {
         GTEST_SKIP() << testgame::kNoMountNamespace;
     }
+    ASSERT_EQ(::chmod(folder.c_str(), 0300), 0);
     {
         const testgame::BoundByFileModes bound;
         EXPECT_EQ(faultWords(folder, app::SharedFolder::Refused), "");

@@ -293,15 +293,21 @@ TEST_F(TextFile, NoFileLargerThanAGameFileIsReadOrWritten) {
 
 // A file that holds more than its size said when looked at, as one that grows between the look and the
 // read does (the kernel's files say size 0 and hold their text), is read to its end within the reader's
-// cap and found too large past it: the game's cap and a tool's alike.
+// cap and found too large past it: the game's cap and a tool's alike. The file is one of the process's
+// own, which is its user's wherever it runs: in a user namespace that maps no root, as a build root made
+// by an ordinary user is, the kernel's other files belong to nobody the reader may trust.
 TEST(TextFileWhole, AFileThatGrowsAfterTheLookIsReadToItsEndOrFoundTooLarge) {
-    const fs::path grows = "/proc/sys/kernel/ostype";
+    const fs::path grows = "/proc/self/comm";
     ASSERT_EQ(fs::file_size(grows), 0u);
-    const WholeRead whole = readFileUpTo(grows, 6);
+    std::string name;
+    std::getline(std::ifstream(grows), name);
+    ASSERT_FALSE(name.empty());
+    const std::string text = name + "\n";
+    const WholeRead whole = readFileUpTo(grows, text.size());
     EXPECT_EQ(whole.found, WholeRead::Found::Contents);
-    EXPECT_EQ(whole.contents, "Linux\n");
-    EXPECT_EQ(readFileUpTo(grows, 5).found, WholeRead::Found::TooLarge);
-    EXPECT_EQ(readWholeFile(grows).value(), "Linux\n");
+    EXPECT_EQ(whole.contents, text);
+    EXPECT_EQ(readFileUpTo(grows, text.size() - 1).found, WholeRead::Found::TooLarge);
+    EXPECT_EQ(readWholeFile(grows).value(), text);
 }
 
 TEST_F(TextFile, ReadsBackWhatWasWritten) {
