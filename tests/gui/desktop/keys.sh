@@ -50,6 +50,10 @@ start() {
         kill "$game" 2>/dev/null || true
         wait "$game" 2>/dev/null || true
     fi
+    # The logs are there before the game starts, which opens them only once it runs: on a loaded machine
+    # the waits below read them first.
+    : >"$work/focus"
+    : >"$work/err"
     XDG_DATA_HOME="$work/data" QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=veltrickdriver:focus "$program" \
         >"$work/focus" 2>"$work/err" &
     game=$!
