@@ -95,8 +95,9 @@ tabTo() {
 }
 # Loads the career by Load Career, the file dialog and the career's file name typed.
 load() {
-    keys Tab
-    waitFocus "frmStart\.cmdLoad marked" "Load Career"
+    # By tabTo, which looks where each Tab went: on a machine loaded past the server's repeat delay
+    # between a key's press and its release, the server repeats the Tab and the focus goes past Load.
+    tabTo "frmStart\.cmdLoad" "Load Career"
     keys Return
     waited=0
     until [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Open" ]; do
