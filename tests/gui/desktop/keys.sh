@@ -11,6 +11,9 @@
 # Career, the setup's Start, a message's OK, Training's OK, PLAY, Start Next Match, the match's quarter
 # button and its Finish, the round's Finish and the Exit question's No. Each acts once, in the window it
 # was pressed in, whatever the server's repeats: no window opens twice, no quarter or round is played on.
+# What moves no focus is read from the driver too, with each key taken: the windows on show and the
+# matches the round has played (one between two other clubs moves no focus); and the career's files, by
+# their sums, change only where the key held writes them (the season's first PLAY, the round's Finish).
 # Run by underWindowManager.sh, as: keys.sh PROGRAM PLUGINS CAREER [held] (CAREER a saved career, the one
 # held keys play on a career saved after its draft, whose next PLAY starts a season).
 set -eu
@@ -47,6 +50,10 @@ start() {
         kill "$game" 2>/dev/null || true
         wait "$game" 2>/dev/null || true
     fi
+    # The logs are there before the game starts, which opens them only once it runs: on a loaded machine
+    # the waits below read them first.
+    : >"$work/focus"
+    : >"$work/err"
     XDG_DATA_HOME="$work/data" QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=veltrickdriver:focus "$program" \
         >"$work/focus" 2>"$work/err" &
     game=$!
@@ -88,8 +95,9 @@ tabTo() {
 }
 # Loads the career by Load Career, the file dialog and the career's file name typed.
 load() {
-    keys Tab
-    waitFocus "frmStart\.cmdLoad marked" "Load Career"
+    # By tabTo, which looks where each Tab went: on a machine loaded past the server's repeat delay
+    # between a key's press and its release, the server repeats the Tab and the focus goes past Load.
+    tabTo "frmStart\.cmdLoad" "Load Career"
     keys Return
     waited=0
     until [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Open" ]; do
@@ -115,6 +123,7 @@ if [ "$mode" = held ]; then
     # must still be there.
     hold() {
         from=$(wc -l <"$work/focus")
+        files=$(careerFiles)
         xdotool keydown Return
         sleep 1.5
         xdotool keyup Return
@@ -129,6 +138,31 @@ if [ "$mode" = held ]; then
             sleep 0.05
         done
         tail -n 1 "$work/focus" | grep -qx "focus: $1" || fail "Enter held on $2: the focus moved on from $1"
+        [ "$(careerFiles)" = "$files" ] || fail "Enter held on $2 wrote the career's files: $files, now $(careerFiles)"
+    }
+    # The career's files by their sums, but for those named in $writes, which the key held may write once.
+    writes=""
+    careerFiles() {
+        for file in .qzs Fixture.qzf Results.qzr; do
+            case " $writes " in *" $file "*) continue ;; esac
+            if [ -e "$work/data/veltrick/$name$file" ]; then
+                echo "$file $(cksum <"$work/data/veltrick/$name$file")"
+            else
+                echo "$file none"
+            fi
+        done
+    }
+    # Fails unless the round on show has stepped through $1 of its matches, as the driver told it with
+    # the keys taken last ($2 says where): a match between two other clubs moves no focus.
+    played() {
+        at=$(grep "^round: " "$work/err" | tail -n 1)
+        [ "$at" = "round: $1" ] || fail "$2: the round has played ${at#round: } of its matches, not $1"
+    }
+    # Fails unless the windows on show are $1, by name in order, as the driver told them with the keys
+    # taken last ($2 says where).
+    onShow() {
+        at=$(grep "^shown: " "$work/err" | tail -n 1)
+        [ "$at" = "shown: $1" ] || fail "$2: the windows on show are ${at#shown: }, not $1"
     }
     # Fails when the moves since the hold came to a window (or a quarter played) $1 times other than $2.
     came() {
@@ -170,8 +204,13 @@ if [ "$mode" = held ]; then
     waitFocus "frmTraining\..* marked" "Training"
     hold "frmMain\.cmdPlay marked" "Training's OK"
     came "frmMatchRound" 0 "Training's OK"
+    onShow frmMain "Training's OK"
+    # The first PLAY of a season draws the season's fixture and puts the last season's results away.
+    writes="Fixture.qzf Results.qzr"
     hold "frmMatchRound\.cmdStart marked" "PLAY"
+    writes=""
     came "frmMatch\." 0 "PLAY"
+    played 0 "PLAY"
     # The player's club plays the round's first match.
     hold "frmMatch\.cmdStart marked" "Start Next Match"
     came "$quarter" 0 "Start Next Match"
@@ -188,18 +227,28 @@ if [ "$mode" = held ]; then
     hold "\(frmMatchRound\.cmdStart marked\|$told\)" "the match's Finish"
     came "frmMatch\." 0 "the match's Finish"
     putDown "frmMatchRound\.cmdStart marked" "the match's end"
+    # Back in the round, Start Next Match has the focus: the next match is between two other clubs, and
+    # were it played no focus would move.
+    played 1 "the match's Finish"
     # Seven more matches, each with a press of its own, give the round's Finish.
     tap Return Return Return Return Return Return Return
     waitFocus "frmMatchRound\.cmdOK marked" "the round's last match"
+    # The round's Finish saves the career, once: the next round, which would save it again, never opens.
+    unsaved=$(careerFiles)
+    writes=".qzs Fixture.qzf Results.qzr"
     hold "\(frmMain\.cmdPlay marked\|$told\)" "the round's Finish"
     came "frmMatchRound" 0 "the round's Finish"
     putDown "frmMain\.cmdPlay marked" "the round's end"
+    writes=""
+    [ "$(careerFiles)" != "$unsaved" ] || fail "the round's Finish saved nothing"
+    onShow frmMain "the round's Finish"
     # Exit asks whether the player is sure, with the focus on No.
     tabTo "frmMain\.cmdExit" "the career screen's Exit"
     tap Return
     waitFocus "$box" "Exit's question"
     hold "frmMain\..* marked" "Exit's No"
     came "$box" 0 "Exit's No"
+    onShow frmMain "Exit's No"
     echo "keys: passed"
     exit 0
 fi

@@ -10,7 +10,8 @@
 // game's look is drawn over), and ends there. Loaded as `veltrickdriver:platform`, it tells the platform
 // Qt took and ends there. Loaded as `veltrickdriver:focus`, it plays nothing and tells each move of the focus
 // instead, for a test whose keys play: the screen and control that hold it, and whether the control shows
-// its focus mark, one line each; and each time Ctrl comes up, once the keys before it have been taken.
+// its focus mark, one line each; and each time Ctrl comes up, once the keys before it have been taken,
+// with the windows on show and the round's progress.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QStringList>
 #include <QStyleOption>
 #include <QTest>
 #include <QTimer>
@@ -82,11 +84,14 @@ public:
 
     // Ctrl, which does nothing in the game, comes up at a window of the program only once the program has
     // taken every key that went before it: the release is told on standard error ("keys: taken"), for a
-    // test to wait for. Filters put in later look first, so the game has let it by.
+    // test to wait for. Filters put in later look first, so the game has let it by. What the keys did
+    // beyond the focus is told with it: the windows on show, and how far the round on show has gone, which
+    // a match between two other clubs moves without moving the focus.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyRelease && watched->isWindowType() &&
             static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Control) {
             std::fprintf(stderr, "keys: taken\n");
+            tellShown();
             std::fflush(stderr);
         }
         return false;
@@ -184,6 +189,29 @@ private:
         const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
         std::printf("style: %s\n", style != nullptr ? qPrintable(style->baseStyle()->name()) : "not the game's");
         std::fflush(stdout);
+    }
+    // "shown: SCREEN ..." for the windows on show, by name, and "round: N" for the matches of the week the
+    // round on show has stepped through (its own hidden count, which each Start Next Match moves on).
+    static void tellShown() {
+        QStringList shown;
+        QString round;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible()) {
+                continue;
+            }
+            shown << (window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                     : window->objectName());
+            if (window->objectName() == QLatin1String("frmMatchRound")) {
+                if (const auto* count = window->findChild<const QLabel*>(QStringLiteral("lblMatch"))) {
+                    round = count->text();
+                }
+            }
+        }
+        shown.sort();
+        std::fprintf(stderr, "shown: %s\n", qPrintable(shown.join(QLatin1Char(' '))));
+        if (!round.isEmpty()) {
+            std::fprintf(stderr, "round: %s\n", qPrintable(round));
+        }
     }
     // "focus: SCREEN.CONTROL marked" (or "unmarked"), "focus: SCREEN" for a window that holds the focus
     // itself, "focus: none" while no window of the program is active.
