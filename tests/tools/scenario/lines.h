@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 namespace scenariolines {
 
@@ -87,7 +88,31 @@ constexpr std::size_t kLongLine = 200'000;
 constexpr int kMostTicks = 5;
 
 // Runs the case's lines in one session, through `view` when there is one.
+// The kernel's files a line reads, which belong to root, except in a user namespace that does not map the
+// host's root (a build root an ordinary user makes, as mmdebstrap's unshare mode and sbuild do): there they
+// belong to nobody, and the runner refuses them as it refuses any other user's file. A line that reads one
+// cannot show what it is for there, and skips saying so.
+inline std::string kernelFileNotRoots(const LineCase& test) {
+    std::vector<std::string> lines = test.before;
+    lines.push_back(test.line);
+    for (const std::string& line : lines) {
+        std::istringstream words(line);
+        std::string word;
+        while (words >> word) {
+            struct stat about {};
+            if (word.starts_with("/proc/") && ::stat(word.c_str(), &about) == 0 && about.st_uid != 0) {
+                return word;
+            }
+        }
+    }
+    return "";
+}
+
 inline void expectLine(const LineCase& test, scenario::ViewHooks* view) {
+    if (const std::string file = kernelFileNotRoots(test); !file.empty()) {
+        GTEST_SKIP() << file << " is not root's here (a user namespace that does not map the host's root), "
+                     << "and the runner rightly refuses another user's file";
+    }
     std::ostringstream out;
     scenario::Options options;
     options.mostTicksUntilStopped = kMostTicks;
