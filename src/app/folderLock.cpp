@@ -92,7 +92,14 @@ forms::Result<FolderLock> FolderLock::take(const fs::path& folder) {
     // The lock file is opened in the folder opened first, whose identity the lock keeps: what is held is
     // that folder, by whatever path it is reached later. It is opened as a place only, never read, so that
     // a folder the player may write in but not list (mode 0300) locks too.
-    forms::Descriptor directory(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return takeIn(folder, forms::Descriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)));
+}
+
+forms::Result<FolderLock> FolderLock::takeAgain() const {
+    return takeIn(m_folder, forms::Descriptor(::fcntl(m_directory.number(), F_DUPFD_CLOEXEC, 0)));
+}
+
+forms::Result<FolderLock> FolderLock::takeIn(const fs::path& folder, forms::Descriptor directory) {
     struct stat folderItself {};
     if (directory.number() < 0 || ::fstat(directory.number(), &folderItself) != 0) {
         const int error = errno;
@@ -310,8 +317,10 @@ std::optional<FolderFault> folderFault(const fs::path& folder) {
         }
     }
     // The game's folder taken away and made again (a stick put back), or its lock file taken away: the
-    // game holds it anew, unless another copy has taken it meanwhile.
-    forms::Result<FolderLock> again = FolderLock::take(folder);
+    // game holds it anew, unless another copy has taken it meanwhile. A folder that is still the one held
+    // is locked again through the folder held, never through its name, which may reach another folder
+    // by then.
+    forms::Result<FolderLock> again = held()->isFolder(standing) ? held()->takeAgain() : FolderLock::take(folder);
     if (!again) {
         return whyNotLocked(again.error(), folder);
     }

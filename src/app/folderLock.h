@@ -40,6 +40,9 @@ public:
     // stood, and what was opened is the player's own before it is locked), with the system's reason where
     // it has one. A folder the player may write in and enter is locked whether he may list it or not.
     static forms::Result<FolderLock> take(const std::filesystem::path& folder);
+    // The lock taken anew, as take does, in the folder this one holds, wherever it now is and whatever its
+    // name now reaches: for a lock whose file was taken away.
+    forms::Result<FolderLock> takeAgain() const;
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;
     FolderLock(const FolderLock&) = delete;
@@ -67,6 +70,8 @@ private:
           m_file(std::move(file)),
           m_device(device),
           m_inode(inode) {}
+    // The lock taken in the folder opened as DIRECTORY, named FOLDER.
+    static forms::Result<FolderLock> takeIn(const std::filesystem::path& folder, forms::Descriptor directory);
     void release();
     std::filesystem::path m_folder;
     // The folder itself, held open as a place (never read), so that what it has become can be asked

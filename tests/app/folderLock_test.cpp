@@ -351,6 +351,33 @@ TEST(FolderLock, AFolderPutUnderItsNameAfterTheLookIsNotTakenForTheOneHeld) {
     EXPECT_FALSE(otherCopyIn(moved)) << "the game still holds the folder moved away";
 }
 
+// Where the lock file was taken away, the game takes its lock again in the folder it holds: a folder put
+// under its name after the step's look (a stick swapped meanwhile) is neither locked nor made the game's,
+// and the next look names it.
+TEST(FolderLock, ALockTakenAgainIsTakenInTheFolderHeldNotInOnePutUnderItsName) {
+    testgame::TemporaryFolder work("folderLock");
+    const fs::path folder = work.path() / "stick";
+    const fs::path moved = work.path() / "moved";
+    fs::create_directory(folder);
+    app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
+    fs::remove(folder / app::kFolderLockName);
+    bool swapped = false;
+    fileWatch::betweenLookAndCall([&](const fs::path& path) {
+        if (path == folder / app::kFolderLockName && !std::exchange(swapped, true)) {
+            fs::rename(folder, moved);
+            fs::create_directory(folder);
+        }
+    });
+    const std::optional<std::string> fault = faultOf(folder);
+    fileWatch::betweenLookAndCall(nullptr);
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(fault, std::nullopt) << "the folder held is still the game's";
+    EXPECT_TRUE(fs::is_empty(folder)) << "a lock was taken in the folder put under the name";
+    EXPECT_TRUE(fs::exists(moved / app::kFolderLockName)) << "no lock was taken again in the folder held";
+    EXPECT_EQ(faultOf(folder), "is no longer the folder the game holds, which was moved away");
+    EXPECT_FALSE(otherCopyIn(moved)) << "the game still holds the folder moved away";
+}
+
 // The folder the game holds is the one every file call of a step goes through: another user who may write
 // in the folder above it moves it away mid-step and puts a link to another career's folder under its name;
 // the step's read and its write stay in the folder held, wherever it now is, and nothing is written where
