@@ -328,54 +328,38 @@ TEST(FolderLock, TheHeldFolderIsKnownByItselfNotByItsName) {
 // The step's look finds the folder at its name to be the one held, and then asks whether its lock file is
 // still the one held in that folder: when the folder is moved away and another put under its name between
 // the two (a stick swapped), the answer is the held folder's, so no lock is taken in the other one, nor is
-// it made the game's; the next look names it.
+// it made the game's; the next look names it. Where the lock file was taken away, the game takes its lock
+// again in the folder it holds, never in the one put under its name.
 TEST(FolderLock, AFolderPutUnderItsNameAfterTheLookIsNotTakenForTheOneHeld) {
-    testgame::TemporaryFolder work("folderLock");
-    const fs::path folder = work.path() / "stick";
-    const fs::path moved = work.path() / "moved";
-    fs::create_directory(folder);
-    app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
-    bool swapped = false;
-    fileWatch::betweenLookAndCall([&](const fs::path& path) {
-        if (path == folder / app::kFolderLockName && !std::exchange(swapped, true)) {
-            fs::rename(folder, moved);
-            fs::create_directory(folder);
+    for (const bool lockFileTakenAway : {false, true}) {
+        SCOPED_TRACE(lockFileTakenAway ? "the lock file taken away" : "the lock file standing");
+        testgame::TemporaryFolder work("folderLock");
+        const fs::path folder = work.path() / "stick";
+        const fs::path moved = work.path() / "moved";
+        fs::create_directory(folder);
+        app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
+        if (lockFileTakenAway) {
+            fs::remove(folder / app::kFolderLockName);
         }
-    });
-    const std::optional<std::string> fault = faultOf(folder);
-    fileWatch::betweenLookAndCall(nullptr);
-    ASSERT_TRUE(swapped);
-    EXPECT_EQ(fault, std::nullopt) << "the folder held is still the game's";
-    EXPECT_TRUE(fs::is_empty(folder)) << "a lock was taken in the folder put under the name";
-    EXPECT_EQ(faultOf(folder), "is no longer the folder the game holds, which was moved away");
-    EXPECT_FALSE(otherCopyIn(moved)) << "the game still holds the folder moved away";
-}
-
-// Where the lock file was taken away, the game takes its lock again in the folder it holds: a folder put
-// under its name after the step's look (a stick swapped meanwhile) is neither locked nor made the game's,
-// and the next look names it.
-TEST(FolderLock, ALockTakenAgainIsTakenInTheFolderHeldNotInOnePutUnderItsName) {
-    testgame::TemporaryFolder work("folderLock");
-    const fs::path folder = work.path() / "stick";
-    const fs::path moved = work.path() / "moved";
-    fs::create_directory(folder);
-    app::holdFolder(std::move(app::lockToMoveInto(folder).value()));
-    fs::remove(folder / app::kFolderLockName);
-    bool swapped = false;
-    fileWatch::betweenLookAndCall([&](const fs::path& path) {
-        if (path == folder / app::kFolderLockName && !std::exchange(swapped, true)) {
-            fs::rename(folder, moved);
-            fs::create_directory(folder);
+        bool swapped = false;
+        fileWatch::betweenLookAndCall([&](const fs::path& path) {
+            if (path == folder / app::kFolderLockName && !std::exchange(swapped, true)) {
+                fs::rename(folder, moved);
+                fs::create_directory(folder);
+            }
+        });
+        const std::optional<std::string> fault = faultOf(folder);
+        fileWatch::betweenLookAndCall(nullptr);
+        ASSERT_TRUE(swapped);
+        EXPECT_EQ(fault, std::nullopt) << "the folder held is still the game's";
+        EXPECT_TRUE(fs::is_empty(folder)) << "a lock was taken in the folder put under the name";
+        if (lockFileTakenAway) {
+            EXPECT_TRUE(fs::exists(moved / app::kFolderLockName)) << "no lock was taken again in the folder held";
         }
-    });
-    const std::optional<std::string> fault = faultOf(folder);
-    fileWatch::betweenLookAndCall(nullptr);
-    ASSERT_TRUE(swapped);
-    EXPECT_EQ(fault, std::nullopt) << "the folder held is still the game's";
-    EXPECT_TRUE(fs::is_empty(folder)) << "a lock was taken in the folder put under the name";
-    EXPECT_TRUE(fs::exists(moved / app::kFolderLockName)) << "no lock was taken again in the folder held";
-    EXPECT_EQ(faultOf(folder), "is no longer the folder the game holds, which was moved away");
-    EXPECT_FALSE(otherCopyIn(moved)) << "the game still holds the folder moved away";
+        EXPECT_EQ(faultOf(folder), "is no longer the folder the game holds, which was moved away");
+        EXPECT_FALSE(otherCopyIn(moved)) << "the game still holds the folder moved away";
+        app::letHeldFolderGo();
+    }
 }
 
 // The folder the game holds is the one every file call of a step goes through: another user who may write
