@@ -1,5 +1,6 @@
 // The scenario runner's view: the script's screens drawn offscreen, saved as pictures on request.
 #include "gui/look.h"
+#include "gui/qtprompts.h"
 #include "gui/runtimeFolder.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
@@ -102,6 +103,28 @@ public:
     }
 
     void detach() override { m_view.reset(); }
+
+    void handOver(forms::ScreenRegistry& registry) override {
+        // The game's own run from here, as the program has it: its name on the desktop and the
+        // accessibility bus, its prompts, its timers, and the end of the program ending the loop. The
+        // windows stay those the script drew: a screen reader's bridge, on since the first of them, sees
+        // the keys before the view, as in the program (a view made now would see them first, and twice).
+        if (!m_view) {
+            return;
+        }
+        QApplication::setApplicationName(QStringLiteral("Veltrick"));
+        forms::Prompts& scripted = registry.prompts();
+        QtPrompts prompts;
+        registry.setPrompts(&prompts);
+        prompts.beforeOpening = [this] { m_view->sync(); };
+        prompts.owner = [this] { return m_view->promptOwner(); };
+        m_view->handOver();
+        m_view->sync();
+        if (!registry.ended()) {
+            QApplication::exec();
+        }
+        registry.setPrompts(&scripted);
+    }
 
 private:
     // Made before the application and taken away after it.

@@ -630,6 +630,11 @@ void ScreenView::closeEverything() {
     m_timerRevisions.clear();
 }
 
+void ScreenView::handOver() {
+    m_options = ViewOptions{};
+    syncTimers();
+}
+
 void ScreenView::end() {
     closeEverything();
     if (m_finished) {

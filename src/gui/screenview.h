@@ -61,6 +61,9 @@ public:
                  forms::input::Cause cause = forms::input::Cause::Player);
     // Runs game code outside any window (the start of the game); an error ends the game as in act().
     void run(const std::function<void()>& work);
+    // The game from here on is a player's, as the program runs it: the screens' timers tick by themselves,
+    // its end ends the event loop, and an error is shown and ends it (a script's view handing over).
+    void handOver();
     // A close from a window's frame: presses the screen's way out as a click would, or does nothing.
     void requestClose(const std::string& screen);
     // Deletes the windows and timers retired since, once nothing of theirs can be on the stack.

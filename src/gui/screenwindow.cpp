@@ -1043,10 +1043,16 @@ void ScreenWindow::syncControl(Binding& binding) {
     const QSignalBlocker blocker(widget);
     const KindView& kind = kindView(control.kind());
     auto* label = control.kind() == ControlKind::Label ? static_cast<CaptionLabel*>(widget) : nullptr;
-    const QString captionBefore = m_noting && label != nullptr ? label->caption() : QString();
+    // A label shown anew is news as a changed one is (the camp's average rank, shown only at its end), but
+    // for a field's caption, which is heard as the name of what it names.
+    const bool newsWhenShown =
+        label != nullptr && label->isHidden() && !label->caption().trimmed().endsWith(QLatin1Char(':'));
+    const QString captionBefore = m_noting && label != nullptr && !newsWhenShown ? label->caption() : QString();
     auto* bar = control.kind() == ControlKind::ProgressBar ? static_cast<CaptionBar*>(widget) : nullptr;
     const QString barBefore = m_noting && bar != nullptr ? bar->text() : QString();
     const bool usableBefore = m_noting && usableStop(widget);
+    auto* button = control.kind() == ControlKind::Button ? static_cast<ColourButton*>(widget) : nullptr;
+    const QString buttonBefore = m_noting && button != nullptr ? button->text() : QString();
     if (kind.hasFont) {
         syncFont(binding);
     }
@@ -1058,6 +1064,11 @@ void ScreenWindow::syncControl(Binding& binding) {
     }
     if (widget->isHidden() == control.visible()) {
         widget->setVisible(control.visible());
+        // A label that comes or goes names the controls round it, or stops naming them: the names are
+        // planned again (the camp's "Average Rank:", shown at its end, names the average beside it).
+        if (label != nullptr) {
+            m_namesPlanned = false;
+        }
     }
     // The control's own state, given to Qt as its explicit disable: Qt's disabled attribute is set on every
     // widget of a disabled window as well, so a control the game disables while its window is disabled
@@ -1071,6 +1082,9 @@ void ScreenWindow::syncControl(Binding& binding) {
         if (label != nullptr && label->caption() != captionBefore &&
             std::find(m_changed.begin(), m_changed.end(), label) == m_changed.end()) {
             m_changed.emplace_back(label);
+        }
+        if (button != nullptr && button->text() != buttonBefore && button->hasFocus()) {
+            m_focusRenamed = button;
         }
         if (bar != nullptr && bar->text() != barBefore &&
             std::find(m_barsChanged.begin(), m_barsChanged.end(), bar) == m_barsChanged.end()) {
@@ -1136,6 +1150,11 @@ void ScreenWindow::tellChanges(bool playerActed) {
             worn.append(bar->accessibleName() + QStringLiteral(": ") + bar->text());
         }
     }
+    // The button in focus by its new caption, last: what the next press of it does.
+    if (m_focusRenamed != nullptr && m_focusRenamed->hasFocus() && isVisible()) {
+        worn.append(spokenCaption(static_cast<ColourButton*>(m_focusRenamed.data())->text()));
+    }
+    m_focusRenamed = nullptr;
     if (m_changed.empty()) {
         tell(*this, worn.join(QLatin1Char('\n')));
         return;

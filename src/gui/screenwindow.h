@@ -149,6 +149,9 @@ private:
     // player comes back to it (the gear and the body worn in a round, under which the career screen stood
     // disabled).
     std::vector<QPointer<CaptionBar>> m_barsChanged;
+    // The button holding the focus that the game gave a new caption, not yet told (the camp's Begin Camp
+    // becomes Next Session): a screen reader says nothing of a name changed under the focus.
+    QPointer<QWidget> m_focusRenamed;
 };
 
 }  // namespace gui

@@ -979,4 +979,32 @@ TEST_F(AccessibilityTold, AMatchOfTheRoundTellsEachClubsRowWhole) {
     EXPECT_TRUE(zeroTold) << "no row of the seeded matches kept a 0";
 }
 
+// The draft camp pressed through: the first press gives the button under the focus a new caption, told
+// last, as nothing else says it; the last shows the average rank, unchanged since the last session, with
+// its caption beside it in the board's Rank column: the figure is told, by its row and column as the
+// board's others are (named while the caption was hidden, it took the comments' text for its name).
+TEST_F(AccessibilityTold, TheCampsRenamedButtonAndItsAverageRankAreToldByTheirOwnNames) {
+    run("set frmContracts.lblTitle = LOCAL RESERVES CLUB OFFERS");
+    run("set frmSetup.txtCareer = camp");
+    run("set frmMain.lblName = Jack Thompson-Reynolds");
+    run("set frmMain.lblMatchRatingAverage = 7.6");
+    run("show frmDraftCamp");
+    QWidget* start = widget("frmDraftCamp", "cmdStart");
+    QApplication::setActiveWindow(start->window());
+    start->setFocus();
+    ASSERT_TRUE(start->hasFocus());
+    m_hearing.take();
+    run("click frmDraftCamp.cmdStart");
+    const std::string first = m_hearing.take();
+    EXPECT_TRUE(first.ends_with("\nNext Session\n")) << first;
+    for (int press = 2; press <= 8; ++press) {
+        run("click frmDraftCamp.cmdStart");
+    }
+    ASSERT_EQ(caption("frmDraftCamp.lblActivity"), "Conclusion");
+    const std::string last = m_hearing.take();
+    EXPECT_NE(last.find("\nAverage Rank Rank: " + caption("frmDraftCamp.lblRankAverage") + "\n"), std::string::npos)
+        << last;
+    EXPECT_EQ(last.find("Average Rank:\n"), std::string::npos) << last;
+}
+
 }  // namespace

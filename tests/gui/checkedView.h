@@ -76,6 +76,8 @@ public:
         m_view.reset();
     }
     Costs costs() const override { return {}; }
+    // The suites play every script to its end themselves; there is no player to hand a game to.
+    void handOver(forms::ScreenRegistry&) override {}
 
     gui::ScreenView& view() { return *m_view; }
     // A further check of every shown window, made with the others.

@@ -23,7 +23,8 @@ constexpr const char* kLogColumns =
     "where\taction\twall_ms\tcpu_ms\tview_sync_ms\tpaint_ms\trss_mib\tleague\tage\trounds\tshown\n";
 
 constexpr const char* kUsage =
-    "usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] [--log FILE] [--rewrite-expected] [--] SCRIPT...\n";
+    "usage: veltrick-scenario [--gui] [--hand-over] [--snaps DIR] [--keep] [--log FILE] [--rewrite-expected]"
+    " [--] SCRIPT...\n";
 
 // Whether all that went to the standard output reached it; says so on the standard error where it did not.
 bool printedWhole() {
@@ -79,6 +80,8 @@ std::optional<int> readArguments(int argc, char** argv, Arguments& read) {
             return printedWhole() ? 0 : 2;
         } else if (argument == "--gui") {
             read.gui = true;
+        } else if (argument == "--hand-over") {
+            options.handOver = true;
         } else if (argument == "--snaps") {
             // As seen from where the runner was started: each script runs in a working folder of its own.
             options.snapsFolder = std::filesystem::absolute(argv[++i]);
@@ -97,6 +100,10 @@ std::optional<int> readArguments(int argc, char** argv, Arguments& read) {
         return 2;
     }
     // Pictures are drawn by the view: without it, `snap` would have nothing to save.
+    if (options.handOver && !read.gui) {
+        std::cerr << "--hand-over needs --gui\n";
+        return 2;
+    }
     if (!options.snapsFolder.empty() && !read.gui) {
         std::cerr << "--snaps needs --gui\n";
         return 2;

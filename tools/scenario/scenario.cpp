@@ -1151,6 +1151,9 @@ Outcome Runner::run() {
             throw Stop{"the script ended with " + std::to_string(m_prompts.pendingAnswers()) +
                        " queued answers never asked for"};
         }
+        if (m_options.handOver && m_view != nullptr && m_outcome.failed == 0 && !m_registry.ended()) {
+            m_view->handOver(m_registry);
+        }
     } catch (const Stop& stop) {
         check(false, stop.why);
     } catch (const std::exception& error) {

@@ -34,6 +34,9 @@ public:
     // picture could not be saved or there was no window to take, else "".
     virtual std::string snap(const std::filesystem::path& folder, const std::string& name) = 0;
     virtual void detach() = 0;
+    // Hands the game, as the script left it, to a player at the display: real message boxes and dialogs,
+    // the screens' own timers running, until the program ends (or the runner is stopped).
+    virtual void handOver(forms::ScreenRegistry& registry) = 0;
 
     // Time spent so far bringing the windows in step with the screens, and painting them.
     struct Costs {
@@ -55,6 +58,9 @@ struct Options {
     std::filesystem::path snapsFolder;
     // Keep the working folder afterwards (its path is printed), for looking at the files a run wrote.
     bool keepFolder = false;
+    // Once a script's lines have all passed, hand its game to a player through the view (ViewHooks::
+    // handOver): a screen reader's test reaches a late screen by a script and plays on from there by keys.
+    bool handOver = false;
     // Write each stored file an `expect file NAME = FIXTURE` names again from the run where the two
     // differ (the run's file missing still fails): for a change to the game's files made on purpose.
     bool rewriteExpected = false;

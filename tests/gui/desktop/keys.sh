@@ -1,6 +1,6 @@
 #!/bin/sh
-# The records and awards by keys, in the real program, round after round: Records (Alt+R), Awards
-# (Enter), the awards' OK (Enter); the records' OK (Shift+Tab, Enter) and Training (Alt+T); Training's
+# The records and awards by keys, in the real program, round after round: Records (Alt+R), one level's
+# Awards (Tab to it, Enter), the awards' OK (Enter), the focus back on that level's button; the records' OK (Shift+Tab, Enter) and Training (Alt+T); Training's
 # Cancel. Each key goes once the window it is for holds the focus with its mark, as the driver plugin tells
 # from inside (tests/gui/program/driver.cpp, `veltrickdriver:focus`): the window the player comes back to
 # is the active one, and so the next key reaches it. Under xfwm4 the focus went at times to the
@@ -256,14 +256,24 @@ fi
 start
 load
 
+# Each round opens the awards of another level, Tab by Tab from the first; closed, they give the focus back
+# to the button that opened them (under a window manager it once went back to the first).
 round=1
 while [ "$round" -le 5 ]; do
+    case $round in
+    2) level=Regional ;;
+    3) level=State ;;
+    4) level=AFL ;;
+    *) level=Local ;;
+    esac
     keys alt+r
     waitFocus "frmRecords\.cmdLocalAwards marked" "round $round, the records"
+    tabTo "frmRecords\.cmd${level}Awards" "round $round, the records"
     keys Return
-    waitFocus "frmLocalAwards\.cmdOK marked" "round $round, the awards"
+    waitFocus "frm${level}Awards\.cmdOK marked" "round $round, the awards"
     keys Return
-    waitFocus "frmRecords\.cmdLocalAwards marked" "round $round, the awards closed"
+    waitFocus "frmRecords\.cmd${level}Awards marked" "round $round, the awards closed"
+    tabTo "frmRecords\.cmdLocalAwards" "round $round, back to the first awards"
     keys shift+Tab
     waitFocus "frmRecords\.cmdOK marked" "round $round, the records' OK"
     keys Return

@@ -124,7 +124,8 @@ class OrcaLog:
     machine, passes on again fragments of texts minutes old, which a check reading its file as what was
     said after a key would take for new."""
     TIME = r"^(\d\d):(\d\d):(\d\d\.\d+) - "
-    SPOKEN = re.compile(TIME + r"SPEECH OUTPUT: '(.*?)' ?\{", re.M | re.S)
+    # A text alone, or (as flat review gives it) in a list with its voice.
+    SPOKEN = re.compile(TIME + r"SPEECH OUTPUT: '(.*?)' ?\[?\{", re.M | re.S)
 
     def __init__(self):
         self.whole = ""
@@ -318,9 +319,21 @@ def game_app():
     """The game on the bus: the copy running now, not one ended before it that the bus still lists."""
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is not None and app.name == "Veltrick" and app.get_process_id() == GAME.pid:
+        if app is not None and app.name == "Veltrick" and ours(app.get_process_id()):
             return app
     return None
+
+
+def ours(pid):
+    """Whether the process is the game started, or one it started (the scenario runner plays its script in
+    a child of its own)."""
+    if pid == GAME.pid:
+        return True
+    try:
+        with open("/proc/%d/stat" % pid, encoding="utf-8") as stat:
+            return int(stat.read().rpartition(")")[2].split()[1]) == GAME.pid
+    except (OSError, ValueError, IndexError):
+        return False
 
 
 def start_game(folder):
@@ -560,20 +573,21 @@ def labels(window):
             walk(child)
 
     walk(window)
-    # A figure is read with its field's or row's name ("Bank Balance: 13500", "Rosebud: 4"); what the
-    # screen shows is the figure, or the text after the name of the label that names it.
-    names = [label[0].rstrip(":") + ": " for label in found]
+    names = [label[0] for label in found]
+    return [(shown_text(label[0], names),) + label[1:] for label in found]
 
-    def shown_text(name):
-        head, _, tail = name.rpartition(": ")
-        if head and re.fullmatch(r"-?[0-9.]+", tail):
-            return tail
-        for prefix in names:
-            if name.startswith(prefix) and name != prefix:
-                return name[len(prefix):]
-        return name
 
-    return [(shown_text(label[0]),) + label[1:] for label in found]
+def shown_text(name, names):
+    """What the screen shows of a label read by that name, among labels of those names: a figure is read
+    with its field's or row's name ("Bank Balance: 13500", "Rosebud: 4"); what the screen shows is the
+    figure, or the text after the name of the label that names it."""
+    head, _, tail = name.rpartition(": ")
+    if head and re.fullmatch(r"-?[0-9.]+", tail):
+        return tail
+    for prefix in (other.rstrip(":") + ": " for other in names):
+        if name.startswith(prefix) and name != prefix:
+            return name[len(prefix):]
+    return name
 
 
 def column(shown, heading):

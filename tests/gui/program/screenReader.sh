@@ -5,9 +5,11 @@
 # speech-dispatcher, whose generic module writes each text it is given to a file instead of a sound card;
 # Orca's debug file, written a line at a time, times what it said.
 # Skips (77), saying why, where a package is missing; a server or bus that never comes up is a failure.
-# Usage: screenReader.sh VELTRICK SCREENREADER.PY
+# Usage: screenReader.sh PROGRAM WALKER [ARGUMENT...]: the walk (screenReader.py, or lateCareer.py beside
+# it) is given the program and the arguments after it.
 veltrick="$1"
 walker="$2"
+shift 2
 
 skip() {
     echo "SKIP: $1"
@@ -116,10 +118,12 @@ sh "$(dirname "$0")/../ownBus.sh" "$work/bus" sh -c '
     speech=$!
     $alone "$2" "$3" --on-terminal "$HOME/orca.debug" orca --debug-file=/dev/tty >"$HOME/orca.log" 2>&1 &
     orca=$!
-    "$2" "$3" "$4"
+    python=$2
+    shift 2
+    "$python" "$@"
     status=$?
     kill "$orca" "$speech" "$bus" 2>/dev/null
-    exit "$status"' sh "$launcher" "$python" "$walker" "$veltrick" 2>"$work/bus.log" || status=$?
+    exit "$status"' sh "$launcher" "$python" "$walker" "$veltrick" "$@" 2>"$work/bus.log" || status=$?
 if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
     cat "$work/bus.log" >&2
     echo "--- what Orca said (its speech lines):" >&2

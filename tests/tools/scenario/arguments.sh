@@ -21,7 +21,7 @@ printf 'expect shown frmSplash\n' >x.vsc
 printf 'show frmMatch\ntick frmMatch.tmrMatch 2000\nexpect shown frmMatch\n' >ticks.vsc
 
 fail() { echo "arguments: $1"; exit 1; }
-usage='usage: veltrick-scenario [--gui] [--snaps DIR] [--keep] [--log FILE] [--rewrite-expected] [--] SCRIPT...'
+usage='usage: veltrick-scenario [--gui] [--hand-over] [--snaps DIR] [--keep] [--log FILE] [--rewrite-expected] [--] SCRIPT...'
 # Runs the runner with the arguments given, in the temporary folder; its output and status in $out.
 run() {
     status=0
@@ -47,6 +47,15 @@ for flag in --snaps --log; do
     [ "$status" -eq 2 ] && [ "$out" = "$flag needs a value, not an empty one
 $usage" ] || fail "an empty $flag ended $status, saying: $out"
 done
+
+# A game handed to a player needs a window to be played in.
+case " $* " in
+*" --gui "*) ;;
+*)
+    run "$@" --hand-over pass.vsc
+    [ "$status" -eq 2 ] && [ "$out" = "--hand-over needs --gui" ] || fail "--hand-over alone ended $status, saying: $out"
+    ;;
+esac
 
 # After --, a name that starts with a dash is a script, one that Qt would take for its option too.
 run "$@" -- -dash.vsc
