@@ -135,7 +135,7 @@ if [ "$mode" = held ]; then
     # Holds Enter down a second and a half and waits for the focus to move (each hold here acts) and come
     # to $1 ($2 says where Enter was held), then until the game has taken every key up to Enter's release
     # (a tap of Ctrl, which the driver tells: a key sent as a message box comes up, before it has the
-    # keyboard, is lost), and the focus must still be there.
+    # keyboard, is lost), and the focus must still be there, the server having repeated Enter.
     hold() {
         from=$(wc -l <"$work/focus")
         files=$(careerFiles)
@@ -153,6 +153,10 @@ if [ "$mode" = held ]; then
             sleep 0.05
         done
         tail -n 1 "$work/focus" | grep -qx "focus: $1" || fail "Enter held on $2: the focus moved on from $1"
+        # The hold is a test only if the server repeated Enter: it pressed it again at each repeat.
+        presses=$(grep "^presses: " "$work/err" | tail -n 1)
+        [ "${presses#presses: }" -ge 2 ] || fail "Enter held on $2: the server pressed it ${presses#presses: } times, and never repeated it"
+        echo "keys: Enter held on $2, pressed by the server ${presses#presses: } times"
         [ "$(careerFiles)" = "$files" ] || fail "Enter held on $2 wrote the career's files: $files, now $(careerFiles)"
     }
     # The career's files by their sums, but for those named in $writes, which the key held may write once.
