@@ -72,7 +72,8 @@ start() {
         >"$work/focus" 2>"$work/err" &
     game=$!
     waitFocus "frmSplash" "the splash"
-    geometry=$(timeout -k 5 30 xdotool getdisplaygeometry --shell) || fail "the screen's size: no answer from the server in half a minute"
+    geometry=$(timeout -k 5 30 xdotool getdisplaygeometry --shell) ||
+        fail "the screen's size: no answer from the server in half a minute"
     eval "$geometry"
     x xdotool mousemove $((WIDTH / 2)) $((HEIGHT / 2)) click 1
     waitFocus "frmStart\..* marked" "the start screen"
@@ -155,8 +156,9 @@ if [ "$mode" = held ]; then
         tail -n 1 "$work/focus" | grep -qx "focus: $1" || fail "Enter held on $2: the focus moved on from $1"
         # The hold is a test only if the server repeated Enter: it pressed it again at each repeat.
         presses=$(grep "^presses: " "$work/err" | tail -n 1)
-        [ "${presses#presses: }" -ge 2 ] || fail "Enter held on $2: the server pressed it ${presses#presses: } times, and never repeated it"
-        echo "keys: Enter held on $2, pressed by the server ${presses#presses: } times"
+        presses=${presses#presses: }
+        [ "$presses" -ge 2 ] || fail "Enter held on $2: the server pressed it $presses times, and never repeated it"
+        echo "keys: Enter held on $2, pressed by the server $presses times"
         [ "$(careerFiles)" = "$files" ] || fail "Enter held on $2 wrote the career's files: $files, now $(careerFiles)"
     }
     # The career's files by their sums, but for those named in $writes, which the key held may write once.
