@@ -3,10 +3,12 @@
 # nothing said of where it stood. Sourced by underWindowManager.sh and keys.sh.
 
 # Sets the deadline $1 seconds from now, by the kernel's clock since the machine started, which no one sets
-# back.
+# back; never past $endBy (the same clock) where that is set, so that a test whose every step is slow ends,
+# naming the step it was on, before its own limit cuts it off.
 startClock() {
     read -r up _ </proc/uptime
     deadline=$((${up%.*} + $1))
+    [ -z "${endBy:-}" ] || [ "$deadline" -le "$endBy" ] || deadline=$endBy
 }
 # Whether the deadline set last has passed.
 pastDeadline() {
@@ -29,9 +31,12 @@ running() {
 # later: a program stuck in a call to a server that no longer answers may never take its TERM.
 finish() {
     kill "$1" 2>/dev/null || return 0
-    startClock 10
+    # Its own ten seconds, past any deadline of the test's: an ending test ends what it started.
+    read -r up _ </proc/uptime
+    ends=$((${up%.*} + 10))
     while running "$1"; do
-        if pastDeadline; then
+        read -r up _ </proc/uptime
+        if [ "${up%.*}" -ge "$ends" ]; then
             echo "$2 did not end in ten seconds of its TERM: killed"
             kill -KILL "$1" 2>/dev/null || true
             break

@@ -39,14 +39,17 @@ done
 saved="$work/data/veltrick/$name.qzs"
 # Each step that passes is told with the seconds since the test began, so that a run cut off by CTest's
 # limit shows where it stood; every wait is bounded by the clock (bounded.sh), each a minute, long enough
-# for a sanitized build on a machine loaded three times over and well inside that limit.
+# for a sanitized build on a machine loaded three times over, and all of them by KEYS_WITHIN seconds from
+# the start (540 unless set), inside the 600 CTest gives the test.
 began=$(uptimeNow)
+endBy=$((began + ${KEYS_WITHIN:-540}))
 passed() { echo "keys: $(($(uptimeNow) - began)) s, $1"; }
 fail() {
     status=0
     focused=$(timeout 5 xdotool getwindowfocus getwindowname 2>&1) || status=$?
     [ "$status" -ne 124 ] || focused="(no answer in 5 s)"
-    echo "keys: $1; the focus last on $(tail -n 1 "$work/focus"), the server's on '$focused'"
+    echo "keys: $(($(uptimeNow) - began)) s, $1; the focus last on $(tail -n 1 "$work/focus"), the server's on" \
+        "'$focused'"
     echo "the focus's last moves:"
     tail -n 12 "$work/focus"
     cat "$work/err"
@@ -83,7 +86,7 @@ waitFocus() {
     startClock 60
     until tail -n 1 "$work/focus" | grep -qx "focus: $1"; do
         running "$game" || fail "the game ended waiting for $2"
-        ! pastDeadline || fail "$2: no $1 in a minute"
+        ! pastDeadline || fail "$2: no $1 in time"
         sleep 0.05
     done
     passed "$2"
@@ -93,7 +96,7 @@ waitMove() {
     startClock 60
     until [ "$(wc -l <"$work/focus")" -gt "$1" ]; do
         running "$game" || fail "the game ended waiting for $2"
-        ! pastDeadline || fail "$2: the focus did not move in a minute"
+        ! pastDeadline || fail "$2: the focus did not move in time"
         sleep 0.05
     done
 }
@@ -118,7 +121,7 @@ load() {
     startClock 60
     until [ "$(timeout -k 5 10 xdotool getwindowfocus getwindowname 2>/dev/null)" = "Open" ]; do
         running "$game" || fail "the game ended waiting for the file dialog"
-        ! pastDeadline || fail "no file dialog in a minute"
+        ! pastDeadline || fail "no file dialog in time"
         sleep 0.05
     done
     x xdotool type --delay 20 "$saved"
@@ -150,7 +153,7 @@ if [ "$mode" = held ]; then
         startClock 60
         until [ "$(grep -c "^keys: taken" "$work/err" || true)" -gt "$taken" ]; do
             running "$game" || fail "the game ended waiting for the keys held on $2 to be taken"
-            ! pastDeadline || fail "Enter held on $2: the keys were not taken in a minute"
+            ! pastDeadline || fail "Enter held on $2: the keys were not taken in time"
             sleep 0.05
         done
         tail -n 1 "$work/focus" | grep -qx "focus: $1" || fail "Enter held on $2: the focus moved on from $1"
