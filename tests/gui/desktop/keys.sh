@@ -25,9 +25,10 @@ if ! command -v xdotool >/dev/null 2>&1; then
     echo "skipped: xdotool is not installed (bash scripts/setup.sh installs it)"
     exit 77
 fi
+. "$(dirname "$0")/bounded.sh"
 work=$(mktemp -d)
 game=""
-trap '[ -z "$game" ] || kill "$game" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -z "$game" ] || finish "$game" "the game"; rm -rf "$work"' EXIT
 mkdir -p "$work/data/veltrick"
 # The career's files, under the name the career has in them: the one saved after its draft is "ten" too.
 name=$(basename "$career" .qzs)
@@ -36,20 +37,36 @@ for suffix in .qzs Fixture.qzf Results.qzr; do
     cp "${career%.qzs}$suffix" "$work/data/veltrick/$name$suffix"
 done
 saved="$work/data/veltrick/$name.qzs"
+# Each step that passes is told with the seconds since the test began, so that a run cut off by CTest's
+# limit shows where it stood; every wait is bounded by the clock (bounded.sh), each a minute, long enough
+# for a sanitized build on a machine loaded three times over, and all of them by KEYS_WITHIN seconds from
+# the start (540 unless set), inside the 600 CTest gives the test.
+began=$(uptimeNow)
+endBy=$((began + ${KEYS_WITHIN:-540}))
+passed() { echo "keys: $(($(uptimeNow) - began)) s, $1"; }
 fail() {
-    echo "keys: $1; the focus last on $(tail -n 1 "$work/focus"), the server's on" \
-        "'$(xdotool getwindowfocus getwindowname 2>&1)'"
+    status=0
+    focused=$(timeout 5 xdotool getwindowfocus getwindowname 2>&1) || status=$?
+    [ "$status" -ne 124 ] || focused="(no answer in 5 s)"
+    echo "keys: $(($(uptimeNow) - began)) s, $1; the focus last on $(tail -n 1 "$work/focus"), the server's on" \
+        "'$focused'"
     echo "the focus's last moves:"
     tail -n 12 "$work/focus"
     cat "$work/err"
     exit 1
 }
+# Runs an X client, for at most half a minute: while another client holds the server (a manager's grab) it
+# waits, and a server held for good would keep the test waiting to its limit with nothing said. Not in a
+# command's substitution, whose failure would be taken for its output.
+x() {
+    status=0
+    timeout -k 5 30 "$@" || status=$?
+    [ "$status" -ne 124 ] && [ "$status" -ne 137 ] || fail "$*: no answer from the server in half a minute"
+    return "$status"
+}
 # Starts the game afresh and takes it past the splash, which takes a click anywhere in the middle.
 start() {
-    if [ -n "$game" ]; then
-        kill "$game" 2>/dev/null || true
-        wait "$game" 2>/dev/null || true
-    fi
+    [ -z "$game" ] || finish "$game" "the game"
     # The logs are there before the game starts, which opens them only once it runs: on a loaded machine
     # the waits below read them first.
     : >"$work/focus"
@@ -58,30 +75,32 @@ start() {
         >"$work/focus" 2>"$work/err" &
     game=$!
     waitFocus "frmSplash" "the splash"
-    eval "$(xdotool getdisplaygeometry --shell)"
-    xdotool mousemove $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+    geometry=$(timeout -k 5 30 xdotool getdisplaygeometry --shell) ||
+        fail "the screen's size: no answer from the server in half a minute"
+    eval "$geometry"
+    x xdotool mousemove $((WIDTH / 2)) $((HEIGHT / 2)) click 1
     waitFocus "frmStart\..* marked" "the start screen"
 }
 # Waits for the driver's last word on the focus to match: long enough for a sanitized build on a busy machine.
 waitFocus() {
-    waited=0
+    startClock 60
     until tail -n 1 "$work/focus" | grep -qx "focus: $1"; do
-        kill -0 "$game" 2>/dev/null || fail "the game ended waiting for $2"
-        waited=$((waited + 1))
-        [ "$waited" -le 1200 ] || fail "$2: no $1 in a minute"
+        running "$game" || fail "the game ended waiting for $2"
+        ! pastDeadline || fail "$2: no $1 in time"
         sleep 0.05
     done
+    passed "$2"
 }
 # Waits for the focus to move on from where it is, after a key that moves it.
 waitMove() {
-    waited=0
+    startClock 60
     until [ "$(wc -l <"$work/focus")" -gt "$1" ]; do
-        waited=$((waited + 1))
-        [ "$waited" -le 1200 ] || fail "$2: the focus did not move in a minute"
+        running "$game" || fail "the game ended waiting for $2"
+        ! pastDeadline || fail "$2: the focus did not move in time"
         sleep 0.05
     done
 }
-keys() { xdotool key --clearmodifiers --delay 300 "$@"; }
+keys() { x xdotool key --clearmodifiers --delay 300 "$@"; }
 # Tabs on to the control $1 ("SCREEN.CONTROL"), one Tab at a time; $2 says where.
 tabTo() {
     tabs=0
@@ -99,13 +118,13 @@ load() {
     # between a key's press and its release, the server repeats the Tab and the focus goes past Load.
     tabTo "frmStart\.cmdLoad" "Load Career"
     keys Return
-    waited=0
-    until [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Open" ]; do
-        waited=$((waited + 1))
-        [ "$waited" -le 1200 ] || fail "no file dialog in a minute"
+    startClock 60
+    until [ "$(timeout -k 5 10 xdotool getwindowfocus getwindowname 2>/dev/null)" = "Open" ]; do
+        running "$game" || fail "the game ended waiting for the file dialog"
+        ! pastDeadline || fail "no file dialog in time"
         sleep 0.05
     done
-    xdotool type --delay 20 "$saved"
+    x xdotool type --delay 20 "$saved"
     keys Return
     waitFocus "frmMain\..* marked" "the loaded career"
 }
@@ -114,30 +133,35 @@ if [ "$mode" = held ]; then
     # A tap, quick beside the server's repeat delay; taps of one key stand apart in the events' times, as
     # a player's do (the game takes a key's release and a press of it stamped within a few milliseconds
     # for a repeat).
-    tap() { xdotool key --clearmodifiers --delay 100 "$@"; }
+    tap() { x xdotool key --clearmodifiers --delay 100 "$@"; }
     # The focus's moves since line $1 of the log, each once however often Qt tells it.
     movesSince() { tail -n +$(($1 + 1)) "$work/focus" | uniq; }
     # Holds Enter down a second and a half and waits for the focus to move (each hold here acts) and come
-    # to $1 ($2 says where Enter was held), then until the game has taken every key up to Enter's release (a tap of Ctrl, which the driver
-    # tells: a key sent as a message box comes up, before it has the keyboard, is lost), and the focus
-    # must still be there.
+    # to $1 ($2 says where Enter was held), then until the game has taken every key up to Enter's release
+    # (a tap of Ctrl, which the driver tells: a key sent as a message box comes up, before it has the
+    # keyboard, is lost), and the focus must still be there, the server having repeated Enter.
     hold() {
         from=$(wc -l <"$work/focus")
         files=$(careerFiles)
-        xdotool keydown Return
+        x xdotool keydown Return
         sleep 1.5
-        xdotool keyup Return
+        x xdotool keyup Return
         waitMove "$from" "Enter held on $2"
         waitFocus "$1" "Enter held on $2"
         taken=$(grep -c "^keys: taken" "$work/err" || true)
         tap ctrl
-        waited=0
+        startClock 60
         until [ "$(grep -c "^keys: taken" "$work/err" || true)" -gt "$taken" ]; do
-            waited=$((waited + 1))
-            [ "$waited" -le 1200 ] || fail "Enter held on $2: the keys were not taken in a minute"
+            running "$game" || fail "the game ended waiting for the keys held on $2 to be taken"
+            ! pastDeadline || fail "Enter held on $2: the keys were not taken in time"
             sleep 0.05
         done
         tail -n 1 "$work/focus" | grep -qx "focus: $1" || fail "Enter held on $2: the focus moved on from $1"
+        # The hold is a test only if the server repeated Enter: it pressed it again at each repeat.
+        presses=$(grep "^presses: " "$work/err" | tail -n 1)
+        presses=${presses#presses: }
+        [ "$presses" -ge 2 ] || fail "Enter held on $2: the server pressed it $presses times, and never repeated it"
+        echo "keys: Enter held on $2, pressed by the server $presses times"
         [ "$(careerFiles)" = "$files" ] || fail "Enter held on $2 wrote the career's files: $files, now $(careerFiles)"
     }
     # The career's files by their sums, but for those named in $writes, which the key held may write once.

@@ -39,19 +39,24 @@ stall=""
 stop() {
     # The manager is let run again before it is ended: a stopped one would hold its TERM.
     if [ -n "$stall" ]; then
-        kill "$stall" 2>/dev/null || true
-        wait "$stall" 2>/dev/null || true
+        finish "$stall" "the manager's stalls"
         kill -CONT "$wm" 2>/dev/null || true
     fi
-    [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
+    if [ -n "$wm" ]; then
+        finish "$wm" "$manager"
+        # Behind a bus of its own, the manager is the bus's command, which the TERM above ends; should that
+        # be killed instead, the manager is ended here.
+        [ ! -s "$work/bus/command.pid" ] || finish "$(cat "$work/bus/command.pid")" "$manager"
+    fi
+    [ -z "$xvfb" ] || finish "$xvfb" "Xvfb"
     rm -rf "$work"
 }
 trap stop EXIT
 mkdir -m 700 "$work/runtime"
+. "$(dirname "$0")/bounded.sh"
 # The server picks a free display and writes its number, once it takes connections. Each wait below ends
 # with what it waits for; its bound of a minute is for a sanitized build on a machine loaded three times over.
+# A look at the server is bounded too: while a client holds the server (a manager's grab), it waits.
 # An X server resets as its last client leaves, and a client that connects during the reset cannot open the
 # display: the looks for the manager below connect and leave while the manager connects, so the server is
 # told never to reset (without it, about one connection in a hundred failed beside such looks, at rest).
@@ -60,10 +65,9 @@ repeat=""
 # shellcheck disable=SC2086
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset $repeat 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-waited=0
+startClock 60
 until [ -s "$work/display" ]; do
-    waited=$((waited + 1))
-    [ "$waited" -le 1200 ] && kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+    ! pastDeadline && running "$xvfb" || { echo "Xvfb did not start in a minute: $(cat "$work/xvfb.log")"; exit 1; }
     sleep 0.05
 done
 DISPLAY=":$(cat "$work/display")"
@@ -98,10 +102,9 @@ case $manager in
 esac
 wm=$!
 # A manager that follows the freedesktop rules names itself on the root window once it manages the screen.
-waited=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    waited=$((waited + 1))
-    [ "$waited" -le 1200 ] && kill -0 "$wm" 2>/dev/null || { echo "$manager did not start: $(cat "$work/wm.log")"; exit 1; }
+startClock 60
+until timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    ! pastDeadline && running "$wm" || { echo "$manager did not start in a minute: $(cat "$work/wm.log")"; exit 1; }
     sleep 0.05
 done
 if [ -n "${STALLED:-}" ]; then

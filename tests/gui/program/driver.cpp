@@ -11,7 +11,8 @@
 // Qt took and ends there. Loaded as `veltrickdriver:focus`, it plays nothing and tells each move of the focus
 // instead, for a test whose keys play: the screen and control that hold it, and whether the control shows
 // its focus mark, one line each; and each time Ctrl comes up, once the keys before it have been taken,
-// with the windows on show and the round's progress.
+// with the windows on show, the round's progress and how often the X server pressed a key since.
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -28,8 +29,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -67,6 +70,36 @@ void choose(QWidget* window, const char* list, const char* entry) {
     emit combo->activated(index);
 }
 
+// The key presses the X server sends, repeats and all, each key by its code: the game keeps the repeats
+// of a key held down from its windows, and a test that holds a key must know the server repeated it.
+class ServerKeys : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+        // An X event as the protocol lays it out: its code (the top bit marks one a client sent), then,
+        // for a key's event, the key's code.
+        if (type == "xcb_generic_event_t") {
+            const auto* event = static_cast<const unsigned char*>(message);
+            if ((event[0] & 0x7f) == kKeyPress) {
+                ++m_presses[event[1]];
+            }
+        }
+        return false;
+    }
+    // The presses of the key pressed most often since the last call.
+    int takeMost() {
+        int most = 0;
+        for (const auto& [key, presses] : m_presses) {
+            most = std::max(most, presses);
+        }
+        m_presses.clear();
+        return most;
+    }
+
+private:
+    static constexpr unsigned char kKeyPress = 2;
+    std::map<unsigned char, int> m_presses;
+};
+
 class Driver : public QObject {
 public:
     explicit Driver(const QString& mode)
@@ -75,6 +108,7 @@ public:
             QObject::connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget*) { tellFocus(); });
             QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [](QWindow*) { tellFocus(); });
             qApp->installEventFilter(this);
+            qApp->installNativeEventFilter(&m_serverKeys);
             return;
         }
         m_clock.setInterval(kPollMs);
@@ -86,11 +120,14 @@ public:
     // taken every key that went before it: the release is told on standard error ("keys: taken"), for a
     // test to wait for. Filters put in later look first, so the game has let it by. What the keys did
     // beyond the focus is told with it: the windows on show, and how far the round on show has gone, which
-    // a match between two other clubs moves without moving the focus.
+    // a match between two other clubs moves without moving the focus; and "presses: N", the presses the
+    // server sent of the key it pressed most often since the last Ctrl came up (under X a key held down
+    // is pressed again at each of its repeats).
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyRelease && watched->isWindowType() &&
             static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Control) {
             std::fprintf(stderr, "keys: taken\n");
+            std::fprintf(stderr, "presses: %d\n", m_serverKeys.takeMost());
             tellShown();
             std::fflush(stderr);
         }
@@ -241,6 +278,7 @@ private:
     bool m_tellOnly;
     bool m_platformOnly;
     QTimer m_clock;
+    ServerKeys m_serverKeys;
     // VELTRICK_DRIVER=hold stops at the start screen and waits there.
     const bool m_hold = qgetenv("VELTRICK_DRIVER") == "hold";
     int m_step = 0;
