@@ -99,14 +99,18 @@ bool KeyRepeats::eventFilter(QObject* /*watched*/, QEvent* event) {
 // to see would delay every key: it goes on, and the key acts then, once. So a key held past the
 // keyboard's repeat delay acts as it comes up where Qt marks its repeats, and otherwise as they begin. A
 // second press with no release between is no sign of a repeat: a release can be lost with the window it
-// came to. An event with no time (one a program makes up) is never taken for a repeat's.
+// came to. An event with no time (one a program makes up) is never taken for a repeat's. The time a key
+// last came up outlives its hold: when a window closes under a held key, the program can be left a moment
+// with no active window (the next one waits for the window manager), which ends every hold, while the
+// server's pairs go on coming; paired by their times, they act on nothing in the window that comes up.
 bool KeyRepeats::isRepeat(const QKeyEvent& key) {
     const int id = identity(key);
     const std::uint64_t time = key.timestamp();
     auto found = m_holds.find(id);
     if (key.type() == QEvent::KeyPress) {
-        const bool paired = found != m_holds.end() && found->second.releasedAt != 0 && time != 0 &&
-                            time >= found->second.releasedAt && time - found->second.releasedAt <= kPairedWithinMs;
+        const auto released = m_releasedAt.find(id);
+        const bool paired = released != m_releasedAt.end() && time != 0 && time >= released->second &&
+                            time - released->second <= kPairedWithinMs;
         if (paired || key.isAutoRepeat()) {
             // A repeat of a key first pressed before the program had the keyboard is one too.
             return found != m_holds.end() || actsOnce(key);
@@ -118,12 +122,14 @@ bool KeyRepeats::isRepeat(const QKeyEvent& key) {
         }
         return false;
     }
+    if (time != 0) {
+        m_releasedAt[id] = time;
+    }
     // A key that moves or types, or one whose press went to another program.
     if (found == m_holds.end()) {
         return false;
     }
     Hold& hold = found->second;
-    hold.releasedAt = time;
     if (key.isAutoRepeat() || hold.released) {
         return true;
     }

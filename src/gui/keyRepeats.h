@@ -35,10 +35,11 @@ private:
     struct Hold {
         // Whether a release of it has gone on to the windows: the hold has acted.
         bool released = false;
-        // The time of its last release, 0 while none has come.
-        std::uint64_t releasedAt = 0;
     };
     std::map<int, Hold> m_holds;
+    // The time each key last came up, by its identity, kept when the program loses the keyboard: a window
+    // closing can leave the program a moment without one while the server's repeats go on.
+    std::map<int, std::uint64_t> m_releasedAt;
     // The key the program sends itself, and the last key event looked at with what was decided: Qt hands
     // one event to the native window, the control in focus and each parent in turn.
     const QEvent* m_sending = nullptr;

@@ -273,7 +273,8 @@ TEST_F(ScreenWindowKeys, KeysThatOpenOrCloseAWindowActAsTheyAreReleased) {
 // A key held down under X11 comes back as releases and presses of its own, each pair stamped with one
 // moment, some marked as a repeat by Qt and some not. Marked, the repeats wait for the key to come up for
 // good; unmarked, the key acts at the first of them. Either way Enter and Space act once, and the repeats
-// that reach the window the key opened act on nothing there; a press of the player's own, apart in time,
+// that reach the window the key opened act on nothing there, even where the program was left a moment
+// with no active window as it opened (a slow window manager); a press of the player's own, apart in time,
 // acts again.
 TEST_F(ScreenWindowKeys, AKeyHeldDownActsOnceHoweverItsRepeatsCome) {
     openSponsorship();
@@ -293,21 +294,30 @@ TEST_F(ScreenWindowKeys, AKeyHeldDownActsOnceHoweverItsRepeatsCome) {
         Qt::Key key;
         const char* opens;
         bool marked;
+        bool keyboardLost = false;
     };
     std::uint64_t time = 1000;
     for (const Hold hold : {Hold{"shpBoots", Qt::Key_Return, "frmSponsorBoots", true},
                             Hold{"shpJumper", Qt::Key_Space, "frmSponsorJumper", true},
                             Hold{"shpBoots", Qt::Key_Return, "frmSponsorBoots", false},
-                            Hold{"shpJumper", Qt::Key_Space, "frmSponsorJumper", false}}) {
-        SCOPED_TRACE(std::string(hold.marker) + (hold.marked ? ", repeats marked" : ", repeats unmarked"));
+                            Hold{"shpJumper", Qt::Key_Space, "frmSponsorJumper", false},
+                            Hold{"shpBoots", Qt::Key_Return, "frmSponsorBoots", false, true}}) {
+        SCOPED_TRACE(std::string(hold.marker) + (hold.marked ? ", repeats marked" : ", repeats unmarked") +
+                     (hold.keyboardLost ? ", no active window as the offer opened" : ""));
         activate("frmSponsorship");
         view->widget("frmSponsorship", hold.marker)->setFocus();
         send(QEvent::KeyPress, hold.key, time);
         // The server's pairs, the last stamped 2 ms apart as on a loaded server; once the offer is up, the
         // rest go to it.
+        bool lost = false;
         for (const std::uint64_t apart : {0, 0, 2, 0, 0}) {
             time += 33;
             if (shown(hold.opens)) {
+                if (hold.keyboardLost && !lost) {
+                    QEvent deactivate(QEvent::ApplicationDeactivate);
+                    QApplication::sendEvent(qApp, &deactivate);
+                    lost = true;
+                }
                 activate(hold.opens);
             }
             send(QEvent::KeyRelease, hold.key, time, hold.marked);
