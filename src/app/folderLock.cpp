@@ -5,6 +5,7 @@
 #include "forms/fileHooks.h"
 #include "forms/textfile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -240,12 +241,18 @@ FolderFault whyNotLocked(const forms::FileError& error, const fs::path& folder) 
     if (forms::FileHooks* hooks = forms::fileHooks()) {
         hooks->afterLook(lock);
     }
+    // What the take met at the name (another user's, or no regular file) may be gone again by now, as
+    // another user's loop puts his file there and takes it away: the way on is then the folder's alone.
     struct stat atName {};
-    if (::fstatat(directory.number(), std::string(kFolderLockName).c_str(), &atName, AT_SYMLINK_NOFOLLOW) != 0) {
+    const bool standsNow =
+        ::fstatat(directory.number(), std::string(kFolderLockName).c_str(), &atName, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool metAtName = error.systemError() == EPERM || error.systemError() == EEXIST;
+    if (!standsNow && !metAtName) {
         return fault;
     }
     const uid_t player = ::geteuid();
-    const bool his = atName.st_uid == player || standing.st_uid == player || (standing.st_mode & S_ISVTX) == 0;
+    const bool his =
+        (standsNow && atName.st_uid == player) || standing.st_uid == player || (standing.st_mode & S_ISVTX) == 0;
     fault.mend = his ? "Take it out of the way: rm -r " + lock.string() + "." : std::string(kCopyCareerElsewhere);
     return fault;
 }

@@ -251,6 +251,47 @@ TEST(FolderLock, AnotherUsersNameAtTheLockFileIsRefusedNeverLockedAndLeftStandin
     fs::rename(away, shared);
 }
 
+// Another user's file at the lock file's name refuses the take, and he takes it away again before the
+// refusal's way on is judged, as a loop of his that puts it there and takes it away does: the way on is
+// then the folder's, one the player can carry out, never none.
+TEST(FolderLock, AnotherUsersLockFileGoneBeforeTheWayOnIsJudgedStillLeavesOne) {
+    if (!testgame::goesOnAsRootBesideOthers()) {
+        return;
+    }
+    testgame::BesideOthers beside;
+    if (const std::optional<std::string> why = beside.unavailable()) {
+        GTEST_SKIP() << *why;
+    }
+    const fs::path& shared = beside.shared.path();
+    const fs::path lockFile = shared / app::kFolderLockName;
+    for (const bool playersFolder : {false, true}) {
+        SCOPED_TRACE(playersFolder ? "in the player's folder" : "in root's folder");
+        ASSERT_EQ(::chown(shared.c_str(), playersFolder ? testgame::powers::kPlayerId : 0, 0), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+        bool takenAway = false;
+        std::optional<app::FolderFault> fault;
+        {
+            testgame::ActingAsPlayer playing;
+            ASSERT_TRUE(beside.makes(playing, lockFile, "his"));
+            forms::Result<FolderLock> lock = FolderLock::take(shared);
+            ASSERT_FALSE(lock.ok());
+            fileWatch::betweenLookAndCall([&](const fs::path& path) {
+                if (path == lockFile && !std::exchange(takenAway, true)) {
+                    EXPECT_TRUE(beside.takesAway(playing, lockFile));
+                }
+            });
+            fault = app::whyNotLocked(lock.error(), shared);
+            fileWatch::betweenLookAndCall(nullptr);
+        }
+        ASSERT_TRUE(takenAway);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->why, "cannot be locked, since its lock file .veltrick.lock belongs to another user");
+        EXPECT_EQ(fault->mend, playersFolder ? "Take it out of the way: rm -r " + lockFile.string() + "."
+                                             : std::string(app::kCopyCareerElsewhere));
+        EXPECT_EQ(fault->folder, shared);
+    }
+}
+
 // The folder of a step's files, as the step's look finds it: each case ends in what the look says, and
 // where the step goes on, in the game's holding the folder (held anew once made again).
 TEST(FolderLock, AStepsFolderGoneNoFolderOrTakenOnceMadeAgainIsInTheWay) {

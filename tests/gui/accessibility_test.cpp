@@ -746,10 +746,13 @@ TEST_F(AccessibilityTold, AListsEntryReachesAReaderAsTheQtItRunsOnReadsIt) {
     ASSERT_NE(list, nullptr);
     QAccessibleInterface* reading = reader("frmSetup", "lstHeight");
     ASSERT_NE(reading, nullptr);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Built against a Qt with no attributes to give, the entry is read as the popup's selected row.
     const auto selectedRow = [list] {
         const QModelIndexList rows = list->view()->selectionModel()->selectedRows(list->modelColumn());
         return rows.size() == 1 ? list->itemText(rows.front().row()) : QStringLiteral("(%1 rows)").arg(rows.size());
     };
+#endif
     for (const auto& [release, entries] : {std::pair(QVersionNumber(6, 4, 2), std::pair("185", "184")),
                                            std::pair(QVersionNumber(6, 8, 2), std::pair("190", "189"))}) {
         gui::standInQtRelease(release);
