@@ -1174,6 +1174,24 @@ bool readable(const QWidget& label) {
     return 2 * label.height() >= label.fontMetrics().height();
 }
 
+void showAnew(QWidget& window) {
+    if (!g_listening) {
+        return;
+    }
+    // Their next interfaces, made as Qt tells the window shown and a screen reader asks, are ones no screen
+    // reader has asked about yet. Nothing is sent: a screen reader learns of them as it reads the window.
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    for (QWidget* widget : widgets) {
+        if (isNews(widget)) {
+            continue;
+        }
+        if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(widget)) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+        }
+    }
+}
+
 void tell(QWidget& window, const QString& text) {
     if (text.isEmpty() || !g_listening) {
         return;

@@ -103,4 +103,11 @@ void readEntriesByKeys(QWidget& dialog);
 // which a screen reader speaks as it appears.
 void tell(QWidget& window, const QString& text);
 
+// Makes a window that is shown, and each control in it, new objects to a screen reader, as it is shown (the
+// contract offers, shown at a new career and again after a league move). A screen reader keeps what it
+// learnt of a window and its labels while they were hidden, neither showing nor visible, and Qt tells it
+// again only that the window is showing: Orca then took the window shown again for one not visible, and its
+// labels too, said none of them and reviewed the window as "blank". Only while a screen reader listens.
+void showAnew(QWidget& window);
+
 }  // namespace gui

@@ -35,6 +35,7 @@
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QWindow>
@@ -1270,6 +1271,14 @@ bool ScreenWindow::setOwner(ScreenWindow* owner) {
 void ScreenWindow::changeEvent(QEvent* event) {
     if (!takeEnabledChangeKeepingLook(*this, event, {backgroundRole()})) {
         QWidget::changeEvent(event);
+    }
+}
+
+// Qt tells a screen reader the window shown only after this.
+void ScreenWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        showAnew(*this);
     }
 }
 

@@ -599,6 +599,58 @@ TEST(AccessibilityScreenReader, AScreenReaderStartingLateFindsTheWindowsUpWholeA
     EXPECT_NE(hearing.take().find("Kicking: " + figure), std::string::npos);
 }
 
+// A window shown again is a new object to a screen reader. One keeps what it learnt of a window asked about
+// while hidden, neither showing nor visible, and Qt tells it again only that the window is showing: Orca
+// took the contract offers, shown at a new career and again after a league move, for a window not visible,
+// said none of the labels under the grid and reviewed it as "blank".
+TEST(AccessibilityScreenReader, AWindowShownAgainIsNotTheOneAScreenReaderAskedAboutWhileHidden) {
+    const Listening listening;
+    CheckedView view;
+    std::ostringstream out;
+    const scenario::Options options = guitest::withView(view);
+    scenario::Session session(kScripts / "here.vsc", out, options);
+    const auto run = [&session, &out](const std::string& line) {
+        ASSERT_TRUE(session.run(line)) << line << "\n" << out.str();
+    };
+    for (const char* line : {"include setups/new_player.vsc", "choose frmSetup.lstPosition Wing",
+                             "include setups/signed_rookie.vsc"}) {
+        run(line);
+    }
+    // The offers' window, kept hidden for the next time they are shown.
+    gui::ScreenWindow* offers = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<gui::ScreenWindow*>(widget);
+        if (window != nullptr && window->screenName() == "frmContracts") {
+            offers = window;
+        }
+    }
+    ASSERT_NE(offers, nullptr);
+    ASSERT_FALSE(offers->isVisible());
+    // The window and a figure under the grid, the current contract, as asked about hidden.
+    const auto figure = [offers] { return offers->widgetFor("lblCurrent"); };
+    std::map<std::string, QAccessible::Id> askedHidden;
+    for (const auto& [part, widget] : std::map<std::string, QWidget*>{{"window", offers}, {"figure", figure()}}) {
+        QAccessibleInterface* hidden = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(hidden, nullptr) << part;
+        EXPECT_TRUE(hidden->state().invisible) << part;
+        askedHidden[part] = QAccessible::uniqueId(hidden);
+    }
+
+    run("show frmContracts");
+    ASSERT_EQ(view.view().window("frmContracts"), offers) << "the offers shown again in a window of their own";
+    ASSERT_TRUE(offers->isVisible());
+    for (const auto& [part, widget] : std::map<std::string, QWidget*>{{"window", offers}, {"figure", figure()}}) {
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(shown, nullptr) << part;
+        EXPECT_NE(QAccessible::uniqueId(shown), askedHidden[part]) << "the " << part << " asked about hidden";
+        EXPECT_FALSE(shown->state().invisible) << part;
+    }
+    EXPECT_EQ(utf8(QAccessible::queryAccessibleInterface(offers)->text(QAccessible::Name)), "Contract Offers");
+    const std::string current = session.registry().find("frmContracts")->findField("lblCurrent")->value();
+    EXPECT_EQ(utf8(QAccessible::queryAccessibleInterface(figure())->text(QAccessible::Name)),
+              "Current Contract: " + current);
+}
+
 // The entry a screen reader is told has the focus, as the bridge to the bus takes each focus event: the
 // cell's own name where the event names one, else the control's.
 class FocusHeard {
