@@ -1045,7 +1045,8 @@ TEST_F(AccessibilityTold, TheCampsRenamedButtonAndItsAverageRankAreToldByTheirOw
     run("set frmMain.lblMatchRatingAverage = 7.6");
     run("show frmDraftCamp");
     QWidget* start = widget("frmDraftCamp", "cmdStart");
-    QApplication::setActiveWindow(start->window());
+    start->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([start] { return QApplication::activeWindow() == start->window(); }));
     start->setFocus();
     ASSERT_TRUE(start->hasFocus());
     m_hearing.take();
