@@ -821,13 +821,13 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    // A key held down in a window the player has left acts there no more (holdUntilReleased()).
-    if (event->type() == QEvent::WindowDeactivate && m_held && watched == m_held->window) {
-        if (m_held->comingUp == nullptr) {
-            m_held.reset();
-        } else {
-            m_held->window = nullptr;
-        }
+    // A key held down in a window the player has left acts there no more, unless the window has the
+    // keyboard back as it comes up (holdUntilReleased()).
+    if ((event->type() == QEvent::WindowDeactivate || event->type() == QEvent::WindowActivate) && m_held &&
+        watched == m_held->window) {
+        m_held->left = event->type() == QEvent::WindowDeactivate;
+    }
+    if (event->type() == QEvent::WindowDeactivate) {
         return false;
     }
     // A click on, or the activation of, a window whose screen waits for another hands the player on to
@@ -884,20 +884,22 @@ void ScreenView::takeCompletion(const ScreenWindow& window) {
     act(screen, [this, screen, list, shown] { return forms::input::type(m_registry, screen, list, shown); });
 }
 
-// A key that opens or closes a window acts as it is released, as Space does on a button: Enter, Escape and
-// an access key; a character's key on a screen that sees the keys first (the career screen's command
-// letters, any key that puts a story down); Enter and Escape in a dialog of the platform's the game opens (a
-// message, the Open dialog). A screen reader that reads the keys beside the game, as Orca 47 and later do under X11,
-// takes the key down while the window it was pressed in is still the active one, and echoes it there; acted
-// on as it went down, the key came to Orca only once the next window was up, and Orca cut that window's
-// name short and took its focused control without a word. A key held down acts once (KeyRepeats keeps the
-// platform's repeats away). A key pressed while another is held lets the first act at once, in the order
-// pressed; a release that never comes to the window (a prompt come up meanwhile, another program given the
-// keyboard) acts on nothing. But a key pressed as a window the game has shown comes up, before the window
-// manager has made it the active one, is meant for that window, as the player sees it appear: released
-// there, it acts there.
+// A key that opens or closes a window acts as it is released, as Space does on a button: Enter, Escape and an access
+// key; a character's key on a screen that sees the keys first (the career screen's command letters, any key that puts a
+// story down); Enter and Escape in a dialog of the platform's the game opens (a message, the Open dialog). A screen
+// reader that reads the keys beside the game, as Orca 47 and later do under X11, takes the key down while the window it
+// was pressed in is still the active one, and echoes it there; acted on as it went down, the key came to Orca only once
+// the next window was up, and Orca cut that window's name short and took its focused control without a word. A key held
+// down acts once (KeyRepeats keeps the platform's repeats away). A key pressed while another is held lets the first act
+// at once, in the order pressed; a release that never comes to the window (a prompt come up meanwhile, another program
+// given the keyboard) acts on nothing, and one that comes after the window lost the keyboard acts only if it has it
+// back (a window manager on a busy machine can take it a moment, as it tidies up after a window closed, while the
+// player holds the key down on the window he sees in front). But a key pressed as a window the game has shown comes up,
+// before the window manager has made it the active one, is meant for that window, as the player sees it appear:
+// released there, it acts there.
 void ScreenView::holdUntilReleased(QWidget& window, const QKeyEvent& key, std::function<void()> action) {
-    if (std::optional<HeldKey> earlier = std::exchange(m_held, std::nullopt); earlier && earlier->window != nullptr) {
+    if (std::optional<HeldKey> earlier = std::exchange(m_held, std::nullopt);
+        earlier && earlier->window != nullptr && !earlier->left) {
         earlier->action();
     }
     QWidget* comingUp = m_lastShown != nullptr && m_lastShown != &window && m_lastShown->isVisible() &&
@@ -917,7 +919,7 @@ void ScreenView::releaseHeld(QObject* receiver, const QKeyEvent& key) {
     }
     const HeldKey held = *std::exchange(m_held, std::nullopt);
     const QWidget* window = static_cast<QWidget*>(receiver)->window();
-    if (held.window != nullptr && window == held.window) {
+    if (held.window != nullptr && !held.left && window == held.window) {
         held.action();
     } else if (held.comingUp != nullptr && window == held.comingUp) {
         // The key goes down afresh where it came up, and then acts as it does in that window.

@@ -161,6 +161,8 @@ private:
         // The window the game had shown and that was still coming up as the key went down, and the press.
         QPointer<QWidget> comingUp;
         std::shared_ptr<QKeyEvent> press;
+        // The window has lost the keyboard since the key went down and not had it back.
+        bool left = false;
     };
     std::optional<HeldKey> m_held;
     // The window shown last, of the game's or a dialog of the platform's.

@@ -363,6 +363,38 @@ TEST_F(ScreenWindowKeys, AKeyPressedAsAWindowComesUpActsInIt) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A window manager on a busy machine can take the keyboard from the window in front a moment, as it tidies up
+// after another window closed, and give it back: a key held down on the window meanwhile acts there once, as
+// it comes up. Released while the window is without the keyboard, it acts on nothing, then or later.
+TEST_F(ScreenWindowKeys, AKeyHeldWhileItsWindowLosesTheKeyboardAMomentActsThereOnce) {
+    openSponsorship();
+    QWidget* sponsorship = view->window("frmSponsorship");
+    const auto tell = [](QObject* to, QEvent::Type type) {
+        QEvent event(type);
+        QApplication::sendEvent(to, &event);
+    };
+    view->widget("frmSponsorship", "shpBoots")->setFocus();
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+    tell(sponsorship, QEvent::WindowDeactivate);
+    tell(qApp, QEvent::ApplicationDeactivate);
+    tell(sponsorship, QEvent::WindowActivate);
+    EXPECT_FALSE(shown("frmSponsorBoots")) << "Enter acted while it was down";
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(shown("frmSponsorBoots")) << "Enter held as its window lost the keyboard a moment was lost";
+    registry.dispatch([] { forms::fieldAs<forms::Button>("frmSponsorBoots.cmdCancel").press(); });
+
+    activate("frmSponsorship");
+    view->widget("frmSponsorship", "shpBoots")->setFocus();
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+    tell(sponsorship, QEvent::WindowDeactivate);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+    tell(sponsorship, QEvent::WindowActivate);
+    EXPECT_FALSE(shown("frmSponsorBoots")) << "Enter acted, come up while its window was without the keyboard";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(shown("frmSponsorBoots")) << "a new press of Enter was lost";
+    EXPECT_TRUE(errors.empty());
+}
+
 // An offer screen's sixteen options are one Tab stop, the picked one; the arrow keys hand the pick on to the
 // next offering brand as the rows stand, round from the end, and Space picks the focused option. The mark
 // stands out from the navy.
