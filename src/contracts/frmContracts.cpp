@@ -35,7 +35,8 @@ forms::Label& localMatches() {
 }  // namespace
 
 FrmContracts::FrmContracts()
-    : Form("frmContracts", {.caption = "Contract Offers", .width = 5700, .height = 8160}),
+    : Form("frmContracts",
+           {.caption = "Contract Offers", .width = 5700, .height = 8160, .spokenHeading = "lblTitle"}),
       VELTRICK_FIELD(lblTitle,
                      {.caption = "LOCAL RESERVES CLUB OFFERS",
                       .alignment = Alignment::Centre,

@@ -49,6 +49,8 @@ constexpr int kTouching = 3;
 // game's, which the game's hands what it sends: none but a test's, which counts it.
 bool g_listening = false;
 QAccessible::UpdateHandler g_nextHandler = nullptr;
+// The FocusUnheard standing.
+int g_focusUnheard = 0;
 
 // A notification a window shows to tell a change: it has no size, so it is never seen, and a screen
 // reader speaks it as it appears. Every Qt has it (an announcement needs Qt 6.8); it is made only while a
@@ -589,6 +591,9 @@ void fromPlayersWindows(QAccessibleEvent* event) {
         return;
     }
     if (widget != nullptr && !widget->isWindow() && !isNews(widget) && !newsOfControl(*widget, event->type())) {
+        return;
+    }
+    if (event->type() == QAccessible::Focus && g_focusUnheard > 0) {
         return;
     }
     if (toldWithEntry(*event)) {
@@ -1211,6 +1216,14 @@ void tell(QWidget& window, const QString& text) {
     auto* news = new NewsLabel(&window);
     news->setText(text);
     news->show();
+}
+
+FocusUnheard::FocusUnheard(bool unheard) : m_unheard(unheard) {
+    g_focusUnheard += m_unheard ? 1 : 0;
+}
+
+FocusUnheard::~FocusUnheard() {
+    g_focusUnheard -= m_unheard ? 1 : 0;
 }
 
 }  // namespace gui

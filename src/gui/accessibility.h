@@ -31,6 +31,22 @@ void installAccessibility();
 // static (the benchmarks') must be made after this is first called, so that it ends before that static.
 void followScreenReader();
 
+// While one stands, the focus moving inside a window another opens over is no news to a screen reader: a
+// window that takes the focus from the player's (a press that opens a story also leaves its button
+// disabled, and the focus goes on to the next control beneath) would otherwise be heard opening, then the
+// control beneath, then again, as a screen reader takes a new window's events ahead of a focus event sent
+// before them. The window beneath is read with its focus when the player comes back to it.
+class FocusUnheard {
+public:
+    explicit FocusUnheard(bool unheard);
+    ~FocusUnheard();
+    FocusUnheard(const FocusUnheard&) = delete;
+    FocusUnheard& operator=(const FocusUnheard&) = delete;
+
+private:
+    bool m_unheard;
+};
+
 // Whether a screen reader listens, as Qt's bridge to it last said. What only a screen reader reads (the
 // controls' names, the tellings, a table's rows read whole) is made only while one listens: a window
 // shown before it started listening is given all of it as it starts.

@@ -203,29 +203,37 @@ void ScreenView::syncWindows() {
     std::set<std::string, std::less<>> shown;
     // Windows opened by this sync, and whether each was built for it.
     std::vector<std::pair<ScreenWindow*, bool>> opened;
-    for (forms::Form* form : m_registry.liveForms()) {
-        if (!form->shown()) {
-            continue;
-        }
-        shown.insert(form->name());
-        auto found = m_windows.find(form->name());
-        // A screen destroyed and created again is a new object, opened anew: its window is refilled.
-        if (found != m_windows.end() && found->second->formAddress() != form) {
-            keepWindow(form->name());
-            found = m_windows.end();
-        }
-        if (found == m_windows.end()) {
-            m_openers[form->name()] = openerOf(form->name());
-            ScreenWindow* window = takeUpWindow(*form);
-            const bool built = window == nullptr;
-            if (built) {
-                window = new ScreenWindow(*this, *form);
+    const std::vector<forms::Form*> live = m_registry.liveForms();
+    {
+        // Where a window opens, it takes the focus: the focus moving meanwhile in one it opens over is not told.
+        const FocusUnheard unheard(std::any_of(live.begin(), live.end(), [this](const forms::Form* form) {
+            const auto found = m_windows.find(form->name());
+            return form->shown() && (found == m_windows.end() || found->second->formAddress() != form);
+        }));
+        for (forms::Form* form : live) {
+            if (!form->shown()) {
+                continue;
             }
-            opened.emplace_back(window, built);
-            window->openedAt = ++m_openings;
-            m_windows.emplace(form->name(), window);
-        } else {
-            found->second->sync(false);
+            shown.insert(form->name());
+            auto found = m_windows.find(form->name());
+            // A screen destroyed and created again is a new object, opened anew: its window is refilled.
+            if (found != m_windows.end() && found->second->formAddress() != form) {
+                keepWindow(form->name());
+                found = m_windows.end();
+            }
+            if (found == m_windows.end()) {
+                m_openers[form->name()] = openerOf(form->name());
+                ScreenWindow* window = takeUpWindow(*form);
+                const bool built = window == nullptr;
+                if (built) {
+                    window = new ScreenWindow(*this, *form);
+                }
+                opened.emplace_back(window, built);
+                window->openedAt = ++m_openings;
+                m_windows.emplace(form->name(), window);
+            } else {
+                found->second->sync(false);
+            }
         }
     }
     std::vector<std::string> gone;

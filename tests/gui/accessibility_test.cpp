@@ -516,6 +516,16 @@ private:
     std::vector<Event> m_events;
 };
 
+// The game played by script lines, with what it sends a screen reader counted from the start.
+struct CountedGame {
+    Sent sent;
+    CheckedView view;
+    std::ostringstream out;
+    scenario::Options options = guitest::withView(view);
+    scenario::Session session{kScripts / "here.vsc", out, options};
+    void run(const std::string& line) { ASSERT_TRUE(session.run(line)) << line << "\n" << out.str(); }
+};
+
 // A window that opens is read whole as it is activated: a screen reader takes events one by one, and one
 // for each control shown as the window opened held the round back behind 166 of them. Nor is a hidden
 // control heard of while it stays hidden (the round's match labels, named as the round goes on).
@@ -523,23 +533,16 @@ TEST(AccessibilityOnBus, AWindowOpeningSendsItselfAndNothingOfItsControlsOrOfHid
     if (!bridgeListens()) {
         GTEST_SKIP() << "no bridge to an accessibility bus: gui.program.events_sent runs this on one";
     }
-    Sent sent;
-    CheckedView view;
-    std::ostringstream out;
-    const scenario::Options options = guitest::withView(view);
-    scenario::Session session(kScripts / "here.vsc", out, options);
-    const auto run = [&session, &out](const std::string& line) {
-        ASSERT_TRUE(session.run(line)) << line << "\n" << out.str();
-    };
+    CountedGame game;
     for (const char* line : {"include setups/new_player.vsc", "choose frmSetup.lstPosition Wing",
                              "include setups/signed_rookie.vsc"}) {
-        run(line);
+        game.run(line);
     }
-    sent.take();
-    run("click frmMain.cmdPlay");
-    const gui::ScreenWindow* round = view.view().window("frmMatchRound");
+    game.sent.take();
+    game.run("click frmMain.cmdPlay");
+    const gui::ScreenWindow* round = game.view.view().window("frmMatchRound");
     ASSERT_NE(round, nullptr);
-    std::vector<Sent::Event> events = sent.take();
+    std::vector<Sent::Event> events = game.sent.take();
     const bool roundSent = std::any_of(events.begin(), events.end(), [round](const Sent::Event& event) {
         return !event.inWindow && event.window == round;
     });
@@ -551,10 +554,10 @@ TEST(AccessibilityOnBus, AWindowOpeningSendsItselfAndNothingOfItsControlsOrOfHid
         }
     }
     // Two of the round's matches played, which name labels the round keeps hidden.
-    run("seed 15");
+    game.run("seed 15");
     for (int match = 1; match <= 2; ++match) {
-        run("click frmMatchRound.cmdStart");
-        for (const Sent::Event& event : sent.take()) {
+        game.run("click frmMatchRound.cmdStart");
+        for (const Sent::Event& event : game.sent.take()) {
             const bool heard = event.shown || (event.type == QAccessible::ObjectHide && event.parentShown);
             if (event.inWindow && event.control != "news" && !heard) {
                 faults += event.control + " hidden, sent event " + std::to_string(event.type) + "\n";
@@ -562,6 +565,40 @@ TEST(AccessibilityOnBus, AWindowOpeningSendsItselfAndNothingOfItsControlsOrOfHid
         }
     }
     EXPECT_EQ(faults, "");
+}
+
+// Signing the first offer opens the rookie's story and leaves Sign disabled, which moves the focus on to the
+// offers' OK beneath the story. A screen reader takes a new window's events ahead of a focus event sent
+// before them: told, the move was heard after the story opened, the offers and their OK read over it, and
+// then the story again. No focus beneath the story is told; the offers are read with their focus when
+// the player comes back to them.
+TEST(AccessibilityOnBus, AWindowOpeningOverTheFocusTellsNoFocusMovedBeneathIt) {
+    if (!bridgeListens()) {
+        GTEST_SKIP() << "no bridge to an accessibility bus: gui.program.events_sent runs this on one";
+    }
+    CountedGame game;
+    for (const char* line : {"include setups/new_player.vsc", "choose frmSetup.lstPosition Wing",
+                             "type frmSetup.txtCareer career1", "key frmSetup Enter",
+                             "click frmContracts.grdContracts(1,3)"}) {
+        game.run(line);
+    }
+    QWidget* sign = game.view.view().widget("frmContracts", "cmdSign");
+    ASSERT_NE(sign, nullptr);
+    sign->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([sign] { return QApplication::activeWindow() == sign->window(); }));
+    sign->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([sign] { return sign->hasFocus(); }));
+    game.sent.take();
+    game.run("click frmContracts.cmdSign");
+    ASSERT_NE(game.view.view().window("frmNewspaper"), nullptr) << "no story opened";
+    ASSERT_NE(QApplication::focusWidget(), sign) << "the focus stayed on Sign: nothing to tell of";
+    std::string told;
+    for (const Sent::Event& event : game.sent.take()) {
+        if (event.type == QAccessible::Focus && event.window == sign->window()) {
+            told += event.control + "\n";
+        }
+    }
+    EXPECT_EQ(told, "") << "focus told beneath the story";
 }
 
 // What only a screen reader reads is made only while one listens: without one, the windows' controls have
@@ -645,7 +682,9 @@ TEST(AccessibilityScreenReader, AWindowShownAgainIsNotTheOneAScreenReaderAskedAb
         EXPECT_NE(QAccessible::uniqueId(shown), askedHidden[part]) << "the " << part << " asked about hidden";
         EXPECT_FALSE(shown->state().invisible) << part;
     }
-    EXPECT_EQ(utf8(QAccessible::queryAccessibleInterface(offers)->text(QAccessible::Name)), "Contract Offers");
+    // Named by its heading too, which says the league whose clubs offer.
+    EXPECT_EQ(utf8(QAccessible::queryAccessibleInterface(offers)->text(QAccessible::Name)),
+              "LOCAL RESERVES CLUB OFFERS - Contract Offers");
     const std::string current = session.registry().find("frmContracts")->findField("lblCurrent")->value();
     EXPECT_EQ(utf8(QAccessible::queryAccessibleInterface(figure())->text(QAccessible::Name)),
               "Current Contract: " + current);

@@ -920,9 +920,11 @@ def load_career(app, data):
     shutil.copyfile(os.path.join(data, "career1.qzs"), os.path.join(data, "career2.qzs"))
     open_dialog(app)
     check(app, "Load Career")
-    # Tab on: the third Tab says the folder the dialog shows, the game's own; the ninth reaches the files.
+    # Tab on: the third Tab says the folder the dialog shows, the game's own; the ninth reaches the files,
+    # which Orca 43 names as the list, and Orca 48 (with Qt 6.8) by the file in focus, as Up and Down do.
+    files = "Files tree" if orca_release() < 48 else "career1.qzs."
     pressed = 0
-    for tabs, said in ((3, os.path.realpath(data) + " combo box"), (9, "Files tree")):
+    for tabs, said in ((3, os.path.realpath(data) + " combo box"), (9, files)):
         while pressed < tabs:
             heard_mark()
             keys("Tab")
