@@ -71,8 +71,10 @@ start() {
     # the waits below read them first.
     : >"$work/focus"
     : >"$work/err"
-    XDG_DATA_HOME="$work/data" QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=veltrickdriver:focus "$program" \
-        >"$work/focus" 2>"$work/err" &
+    # Started in the career's folder, which the Open dialog shows first.
+    (cd "$work/data/veltrick" &&
+        XDG_DATA_HOME="$work/data" QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=veltrickdriver:focus \
+            exec "$program") >"$work/focus" 2>"$work/err" &
     game=$!
     waitFocus "frmSplash" "the splash"
     geometry=$(timeout -k 5 30 xdotool getdisplaygeometry --shell) ||
@@ -124,7 +126,15 @@ load() {
         ! pastDeadline || fail "no file dialog in time"
         sleep 0.05
     done
-    x xdotool type --delay 20 "$saved"
+    if [ "$mode" = held ]; then
+        # Picked from the list, the one career in the folder, with Space (the list comes to it with the
+        # focus, not picked): typed under the held keys' quick repeat, on a loaded machine a character of
+        # the name came twice.
+        tabTo "QFileDialog\.\(listView\|treeView\)" "Open's list of files"
+        keys space
+    else
+        x xdotool type --delay 20 "$saved"
+    fi
     keys Return
     waitFocus "frmMain\..* marked" "the loaded career"
 }
