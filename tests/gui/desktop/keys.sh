@@ -84,14 +84,38 @@ start() {
     waitFocus "frmStart\..* marked" "the start screen"
 }
 # Waits for the driver's last word on the focus to match: long enough for a sanitized build on a busy machine.
+# Under a manager kept off the processor (underWindowManager.sh's STALLED), the window the game shows has
+# the keyboard before the manager has caught up with the windows that opened and closed before it, and
+# catching up it may move the keyboard away a moment and back: a key pressed then reaches no window of the
+# game, or one that a window in front blocks, where a player, who waits for the screen to settle, never
+# presses. There the wait goes on until the focus has stood where it is waited for while the manager ran
+# two whole spells on the processor, and stopped after them (which gives the game the time to tell a move
+# the manager made in the last).
 waitFocus() {
     startClock 60
-    until tail -n 1 "$work/focus" | grep -qx "focus: $1"; do
+    spells=""
+    until settledOn "$1"; do
         running "$game" || fail "the game ended waiting for $2"
         ! pastDeadline || fail "$2: no $1 in time"
         sleep 0.05
     done
     passed "$2"
+}
+# Whether the focus is on $1, and has stood there since the manager kept off the processor began the spells
+# counted in $MANAGER_RUNS (a line as each ends): three more, the first perhaps begun before.
+settledOn() {
+    if ! tail -n 1 "$work/focus" | grep -qx "focus: $1"; then
+        spells=""
+        return 1
+    fi
+    [ -n "${MANAGER_RUNS:-}" ] || return 0
+    now=$(wc -l <"$MANAGER_RUNS")
+    lines=$(wc -l <"$work/focus")
+    if [ -z "$spells" ] || [ "$lines" -ne "$linesThen" ]; then
+        spells=$now
+        linesThen=$lines
+    fi
+    [ "$now" -ge $((spells + 3)) ]
 }
 # Waits for the focus to move on from where it is, after a key that moves it.
 waitMove() {

@@ -6,7 +6,7 @@
 # a height, openbox keeps that many pixels at the foot of the screen out of the free area, as a desktop's
 # panel does. With STALLED set to a time in milliseconds, openbox or metacity is stopped that long at a
 # time, 150 ms apart, as a machine loaded many times over keeps a manager off the processor: each of its
-# answers comes late. With REPEAT set to "DELAY INTERVAL" (milliseconds), the server repeats a key held
+# answers comes late; the program is told where each spell it ran is counted (MANAGER_RUNS). With REPEAT set to "DELAY INTERVAL" (milliseconds), the server repeats a key held
 # down after DELAY, every INTERVAL, as a desktop's keyboard settings have it do. It is given to the server
 # as it starts: `xset r rate` on a running Xvfb leaves the repeat of the keyboard xdotool types with as
 # it was.
@@ -109,10 +109,16 @@ until timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'win
 done
 if [ -n "${STALLED:-}" ]; then
     pause=$(awk -v ms="$STALLED" 'BEGIN { printf "%.3f", ms / 1000 }')
+    # Each spell the manager has had on the processor is a line in MANAGER_RUNS, for a test to tell when it
+    # has caught up with what went before (keys.sh).
+    MANAGER_RUNS="$work/managerRuns"
+    : >"$MANAGER_RUNS"
+    export MANAGER_RUNS
     (while kill -STOP "$wm" 2>/dev/null; do
         sleep "$pause"
         kill -CONT "$wm" 2>/dev/null || true
         sleep 0.15
+        echo >>"$MANAGER_RUNS"
     done) &
     stall=$!
 fi
