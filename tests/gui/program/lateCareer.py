@@ -302,16 +302,24 @@ def retirement():
     walk.end_game()
 
 
-def main():
+def orca_listening():
+    """Waits for Orca to speak, then hears what the game tells; False, with a fault, where Orca never
+    spoke."""
     end = time.time() + walk.PATIENCE
     while "Screen reader on" not in walk.heard_all():
         if time.time() > end:
             walk.fault("Orca never spoke (it said: %r)" % walk.heard_all())
-            return walk.finish()
+            return False
         walk.pump(0.2)
     for kind in ("object:state-changed:showing", "object:announcement",
                  "object:property-change:accessible-value"):
         pyatspi.Registry.registerEventListener(walk.on_event, kind)
+    return True
+
+
+def main():
+    if not orca_listening():
+        return walk.finish()
     only = os.environ.get("VELTRICK_LATE", "draft promotion demotion retirement").split()
     try:
         if "draft" in only:
