@@ -49,13 +49,16 @@ def expect_said(step, texts, speech):
 
 def figures_named(window):
     """The names of the figures the window draws, each as a screen reader is given it ("Goals Local
-    Reserves: 9"): every label that shows a figure named with more than it shows."""
-    return [name for name, shown in late.drawn(window) if name != shown and re.fullmatch(r"-?[0-9.]+", shown)]
+    Reserves: 9"): every label that shows a figure."""
+    return [name for name, shown in late.drawn(window) if re.fullmatch(r"-?[0-9.]+", shown)]
 
 
 def expect_figures_named(step, window, opened_said):
     """Every figure drawn said with its name, as the window opened or by flat review: the late career's
     check takes a bare "9" said anywhere for the figure, which is not how a player knows what it counts."""
+    bare = [name for name in figures_named(window) if re.fullmatch(r"-?[0-9.]+", name)]
+    if bare:
+        walk.fault("%s: the figures %r are read bare, with nothing that names them" % (step, bare))
     missing = [name for name in figures_named(window) if not said_whole(name, opened_said)]
     if missing:
         reviewed = late.flat_review(step + ": flat review of its figures")
@@ -196,9 +199,14 @@ def records(app):
         walk.heard_mark()
         walk.keys("Return")
         walk.wait_for(step + " closed", lambda: not walk.window_named(app, name), 60)
-        walk.wait_for(step + ": the focus back on its button",
-                      lambda: walk.focused(app) is not None and walk.focused(app).name == name, 30)
-        walk.expect_heard(step + ": back on its button", [name])
+        end = time.time() + 30
+        while time.time() < end and (walk.focused(app) is None or walk.focused(app).name != name):
+            walk.pump(0.2)
+        now = walk.focused(app)
+        if now is None or now.name != name:
+            walk.fault("%s: the focus is back on %r, not on its button" % (step, now and now.name))
+        else:
+            walk.expect_heard(step + ": back on its button", [name])
     closed_by(app, "Records' OK", "Records", ("OK",))
 
 
