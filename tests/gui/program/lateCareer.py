@@ -168,6 +168,7 @@ def season_end(step, app, stop, before):
         where = "%s, %s" % (step, window.name)
         walk.check(app, where)
         expect_window_whole(where, window, said)
+        walk.note_timing(where, window.name)
         previous, previous_texts = window, drawn(window)
         walk.heard_mark()
         if window.getRole() == pyatspi.ROLE_ALERT:

@@ -84,6 +84,7 @@ def opened_by(app, step, key, part):
     walk.check(app, step)
     late.expect_window_whole(step, window, said)
     expect_figures_named(step, window, said)
+    walk.note_timing(step, window.name)
     return window, said
 
 
