@@ -166,9 +166,10 @@ def season_end(step, app, stop, before):
             walk.pump(0.5)
             continue
         where = "%s, %s" % (step, window.name)
+        # Timed by the key that brought it, before a flat review presses others.
+        walk.note_timing(where, window.name)
         walk.check(app, where)
         expect_window_whole(where, window, said)
-        walk.note_timing(where, window.name)
         previous, previous_texts = window, drawn(window)
         walk.heard_mark()
         if window.getRole() == pyatspi.ROLE_ALERT:
