@@ -6,10 +6,10 @@
 # a height, openbox keeps that many pixels at the foot of the screen out of the free area, as a desktop's
 # panel does. With STALLED set to a time in milliseconds, openbox or metacity is stopped that long at a
 # time, 150 ms apart, as a machine loaded many times over keeps a manager off the processor: each of its
-# answers comes late; the program is told where each spell it ran is counted (MANAGER_RUNS). With REPEAT set to "DELAY INTERVAL" (milliseconds), the server repeats a key held
-# down after DELAY, every INTERVAL, as a desktop's keyboard settings have it do. It is given to the server
-# as it starts: `xset r rate` on a running Xvfb leaves the repeat of the keyboard xdotool types with as
-# it was.
+# answers comes late; the program is told where each spell the manager ran is counted (MANAGER_RUNS).
+# With REPEAT set to "DELAY INTERVAL" (milliseconds), the server repeats a key held down after DELAY, every
+# INTERVAL, as a desktop's keyboard settings have it do. It is given to the server as it starts: `xset r
+# rate` on a running Xvfb leaves the repeat of the keyboard xdotool types with as it was.
 # Run as: [PANEL=PIXELS] [STALLED=MS] [REPEAT="DELAY INTERVAL"] underWindowManager.sh MANAGER WIDTHxHEIGHT
 #         PROGRAM [ARGUMENTS...]
 # MANAGER is openbox, metacity, xfwm4, mutter or kwin_x11.
