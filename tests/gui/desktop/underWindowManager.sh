@@ -21,7 +21,7 @@ bus=""
 case $manager in xfwm4 | mutter | kwin_x11) bus=dbus-run-session ;; esac
 install="bash scripts/setup.sh installs it"
 [ "$manager" != kwin_x11 ] || install="apt-get install kwin-x11 kwin-style-breeze installs it; setup.sh leaves it out"
-for tool in Xvfb "$manager" $bus xprop xwininfo; do
+for tool in Xvfb "$manager" $bus xprop xwininfo xmessage; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "skipped: $tool is not installed ($install)"
         exit 77
@@ -36,7 +36,9 @@ work=$(mktemp -d)
 xvfb=""
 wm=""
 stall=""
+probe=""
 stop() {
+    [ -z "$probe" ] || finish "$probe" "xmessage"
     # The manager is let run again before it is ended: a stopped one would hold its TERM.
     if [ -n "$stall" ]; then
         finish "$stall" "the manager's stalls"
@@ -105,6 +107,25 @@ wm=$!
 startClock 60
 until timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     ! pastDeadline && running "$wm" || { echo "$manager did not start in a minute: $(cat "$work/wm.log")"; exit 1; }
+    sleep 0.05
+done
+# A manager names itself there before it has finished starting: openbox, kept off the processor from that
+# moment (STALLED), never took the game's first window on, and the game waited for its splash a minute. A
+# window of xmessage's in its list of the windows it manages, and gone from it again, says it takes them on;
+# only then are the stalls begun.
+xmessage -timeout 60 "a window for the manager" >"$work/probe.log" 2>&1 &
+probe=$!
+startClock 60
+until timeout 10 xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x'; do
+    ! pastDeadline && running "$wm" ||
+        { echo "$manager took no window on in a minute: $(cat "$work/probe.log")"; exit 1; }
+    sleep 0.05
+done
+finish "$probe" "xmessage"
+probe=""
+startClock 60
+while timeout 10 xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x'; do
+    ! pastDeadline && running "$wm" || { echo "$manager kept xmessage's window in its list a minute"; exit 1; }
     sleep 0.05
 done
 if [ -n "${STALLED:-}" ]; then
