@@ -104,9 +104,12 @@ def expect_window_whole(step, window, opened_said):
     """Every text the window draws was said as it opened (`opened_said`) or is reached by flat review."""
     texts = drawn(window)
     missing = [text for text in texts if not heard_in(text, opened_said)]
-    if missing:
-        reviewed = flat_review(step + ": flat review")
-        missing = [text for text in missing if not heard_in(text, reviewed)]
+    for review in ("flat review", "flat review again"):
+        if missing:
+            # A starved Orca may review what it took in last of the window as it opened: a player who
+            # hears less than the window holds reviews it once more.
+            reviewed = flat_review("%s: %s" % (step, review))
+            missing = [text for text in missing if not heard_in(text, reviewed)]
     if missing:
         walk.fault("%s: %r drew %r, which Orca neither said as it opened nor reads in its flat review "
                    "(it said as it opened: %r)" % (step, window.name, missing, opened_said))
@@ -124,6 +127,47 @@ def heard_when_calm(seconds=60):
             calm, last = time.time(), walk.heard()
         if last and time.time() - calm > 3:
             break
+    return last
+
+
+def heard_opening(step, window, timed=True):
+    """What Orca said since the step's key once it has said the window's name (the first thing it says of a
+    window that opens) and been calm a while; a window a key opened is timed by that key (`timed`), before
+    Orca is asked or a flat review presses others. A starved Orca, on a machine loaded three times over,
+    takes a window's events in late and may drop what it was saying of one to catch up: where it has taken
+    in the game's word that the window is active, and then said nothing for a while with the name still
+    unsaid, a player asks for the window's title (Orca+KP_Enter), and so does the walk, twice at most. Where
+    the game never told Orca the window was active, no asking passes: that is a fault."""
+    name = window.name
+    if not name.strip():
+        if timed:
+            walk.note_timing(step, name)
+        return heard_when_calm()
+    since = walk.step_began["key"] or walk.step_began["mark"]
+    end = time.time() + 120
+    calm, last = time.time(), walk.heard()
+    asked = 0
+    while time.time() < end:
+        walk.pump(0.2)
+        if walk.heard() != last:
+            calm, last = time.time(), walk.heard()
+        if said_within(name, last):
+            if time.time() - calm > 3:
+                if timed and not asked:
+                    walk.note_timing(step, name)
+                return last
+        elif time.time() - calm > 10 and asked < 2 and walk.orca_took_active_at(name, since) is not None:
+            if timed and not asked:
+                walk.note_timing(step, name)
+            print("%s: Orca took %r in as active but has not said it (it said %r); asked it by "
+                  "Insert+KP_Enter" % (step, name, last), flush=True)
+            walk.keys("Insert+KP_Enter")
+            asked += 1
+            calm = time.time()
+    if walk.orca_took_active_at(name, since) is None:
+        walk.fault("%s: the game never told Orca that %r was active (Orca said: %r)" % (step, name, last))
+    else:
+        walk.fault("%s: Orca never said %r, asked %d times (it said: %r)" % (step, name, asked, last))
     return last
 
 
@@ -159,15 +203,14 @@ def season_end(step, app, stop, before):
         windows = walk.shown_windows(app)
         found = stop(windows)
         if found is not None:
-            return found, said
+            return found, heard_opening("%s, %s" % (step, found.name), found)
         active = [w for w in windows if w.getState().contains(pyatspi.STATE_ACTIVE)]
         window = active[0] if active else None
         if window is None or window in before or (window == previous and drawn(window) == previous_texts):
             walk.pump(0.5)
             continue
         where = "%s, %s" % (step, window.name)
-        # Timed by the key that brought it, before a flat review presses others.
-        walk.note_timing(where, window.name)
+        said = heard_opening(where, window)
         walk.check(app, where)
         expect_window_whole(where, window, said)
         previous, previous_texts = window, drawn(window)
@@ -222,7 +265,7 @@ def finish_season(app, step):
         return found is not None and found.getState().contains(pyatspi.STATE_ACTIVE)
 
     walk.wait_for("%s: the round screen" % step, round_active, 60)
-    walk.wait_for("%s: Orca saying the round screen" % step, lambda: "Match Day" in walk.heard(), 60)
+    heard_opening("%s: the round screen" % step, walk.window_named(app, "Match Day"), timed=False)
     walk.focus_on(app, ("Finish",), step)
     before = walk.shown_windows(app)
     walk.heard_mark()
@@ -288,7 +331,7 @@ def a_league_move(script, offers_title):
     walk.keys("alt+c")
     walk.wait_for(step + ": the offers", lambda: walk.window_named(app, "Contract"))
     offers = walk.window_named(app, "Contract")
-    said = heard_when_calm()
+    said = heard_opening(step + ": the offers", offers)
     if offers_title not in [name for name, _ in drawn(offers)]:
         walk.fault("%s: the offers do not show %r (%r)" % (step, offers_title, drawn(offers)))
     expect_window_whole(step + ": the offers", offers, said)

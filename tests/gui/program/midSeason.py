@@ -80,9 +80,7 @@ def opened_by(app, step, key, part):
     walk.heard_mark()
     walk.keys(key)
     window = walk.wait_for(step, lambda: active_named(app, part), 60)
-    said = late.heard_when_calm()
-    # Timed by the key that opened it, before a flat review presses others.
-    walk.note_timing(step, window.name)
+    said = late.heard_opening(step, window)
     walk.check(app, step)
     late.expect_window_whole(step, window, said)
     expect_figures_named(step, window, said)

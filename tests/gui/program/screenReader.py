@@ -270,15 +270,20 @@ def expect_window_heard(step, window, focus):
     note_timing(step, window)
 
 
+def orca_took_active_at(window, since):
+    """When Orca first took in the game's word that the window is the active one (its window:activate
+    event), as its debug file tells; None where it has not since `since` (seconds since the epoch)."""
+    activated = re.compile(OrcaLog.TIME + r"EVENT MANAGER: window:activate for \[[a-z ]+(?: \| |: ')[^\]\n]*%s"
+                           % re.escape(window), re.M)
+    times = [orca_log_time(found, since) for found in activated.finditer(ORCA_LOG.text())]
+    return min([at for at in times if at >= since], default=None)
+
+
 def note_timing(step, window):
     """Logs how long the window took after its key, by Orca's debug file: to the game activating it (the
     event as Orca took it in) and to the first text Orca gave speech that names it."""
     pressed = last_key["pressed"]
-    activated = re.compile(OrcaLog.TIME + r"EVENT MANAGER: window:activate for \[[a-z ]+(?: \| |: ')[^\]\n]*%s"
-                           % re.escape(window), re.M)
-    log = ORCA_LOG.text()
-    active = [orca_log_time(found, pressed) for found in activated.finditer(log)]
-    active = min([at for at in active if at >= pressed], default=None)
+    active = orca_took_active_at(window, pressed)
     spoken = [at for at, text in ORCA_LOG.spoken if at >= pressed and window in text]
     first = min(spoken, default=None)
     timings.append((step, window, active and active - pressed, first and first - pressed))
