@@ -36,9 +36,7 @@ work=$(mktemp -d)
 xvfb=""
 wm=""
 stall=""
-probe=""
 stop() {
-    [ -z "$probe" ] || finish "$probe" "xmessage"
     # The manager is let run again before it is ended: a stopped one would hold its TERM.
     if [ -n "$stall" ]; then
         finish "$stall" "the manager's stalls"
@@ -109,25 +107,11 @@ until timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'win
     ! pastDeadline && running "$wm" || { echo "$manager did not start in a minute: $(cat "$work/wm.log")"; exit 1; }
     sleep 0.05
 done
-# A manager names itself there before it has finished starting: openbox, kept off the processor from that
-# moment (STALLED), never took the game's first window on, and the game waited for its splash a minute. A
-# window of xmessage's in its list of the windows it manages, and gone from it again, says it takes them on;
-# only then are the stalls begun.
-xmessage -timeout 60 "a window for the manager" >"$work/probe.log" 2>&1 &
-probe=$!
-startClock 60
-until timeout 10 xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x'; do
-    ! pastDeadline && running "$wm" ||
-        { echo "$manager took no window on in a minute: $(cat "$work/probe.log")"; exit 1; }
-    sleep 0.05
-done
-finish "$probe" "xmessage"
-probe=""
-startClock 60
-while timeout 10 xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x'; do
-    ! pastDeadline && running "$wm" || { echo "$manager kept xmessage's window in its list a minute"; exit 1; }
-    sleep 0.05
-done
+# It names itself there before it has finished starting: the stalls and the program wait until it takes
+# windows on.
+taken=0
+said=$(sh "$(dirname "$0")/../managerTakesWindows.sh" "$wm" 60) || taken=$?
+[ "$taken" -eq 0 ] || { echo "$manager: $said"; exit 1; }
 if [ -n "${STALLED:-}" ]; then
     pause=$(awk -v ms="$STALLED" 'BEGIN { printf "%.3f", ms / 1000 }')
     # Each spell the manager has had on the processor is a line in MANAGER_RUNS, for a test to tell when it

@@ -23,6 +23,7 @@ command -v Xvfb >/dev/null 2>&1 || skip "no Xvfb (Debian: xvfb)"
 command -v xdotool >/dev/null 2>&1 || skip "no xdotool"
 command -v openbox >/dev/null 2>&1 || skip "no openbox"
 command -v xprop >/dev/null 2>&1 || skip "no xprop (Debian: x11-utils)"
+command -v xmessage >/dev/null 2>&1 || skip "no xmessage (Debian: x11-utils)"
 command -v dbus-run-session >/dev/null 2>&1 || skip "no dbus-run-session (Debian: dbus)"
 command -v orca >/dev/null 2>&1 || skip "no orca (Debian: orca)"
 command -v speech-dispatcher >/dev/null 2>&1 || skip "no speech-dispatcher (Debian: speech-dispatcher)"
@@ -69,6 +70,10 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     [ "$tries" -lt 1200 ] && kill -0 "$wm" 2>/dev/null || fail "openbox did not start: $(cat "$work/wm.log")"
     sleep 0.05
 done
+# It names itself there before it has finished starting: the walk waits until it takes windows on.
+taken=0
+said=$(sh "$(dirname "$0")/../managerTakesWindows.sh" "$wm" 60) || taken=$?
+[ "$taken" -eq 0 ] || fail "openbox: $said"
 # Orca starts only where no other Orca of the same user runs, and its --replace kills every other: in a
 # process namespace of its own it sees none, and this test runs beside any other (or a player's own).
 alone=""
