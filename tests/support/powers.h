@@ -478,6 +478,43 @@ inline void judge(int status, const std::string& said, const std::string& as) {
         << said;
 }
 
+// A TMPDIR of the user's own for a run of the test again, made in his TMPDIR and taken away once the run
+// has ended. The run takes a root of its own (powers::takeARootOfItsOwn), where another's TMPDIR (as /tmp)
+// holds what stood in it bound: the folder its fixture had made there before could not be taken away, and
+// the run failed as it ended, every time an ordinary user ran the tests with TMPDIR unset. Others may pass
+// through it, not list it: a test's other user must reach the shared folders made in it. Where it cannot
+// be made, the run keeps the TMPDIR it has.
+class OwnTemporaryFolder {
+public:
+    OwnTemporaryFolder() {
+        std::error_code unknown;
+        std::string made = (std::filesystem::temp_directory_path(unknown) / "veltrick-again-XXXXXX").string();
+        if (!unknown && ::mkdtemp(made.data()) != nullptr) {
+            m_path = made;
+            if (::chmod(made.c_str(), 0711) != 0) {
+                clear();
+            }
+        }
+    }
+    ~OwnTemporaryFolder() { clear(); }
+    OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
+    OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
+
+    // Empty where none could be made.
+    const std::string& path() const { return m_path; }
+
+private:
+    void clear() {
+        if (!m_path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_path, ignored);
+            m_path.clear();
+        }
+    }
+
+    std::string m_path;
+};
+
 // Runs the current test again, whole, as root of a user namespace that maps the user's own ids, and makes
 // what it found there this test's result; skips this test, saying what it needs, where it cannot.
 inline void runAgain() {
@@ -496,9 +533,13 @@ inline void runAgain() {
                      << unshare << " true` failed here: " << (said.empty() ? "it could not start" : said);
     }
     said.clear();
-    const int status = powers::run({"unshare", "--map-root-user", "env", std::string(again) + "=1", program(),
-                                    "--gtest_filter=" + testName()},
-                                   said);
+    const OwnTemporaryFolder temporary;
+    std::vector<std::string> command{"unshare", "--map-root-user", "env", std::string(again) + "=1"};
+    if (!temporary.path().empty()) {
+        command.push_back("TMPDIR=" + temporary.path());
+    }
+    command.insert(command.end(), {program(), "--gtest_filter=" + testName()});
+    const int status = powers::run(command, said);
     judge(status, said, "root of a user namespace (" + unshare + " ...)");
 }
 
@@ -524,6 +565,12 @@ inline void runAgainBesideOthers() {
     const std::string self = program();
     const std::string filter = "--gtest_filter=" + testName();
     ::setenv(again, "1", 1);
+    const OwnTemporaryFolder temporary;
+    const char* kept = std::getenv("TMPDIR");
+    const std::optional<std::string> before = kept != nullptr ? std::optional<std::string>(kept) : std::nullopt;
+    if (!temporary.path().empty()) {
+        ::setenv("TMPDIR", temporary.path().c_str(), 1);
+    }
     std::string why;
     const int status = powers::inChildWithRootsPowers(
         [&] {
@@ -536,6 +583,11 @@ inline void runAgainBesideOthers() {
         },
         why);
     ::unsetenv(again);
+    if (before) {
+        ::setenv("TMPDIR", before->c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
     if (status < 0) {
         GTEST_SKIP() << needs << why;
     }
