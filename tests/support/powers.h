@@ -566,14 +566,12 @@ inline void runAgainBesideOthers() {
     const std::string filter = "--gtest_filter=" + testName();
     ::setenv(again, "1", 1);
     const OwnTemporaryFolder temporary;
-    const char* kept = std::getenv("TMPDIR");
-    const std::optional<std::string> before = kept != nullptr ? std::optional<std::string>(kept) : std::nullopt;
-    if (!temporary.path().empty()) {
-        ::setenv("TMPDIR", temporary.path().c_str(), 1);
-    }
     std::string why;
     const int status = powers::inChildWithRootsPowers(
         [&] {
+            if (!temporary.path().empty()) {
+                ::setenv("TMPDIR", temporary.path().c_str(), 1);
+            }
             const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0 || ::dup2(fd, STDERR_FILENO) < 0) {
                 return 125;
@@ -583,11 +581,6 @@ inline void runAgainBesideOthers() {
         },
         why);
     ::unsetenv(again);
-    if (before) {
-        ::setenv("TMPDIR", before->c_str(), 1);
-    } else {
-        ::unsetenv("TMPDIR");
-    }
     if (status < 0) {
         GTEST_SKIP() << needs << why;
     }
