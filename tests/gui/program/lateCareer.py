@@ -136,8 +136,11 @@ def heard_opening(step, window, timed=True):
     Orca is asked or a flat review presses others. A starved Orca, on a machine loaded three times over,
     takes a window's events in late and may drop what it was saying of one to catch up: where it has taken
     in the game's word that the window is active, and then said nothing for a while with the name still
-    unsaid, a player asks for the window's title (Orca+KP_Enter), and so does the walk, twice at most. Where
-    the game never told Orca the window was active, no asking passes: that is a fault."""
+    unsaid, a player asks for the window's title (Orca+KP_Enter), and so does the walk, twice at most, once
+    Orca is quiet: Qt waits for Orca only 100 ms before it passes a key on to the game as well, so a key
+    pressed while Orca still works through a backlog (the windows the runner drew before it handed the game
+    over leave it seconds of events) reaches the game, where KP_Enter presses the button in focus. Where the
+    game never told Orca the window was active, no asking passes: that is a fault."""
     name = window.name
     if not name.strip():
         if timed:
@@ -156,7 +159,8 @@ def heard_opening(step, window, timed=True):
                 if timed and not asked:
                     walk.note_timing(step, name)
                 return last
-        elif time.time() - calm > 10 and asked < 2 and walk.orca_took_active_at(name, since) is not None:
+        elif (time.time() - calm > 10 and asked < 2 and walk.orca_quiet_for() > 3 and
+              walk.orca_took_active_at(name, since) is not None):
             if timed and not asked:
                 walk.note_timing(step, name)
             print("%s: Orca took %r in as active but has not said it (it said %r); asked it by "

@@ -279,6 +279,15 @@ def orca_took_active_at(window, since):
     return min([at for at in times if at >= since], default=None)
 
 
+def orca_quiet_for():
+    """How long Orca has written nothing to its debug file: a while once it has worked through every event
+    the game sent it, which a loaded machine may take it many seconds to do."""
+    try:
+        return time.time() - os.stat(ORCA_LOG.path()).st_mtime
+    except FileNotFoundError:
+        return 0.0
+
+
 def note_timing(step, window):
     """Logs how long the window took after its key, by Orca's debug file: to the game activating it (the
     event as Orca took it in) and to the first text Orca gave speech that names it."""
