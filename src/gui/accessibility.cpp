@@ -35,6 +35,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace gui {
 
@@ -51,6 +52,8 @@ bool g_listening = false;
 QAccessible::UpdateHandler g_nextHandler = nullptr;
 // The FocusUnheard standing.
 int g_focusUnheard = 0;
+// The window an EnablingUnheard stands for, or none.
+const QWidget* g_windowEnabling = nullptr;
 
 // A notification a window shows to tell a change: it has no size, so it is never seen, and a screen
 // reader speaks it as it appears. Every Qt has it (an announcement needs Qt 6.8); it is made only while a
@@ -523,12 +526,21 @@ bool onScreen(const QWidget& window) {
 // goes out. A window not up on the screen, or disabled under another (the career screen under the round),
 // changes its controls unheard: a window that opens is read whole as it is activated, and its hundred
 // controls each shown as it opens would only hold that back, as would a window's controls turning
-// insensitive as it is disabled. A hidden control is heard of only as it goes, not its changes while
-// hidden; the controls inside a container that goes, or a window, go with it unheard.
-bool newsOfControl(const QWidget& control, QAccessible::Event type) {
+// insensitive as it is disabled, or sensitive again as it is enabled (EnablingUnheard). A hidden control is
+// heard of only as it goes, not its changes while hidden; the controls inside a container that goes, or a
+// window, go with it unheard.
+bool newsOfControl(const QWidget& control, const QAccessibleEvent& event) {
+    const QAccessible::Event type = event.type();
     const QWidget* window = control.window();
     if (!onScreen(*window) || !window->isEnabled()) {
         return false;
+    }
+    if (type == QAccessible::StateChanged && window == g_windowEnabling) {
+        QAccessible::State sensitivity;
+        sensitivity.disabled = true;
+        if (static_cast<const QAccessibleStateChangeEvent&>(event).changedStates() == sensitivity) {
+            return false;
+        }
     }
     if (type == QAccessible::ObjectHide) {
         return control.parentWidget() != nullptr && control.parentWidget()->isVisible();
@@ -590,7 +602,7 @@ void fromPlayersWindows(QAccessibleEvent* event) {
         widget != nullptr && widget == QApplication::focusWidget() && focusTold != event->object()) {
         return;
     }
-    if (widget != nullptr && !widget->isWindow() && !isNews(widget) && !newsOfControl(*widget, event->type())) {
+    if (widget != nullptr && !widget->isWindow() && !isNews(widget) && !newsOfControl(*widget, *event)) {
         return;
     }
     if (event->type() == QAccessible::Focus && g_focusUnheard > 0) {
@@ -1216,6 +1228,12 @@ void tell(QWidget& window, const QString& text) {
     auto* news = new NewsLabel(&window);
     news->setText(text);
     news->show();
+}
+
+EnablingUnheard::EnablingUnheard(const QWidget& window) : m_outer(std::exchange(g_windowEnabling, &window)) {}
+
+EnablingUnheard::~EnablingUnheard() {
+    g_windowEnabling = m_outer;
 }
 
 FocusUnheard::FocusUnheard(bool unheard) : m_unheard(unheard) {

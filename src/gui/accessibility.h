@@ -31,6 +31,21 @@ void installAccessibility();
 // static (the benchmarks') must be made after this is first called, so that it ends before that static.
 void followScreenReader();
 
+// While one stands, the window's controls turning sensitive or not with it are no news to a screen reader:
+// the career screen, enabled again as the round closes over it, would otherwise tell each of its hundred
+// controls one by one, and hold back the window the close opens behind them. The player hears the window
+// whole as he comes to it; a control enabled or disabled on its own is told as ever.
+class EnablingUnheard {
+public:
+    explicit EnablingUnheard(const QWidget& window);
+    ~EnablingUnheard();
+    EnablingUnheard(const EnablingUnheard&) = delete;
+    EnablingUnheard& operator=(const EnablingUnheard&) = delete;
+
+private:
+    const QWidget* m_outer;
+};
+
 // While one stands, the focus moving inside a window another opens over is no news to a screen reader: a
 // window that takes the focus from the player's (a press that opens a story also leaves its button
 // disabled, and the focus goes on to the next control beneath) would otherwise be heard opening, then the

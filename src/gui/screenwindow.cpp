@@ -916,6 +916,7 @@ void ScreenWindow::sync(bool force) {
     syncSize();
     setBackground(this, QPalette::Window, qtColour(m_form->backColour()));
     if (isEnabled() != m_form->enabled()) {
+        const EnablingUnheard unheard(*this);
         setEnabled(m_form->enabled());
     }
     // A frame's or picture's state reaches the look of the controls inside it.

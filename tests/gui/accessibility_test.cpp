@@ -601,6 +601,41 @@ TEST(AccessibilityOnBus, AWindowOpeningOverTheFocusTellsNoFocusMovedBeneathIt) {
     EXPECT_EQ(told, "") << "focus told beneath the story";
 }
 
+// The round's Finish gives the career screen back, enabled again while the round still stands over it: each
+// of its hundred controls turning sensitive, told one by one, held the window the close opens (the sponsors'
+// at round 12) back behind them for most of a second. The window is read whole as the player comes back to
+// it; a control enabled or disabled on its own is told as ever.
+TEST(AccessibilityOnBus, AWindowEnabledAgainUnderAnotherTellsNoneOfItsControls) {
+    if (!bridgeListens()) {
+        GTEST_SKIP() << "no bridge to an accessibility bus: gui.program.events_sent runs this on one";
+    }
+    CountedGame game;
+    for (const char* line : {"include setups/new_player.vsc", "choose frmSetup.lstPosition Wing",
+                             "include setups/signed_rookie.vsc", "click frmMain.cmdPlay",
+                             "set frmMatchRound.cmdOK.Visible = True", "set frmMatchRound.cmdOK.Enabled = True"}) {
+        game.run(line);
+    }
+    const QWidget* career = game.view.view().window("frmMain");
+    ASSERT_NE(career, nullptr);
+    ASSERT_FALSE(career->isEnabled()) << "the career screen stood enabled under the round";
+    game.sent.take();
+    game.run("click frmMatchRound.cmdOK");
+    ASSERT_EQ(game.view.view().window("frmMatchRound"), nullptr) << "the round never closed";
+    ASSERT_TRUE(career->isEnabled()) << "the career screen was not given back";
+    std::string told;
+    for (const Sent::Event& event : game.sent.take()) {
+        if (event.type == QAccessible::StateChanged && event.inWindow && event.window == career) {
+            told += event.control + "\n";
+        }
+    }
+    EXPECT_EQ(told, "") << "controls told as the career screen was enabled under the round";
+    game.run("set frmMain.cmdTraining.Enabled = False");
+    const std::vector<Sent::Event> events = game.sent.take();
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const Sent::Event& event) {
+        return event.type == QAccessible::StateChanged && event.control == "cmdTraining";
+    })) << "a button disabled on its own was not told";
+}
+
 // What only a screen reader reads is made only while one listens: without one, the windows' controls have
 // no names of their own and nothing is told. One that starts listening with windows up finds every window
 // whole, and hears what changes from then on.
