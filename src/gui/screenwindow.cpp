@@ -1193,7 +1193,30 @@ void ScreenWindow::tellChanges(bool playerActed) {
         const QRect at(other->mapTo(this, QPoint(0, 0)), other->size());
         return one->parentWidget() == other->parentWidget() && at.top() < line.bottom() && line.top() < at.bottom();
     };
+    // A label that names a row of such figures (a club's name in the fixture) is the row's name, not a
+    // figure of another row: a new club there is told as its row whole, under its own name, and with it
+    // every row of its frame, the clubs that stayed where they stood too (the fixture's next round, whole).
+    const auto namesRow = [this, &figureInRow](const CaptionLabel* label) {
+        return std::any_of(m_names.begin(), m_names.end(), [label, &figureInRow](const NameSource& other) {
+            const auto* figure = dynamic_cast<const CaptionLabel*>(other.widget.data());
+            return other.label == label && figure != nullptr && figureInRow(other, figure);
+        });
+    };
     for (std::size_t at = 0; at < changed.size(); ++at) {
+        if (namesRow(changed[at])) {
+            for (const NameSource& other : m_names) {
+                auto* label = dynamic_cast<CaptionLabel*>(other.widget.data());
+                if (!shown(label) || std::find(changed.begin(), changed.end(), label) != changed.end()) {
+                    continue;
+                }
+                const bool itsFigure = other.label == changed[at] && figureInRow(other, label);
+                const bool anotherRow = label->parentWidget() == changed[at]->parentWidget() && namesRow(label);
+                if (itsFigure || anotherRow) {
+                    changed.push_back(label);
+                }
+            }
+            continue;
+        }
         const NameSource* row = sourceOf(changed[at]);
         if (row == nullptr) {
             continue;
@@ -1227,6 +1250,11 @@ void ScreenWindow::tellChanges(bool playerActed) {
     QStringList lines;
     QString lastRow;
     for (const CaptionLabel* label : changed) {
+        if (namesRow(label)) {
+            lines.append(label->caption() + QLatin1Char(':'));
+            lastRow = label->caption();
+            continue;
+        }
         const NameSource* source = sourceOf(label);
         const QString row = source == nullptr || (source->label == nullptr && source->spokenName.isEmpty())
                                 ? QString()

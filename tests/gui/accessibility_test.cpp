@@ -1108,6 +1108,41 @@ TEST_F(AccessibilityTold, AMatchOfTheRoundTellsEachClubsRowWhole) {
     EXPECT_TRUE(zeroTold) << "no row of the seeded matches kept a 0";
 }
 
+// The fixture's next round, its bar moved on: each club's row is told whole under the club's own name, as
+// the round's are as its matches are played ("Spotswood: 0 0 0 0 0 0 0 0 0"), never a club named by another.
+TEST_F(AccessibilityTold, TheFixturesNextRoundTellsEachClubsRowWhole) {
+    run("include setups/new_player.vsc");
+    run("choose frmSetup.lstPosition Wing");
+    run("include setups/signed_rookie.vsc");
+    run("click frmMain.cmdTeamDetails");
+    run("click frmTeam.cmdResults");
+    m_hearing.take();
+    run("value frmResults.hsbRound 2");
+    const std::string heard = m_hearing.take();
+    std::set<std::string> lines;
+    for (std::size_t at = 0, end = 0; at < heard.size(); at = end + 1) {
+        end = heard.find('\n', at);
+        end = end == std::string::npos ? heard.size() : end;
+        lines.insert(heard.substr(at, end - at));
+    }
+    std::string missing;
+    for (int match = 1; match <= 8; ++match) {
+        const std::string n = match == 1 ? "" : std::to_string(match);
+        for (const std::string side : {"One", "Two"}) {
+            std::string row = caption("frmResults.lblTeam" + side + n) + ":";
+            for (int quarter = 1; quarter <= 4; ++quarter) {
+                row += " " + caption("frmResults.lblGoals" + side + std::to_string(quarter) + n) + " " +
+                       caption("frmResults.lblBehinds" + side + std::to_string(quarter) + n);
+            }
+            row += " " + caption("frmResults.lblPoints" + side + n);
+            if (lines.count(row) == 0) {
+                missing += row + "\n";
+            }
+        }
+    }
+    EXPECT_EQ(missing, "") << "heard:\n" << heard;
+}
+
 // The draft camp pressed through: the first press gives the button under the focus a new caption, told
 // last, as nothing else says it; the last shows the average rank, unchanged since the last session, with
 // its caption beside it in the board's Rank column: the figure is told, by its row and column as the
