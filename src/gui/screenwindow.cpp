@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <set>
 #include <type_traits>
 
 namespace gui {
@@ -1196,12 +1197,14 @@ void ScreenWindow::tellChanges(bool playerActed) {
     // A label that names a row of such figures (a club's name in the fixture) is the row's name, not a
     // figure of another row: a new club there is told as its row whole, under its own name, and with it
     // every row of its frame, the clubs that stayed where they stood too (the fixture's next round, whole).
-    const auto namesRow = [this, &figureInRow](const CaptionLabel* label) {
-        return std::any_of(m_names.begin(), m_names.end(), [label, &figureInRow](const NameSource& other) {
-            const auto* figure = dynamic_cast<const CaptionLabel*>(other.widget.data());
-            return other.label == label && figure != nullptr && figureInRow(other, figure);
-        });
-    };
+    std::set<const CaptionLabel*> rowNames;
+    for (const NameSource& source : m_names) {
+        const auto* figure = dynamic_cast<const CaptionLabel*>(source.widget.data());
+        if (figure != nullptr && figureInRow(source, figure)) {
+            rowNames.insert(source.label.data());
+        }
+    }
+    const auto namesRow = [&rowNames](const CaptionLabel* label) { return rowNames.count(label) > 0; };
     for (std::size_t at = 0; at < changed.size(); ++at) {
         if (namesRow(changed[at])) {
             for (const NameSource& other : m_names) {
