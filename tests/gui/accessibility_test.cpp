@@ -1109,8 +1109,10 @@ TEST_F(AccessibilityTold, AMatchOfTheRoundTellsEachClubsRowWhole) {
 }
 
 // The fixture's next round, its bar moved on: each club's row is told whole under the club's own name, as
-// the round's are as its matches are played ("Spotswood: 0 0 0 0 0 0 0 0 0"), never a club named by another.
-TEST_F(AccessibilityTold, TheFixturesNextRoundTellsEachClubsRowWhole) {
+// the round's are as its matches are played ("Spotswood: 0 0 0 0 0 0 0 0 0"), never a club named by another;
+// and match by match, down the left column and then the right, as a player reads who plays whom (read along
+// the screen's lines, a club would come between the two sides of each match).
+TEST_F(AccessibilityTold, TheFixturesNextRoundTellsEachClubsRowWholeMatchByMatch) {
     run("include setups/new_player.vsc");
     run("choose frmSetup.lstPosition Wing");
     run("include setups/signed_rookie.vsc");
@@ -1119,13 +1121,7 @@ TEST_F(AccessibilityTold, TheFixturesNextRoundTellsEachClubsRowWhole) {
     m_hearing.take();
     run("value frmResults.hsbRound 2");
     const std::string heard = m_hearing.take();
-    std::set<std::string> lines;
-    for (std::size_t at = 0, end = 0; at < heard.size(); at = end + 1) {
-        end = heard.find('\n', at);
-        end = end == std::string::npos ? heard.size() : end;
-        lines.insert(heard.substr(at, end - at));
-    }
-    std::string missing;
+    std::vector<std::string> rows;
     for (int match = 1; match <= 8; ++match) {
         const std::string n = match == 1 ? "" : std::to_string(match);
         for (const std::string side : {"One", "Two"}) {
@@ -1134,13 +1130,18 @@ TEST_F(AccessibilityTold, TheFixturesNextRoundTellsEachClubsRowWhole) {
                 row += " " + caption("frmResults.lblGoals" + side + std::to_string(quarter) + n) + " " +
                        caption("frmResults.lblBehinds" + side + std::to_string(quarter) + n);
             }
-            row += " " + caption("frmResults.lblPoints" + side + n);
-            if (lines.count(row) == 0) {
-                missing += row + "\n";
-            }
+            rows.push_back(row + " " + caption("frmResults.lblPoints" + side + n));
         }
     }
-    EXPECT_EQ(missing, "") << "heard:\n" << heard;
+    std::vector<std::string> toldRows;
+    for (std::size_t at = 0, end = 0; at < heard.size(); at = end + 1) {
+        end = heard.find('\n', at);
+        end = end == std::string::npos ? heard.size() : end;
+        if (std::find(rows.begin(), rows.end(), heard.substr(at, end - at)) != rows.end()) {
+            toldRows.push_back(heard.substr(at, end - at));
+        }
+    }
+    EXPECT_EQ(toldRows, rows) << "heard:\n" << heard;
 }
 
 // The draft camp pressed through: the first press gives the button under the focus a new caption, told
