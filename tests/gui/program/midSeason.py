@@ -6,14 +6,14 @@ screen, with awards won at every level, figures in the records and money in the 
 the game over, and this walk plays on by keys as a player who cannot see the screen would: Finish by
 Enter, the sponsors' message, the Sponsorship window with a marker pressed and an offer taken, then from
 the career screen Records and each level's Awards, Training, the Store and Health, each cancelled, and
-the ladder from the team screen.
+About; from the team screen Fixture and Results with its next round, About, and the ladder.
 
 Every window is held to the late career's check (every text and figure it draws said as it opens, or
 reached by Orca's flat review), and to what a sighted player reads there: each figure with the name the
 screen gives it ("Most Goals: 2", "Jumper Sponsor: Bob's Bakery", "Balance after purchase: 72950"), a
 marker said as a button a player presses, an offer with its sum, the records' Awards buttons by their
-level with the focus back on the one pressed as its window closes, the ladder's rows each with its
-headings. Only what Orca said after the step's key counts.
+level with the focus back on the one pressed as its window closes, the fixture's next round told row by row
+and match by match, the ladder's rows each with its headings. Only what Orca said after the step's key counts.
 Exits 0 when all held, 1 with the faults.
 """
 
@@ -224,11 +224,52 @@ def ordinal(place):
     return "%d%s" % (place, "th" if 10 <= place % 100 <= 20 else {1: "st", 2: "nd", 3: "rd"}.get(place % 10, "th"))
 
 
+def about(app, where):
+    """About, by Alt+A, heard whole, and closed by its OK."""
+    step = "About, from %s" % where
+    opened_by(app, step, "alt+a", "About")
+    closed_by(app, step, "About", ("OK",))
+
+
+def named_rows(window):
+    """Each row of figures a label names, as the screen shows it ("Rosebud: 0 0 0 0 0 0 0 0 0"), down each
+    column of rows and then the next: the fixture's two sides of a match one after the other."""
+    shown = walk.labels(window)
+    rows = []
+    for label in shown:
+        if re.fullmatch(r"-?[0-9.]+", label[0]):
+            continue
+        figures = []
+        for other in walk.on_row(shown, label):
+            if not re.fullmatch(r"-?[0-9.]+", other[0]):
+                break
+            figures.append(other[0])
+        if len(figures) >= 2:
+            rows.append((label[1], label[2], "%s: %s" % (label[0], " ".join(figures))))
+    return [text for _, _, text in sorted(rows)]
+
+
+def fixture(app):
+    """Fixture and Results from the team screen, heard whole; Right on its Round bar shows the next round,
+    whose rows are told each whole and match by match, as a sighted player reads who plays whom."""
+    results, _ = opened_by(app, "Fixture and Results", "alt+f", "Results")
+    step = "Fixture and Results: Right on Round"
+    if tab_to(app, step, lambda node: node.getRole() == pyatspi.ROLE_SCROLL_BAR) is None:
+        raise SystemExit(walk.finish())
+    late.changes_told(step, results, late.drawn(results), "Right")
+    said = spoken_words(walk.heard())
+    rows = named_rows(results)
+    if len(rows) != 16:
+        walk.fault("%s: the window shows %d named rows of figures, not the 16 clubs' (%r)" % (step, len(rows), rows))
+    places = [said.find(spoken_words(row)) for row in rows]
+    if -1 in places or places != sorted(places):
+        walk.fault("%s: the rows %r were not told each whole and in this order (it said: %r)" % (step, rows, said))
+    closed_by(app, "Fixture and Results", "Results", ("OK",))
+
+
 def ladder(app):
     """The ladder from the team screen: its rows, which only a table holds, each said whole with the
     column headings, the first as the window opens and the others as Down reaches them."""
-    walk.focus_on(app, ("TEAM DETAILS",), "the team screen")
-    opened_by(app, "the team screen", "Return", "Team")
     ladder_window, said = opened_by(app, "the ladder", "alt+l", "Ladder")
     grid = [node for node in ladder_nodes(ladder_window) if node.getRole() == pyatspi.ROLE_TABLE]
     if not grid:
@@ -311,6 +352,11 @@ def main():
         walk.wait_for("the career screen", lambda: active_named(app, "Career"), 60)
         records(app)
         purchases(app)
+        about(app, "the career screen")
+        walk.focus_on(app, ("TEAM DETAILS",), "the team screen")
+        opened_by(app, "the team screen", "Return", "Team")
+        fixture(app)
+        about(app, "the team screen")
         ladder(app)
         return walk.finish()
     finally:
