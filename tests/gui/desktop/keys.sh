@@ -53,6 +53,13 @@ fail() {
     echo "the focus's last moves:"
     tail -n 12 "$work/focus"
     cat "$work/err"
+    # The windows as the server and the manager have them: which of the game's are mapped, and which the
+    # manager calls active.
+    echo "the server's windows:"
+    timeout 10 xprop -root _NET_ACTIVE_WINDOW _NET_CLIENT_LIST 2>&1 || true
+    for window in $(timeout 10 xdotool search --all --onlyvisible --name . 2>/dev/null); do
+        echo "$window $(timeout 10 xdotool getwindowname "$window" 2>&1)"
+    done
     exit 1
 }
 # Runs an X client, for at most half a minute: while another client holds the server (a manager's grab) it
