@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <type_traits>
 
@@ -1248,37 +1249,50 @@ void ScreenWindow::tellChanges(bool playerActed) {
     }
     const auto placeOf = [this](const QWidget* label) { return QRect(label->mapTo(this, QPoint(0, 0)), label->size()); };
     sortReadingOrder(changed, placeOf);
-    // Named rows are told down each column of rows and then the next, each whole: the fixture pairs a
-    // match's two clubs one above the other, with the next match's below and another four beside them, and
-    // read along the screen's lines a club of the next column would come between the two sides of a match.
-    // They keep the places the rows had among the other changes.
-    const auto rowNameOf = [&](const CaptionLabel* label) -> const CaptionLabel* {
-        if (namesRow(label)) {
-            return label;
-        }
-        const NameSource* source = sourceOf(label);
-        return source != nullptr && figureInRow(*source, label) && namesRow(source->label) ? source->label.data()
-                                                                                           : nullptr;
-    };
-    std::vector<std::size_t> rowSlots;
-    std::vector<CaptionLabel*> rowLabels;
-    for (std::size_t at = 0; at < changed.size(); ++at) {
-        if (rowNameOf(changed[at]) != nullptr) {
-            rowSlots.push_back(at);
-            rowLabels.push_back(changed[at]);
+    // Rows of figures are told down each column of rows of their frame and then the next, each whole: the
+    // fixture pairs a match's two clubs one above the other, with the next match's below and another four
+    // beside them, and read along the screen's lines a club of the next column would come between the two
+    // sides of a match. They keep the places they had among the other changes, and a name with a single
+    // figure beside it ("Kicking", "Balance after purchase:") stays where the reading order put it.
+    std::map<const CaptionLabel*, int> figuresAlong;
+    for (const NameSource& source : m_names) {
+        const auto* figure = dynamic_cast<const CaptionLabel*>(source.widget.data());
+        if (figure != nullptr && figureInRow(source, figure)) {
+            ++figuresAlong[source.label.data()];
         }
     }
-    std::stable_sort(rowLabels.begin(), rowLabels.end(), [&](const CaptionLabel* one, const CaptionLabel* other) {
-        const QRect oneRow = placeOf(rowNameOf(one));
-        const QRect otherRow = placeOf(rowNameOf(other));
-        if (oneRow != otherRow) {
-            return std::pair(oneRow.left(), oneRow.top()) < std::pair(otherRow.left(), otherRow.top());
+    const auto rowOf = [&](const CaptionLabel* label) -> const CaptionLabel* {
+        const NameSource* source = namesRow(label) ? nullptr : sourceOf(label);
+        const CaptionLabel* name = namesRow(label) ? label
+                                   : source != nullptr && figureInRow(*source, label) ? source->label.data()
+                                                                                       : nullptr;
+        const auto along = figuresAlong.find(name);
+        return along != figuresAlong.end() && along->second >= 2 ? name : nullptr;
+    };
+    std::map<const QWidget*, std::vector<std::size_t>> rowSlots;
+    for (std::size_t at = 0; at < changed.size(); ++at) {
+        if (const CaptionLabel* row = rowOf(changed[at])) {
+            rowSlots[row->parentWidget()].push_back(at);
         }
-        // Along the row, its name first.
-        return std::pair(!namesRow(one), placeOf(one).left()) < std::pair(!namesRow(other), placeOf(other).left());
-    });
-    for (std::size_t at = 0; at < rowSlots.size(); ++at) {
-        changed[rowSlots[at]] = rowLabels[at];
+    }
+    for (const auto& frameRows : rowSlots) {
+        const std::vector<std::size_t>& places = frameRows.second;
+        std::vector<CaptionLabel*> rows;
+        for (const std::size_t at : places) {
+            rows.push_back(changed[at]);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [&](const CaptionLabel* one, const CaptionLabel* other) {
+            const QRect oneRow = placeOf(rowOf(one));
+            const QRect otherRow = placeOf(rowOf(other));
+            if (oneRow != otherRow) {
+                return std::pair(oneRow.left(), oneRow.top()) < std::pair(otherRow.left(), otherRow.top());
+            }
+            // Along the row, its name first.
+            return std::pair(!namesRow(one), placeOf(one).left()) < std::pair(!namesRow(other), placeOf(other).left());
+        });
+        for (std::size_t at = 0; at < places.size(); ++at) {
+            changed[places[at]] = rows[at];
+        }
     }
     // Each figure with the name of its row, as a player would read the row: "Kicking: 12". Figures of one
     // row with no heading of their own are read along it, on one line: "Rosebud: 4 8 12 9 140".

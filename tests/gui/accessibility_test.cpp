@@ -945,7 +945,8 @@ TEST_F(AccessibilityTold, TheRoundIsNamedByTheHeadingOfItsWeek) {
               "GRAND FINAL MATCHES - Veltrick - Match Day: Round One");
 }
 
-// A spinner reads the figure it changes as its value, and its press tells the figure with its row's name.
+// A spinner reads the figure it changes as its value, and its press tells the figure with its row's name,
+// then what it costs.
 TEST_F(AccessibilityTold, ASpinnersPressTellsTheFigureItChanged) {
     run("click frmSplash.Label1");
     run("show frmMain");
@@ -960,8 +961,10 @@ TEST_F(AccessibilityTold, ASpinnersPressTellsTheFigureItChanged) {
     ASSERT_NE(spinner->valueInterface(), nullptr);
     EXPECT_EQ(spinner->valueInterface()->currentValue().toString(), QString::fromStdString(figure));
     EXPECT_EQ(utf8(spinner->text(QAccessible::Value)), figure);
+    // In the screen's order: the skill's row, then the balance under the table (each a name with one figure,
+    // told where a player reads it).
     const std::string told = m_hearing.take();
-    EXPECT_NE(told.find("Kicking: " + figure), std::string::npos) << told;
+    EXPECT_TRUE(told.starts_with("Kicking: " + figure + "\nBalance after purchase: ")) << told;
     // Opened again, a window tells nothing it told before.
     run("click frmTraining.cmdCancel");
     run("key frmMain Alt+T");
