@@ -44,7 +44,6 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <set>
 #include <type_traits>
 
 namespace gui {
@@ -1198,14 +1197,15 @@ void ScreenWindow::tellChanges(bool playerActed) {
     // A label that names a row of such figures (a club's name in the fixture) is the row's name, not a
     // figure of another row: a new club there is told as its row whole, under its own name, and with it
     // every row of its frame, the clubs that stayed where they stood too (the fixture's next round, whole).
-    std::set<const CaptionLabel*> rowNames;
+    // Each such name, with the number of figures along its row.
+    std::map<const CaptionLabel*, int> figuresAlong;
     for (const NameSource& source : m_names) {
         const auto* figure = dynamic_cast<const CaptionLabel*>(source.widget.data());
         if (figure != nullptr && figureInRow(source, figure)) {
-            rowNames.insert(source.label.data());
+            ++figuresAlong[source.label.data()];
         }
     }
-    const auto namesRow = [&rowNames](const CaptionLabel* label) { return rowNames.count(label) > 0; };
+    const auto namesRow = [&figuresAlong](const CaptionLabel* label) { return figuresAlong.count(label) > 0; };
     for (std::size_t at = 0; at < changed.size(); ++at) {
         if (namesRow(changed[at])) {
             for (const NameSource& other : m_names) {
@@ -1254,13 +1254,6 @@ void ScreenWindow::tellChanges(bool playerActed) {
     // beside them, and read along the screen's lines a club of the next column would come between the two
     // sides of a match. They keep the places they had among the other changes, and a name with a single
     // figure beside it ("Kicking", "Balance after purchase:") stays where the reading order put it.
-    std::map<const CaptionLabel*, int> figuresAlong;
-    for (const NameSource& source : m_names) {
-        const auto* figure = dynamic_cast<const CaptionLabel*>(source.widget.data());
-        if (figure != nullptr && figureInRow(source, figure)) {
-            ++figuresAlong[source.label.data()];
-        }
-    }
     const auto rowOf = [&](const CaptionLabel* label) -> const CaptionLabel* {
         const NameSource* source = namesRow(label) ? nullptr : sourceOf(label);
         const CaptionLabel* name = namesRow(label) ? label
