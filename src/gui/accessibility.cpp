@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -179,6 +180,9 @@ public:
 class FrameAccessible : public ReadingContainer {
 public:
     explicit FrameAccessible(FrameWidget* frame) : ReadingContainer(frame, QAccessible::Grouping) {}
+    QAccessible::Role role() const override {
+        return static_cast<const FrameWidget*>(widget())->rowsOfFigures() ? QAccessible::Table : QAccessible::Grouping;
+    }
     QString text(QAccessible::Text which) const override {
         if (which == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return spokenCaption(static_cast<const FrameWidget*>(widget())->caption());
@@ -1110,6 +1114,38 @@ void applyNames(std::vector<NameSource>& sources) {
             QAccessibleValueChangeEvent event(source.widget, figureOf(source.figureTold).value_or(0.0));
             QAccessible::updateAccessibility(&event);
         }
+    }
+}
+
+bool figureAlongRow(const NameSource& source) {
+    const auto* figure = dynamic_cast<const CaptionLabel*>(source.widget.data());
+    return figure != nullptr && source.label != nullptr && source.headings.empty() && source.spokenName.isEmpty() &&
+           forms::parseNumber(figure->caption().trimmed().toStdString()).has_value();
+}
+
+std::map<const CaptionLabel*, int> figuresAlongRows(const std::vector<NameSource>& sources) {
+    std::map<const CaptionLabel*, int> figuresAlong;
+    for (const NameSource& source : sources) {
+        if (figureAlongRow(source)) {
+            ++figuresAlong[source.label.data()];
+        }
+    }
+    return figuresAlong;
+}
+
+void markRowsOfFigures(const std::vector<NameSource>& sources) {
+    std::map<FrameWidget*, int> rows;
+    for (const auto& [name, figures] : figuresAlongRows(sources)) {
+        if (auto* frame = dynamic_cast<FrameWidget*>(name->parentWidget()); frame != nullptr && figures >= 2) {
+            ++rows[frame];
+        }
+    }
+    for (const auto& [frame, count] : rows) {
+        const QList<QWidget*> inside = frame->findChildren<QWidget*>();
+        const bool nothingToFocus = std::none_of(inside.begin(), inside.end(), [](const QWidget* widget) {
+            return (widget->focusPolicy() & Qt::TabFocus) != 0;
+        });
+        frame->setRowsOfFigures(count >= 2 && nothingToFocus);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QVersionNumber>
 #include <QWidget>
 
+#include <map>
 #include <vector>
 
 namespace forms {
@@ -111,6 +112,16 @@ struct NameSource {
 std::vector<NameSource> planNames(const std::vector<DesignPart>& parts);
 // Gives each widget its current name, and tells a spinner's changed figure as its value.
 void applyNames(std::vector<NameSource>& sources);
+// Whether a source is a figure read along its row under the row's name, with no heading of its own: a
+// club's quarter in the fixture, "Rosebud: 4 8 12 9 140".
+bool figureAlongRow(const NameSource& source);
+// Each label that names a row of such figures, with the number of figures along its row.
+std::map<const CaptionLabel*, int> figuresAlongRows(const std::vector<NameSource>& sources);
+// Marks each frame that holds two or more rows of such figures and nothing a player can focus as a table
+// to a screen reader. Orca, as it opens a dialog, looks at each of its labels over the bus for those to
+// read out, and passes over a table: the fixture's 176 figures held Fixture and Results' first words
+// past the second, and read out a few clubs' rows at random (those whose names run to two words).
+void markRowsOfFigures(const std::vector<NameSource>& sources);
 // The name a source gives now; empty when there is none.
 QString currentName(const NameSource& source);
 // Whether a label shows its text readably: one too small for a line of it (the career screen's two match

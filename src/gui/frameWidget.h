@@ -15,6 +15,10 @@ public:
     const QString& caption() const { return m_caption; }
     void setCaption(const QString& caption);
     void setBorder(bool border);
+    // Whether the frame holds only rows of figures, each read along under its row's name (the fixture's
+    // clubs and their scores): a screen reader is told it is a table.
+    bool rowsOfFigures() const { return m_rowsOfFigures; }
+    void setRowsOfFigures(bool rows) { m_rowsOfFigures = rows; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -23,6 +27,7 @@ protected:
 private:
     QString m_caption;
     bool m_border = true;
+    bool m_rowsOfFigures = false;
 };
 
 }  // namespace gui

@@ -1112,6 +1112,7 @@ void ScreenWindow::nameControls() {
     }
     m_names = planNames(parts);
     m_namesPlanned = true;
+    markRowsOfFigures(m_names);
     applyNames(m_names);
     m_heading = dynamic_cast<CaptionLabel*>(widgetFor(m_form->spokenHeading()));
 }
@@ -1176,12 +1177,8 @@ void ScreenWindow::tellChanges(bool playerActed) {
             changed.push_back(label);
         }
     }
-    // A row of figures with no headings of their own is told whole, the figures that stayed as they were
-    // (a quarter's 0) too: read along it, each figure stands in its column.
-    const auto figureInRow = [](const NameSource& source, const CaptionLabel* label) {
-        return source.label != nullptr && source.headings.empty() && source.spokenName.isEmpty() &&
-               forms::parseNumber(label->caption().trimmed().toStdString()).has_value();
-    };
+    // A row of figures with no headings of their own (figureAlongRow) is told whole, the figures that
+    // stayed as they were (a quarter's 0) too: read along it, each figure stands in its column.
     // Likewise a table's column is told whole: a club that stayed at 0 is heard at 0 beside the other.
     const auto sameColumn = [](const NameSource& one, const NameSource& other) {
         return !one.headings.empty() && one.headings == other.headings;
@@ -1198,13 +1195,7 @@ void ScreenWindow::tellChanges(bool playerActed) {
     // figure of another row: a new club there is told as its row whole, under its own name, and with it
     // every row of its frame, the clubs that stayed where they stood too (the fixture's next round, whole).
     // Each such name, with the number of figures along its row.
-    std::map<const CaptionLabel*, int> figuresAlong;
-    for (const NameSource& source : m_names) {
-        const auto* figure = dynamic_cast<const CaptionLabel*>(source.widget.data());
-        if (figure != nullptr && figureInRow(source, figure)) {
-            ++figuresAlong[source.label.data()];
-        }
-    }
+    const std::map<const CaptionLabel*, int> figuresAlong = figuresAlongRows(m_names);
     const auto namesRow = [&figuresAlong](const CaptionLabel* label) { return figuresAlong.count(label) > 0; };
     for (std::size_t at = 0; at < changed.size(); ++at) {
         if (namesRow(changed[at])) {
@@ -1213,7 +1204,7 @@ void ScreenWindow::tellChanges(bool playerActed) {
                 if (!shown(label) || std::find(changed.begin(), changed.end(), label) != changed.end()) {
                     continue;
                 }
-                const bool itsFigure = other.label == changed[at] && figureInRow(other, label);
+                const bool itsFigure = other.label == changed[at] && figureAlongRow(other);
                 const bool anotherRow = label->parentWidget() == changed[at]->parentWidget() && namesRow(label);
                 if (itsFigure || anotherRow) {
                     changed.push_back(label);
@@ -1225,14 +1216,14 @@ void ScreenWindow::tellChanges(bool playerActed) {
         if (row == nullptr) {
             continue;
         }
-        const bool alongRow = figureInRow(*row, changed[at]);
+        const bool alongRow = figureAlongRow(*row);
         const bool inColumn = row->label != nullptr && !row->headings.empty();
         for (const NameSource& other : m_names) {
             auto* label = dynamic_cast<CaptionLabel*>(other.widget.data());
             if (!shown(label) || std::find(changed.begin(), changed.end(), label) != changed.end()) {
                 continue;
             }
-            const bool along = alongRow && other.label == row->label && figureInRow(other, label);
+            const bool along = alongRow && other.label == row->label && figureAlongRow(other);
             const bool online = row->headings.empty() && other.headings.empty() &&
                                 (!other.spokenName.isEmpty() || other.label == row->label) &&
                                 forms::parseNumber(label->caption().trimmed().toStdString()).has_value() &&
@@ -1257,7 +1248,7 @@ void ScreenWindow::tellChanges(bool playerActed) {
     const auto rowOf = [&](const CaptionLabel* label) -> const CaptionLabel* {
         const NameSource* source = namesRow(label) ? nullptr : sourceOf(label);
         const CaptionLabel* name = namesRow(label) ? label
-                                   : source != nullptr && figureInRow(*source, label) ? source->label.data()
+                                   : source != nullptr && figureAlongRow(*source) ? source->label.data()
                                                                                        : nullptr;
         const auto along = figuresAlong.find(name);
         return along != figuresAlong.end() && along->second >= 2 ? name : nullptr;

@@ -9,6 +9,7 @@
 #include "forms/form.h"
 #include "forms/numtext.h"
 #include "gui/captionLabel.h"
+#include "gui/frameWidget.h"
 #include "gui/qtprompts.h"
 #include "gui/screenview.h"
 #include "gui/screenwindow.h"
@@ -28,6 +29,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,8 +114,9 @@ void collectFaults(const gui::ScreenWindow& window, std::set<std::string>& fault
                 }
             }
         }
-        // A table's cells and a list's rows carry their own text; the table itself is checked above.
-        if (node->role() == QAccessible::Table || node->role() == QAccessible::ComboBox ||
+        // A table's cells and a list's rows carry their own text; the table itself is checked above. A frame
+        // of rows of figures, a table to a screen reader, is walked as any frame is.
+        if (node->tableInterface() != nullptr || node->role() == QAccessible::ComboBox ||
             node->role() == QAccessible::List) {
             return;
         }
@@ -240,6 +243,13 @@ TEST(AccessibilityScreenReader, EveryWindowAPlayerReachesIsANamedWindowWhoseCont
     const std::vector<std::pair<std::string, Heard>> expected = {
         {"frmSetup", {Window, "Veltrick - Player Setup"}},
         {"frmSetup.fraDetails", {Grouping, "PLAYER DETAILS"}},
+        // A frame of clubs' rows of figures, and nothing to press, is a table: a screen reader opening the
+        // window does not look through its hundred and more labels for some to read out. One of a single row
+        // of figures (the player's line) is a frame as any other.
+        {"frmResults.fraMatches", {Table, "Other Matches"}},
+        {"frmMatchRound.Frame3", {Table, "Other Matches"}},
+        {"frmResults.fraIndividual", {Grouping, "Individual"}},
+        {"frmMatch.Frame2", {Grouping, "Team"}},
         {"frmSetup.txtName", {EditableText, "Name"}},
         {"frmSetup.txtState", {ComboBox, "State", "Victoria"}},
         {"frmSetup.lstHeight", {ComboBox, "Height", "185"}},
@@ -301,9 +311,18 @@ TEST(AccessibilityScreenReader, EveryRegisteredScreenShownIsReadWithoutAFault) {
     EXPECT_TRUE(walk.faults.empty()) << all;
 }
 
-// A window drawn for the naming rule alone: labels and a field where a case puts them, in pixels.
+// A window drawn for the naming rule alone: labels and a field where a case puts them, in pixels, in the
+// window or in a frame that fills it.
 class Layout {
 public:
+    Layout() = default;
+    explicit Layout(bool framed) {
+        if (framed) {
+            m_frame = new gui::FrameWidget(&m_window);
+            m_frame->setGeometry(0, 0, 640, 480);
+        }
+    }
+
     struct Part {
         std::string caption;
         QRect place;
@@ -322,7 +341,7 @@ public:
                                        part.place.height() * 15};
             if (field && at + 1 == parts.size()) {
                 m_boxes.emplace_back(m_form, "txtField", forms::TextBoxDesign{}, geometry);
-                auto* widget = new QWidget(&m_window);
+                auto* widget = new QWidget(parent());
                 widget->setGeometry(part.place);
                 design.push_back(gui::DesignPart{&m_boxes.back(), widget, part.place});
                 continue;
@@ -331,12 +350,13 @@ public:
                                   forms::LabelDesign{.caption = part.caption, .tabStop = part.tabStop,
                                                      .spokenName = part.spokenName},
                                   geometry);
-            auto* label = new gui::CaptionLabel(&m_window);
+            auto* label = new gui::CaptionLabel(parent());
             label->setGeometry(part.place);
             label->setCaption(QString::fromStdString(part.caption));
             design.push_back(gui::DesignPart{&m_labels.back(), label, part.place});
         }
         m_sources = gui::planNames(design);
+        gui::markRowsOfFigures(m_sources);
         gui::applyNames(m_sources);
         QWidget* last = design.back().widget;
         for (const gui::NameSource& source : m_sources) {
@@ -348,6 +368,9 @@ public:
     }
     // The accessible name the last part was given, as a screen reader reads it.
     std::string accessibleNameOfLast() const { return utf8(m_sources.back().widget->accessibleName()); }
+    // What a screen reader is told the frame is.
+    QAccessible::Role frameRole() const { return QAccessible::queryAccessibleInterface(m_frame)->role(); }
+    QWidget* parent() { return m_frame != nullptr ? static_cast<QWidget*>(m_frame) : &m_window; }
 
 private:
     forms::Form m_form{"frmLayout", {.caption = "Layout"}};
@@ -355,6 +378,7 @@ private:
     std::deque<forms::Label> m_labels;
     std::deque<forms::TextBox> m_boxes;
     std::vector<gui::NameSource> m_sources;
+    gui::FrameWidget* m_frame = nullptr;
 };
 
 struct NamingCase {
@@ -396,6 +420,39 @@ TEST(AccessibilityNaming, EachFigureAndFieldIsNamedByItsOwnCaption) {
         Layout layout;
         EXPECT_EQ(layout.nameOfLast(naming.parts, naming.field), naming.name) << naming.what;
     }
+}
+
+// A frame of two or more clubs' rows of figures, and nothing a player can focus, is a table to a screen
+// reader, which then need not look through each of its labels as the window opens; any other frame is a
+// group of controls.
+TEST(AccessibilityNaming, AFrameOfRowsOfFiguresAndNothingToPressIsATable) {
+    const Listening listening;
+    using enum QAccessible::Role;
+    const std::vector<Layout::Part> twoRows = {{"Rosebud", {0, 20, 90, 17}}, {"4", {100, 20, 30, 17}},
+                                               {"28", {140, 20, 30, 17}}, {"Lalor", {0, 40, 90, 17}},
+                                               {"2", {100, 40, 30, 17}}, {"14", {140, 40, 30, 17}}};
+    Layout rows(true);
+    rows.nameOfLast(twoRows);
+    EXPECT_EQ(rows.frameRole(), Table);
+
+    Layout pressable(true);
+    auto* button = new QPushButton(QStringLiteral("OK"), pressable.parent());
+    button->setFocusPolicy(Qt::StrongFocus);
+    pressable.nameOfLast(twoRows);
+    EXPECT_EQ(pressable.frameRole(), Grouping) << "a frame with a button in it";
+
+    Layout oneRow(true);
+    oneRow.nameOfLast({twoRows.begin(), twoRows.begin() + 3});
+    EXPECT_EQ(oneRow.frameRole(), Grouping) << "a frame of one row";
+
+    Layout oneFigureEach(true);
+    oneFigureEach.nameOfLast({twoRows[0], twoRows[1], twoRows[3], twoRows[4]});
+    EXPECT_EQ(oneFigureEach.frameRole(), Grouping) << "captions with a figure each";
+
+    Layout words(true);
+    words.nameOfLast({{"Name:", {0, 20, 90, 17}}, {"Jack", {100, 20, 30, 17}}, {"Smith", {140, 20, 30, 17}},
+                      {"Team:", {0, 40, 90, 17}}, {"North", {100, 40, 30, 17}}, {"Coburg", {140, 40, 30, 17}}});
+    EXPECT_EQ(words.frameRole(), Grouping) << "rows of words";
 }
 
 // A label with no caption is named by its place only where a player presses it (a Tab stop, the
