@@ -36,6 +36,15 @@ constexpr int kShortestTimerInterval = 16;
 // over it does under its lock.
 constexpr std::string_view kCareerScreen = "frmMain";
 
+// Whether the window, as it is shown next, leaves the focus where it is. Qt reads the attribute only as it
+// makes the native window, and its X11 platform the window's own property at each show.
+void showWithoutFocus(QWidget& window, bool without) {
+    window.setAttribute(Qt::WA_ShowWithoutActivating, without);
+    if (QWindow* native = window.windowHandle()) {
+        native->setProperty("_q_showWithoutActivating", without);
+    }
+}
+
 // Whether the platform shows windows on a screen at all: offscreen (and on the minimal platform) there is
 // no stacking to do, and the platform says so on every raise; nor is there a screen whose size counts.
 bool platformStacks() {
@@ -247,7 +256,17 @@ void ScreenView::syncWindows() {
     // under the pointer, which Qt is never told of, and the keys went nowhere. The player goes back to the
     // newest window left, made the active one before the other goes, and again once all are stacked.
     const bool left = !gone.empty();
-    if (left && platformStacks()) {
+    // The newest window, when this sync maps it, takes the focus as it comes up: handing it to an older
+    // window first would only have a screen reader hear that window come and go before the new one.
+    ScreenWindow* newest = nullptr;
+    for (const auto& [name, window] : m_windows) {
+        if (shown.count(name) != 0 &&
+            (newest == nullptr || m_registry.shownOrder(window->form()) > m_registry.shownOrder(newest->form()))) {
+            newest = window;
+        }
+    }
+    const bool newestMaps = newest != nullptr && newest->isHidden();
+    if (left && !newestMaps && platformStacks()) {
         ScreenWindow* back = nullptr;
         for (const auto& [name, window] : m_windows) {
             if (shown.count(name) != 0 && window->isVisible() &&
@@ -282,7 +301,12 @@ void ScreenView::syncWindows() {
     for (auto& [shownAt, window] : order) {
         if (remapped || window->stackedAt != shownAt || window->isHidden()) {
             window->stackedAt = shownAt;
+            // A window mapped under the newest (the career screen back and the season's story, under the
+            // draft camp that opens with them) leaves the focus to the newest: a manager that handed it to
+            // each as it came up had a screen reader hear every one before the window the player is on.
+            showWithoutFocus(*window, window != newest);
             window->show();
+            showWithoutFocus(*window, false);
             if (stacks) {
                 window->raise();
             }

@@ -616,6 +616,65 @@ TEST_F(ViewSampleScreen, AnErrorInAHandlerIsShownInPlainTextAndEndsTheGame) {
     EXPECT_TRUE(view->windows().empty());
 }
 
+// Windows that come and go in one step, as the season's last message gives way to the draft camp: the round
+// closes, and the career screen, the season's story and the camp come up in that order.
+class ViewWindowsComingUp : public ViewFixture {
+protected:
+    ViewWindowsComingUp() {
+        for (const char* name : {"frmCareer", "frmRound", "frmStory", "frmCamp"}) {
+            registry.add(name, [name] {
+                return std::make_unique<forms::Form>(name, forms::FormDesign{.caption = name});
+            });
+        }
+    }
+};
+
+// Each window as it is shown, and whether it comes up leaving the focus where it is.
+class ShowsSeen : public QObject {
+public:
+    std::map<std::string, bool> leftFocus;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (const auto* window = dynamic_cast<const gui::ScreenWindow*>(watched)) {
+                leftFocus[window->screenName()] = window->testAttribute(Qt::WA_ShowWithoutActivating);
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(ViewWindowsComingUp, OnlyTheNewestWindowOfAStepAsksForTheFocusAsItComesUp) {
+    makeView(false);
+    registry.dispatch([this] { registry.show("frmCareer"); });
+    registry.dispatch([this] {
+        registry.hide("frmCareer");
+        registry.show("frmRound");
+    });
+    ShowsSeen seen;
+    qApp->installEventFilter(&seen);
+    registry.dispatch([this] {
+        registry.hide("frmRound");
+        registry.show("frmCareer");
+        registry.show("frmStory");
+        registry.show("frmCamp");
+    });
+    const std::map<std::string, bool> cameUp{{"frmCareer", true}, {"frmStory", true}, {"frmCamp", false}};
+    EXPECT_EQ(seen.leftFocus, cameUp);
+    // The rule holds for that step alone: a window shown later by itself asks for the focus again.
+    seen.leftFocus.clear();
+    registry.dispatch([this] {
+        registry.hide("frmCamp");
+        registry.hide("frmStory");
+    });
+    registry.dispatch([this] { registry.show("frmStory"); });
+    qApp->removeEventFilter(&seen);
+    EXPECT_EQ(seen.leftFocus, (std::map<std::string, bool>{{"frmStory", false}}));
+    for (const char* name : {"frmCareer", "frmStory"}) {
+        EXPECT_FALSE(view->window(name)->testAttribute(Qt::WA_ShowWithoutActivating)) << name;
+    }
+}
+
 TEST_F(ViewSampleScreen, SnapSavesEachShownWindowAsAPicture) {
     start();
     registry.dispatch([this] { registry.show("frmOther"); });
